@@ -1,0 +1,86 @@
+#pragma once
+// Clips of tweens, started by trigger names.
+//
+//   auto* anim = panel->Add<Animator>();
+//   anim->AddClip("Open", 0.4f).Track("", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {0.4f, 1}});
+//   anim->AddClip("Close", 0.5f).Track("", Prop::Opacity, {{0, 1}, {0.5f, 0}});
+//   anim->defaultClip = "Open";          // plays whenever the element is shown
+//   anim->SetTrigger("Close");
+//
+// A track's path names a descendant relative to the animator's element
+// ("" is the element itself, "Body/Face" a grandchild). A looping clip with an
+// `ambient` motion is drawn by the renderer on its own (a gentle pulse that
+// costs no frames); other clips are evaluated every frame while they play.
+// Stop() freezes the pose; ResetToFirstPose() stops and applies the first key
+// of the default clip. A disabled animator neither plays nor runs its ambient.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Component.h"
+
+namespace kt {
+
+enum class Prop : uint8_t { PosX, PosY, ScaleX, ScaleY, Scale, Opacity, Rotation, ColorR, ColorG, ColorB, ColorA, Active };
+enum class Ease : uint8_t { Linear, InQuad, OutQuad, InOutQuad, OutBack, OutBounce, Step };
+
+struct Key {
+    float t;
+    float v;
+    Ease ease = Ease::Linear;  // shape of the segment from this key to the next
+};
+
+struct Track {
+    std::string path;
+    Prop prop;
+    std::vector<Key> keys;
+};
+
+struct Clip {
+    std::string name;
+    float length = 1;
+    bool loop = false;
+    std::string ambient;      // renderer motion name for looping clips ("pulse", "bob", ...)
+    std::string ambientPath;  // element that carries the motion, relative as a track path
+    std::vector<Track> tracks;
+    Clip& AddTrack(const std::string& path, Prop prop, std::vector<Key> keys) {
+        tracks.push_back(Track{path, prop, std::move(keys)});
+        return *this;
+    }
+};
+
+class Animator : public Component {
+public:
+    std::vector<Clip> clips;
+    std::string defaultClip;   // played when the element becomes active
+    bool playOnEnable = true;
+
+    Clip& AddClip(const std::string& name, float length);
+    void SetTrigger(const std::string& trigger);  // plays the clip of that name
+    void Play(const std::string& clip);
+    void Stop();
+    void ResetToFirstPose();
+    void SetEnabled(bool on);
+    bool IsEnabled() const { return enabled; }
+    bool IsPlaying() const;    // a finite clip is running
+    const std::string& Current() const { return current; }
+    float ClipLength(int index) const;  // 0 when there is no such clip
+    float ClipLength(const std::string& clip) const;
+
+    // Advances the running clip; the engine calls it each frame.
+    void Tick(float dt);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    const Clip* Find(const std::string& name) const;
+    void Apply(const Clip& clip, float t);
+    void SetAmbient(const Clip* clip);
+    std::string current;
+    float time = 0;
+    bool playing = false;
+    Element* ambientTarget = nullptr;
+};
+
+}  // namespace kt

@@ -1,0 +1,197 @@
+#pragma once
+// The engine the app runs on: the stage tree, screens, templates, timed
+// calls, input, animation and the services.
+//
+//   Engine engine;                                   // headless services
+//   engine.RegisterScreen("Game", BuildGameScreen);
+//   engine.RegisterTemplate("ExitPanel", BuildExitPanel);
+//   engine.LoadScreen("Game");
+//   engine.RunFrame(0.0);                            // one frame at t = 0
+//   double next = engine.NextWake();                 // when to run the next
+//
+// The stage is 1242 x 2208 layout units. Its root holds the screen root (the
+// screen on show, replaced by LoadScreen) and, above it, the persistent root
+// (elements and components that live for the whole run).
+//
+// A frame: queued input is dispatched, per-frame steps see the time since the
+// previous frame, due timed calls run, animations advance, then the layout is
+// brought up to date and the changes go to the renderer. After every handler
+// and timed call the engine settles: new components start and deferred
+// destructions happen.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "AudioService.h"
+#include "Component.h"
+#include "DeviceService.h"
+#include "Element.h"
+#include "HttpService.h"
+#include "Input.h"
+#include "KeyValueStore.h"
+#include "LogService.h"
+#include "RandomSource.h"
+#include "RenderSink.h"
+#include "Scheduler.h"
+
+namespace kt {
+
+class Animator;
+
+struct Services {
+    std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<AudioService> audio;
+    std::unique_ptr<HttpService> http;
+    std::unique_ptr<DeviceService> device;
+    std::unique_ptr<LogService> log;
+    RandomSource random;
+};
+
+class Engine {
+public:
+    static constexpr float kStageWidth = 1242;
+    static constexpr float kStageHeight = 2208;
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    Engine();  // with the headless services
+    ~Engine();
+
+    Services services;
+    KeyValueStore& Store() { return *services.store; }
+    AudioService& Audio() { return *services.audio; }
+    HttpService& Http() { return *services.http; }
+    DeviceService& Device() { return *services.device; }
+    RandomSource& Random() { return services.random; }
+    void Log(const std::string& line) { services.log->Log(line); }
+    void Warn(const std::string& line) { services.log->Warn(line); }
+
+    // Clock.
+    double Time() const { return now; }
+    float DeltaTime() const { return deltaTime; }
+
+    // Tree.
+    Element* StageRoot() const { return stage.get(); }
+    Element* ScreenRoot() const { return screenRoot; }
+    Element* PersistentRoot() const { return persistentRoot; }
+
+    // Screens.
+    void RegisterScreen(const std::string& name, std::function<void(Element* root)> builder);
+    bool HasScreen(const std::string& name) const { return screens.count(name) != 0; }
+    // Destroys the screen on show (its components and their calls with it) and
+    // builds the named one. An unknown name logs a warning and changes nothing.
+    void LoadScreen(const std::string& name);
+    const std::string& ScreenName() const { return screenName; }
+    // The layer of the screen on show that pop-ups go into; set by the builder.
+    Ref<Element> screenOverlay;
+    std::function<void(const std::string& name)> onScreenOpened;
+
+    // Templates.
+    void RegisterTemplate(const std::string& name, std::function<void(Element* root)> builder);
+    bool HasTemplate(const std::string& name) const { return templates.count(name) != 0; }
+    // A fresh copy under `parent` (last child), named after the template.
+    // Returns nullptr (and warns) for an unknown template.
+    Element* Instantiate(const std::string& name, Element* parent);
+    // Builds a subtree through `builder` with the same life rules as a copy.
+    Element* Build(Element* parent, const std::string& name, const std::function<void(Element* root)>& builder);
+
+    // Destruction, deferred to the end of the current step or to `delay`.
+    void Destroy(Element* element, float delay = 0);
+
+    // Finding components by type.
+    template <class T>
+    T* FindObject() const {
+        if (T* t = stage->GetInChildren<T>()) return t;
+        return nullptr;
+    }
+
+    // Frame loop.
+    void RunFrame(double time);
+    // When the next frame is wanted: the next frame time while something
+    // animates, else the earliest due call; negative when nothing is due.
+    double NextWake();
+    bool Animating() const;
+    void Post(std::function<void()> fn);  // runs in the next frame
+    void SetRenderSink(RenderSink* sink);
+    void UpdateLayout();
+    // Sends every node to the renderer again (a renderer that lost its state).
+    void RepaintAll();
+
+    // Input.
+    Input input;
+    void PointerDown(Vec2 stagePoint);
+    void PointerMove(Vec2 stagePoint);
+    void PointerUp(Vec2 stagePoint);
+    void PointerCancel();
+    void KeyDown(Key key);
+    void SetTouchCount(int count);
+    // The element under the point that takes taps (topmost shown), or null.
+    Element* HitTest(Vec2 stagePoint);
+    // The element whose button was just tapped (valid in its handlers).
+    Ref<Element> currentSelection;
+
+    // Internal bookkeeping used by elements and components.
+    Scheduler scheduler;
+    uint32_t NewId() { return nextElementId++; }
+    void OnElementDirty(Element* e);
+    void OnComponentAttached(Component* c);
+    void OnComponentGone(Component* c);
+    void OnActivationChanged(Element* e);
+    void AnimatorStarted(Animator* a);
+    int building = 0;
+
+private:
+    void Settle();
+    void RunGuarded(const std::function<void()>& fn);
+    void DestroyNow(Element* e);
+    void CollectNew(Element* e, std::vector<Component*>& out);
+    void AwakeAndQueueStart(const std::vector<Component*>& fresh);
+    void LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale);
+    void EmitSubtree(Element* e);
+    void Flush();
+
+    std::unique_ptr<Element> stage;
+    Element* screenRoot = nullptr;
+    Element* persistentRoot = nullptr;
+    std::string screenName;
+    std::map<std::string, std::function<void(Element*)>> screens;
+    std::map<std::string, std::function<void(Element*)>> templates;
+
+    double now = 0;
+    double lastFrame = 0;
+    bool firstFrame = true;
+    float deltaTime = 0;
+    uint32_t nextElementId = 1;
+
+    std::vector<Component*> pendingAwake;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Element>> pendingDestroy;
+    std::vector<Ref<Component>> frameSteps;
+    std::vector<Ref<Animator>> animators;
+    std::vector<std::function<void()>> posted;
+    std::vector<Ref<Element>> dirtyList;
+    std::vector<uint32_t> destroyedIds;
+    bool layoutDirty = true;
+
+    struct PointerEvent {
+        int kind;  // 0 down, 1 move, 2 up, 3 cancel
+        Vec2 point;
+    };
+    std::vector<PointerEvent> pointerQueue;
+    Ref<Element> pressed;
+    Vec2 pressPoint;
+    bool dragging = false;
+    int pendingTouchCount = -1;
+    bool pendingBack = false, pendingSpace = false;
+
+    RenderSink* sink = nullptr;
+    class NullSink;
+    std::unique_ptr<RenderSink> nullSink;
+};
+
+// The engine the element belongs to, for brevity in builders.
+inline Engine& EngineOf(const Element* e) { return e->engine; }
+
+}  // namespace kt

@@ -1,0 +1,49 @@
+#pragma once
+// A picture (an SVG under data/art, or SVG drawn from data) tinted by a
+// colour, or a plain coloured rectangle when it has no picture. An image
+// takes taps (blocks what lies below it) unless raycastTarget is off.
+#include <string>
+
+#include "Color.h"
+#include "Component.h"
+#include "Geometry.h"
+
+namespace kt {
+
+class Image : public Component {
+public:
+    Image() = default;
+    explicit Image(std::string pictureName, Color32 tint = kWhite32) : picture(std::move(pictureName)), color(tint) {}
+
+    const std::string& Picture() const { return picture; }
+    const std::string& Svg() const { return svg; }
+    Color32 GetColor() const { return color; }
+    float Round() const { return round; }
+
+    void SetPicture(const std::string& name);
+    void SetSvg(const std::string& markup);
+    void SetColor(Color32 c);
+    void SetColor(Color c) { SetColor(ToColor32(c)); }
+    void SetRound(float radius);
+    bool raycastTarget = true;
+
+    // The part of the rectangle that takes taps. A ring sector is given in
+    // fractions of the half-size (inner, outer radius) and in degrees
+    // clockwise from straight up (start, end); it lets round buttons that
+    // share one square each take only their own segment.
+    struct HitShape {
+        enum Kind { Box, Ellipse, RingSector } kind = Box;
+        float inner = 0, outer = 1, startDeg = 0, endDeg = 360;
+    } hitShape;
+    bool Hits(Vec2 stagePoint) const;
+
+    void Awake() override;
+
+private:
+    std::string picture;
+    std::string svg;
+    Color32 color = kWhite32;
+    float round = 0;
+};
+
+}  // namespace kt

@@ -1,0 +1,61 @@
+#pragma once
+// What the engine tells a renderer after each frame. One node per element;
+// rectangles are relative to the parent node's top-left corner, in layout
+// units. A renderer that draws nothing (headless) ignores everything.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Color.h"
+#include "RichText.h"
+
+namespace kt {
+
+enum class TextAlign : uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+struct TextStyle {
+    float fontSize = 40;
+    Color32 color{0, 0, 0, 255};
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+    bool italic = false;
+    bool wrap = true;
+    uint8_t font = 0;        // 0 body face, 1 display face
+    float lineSpacing = 1.0f;
+    bool shadow = false;
+    float shadowX = 0, shadowY = 0;
+    Color32 shadowColor{0, 0, 0, 128};
+};
+
+struct NodeRect {
+    float x, y, w, h;        // relative to the parent node
+    float scaleX, scaleY, rotation;
+    float pivotX, pivotY;    // fractions of w and h
+    float opacity;
+};
+
+class RenderSink {
+public:
+    virtual ~RenderSink() = default;
+    virtual void BeginFrame() {}
+    virtual void EndFrame() {}
+    virtual void Create(uint32_t id, uint32_t parentId, int index, const std::string& name, const std::string& tag) = 0;
+    virtual void Destroy(uint32_t id) = 0;
+    virtual void Move(uint32_t id, uint32_t parentId, int index) = 0;
+    virtual void SetName(uint32_t id, const std::string& name, const std::string& tag) = 0;
+    virtual void SetRect(uint32_t id, const NodeRect& rect) = 0;
+    virtual void SetVisible(uint32_t id, bool visible) = 0;
+    virtual void SetClip(uint32_t id, bool clip) = 0;
+    virtual void SetText(uint32_t id, const std::vector<TextRun>& runs, const TextStyle& style) = 0;
+    // picture: a name under data/art (without ".svg"), or empty; svg: inline
+    // SVG markup drawn from data (used when picture is empty); neither: a
+    // plain rectangle in `color`. `round` rounds the corners (layout units).
+    virtual void SetImage(uint32_t id, const std::string& picture, const std::string& svg, Color32 color, float round) = 0;
+    virtual void ClearImage(uint32_t id) = 0;
+    // A looping ambient motion run by the renderer itself ("" stops it).
+    virtual void SetAmbient(uint32_t id, const std::string& motion) = 0;
+    // Drawn as disabled (a button that is not tappable).
+    virtual void SetDisabled(uint32_t id, bool disabled) = 0;
+};
+
+}  // namespace kt

@@ -1,0 +1,62 @@
+#pragma once
+// Timed calls on the engine's clock, owned by components.
+//
+// A call runs on the first frame whose time is at or after its due time.
+// Calls due in one frame run in due order (equal due times: the order they
+// were scheduled). Calls scheduled while the frame's calls run wait for the
+// next frame. The callback is moved out of the table before it runs, so it may
+// cancel or destroy its owner.
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kt {
+
+class Component;
+
+class Scheduler {
+public:
+    enum class Kind { Named, Sequence };
+
+    uint64_t Add(Component* owner, Kind kind, const std::string& name, double due, double period,
+                 std::function<void()> fn);
+    void Cancel(uint64_t id);
+    void CancelNamed(Component* owner, const std::string& name);
+    void CancelAll(Component* owner, Kind kind);
+    void CancelEverything(Component* owner);
+    bool IsPending(const Component* owner, const std::string& name) const;
+    bool IsPending(const Component* owner) const;
+
+    // Runs the calls due at `now`. Returns how many ran.
+    int RunDue(double now);
+    // Earliest due time, or a negative number when nothing is pending.
+    double NextDue();
+    size_t PendingCount() const { return entries.size(); }
+
+private:
+    struct Entry {
+        Component* owner;
+        Kind kind;
+        std::string name;
+        double due;
+        double period;  // < 0: runs once
+        uint64_t seq;
+        std::function<void()> fn;
+    };
+    struct HeapItem {
+        double due;
+        uint64_t seq;
+        uint64_t id;
+        bool operator>(const HeapItem& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+    };
+    void Prune();
+    std::unordered_map<uint64_t, Entry> entries;
+    std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<HeapItem>> heap;
+    uint64_t nextId = 1;
+    uint64_t nextSeq = 1;
+};
+
+}  // namespace kt
