@@ -1,0 +1,3 @@
+#include "EconomyTemplates.h"
+
+void RegisterEconomyTemplates(kt::Engine&) {}

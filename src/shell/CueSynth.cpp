@@ -1,0 +1,3 @@
+#include "CueSynth.h"
+
+bool SynthesizeCue(const std::string&, kt::PcmClip&) { return false; }

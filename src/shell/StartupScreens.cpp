@@ -1,0 +1,3 @@
+#include "StartupScreens.h"
+
+void RegisterStartupScreens(kt::Engine&) {}

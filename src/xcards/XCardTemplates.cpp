@@ -1,0 +1,3 @@
+#include "XCardTemplates.h"
+
+void RegisterXCardTemplates(kt::Engine&) {}
