@@ -1,0 +1,54 @@
+#pragma once
+// Every sound cue of the app, the button cues and the short dimming of the
+// background while an X card or a piece of news arrives.
+#include "../platform/Component.h"
+#include "../platform/Element.h"
+#include "../platform/Object.h"
+
+namespace kt {
+class SoundSource;
+}
+
+class PrefsManager;
+class UIManager;
+
+class AudioManager : public kt::Component {
+public:
+    UIManager* uiManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    kt::SoundSource* cashRegister = nullptr;
+    kt::SoundSource* countdownSalary = nullptr;
+    kt::SoundSource* conditionChange = nullptr;
+    kt::SoundSource* badCondition = nullptr;
+    kt::SoundSource* goodCondition = nullptr;
+    kt::SoundSource* actionCard = nullptr;
+    kt::SoundSource* colorWheelPressed = nullptr;
+    kt::SoundSource* FAQRulesPressed = nullptr;
+    kt::SoundSource* mortgagePressed = nullptr;
+    kt::SoundSource* nextPreviousPressed = nullptr;
+    kt::SoundSource* playButton = nullptr;
+    kt::Ref<kt::Element> gameSoundParent;
+    kt::Ref<kt::Element> situationSoundParent;
+    kt::Ref<kt::Element> originalMultiOverlay;
+    kt::SoundSource* kotaranAnim = nullptr;
+    kt::SoundSource* intro = nullptr;
+    kt::SoundSource* animationMusic = nullptr;
+    bool gameReduced = false;
+    bool situationReduced = false;
+
+    void Awake() override;
+
+    void ColorWheelPressed();
+    void MortgagePressed();
+    void FaqRulesPressed();
+    void PlayPressed();
+    void NextPreviousPressed();
+    void Animation();
+    void PlayAnimationMusic();  // starts 5 s after the call
+    void LowerSoundVolume();
+    void ResetSituationVolume();
+    void ResetGameVolume();
+};
+
+// Builds the AudioManager with its sound sources under `parent`.
+AudioManager* BuildAudioManager(kt::Element* parent);

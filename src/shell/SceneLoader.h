@@ -1,0 +1,150 @@
+#pragma once
+// The controller of one screen: prepares the screen when it opens, offers the
+// screen-level actions its buttons are bound to, and holds the references and
+// the small shared state of the screen. One per screen, destroyed with it.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "../platform/Component.h"
+#include "../platform/Element.h"
+#include "../platform/Object.h"
+
+namespace kt {
+class Animator;
+class Button;
+class Image;
+class ScrollBar;
+class Text;
+}  // namespace kt
+
+class ActionCard;
+class AudioManager;
+class EconManager;
+class EG1;
+class FastGame;
+class JsonLoad;
+class MortgageCalculator;
+class PrefabManager;
+class PrefsManager;
+class UIManager;
+class Wizard;
+
+enum class Screens { Welcome = 0, Selection = 1, Animation = 2, Menu = 3, Game = 4 };
+
+// The screen's name as ChangeScene takes it; empty for a value outside the enumeration.
+std::string ScreenName(Screens s);
+
+class SceneLoader : public kt::Component {
+public:
+    Screens screens = Screens::Welcome;
+    PrefabManager* prefabManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    AudioManager* audioManager = nullptr;
+    JsonLoad* kotaranLoader = nullptr;
+    UIManager* uiManager = nullptr;
+    Wizard* wizard = nullptr;
+    FastGame* fastGame = nullptr;
+    ActionCard* actionCard = nullptr;
+    MortgageCalculator* mortCalc = nullptr;
+    kt::Ref<kt::Element> multiOverlay;
+    kt::Ref<kt::Element> screenCover;
+    kt::Ref<kt::Element> wizardCover;
+    std::vector<kt::Ref<kt::Element>> wizards;
+    kt::Button* screenWizExit = nullptr;
+    bool restarted = false;
+    kt::Ref<kt::Element> welcomeSets;
+    kt::Ref<kt::Element> welcLangParent;
+    int playerNum = 0;
+    kt::Ref<kt::Element> disclaimerBM;
+    kt::Ref<kt::Element> disclaimerEng;
+    kt::Animator* entranceAnim = nullptr;
+    bool playerPressed = false;
+    kt::Ref<kt::Element> animParent;
+    std::vector<float> animLengths;
+    kt::Button* playButton = nullptr;
+    kt::Image* menuScreenTitle = nullptr;
+    kt::ScrollBar* importantMsgScroll = nullptr;
+    EconManager* econManager = nullptr;
+    kt::Animator* startValueAnim = nullptr;
+    kt::Ref<kt::Element> colorButtonsParent;
+    kt::Ref<kt::Element> colorButton10;
+    kt::Ref<kt::Element> mainGameParent;
+    kt::Ref<kt::Element> bigWhiteCircle;
+    kt::Ref<kt::Element> interfaceParent;
+    kt::Ref<kt::Element> mainTitledeedParent;
+    kt::Ref<kt::Element> chosenCondScreen;
+    kt::Ref<kt::Element> newsUpdate;
+    kt::Ref<kt::Element> activeEmoji;
+    kt::Ref<kt::Element> calcWizards;
+    kt::Ref<kt::Element> startValueWiz;
+    kt::Ref<kt::Element> mortgageWiz;
+    kt::Ref<kt::Element> tdWizNextButton;
+    kt::Ref<kt::Element> yesNoParent;
+    kt::Ref<kt::Element> calcReminder;
+    kt::Image* playScreenTitle = nullptr;
+    kt::Image* calcEmojiImg = nullptr;
+    kt::Image* endGameBtnImg = nullptr;
+    kt::Text* collectText = nullptr;
+    kt::Text* salaryValue = nullptr;
+    kt::Text* calcCondText = nullptr;
+    kt::Ref<kt::Element> emojiParent;
+    kt::Button* yesButton = nullptr;
+    kt::Button* mortgageButton = nullptr;
+    bool calculation = false;
+    bool situationAnimActive = false;
+    int calculationTotal = 0;
+    int calcWizardCount = 0;
+    std::vector<std::string> colorButton10Tags;
+    std::vector<kt::Text*> titleDeedSwapLang;
+    std::vector<std::array<int, 3>> calcTrack;
+    float soundCountdown = 0;
+    bool soundIsRunning = false;
+    bool endGame = false;
+    EG1* endGameScr = nullptr;
+    kt::Ref<kt::Element> endGameParent;
+    kt::Ref<kt::Element> colorButtons;
+    kt::Ref<kt::Element> calculatorSelector;
+    kt::Ref<kt::Element> taglineTextParent;
+    kt::Text* mortgageCalcBtnText = nullptr;
+    kt::Text* endCalcBtnText = nullptr;
+
+    SceneLoader();
+    void Start() override;
+    void Update(float dt) override;  // the sound lock's countdown
+
+    void DetectScene();
+    void StartSoundCountdown(float count);
+    std::string StringCurrentScreen();
+    std::string StringNextScreen();
+    std::string StringPreviousScreen();
+    void OpenCover();
+    void CloseCover();
+    void WelcomeLanguage(const std::string& _lang);
+    void KotaranSelected(int version);
+    void NormalPlay();
+    void PlayerNum(int play);
+    void OpenNext(int childToClose, int childToOpen, float delayDur);
+    void OpenPrevious(int childToClose, int childToOpen, float delayDur);
+    void OpenLink();
+    void PlaySelected();
+    void ScrollBarVal(float value);
+    void GameLogo();
+    void ActivateSystem();
+    void ToggleActionCard();
+    void ExitScene();
+    void OpenInfo();
+    void CheckScreenTimeout();
+
+    // The colour wheel's side of the controller (SceneLoaderWheel.cpp).
+    void ShowCondition();
+    void MoveCircle();
+    void ResetCircle();
+    void ExitTitleDeed();
+
+private:
+    void SetupSelection();
+    void SetupAnimation();
+    void SetupMenu();
+    void SetupGame();
+};

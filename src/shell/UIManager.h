@@ -1,0 +1,86 @@
+#pragma once
+// Screen changes with the fade, the back key, the exit panel, the closing of
+// the information panel and the language switch of the screen on show. Holds
+// the references to the open pop-ups (empty once a pop-up is destroyed) and the
+// app's shared text tables.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "../platform/Component.h"
+#include "../platform/Element.h"
+#include "../platform/Object.h"
+
+class AudioManager;
+class DeveloperManager;
+class PrefabManager;
+class PrefsManager;
+class SceneLoader;
+
+class UIManager : public kt::Component {
+public:
+    PrefsManager* prefsManager = nullptr;
+    kt::Ref<SceneLoader> sceneLoader;
+    AudioManager* audioManager = nullptr;
+    PrefabManager* prefabManager = nullptr;
+    DeveloperManager* developerManager = nullptr;
+    std::string nextEng = "NEXT", nextBM = "SETERUS";
+    std::string finishEng = "FINISH", finishBM = "TAMAT";
+    std::string toggleCalcEng = "MORTGAGE / SELL", toggleCalcBM = "GADAI / JUAL";
+    std::string collectEng = "Collect", collectBM = "Memungut";
+    std::string tapAnywhereEng = "* Tap anywhere to continue", tapAnywhereBM = "* Tekan untuk teruskan";
+    static const std::array<std::string, 8> calcEngStrings;
+    static const std::array<std::string, 8> calcBMStrings;
+    static const std::array<std::string, 5> calcReminderEng;
+    static const std::array<std::string, 5> calcReminderBM;
+    kt::Ref<kt::Element> infoPanel;
+    kt::Ref<kt::Element> exitPanel;
+    kt::Ref<kt::Element> tutoWelc;
+    kt::Ref<kt::Element> modeSelect;
+    kt::Ref<kt::Element> actionCard;
+    kt::Ref<kt::Element> FAQ;
+    kt::Ref<kt::Element> rules;
+    kt::Ref<kt::Element> titledeed;
+    kt::Ref<kt::Element> updatePanel;
+    std::string blurBG = "bg_menu";
+    std::string engParking = "engParking", bmParking = "bmParking";
+    std::string engOpening = "engOpening", bmOpening = "bmOpening";
+    std::string mortgageImg = "icon_calculator", genCalcImg = "icon_calculator";
+    std::string endGameEng = "endgame_Eng", endGameBM = "endgame_BM";
+    bool savedGame = false;
+    bool secondOpen = false;
+    std::vector<std::string> tokenColors;
+    std::vector<std::string> stableEmojies = {"calcface_0", "calcface_1", "calcface_2", "calcface_3",
+                                              "calcface_4", "calcface_5", "calcface_6"};
+    std::vector<std::string> kotaranLogo = {"logo_Classic", "logo_Grand", "logo_Pocket",
+                                            "logo_Seaside", "logo_Metro", "logo_Isle"};
+    std::array<std::string, 4> panelTextBM = {"KELUAR?", "KELUAR KE MENU?", "KELUAR TUTORIAL?", "KELUAR KE MENU?"};
+    std::array<std::string, 4> panelTextEng = {"QUIT?", "EXIT TO MENU?", "EXIT TUTORIAL?", "EXIT TO MENU?"};
+    static const std::array<std::string, 13> wizardEng;
+    static const std::array<std::string, 13> wizardBM;
+    std::vector<std::string> listOfNewsBM;
+    std::vector<std::string> listOfNewsENG;
+    std::vector<int> objectToLoad;
+    kt::Ref<kt::Element> multiFader;
+
+    UIManager();
+    void Awake() override;
+    void Update(float dt) override;  // the back key
+
+    // Waits _activateDelay, fades in, switches 0.5 s later and fades out 0.5 s after that.
+    void ChangeScene(const std::string& _scene, float _activateDelay);
+    void FindObjects();
+    void SetupExitPanel();
+    void ExitScene(const std::string& _answer);
+    void CloseInfoPanel();
+    void AdjustUI();
+    void CloseModeSelect();
+    void DestroyInfoPanel();
+    void DestroyExitPanel();
+    void OpenFader();
+    void CloseFader();
+
+private:
+    void BackOnSelection();
+    void BackOnGame();
+};
