@@ -1,3 +1,184 @@
 #include "XCardTemplates.h"
 
-void RegisterXCardTemplates(kt::Engine&) {}
+#include "../platform/Animator.h"
+#include "../platform/Button.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Text.h"
+
+using namespace kt;
+
+namespace {
+
+// The card at full size in the middle of the stage, and as a small card in the
+// bottom-right corner (where the explanation panel's right arrow points).
+constexpr float kCardW = 900, kCardH = 1260;
+constexpr float kLargeX = 621, kLargeY = 1080;
+constexpr float kSmallScale = 0.3f;
+constexpr float kSmallX = 1050, kSmallY = 1960;
+
+const Color32 kInk(28, 32, 58);
+const Color32 kGold(255, 204, 48);
+const Color32 kCream(255, 248, 230);
+
+const char* kArrowLeftSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 200'>"
+    "<path d='M280 30 C 200 40 110 80 70 150' fill='none' stroke='#ffcc30' stroke-width='16' "
+    "stroke-linecap='round'/>"
+    "<path d='M30 120 L 62 178 L 118 140' fill='none' stroke='#ffcc30' stroke-width='16' "
+    "stroke-linecap='round' stroke-linejoin='round'/></svg>";
+const char* kArrowRightSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 200'>"
+    "<path d='M20 30 C 100 40 190 80 230 150' fill='none' stroke='#ffcc30' stroke-width='16' "
+    "stroke-linecap='round'/>"
+    "<path d='M270 120 L 238 178 L 182 140' fill='none' stroke='#ffcc30' stroke-width='16' "
+    "stroke-linecap='round' stroke-linejoin='round'/></svg>";
+
+Text* AddLabel(Element* parent, const std::string& name, const RectLayout& at, float size, Color32 color,
+               bool bold = false) {
+    Element* e = parent->AddChild(name);
+    e->SetLayout(at);
+    auto* text = e->Add<Text>("", size);
+    text->style.color = color;
+    text->style.bold = bold;
+    text->style.align = TextAlign::Center;
+    text->Restyle();
+    return text;
+}
+
+// A hint arrow with its caption: child 0 the arrow, child 1 the caption.
+void BuildArrow(Element* panel, const std::string& name, const std::string& captionName, float cx,
+                const char* svg) {
+    Element* group = panel->AddChild(name);
+    group->SetLayout(RectLayout::At(cx, 1700, 520, 300));
+    Element* arrow = group->AddChild("Arrow");
+    arrow->SetLayout(RectLayout::At(260, 200, 300, 200));
+    arrow->Add<Image>()->SetSvg(svg);
+    arrow->Get<Image>()->raycastTarget = false;
+    Text* caption = AddLabel(group, captionName, RectLayout::At(260, 50, 520, 100), 56, kGold, true);
+    caption->style.font = 1;
+    caption->Restyle();
+}
+
+void BuildExplanationPanel(Element* root) {
+    Element* panel = root->AddChild("infoParent");
+    panel->SetLayout(RectLayout::Fill());
+    panel->Add<Image>("", Color32(12, 16, 38, 225));
+
+    Text* title = AddLabel(panel, "infoTitle", RectLayout::At(621, 250, 1100, 150), 100, kGold, true);
+    title->style.font = 1;
+    title->Restyle();
+    AddLabel(panel, "A", RectLayout::At(621, 620, 1080, 460), 54, kCream);
+    Text* orText = AddLabel(panel, "OR", RectLayout::At(621, 920, 400, 110), 66, kGold, true);
+    orText->style.font = 1;
+    orText->Restyle();
+    AddLabel(panel, "B", RectLayout::At(621, 1250, 1080, 520), 54, kCream);
+
+    BuildArrow(panel, "LeftArwPar", "closeInfo", 330, kArrowLeftSvg);
+    BuildArrow(panel, "RightArwPar", "openCard", 790, kArrowRightSvg);
+
+    Element* close = panel->AddChild("Button");
+    close->SetLayout(RectLayout::At(150, 1960, 190, 190));
+    close->Add<Image>("", kGold)->SetRound(95);
+    close->Add<Button>();
+    Element* icon = close->AddChild("Icon");
+    icon->SetLayout(RectLayout::At(95, 95, 120, 120));
+    icon->Add<Image>("icon_close", kInk)->raycastTarget = false;
+
+    panel->SetActive(false);
+}
+
+void BuildCardBody(Element* root) {
+    Element* body = root->AddChild("CardBody");
+    body->SetLayout(RectLayout::At(kLargeX, kLargeY, kCardW, kCardH));
+
+    Element* front = body->AddChild("frontCardImg");
+    front->SetLayout(RectLayout::Fill());
+    front->Add<Image>("xcard_front")->raycastTarget = false;
+
+    Element* face = body->AddChild("Face");
+    face->SetLayout(RectLayout::Fill());
+    face->Add<Image>("xcard_face")->raycastTarget = false;
+    Element* topBar = face->AddChild("TopBar");
+    topBar->SetLayout(RectLayout::At(kCardW / 2, 140, kCardW - 80, 170));
+    Text* title = AddLabel(topBar, "titleText", RectLayout::Fill(), 68, kCream, true);
+    title->style.font = 1;
+    title->style.wrap = false;
+    title->Restyle();
+    Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, 720, kCardW - 140, 900), 64, kInk);
+    action->style.lineSpacing = 1.15f;
+    action->Restyle();
+    face->SetActive(false);
+
+    Element* button = body->AddChild("mainButton");
+    button->SetLayout(RectLayout::Fill());
+    button->Add<Image>("", Color32(0, 0, 0, 0));
+    button->Add<Button>();
+}
+
+void AddClips(Animator* anim) {
+    const std::string body = "CardBody";
+    const std::string front = "CardBody/frontCardImg";
+    const std::string face = "CardBody/Face";
+    const std::string dim = "Backdrop";
+
+    Clip& popup = anim->AddClip("Popup", 0.5f);
+    popup.AddTrack(body, Prop::PosX, {{0, kLargeX}})
+        .AddTrack(body, Prop::PosY, {{0, kLargeY}})
+        .AddTrack(body, Prop::Scale, {{0, 0.2f, Ease::OutBack}, {0.45f, 1}})
+        .AddTrack(body, Prop::Rotation, {{0, -12, Ease::OutQuad}, {0.45f, 0}})
+        .AddTrack(body, Prop::Opacity, {{0, 0, Ease::OutQuad}, {0.2f, 1}})
+        .AddTrack(front, Prop::Active, {{0, 1}})
+        .AddTrack(face, Prop::Active, {{0, 0}})
+        .AddTrack(dim, Prop::Active, {{0, 1}})
+        .AddTrack(dim, Prop::Opacity, {{0, 0}, {0.3f, 1}});
+    anim->defaultClip = "Popup";
+
+    Clip& minimize = anim->AddClip("Minimize", 0.5f);
+    minimize.AddTrack(body, Prop::PosX, {{0, kLargeX, Ease::InOutQuad}, {0.5f, kSmallX}})
+        .AddTrack(body, Prop::PosY, {{0, kLargeY, Ease::InOutQuad}, {0.5f, kSmallY}})
+        .AddTrack(body, Prop::Scale, {{0, 1, Ease::InOutQuad}, {0.5f, kSmallScale}})
+        .AddTrack(body, Prop::Rotation, {{0, 0}})
+        .AddTrack(body, Prop::Opacity, {{0, 1}})
+        .AddTrack(dim, Prop::Opacity, {{0, 1}, {0.4f, 0}})
+        .AddTrack(dim, Prop::Active, {{0, 1, Ease::Step}, {0.45f, 0}});
+
+    // Grows back from the corner and turns over half way: the front gives way to the face.
+    Clip& maximize = anim->AddClip("Maximize", 0.6f);
+    maximize.AddTrack(body, Prop::PosX, {{0, kSmallX, Ease::OutQuad}, {0.6f, kLargeX}})
+        .AddTrack(body, Prop::PosY, {{0, kSmallY, Ease::OutQuad}, {0.6f, kLargeY}})
+        .AddTrack(body, Prop::ScaleY, {{0, kSmallScale, Ease::OutQuad}, {0.6f, 1}})
+        .AddTrack(body, Prop::ScaleX, {{0, kSmallScale, Ease::InQuad}, {0.25f, 0, Ease::OutBack}, {0.6f, 1}})
+        .AddTrack(body, Prop::Rotation, {{0, 0}})
+        .AddTrack(body, Prop::Opacity, {{0, 1}})
+        .AddTrack(front, Prop::Active, {{0, 1, Ease::Step}, {0.25f, 0}})
+        .AddTrack(face, Prop::Active, {{0, 0, Ease::Step}, {0.25f, 1}})
+        .AddTrack(dim, Prop::Active, {{0, 1}})
+        .AddTrack(dim, Prop::Opacity, {{0, 0}, {0.3f, 1}});
+
+    // Flies off the top of the stage, turning as it goes.
+    Clip& close = anim->AddClip("Close", 0.6f);
+    close.AddTrack(body, Prop::PosY, {{0, kLargeY, Ease::InQuad}, {0.6f, -900}})
+        .AddTrack(body, Prop::PosX, {{0, kLargeX, Ease::InQuad}, {0.6f, kLargeX + 260}})
+        .AddTrack(body, Prop::Rotation, {{0, 0, Ease::InQuad}, {0.6f, 28}})
+        .AddTrack(body, Prop::Scale, {{0, 1, Ease::OutQuad}, {0.15f, 1.06f, Ease::InQuad}, {0.6f, 0.8f}})
+        .AddTrack(dim, Prop::Opacity, {{0, 1}, {0.45f, 0}})
+        .AddTrack(dim, Prop::Active, {{0, 1, Ease::Step}, {0.55f, 0}});
+}
+
+void BuildActionCard(Element* root) {
+    root->SetLayout(RectLayout::Fill());
+
+    Element* dim = root->AddChild("Backdrop");
+    dim->SetLayout(RectLayout::Fill());
+    dim->Add<Image>("", Color32(8, 10, 28, 170));
+
+    BuildExplanationPanel(root);
+    BuildCardBody(root);
+    AddClips(root->Add<Animator>());
+}
+
+}  // namespace
+
+// Registered under the name PrefabManager.actionCard holds.
+void RegisterXCardTemplates(Engine& engine) { engine.RegisterTemplate("ActionCard", BuildActionCard); }

@@ -1,0 +1,93 @@
+#pragma once
+// The X-card clock and deck of the Game screen: raises an action card at
+// random moments, shrinks it to a small card, opens it on a tap and closes it
+// on the next one. Overlays stop the clock by cancelling every timed call of
+// this component and restart it through StartCountdown().
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../platform/Button.h"
+#include "../platform/Component.h"
+#include "../platform/Element.h"
+#include "../platform/Image.h"
+#include "../platform/Object.h"
+#include "../platform/Text.h"
+
+class SceneLoader;
+class AudioManager;
+class PrefabManager;
+class PrefsManager;
+class UIManager;
+
+class ActionCard : public kt::Component {
+public:
+    static constexpr int kDeckSize = 18;
+    static constexpr size_t kRecentDraws = 10;
+
+    SceneLoader* sceneLoader = nullptr;
+    AudioManager* audioManager = nullptr;
+    PrefabManager* prefabManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    UIManager* uiManager = nullptr;
+
+private:
+    float minGap = 180;
+    float maxGap = 300;
+
+public:
+    float xCardGap = 0;
+    bool actionCardActive = false;
+    bool cardMaximized = false;
+    kt::Ref<kt::Element> actionCard;
+    kt::Ref<kt::Element> infoParent;
+
+private:
+    std::string titleBM;
+    std::string titleEng;
+    std::string reminderEngA;
+    std::string reminderEngB;
+    std::string reminderBMA;
+    std::string reminderBMB;
+
+public:
+    kt::Ref<kt::Text> currentActionText;
+    kt::Ref<kt::Text> titleText;
+    kt::Ref<kt::Text> reminderTextA;
+    kt::Ref<kt::Text> reminderTextB;
+    kt::Ref<kt::Text> orText;
+    kt::Ref<kt::Text> infoTitle;
+    kt::Ref<kt::Text> closeInfo;
+    kt::Ref<kt::Text> openCard;
+
+private:
+    std::array<std::string, kDeckSize> actionCardEng;
+    std::array<std::string, kDeckSize> actionCardBM;
+    std::vector<int32_t> actionCardList;
+
+public:
+    kt::Ref<kt::Button> mainButton;
+    kt::Ref<kt::Image> frontCardImg;
+
+    ActionCard();
+    void Awake() override;
+    void Start() override;
+
+    void DetermineGap();
+    void StartCountdown();
+    void ActivateActionCard();
+    void RandomizeAction();
+    void AddToList(int32_t idx);
+    std::string DebugList() const;
+    void AttachTexts(int32_t idx);
+    void MinimizeActionCard();
+    void OpenReminder();
+    void CloseReminder();
+    void MaximizeActionCard();
+    void CloseActionCard();
+
+private:
+    void FindCardParts(kt::Element* card);
+    void FireTrigger(const std::string& trigger);
+};
