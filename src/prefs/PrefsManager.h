@@ -31,7 +31,7 @@ public:
     bool updateAvailable = false;
 
     PrefsManager();
-    void Start() override;
+    void Awake() override;
 
     // Absent or empty reads as true; otherwise "true"/"false" in any case,
     // surrounding white space ignored.

@@ -32,7 +32,7 @@ class Wizard;
 
 enum class Screens { Welcome = 0, Selection = 1, Animation = 2, Menu = 3, Game = 4 };
 
-// The screen's name as ChangeScene takes it; empty for a value outside the enumeration.
+// The screen's name as ChangeScene takes it; the decimal value for one outside the enumeration.
 std::string ScreenName(Screens s);
 
 class SceneLoader : public kt::Component {
@@ -143,6 +143,7 @@ public:
     void ExitTitleDeed();
 
 private:
+    int Edition() const;
     void SetupSelection();
     void SetupAnimation();
     void SetupMenu();

@@ -83,4 +83,7 @@ public:
 private:
     void BackOnSelection();
     void BackOnGame();
+    // The pop-ups whose delayed destruction is under way.
+    kt::Ref<kt::Element> closingInfoPanel;
+    kt::Ref<kt::Element> closingExitPanel;
 };

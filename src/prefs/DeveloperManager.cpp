@@ -1,0 +1,10 @@
+#include "DeveloperManager.h"
+
+#include "../platform/Engine.h"
+#include "../shell/UIManager.h"
+#include "PrefsManager.h"
+
+void DeveloperManager::Awake() {
+    uIManager = engine().FindObject<UIManager>();
+    prefsManager = engine().FindObject<PrefsManager>();
+}

@@ -1,0 +1,86 @@
+#include "AudioManager.h"
+
+#include "../platform/Engine.h"
+#include "../platform/SoundSource.h"
+#include "../prefs/PrefsManager.h"
+#include "../xcards/ActionCard.h"
+#include "UIManager.h"
+
+namespace {
+
+kt::SoundSource* AddSource(kt::Element* parent, const char* name) {
+    return parent->AddChild(name)->Add<kt::SoundSource>(name);
+}
+
+kt::SoundSource* FirstSource(const kt::Ref<kt::Element>& group) {
+    return group ? group->GetInChildren<kt::SoundSource>() : nullptr;
+}
+
+}  // namespace
+
+// The game group holds the cues that run under the play (the START countdown
+// first, so that news and X cards dim its ticking); the news group holds the
+// condition cues of a colour tap.
+AudioManager* BuildAudioManager(kt::Element* parent) {
+    kt::Element* root = parent->AddChild("AudioManager");
+    auto* audio = root->Add<AudioManager>();
+    kt::Element* game = root->AddChild("gameSoundParent");
+    audio->gameSoundParent = game;
+    audio->countdownSalary = AddSource(game, "countdownSalary");
+    audio->conditionChange = AddSource(game, "conditionChange");
+    audio->cashRegister = AddSource(game, "cashRegister");
+    audio->kotaranAnim = AddSource(game, "kotaranAnim");
+    audio->animationMusic = AddSource(game, "animationMusic");
+    kt::Element* news = root->AddChild("situationSoundParent");
+    audio->situationSoundParent = news;
+    audio->badCondition = AddSource(news, "badCondition");
+    audio->goodCondition = AddSource(news, "goodCondition");
+    audio->actionCard = AddSource(root, "actionCard");
+    audio->colorWheelPressed = AddSource(root, "colorWheelPressed");
+    audio->FAQRulesPressed = AddSource(root, "FAQRulesPressed");
+    audio->mortgagePressed = AddSource(root, "mortgagePressed");
+    audio->nextPreviousPressed = AddSource(root, "nextPreviousPressed");
+    audio->playButton = AddSource(root, "playButton");
+    audio->intro = AddSource(root, "intro");
+    kt::Element* overlay = parent->AddChild("originalMultiOverlay");
+    overlay->SetLayout(kt::RectLayout::Fill());
+    audio->originalMultiOverlay = overlay;
+    return audio;
+}
+
+void AudioManager::Awake() {
+    uiManager = engine().FindObject<UIManager>();
+    prefsManager = engine().FindObject<PrefsManager>();
+}
+
+void AudioManager::ColorWheelPressed() { colorWheelPressed->Play(); }
+void AudioManager::MortgagePressed() { mortgagePressed->Play(); }
+void AudioManager::FaqRulesPressed() { FAQRulesPressed->Play(); }
+void AudioManager::PlayPressed() { playButton->Play(); }
+void AudioManager::NextPreviousPressed() { nextPreviousPressed->Play(); }
+void AudioManager::Animation() { kotaranAnim->Play(); }
+void AudioManager::PlayAnimationMusic() { animationMusic->PlayDelayed(5); }
+
+void AudioManager::LowerSoundVolume() {
+    ActionCard* card = engine().FindObject<ActionCard>();
+    if (card && card->actionCardActive) {
+        if (kt::SoundSource* news = FirstSource(situationSoundParent)) news->SetVolume(0.5f);
+        // A later call gives the news group a full window of its own.
+        CancelInvoke("ResetSituationVolume");
+        Invoke("ResetSituationVolume", 1.5f, [this] { ResetSituationVolume(); });
+    }
+    if (!gameReduced) {
+        gameReduced = true;
+        if (kt::SoundSource* game = FirstSource(gameSoundParent)) game->SetVolume(0.5f);
+        Invoke("ResetGameVolume", 4.5f, [this] { ResetGameVolume(); });
+    }
+}
+
+void AudioManager::ResetSituationVolume() {
+    if (kt::SoundSource* news = FirstSource(situationSoundParent)) news->SetVolume(1);
+}
+
+void AudioManager::ResetGameVolume() {
+    if (kt::SoundSource* game = FirstSource(gameSoundParent)) game->SetVolume(1);
+    gameReduced = false;
+}

@@ -1,0 +1,262 @@
+#include "UIManager.h"
+
+#include "../economy/PrefabLoad.h"
+#include "../platform/Animator.h"
+#include "../platform/Button.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Text.h"
+#include "../prefs/DeveloperManager.h"
+#include "../prefs/PrefsManager.h"
+#include "../xcards/ActionCard.h"
+#include "AudioManager.h"
+#include "PrefabManager.h"
+#include "SceneLoader.h"
+
+using kt::Element;
+
+const std::array<std::string, 8> UIManager::calcEngStrings = {
+    "Calculator is <color=\"lime\">active</color>\n\nSelect your next\ntransaction",
+    "Remove?",
+    "MORTGAGE LAND",
+    "SELL HOUSE / HOTEL",
+    "CALCULATOR (RM)",
+    "NEXT",
+    "EXIT",
+    "Total = <size=25>RM</size> 0",
+};
+
+const std::array<std::string, 8> UIManager::calcBMStrings = {
+    "Kalkulator <color=\"lime\">aktif</color>\n\nPilih transaksi anda\nseterusnya",
+    "Keluarkan?",
+    "GADAI TANAH",
+    "JUAL RUMAH / HOTEL",
+    "KALKULATOR (RM)",
+    "SETERUS",
+    "KELUAR",
+    "Jumlah = <size=25>RM</size> 0",
+};
+
+const std::array<std::string, 5> UIManager::calcReminderEng = {
+    "Tap to select the city you want to do transaction on at the top bar",
+    "Choose if you want to mortgage the land and/or sell a house/hotel",
+    "If you wish to remove a property from the calculator, simply press the property",
+    "To mortgage/sell other properties, tap on this button to proceed",
+    "Once you are finished mortgaging/selling, check your total and press this button to stop calculation and exit",
+};
+
+const std::array<std::string, 5> UIManager::calcReminderBM = {
+    "Pilih dari bar atas, bandar yang anda ingin lakukan transaksi dengan.",
+    "Pilih sama ada anda ingin gadaikan tanah atau/dan jual rumah/hotel.",
+    "Jika anda ingin keluarkan hartanah dari kalkulator, tekan hartanah tersebut.",
+    "Untuk menggadai/jual hartanah lain, tekan butang 'SETERUS'.",
+    "Apabila anda tamat gadai/jual, semak jumlah anda dan tekan 'KELUAR' untuk hentikan pengiraan.",
+};
+
+const std::array<std::string, 13> UIManager::wizardEng = {
+    "Select a version of KOTARAN to play with.",
+    "• This shows the value of the 'START' space\n• It changes every now and then.",
+    "This button opens up the calculator for mortgaging and selling properties",
+    "• When you stop at a land on the\n  board, refer the color of the land.\n\n• Tap the same color on the\n  color "
+    "wheel\n\n• For now, press on any color\n  to proceed",
+    "This section indicates the\ncurrent condition.\n\nAll costs and values will vary\naccording to the "
+    "condition.\n\nCondition changes every\nnow and then.",
+    "Cost to purchase the land.",
+    "Cost to purchase a house.",
+    "Cost to purchase a hotel.",
+    "Rent payment\nto TitleDeed owner.",
+    "Rent payment\nto House owner.",
+    "Rent payment\nto Hotel owner",
+    "Pressing this button will take you back to the color wheel.",
+    "Tap here to replay the tutorial for the active screen, adjust settings and view extra rules.",
+};
+
+const std::array<std::string, 13> UIManager::wizardBM = {
+    "Pilih versi KOTARAN untuk bermain bersama.",
+    "• Ini mempamerkan nilai petak 'MULA'\n• Ia bertukar dari semasa ke semasa.",
+    "Butang ini membuka kalkulator untuk gadaian dan jualan hartanah",
+    "• Bila anda berhenti atas sebuah\n  tanah di papan permainan, sila rujuk\n  kepada warna tanah tersebut.\n\n• "
+    "Sentuh warna yang sama di roda\n  warna\n\n• Untuk sementara waktu, sila tekan\n  mana-mana warna.",
+    "Bahagian ini menunjukkan\nkeadaan terkini.\n\nSegala kos dan nilai akan berubah\nmengikut keadaan "
+    "tersebut.\n\nKeadaan akan berubah\ndari semasa ke semasa.",
+    "Kos untuk membeli tanah ini.",
+    "Kos untuk membeli sebuah rumah.",
+    "Kos untuk membeli sebuah hotel.",
+    "Bayaran sewa kepada\npemegang Surat Hakmilik ",
+    "Bayaran sewa\nkepada pemilik Rumah",
+    "Bayaran sewa\nkepada pemilik Hotel",
+    "Butang ini akan membawa anda balik ke roda warna apabila ditekan.",
+    "Tekan sini untuk ulang balik tutorial pada skrin yang aktif, mengubah tetapan dan lihat peraturan selanjutnya.",
+};
+
+namespace {
+
+void Fire(const kt::Ref<Element>& e, const std::string& trigger) {
+    if (!e) return;
+    if (auto* anim = e->Get<kt::Animator>()) anim->SetTrigger(trigger);
+}
+
+bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
+
+}  // namespace
+
+UIManager::UIManager() { perFrame = true; }
+
+void UIManager::Awake() {
+    prefsManager = engine().FindObject<PrefsManager>();
+    audioManager = engine().FindObject<AudioManager>();
+    prefabManager = engine().FindObject<PrefabManager>();
+    developerManager = engine().FindObject<DeveloperManager>();
+}
+
+void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
+    StartSequence({
+        {_activateDelay, [this] { OpenFader(); }},
+        {0.5f,
+         [this, _scene] {
+             Invoke("CloseFader", 0.5f, [this] { CloseFader(); });
+             engine().LoadScreen(_scene);
+         }},
+    });
+}
+
+void UIManager::FindObjects() { sceneLoader = engine().FindObject<SceneLoader>(); }
+
+void UIManager::Update(float) {
+    if (!engine().input.KeyDown(kt::Key::Back) || !sceneLoader) return;
+    switch (sceneLoader->screens) {
+        case Screens::Selection: BackOnSelection(); break;
+        case Screens::Game: BackOnGame(); break;
+        default: break;
+    }
+}
+
+void UIManager::BackOnSelection() {
+    if (developerManager && developerManager->selectionDevOptOn) return;
+    if (FAQ || rules || prefsManager->wizard) return;
+    if (Shown(sceneLoader->screenCover) && !infoPanel) return;
+    if (modeSelect) {
+        Fire(modeSelect, "Close");
+        Fire(modeSelect->Child(0), "Close");
+        CloseModeSelect();
+        return;
+    }
+    if (!infoPanel) SetupExitPanel();
+}
+
+void UIManager::BackOnGame() {
+    SceneLoader* scene = sceneLoader.get();
+    if (Shown(scene->calculatorSelector) || Shown(scene->mainTitledeedParent)) return;
+    if (exitPanel || FAQ || rules || scene->endGame) return;
+    if (!infoPanel) SetupExitPanel();
+}
+
+void UIManager::SetupExitPanel() {
+    SceneLoader* scene = sceneLoader.get();
+    if (!scene) return;
+    Element* panel = engine().Instantiate(prefabManager->exitPanelPrefab, scene->multiOverlay.get());
+    if (!panel) return;
+    scene->OpenCover();
+    exitPanel = panel;
+    closingExitPanel.reset();
+    Element* body = panel->Child(0);
+    if (!body) return;
+    if (Element* yes = body->FindDeep("Yes"))
+        if (auto* button = yes->Get<kt::Button>()) button->AddListener([this] { ExitScene("Yes"); });
+    if (Element* no = body->FindDeep("No"))
+        if (auto* button = no->Get<kt::Button>()) button->AddListener([this] { ExitScene("No"); });
+    Element* bar = body->FindDeep("BlackBar");
+    kt::Text* question = bar ? bar->GetInChildren<kt::Text>() : nullptr;
+    const auto& texts = prefsManager->english ? panelTextEng : panelTextBM;
+    switch (scene->screens) {
+        case Screens::Selection:
+            if (question) question->Set(texts[0]);
+            break;
+        case Screens::Game:
+            if (question) question->Set(texts[3]);
+            break;
+        default: engine().Warn("Something wrong with SetupExitPanel"); break;
+    }
+}
+
+void UIManager::ExitScene(const std::string& _answer) {
+    // The panel stays for its fade-out; a second tap on it must not answer twice.
+    if (exitPanel && exitPanel == closingExitPanel) return;
+    audioManager->NextPreviousPressed();
+    if (_answer == "No") {
+        Fire(exitPanel, "FadeOut");
+    } else if (sceneLoader && sceneLoader->screens == Screens::Selection) {
+        engine().Device().Quit();
+    } else {
+        ChangeScene("Selection", 0);
+    }
+    DestroyExitPanel();
+}
+
+void UIManager::CloseInfoPanel() {
+    // The panel stays 1.1 s for its closing animation; a second tap meanwhile
+    // must not restart the X-card clock again.
+    if (!infoPanel || infoPanel == closingInfoPanel) return;
+    Fire(infoPanel, "Close");
+    if (sceneLoader) sceneLoader->CloseCover();
+    if (sceneLoader && sceneLoader->screens == Screens::Game) {
+        engine().Log(prefsManager->screenWizard ? "True" : "False");
+        if (!actionCard && !prefsManager->screenWizard) {
+            engine().Log("Restarted");
+            sceneLoader->restarted = true;
+            if (ActionCard* card = engine().FindObject<ActionCard>()) card->StartCountdown();
+        }
+    }
+    DestroyInfoPanel();
+}
+
+void UIManager::AdjustUI() {
+    prefsManager->SwitchLanguage();
+    bool english = prefsManager->english;
+    if (infoPanel)
+        if (Element* header = infoPanel->FindDeep("header"))
+            if (auto* text = header->Get<kt::Text>()) text->Set(english ? "OPTIONS" : "PILIHAN");
+    SceneLoader* scene = sceneLoader.get();
+    Screens screen = scene ? scene->screens : Screens::Welcome;
+    if (scene && screen == Screens::Selection) {
+        if (scene->disclaimerEng) scene->disclaimerEng->SetActive(english);
+        if (scene->disclaimerBM) scene->disclaimerBM->SetActive(!english);
+    } else if (scene && screen == Screens::Game) {
+        if (scene->collectText) scene->collectText->Set(english ? collectEng : collectBM);
+        if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(english ? endGameEng : endGameBM);
+        if (Shown(scene->mainTitledeedParent) && titledeed)
+            if (auto* panel = titledeed->GetInChildren<PrefabLoad>()) panel->MatchLanguagee();
+    } else {
+        engine().Warn("Something wrong with AdjustUI");
+    }
+}
+
+// The screen cover that came with the mode selection goes with it, unless the
+// information panel still lies over the screen.
+void UIManager::CloseModeSelect() {
+    if (!modeSelect) return;
+    engine().Destroy(modeSelect.get(), 0.6f);
+    if (!infoPanel && sceneLoader) sceneLoader->CloseCover();
+}
+
+void UIManager::DestroyInfoPanel() {
+    if (!infoPanel) return;
+    closingInfoPanel = infoPanel;
+    engine().Destroy(infoPanel.get(), 1.1f);
+}
+
+void UIManager::DestroyExitPanel() {
+    if (exitPanel) {
+        closingExitPanel = exitPanel;
+        engine().Destroy(exitPanel.get(), 0.5f);
+    }
+    if (sceneLoader) sceneLoader->CloseCover();
+}
+
+void UIManager::OpenFader() {
+    if (multiFader) multiFader->SetActive(true);
+}
+
+void UIManager::CloseFader() {
+    if (multiFader) multiFader->SetActive(false);
+}
