@@ -2,8 +2,8 @@
 // Clips of tweens, started by trigger names.
 //
 //   auto* anim = panel->Add<Animator>();
-//   anim->AddClip("Open", 0.4f).Track("", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {0.4f, 1}});
-//   anim->AddClip("Close", 0.5f).Track("", Prop::Opacity, {{0, 1}, {0.5f, 0}});
+//   anim->AddClip("Open", 0.4f).AddTrack("", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {0.4f, 1}});
+//   anim->AddClip("Close", 0.5f).AddTrack("", Prop::Opacity, {{0, 1}, {0.5f, 0}});
 //   anim->defaultClip = "Open";          // plays whenever the element is shown
 //   anim->SetTrigger("Close");
 //
@@ -24,7 +24,7 @@ namespace kt {
 enum class Prop : uint8_t { PosX, PosY, ScaleX, ScaleY, Scale, Opacity, Rotation, ColorR, ColorG, ColorB, ColorA, Active };
 enum class Ease : uint8_t { Linear, InQuad, OutQuad, InOutQuad, OutBack, OutBounce, Step };
 
-struct Key {
+struct Keyframe {
     float t;
     float v;
     Ease ease = Ease::Linear;  // shape of the segment from this key to the next
@@ -33,7 +33,7 @@ struct Key {
 struct Track {
     std::string path;
     Prop prop;
-    std::vector<Key> keys;
+    std::vector<Keyframe> keys;
 };
 
 struct Clip {
@@ -43,7 +43,7 @@ struct Clip {
     std::string ambient;      // renderer motion name for looping clips ("pulse", "bob", ...)
     std::string ambientPath;  // element that carries the motion, relative as a track path
     std::vector<Track> tracks;
-    Clip& AddTrack(const std::string& path, Prop prop, std::vector<Key> keys) {
+    Clip& AddTrack(const std::string& path, Prop prop, std::vector<Keyframe> keys) {
         tracks.push_back(Track{path, prop, std::move(keys)});
         return *this;
     }

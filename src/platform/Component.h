@@ -64,10 +64,6 @@ public:
     bool awoken = false;
     bool started = false;
 
-private:
-    friend class Scheduler;
-    friend class Engine;
-    std::vector<uint64_t> timerIds;
 };
 
 }  // namespace kt

@@ -17,6 +17,7 @@
 
 #include "Geometry.h"
 #include "Object.h"
+#include "RenderSink.h"
 
 namespace kt {
 
@@ -104,11 +105,15 @@ public:
     // Render bookkeeping, used by the engine and the renderer.
     enum Dirty : uint32_t {
         DirtyCreated = 1, DirtyStructure = 2, DirtyRect = 4, DirtyVisible = 8,
-        DirtyText = 16, DirtyImage = 32, DirtyStyle = 64, DirtyName = 128,
+        DirtyText = 16, DirtyImage = 32, DirtyStyle = 64, DirtyName = 128, DirtyOrder = 256,
     };
     uint32_t dirty = DirtyCreated;
     void MarkDirty(uint32_t bits);
     bool pendingDestroy = false;
+    bool rendered = false;
+    NodeRect sentRect{};
+    bool sentVisible = true;
+    std::string ambient;  // looping motion drawn by the renderer ("pulse 1.2")
 
     std::vector<std::unique_ptr<Element>> children;
 

@@ -40,6 +40,7 @@
 namespace kt {
 
 class Animator;
+class ScrollView;
 
 struct Services {
     std::unique_ptr<KeyValueStore> store;
@@ -135,7 +136,7 @@ public:
     // Internal bookkeeping used by elements and components.
     Scheduler scheduler;
     uint32_t NewId() { return nextElementId++; }
-    void OnElementDirty(Element* e);
+    void OnElementDirty(Element* e, uint32_t bits, bool wasClean);
     void OnComponentAttached(Component* c);
     void OnComponentGone(Component* c);
     void OnActivationChanged(Element* e);
@@ -181,6 +182,7 @@ private:
     };
     std::vector<PointerEvent> pointerQueue;
     Ref<Element> pressed;
+    Ref<ScrollView> pressedView;
     Vec2 pressPoint;
     bool dragging = false;
     int pendingTouchCount = -1;

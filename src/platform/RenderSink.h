@@ -52,7 +52,8 @@ public:
     // plain rectangle in `color`. `round` rounds the corners (layout units).
     virtual void SetImage(uint32_t id, const std::string& picture, const std::string& svg, Color32 color, float round) = 0;
     virtual void ClearImage(uint32_t id) = 0;
-    // A looping ambient motion run by the renderer itself ("" stops it).
+    // A looping ambient motion run by the renderer itself: a name and its
+    // period in seconds separated by a blank ("pulse 1.2"); "" stops it.
     virtual void SetAmbient(uint32_t id, const std::string& motion) = 0;
     // Drawn as disabled (a button that is not tappable).
     virtual void SetDisabled(uint32_t id, bool disabled) = 0;

@@ -20,6 +20,7 @@ class Component;
 class Scheduler {
 public:
     enum class Kind { Named, Sequence };
+    static constexpr double kDueTolerance = 1e-4;
 
     uint64_t Add(Component* owner, Kind kind, const std::string& name, double due, double period,
                  std::function<void()> fn);
@@ -30,6 +31,8 @@ public:
     bool IsPending(const Component* owner, const std::string& name) const;
     bool IsPending(const Component* owner) const;
 
+    // Runs each due call through `onRun` (the engine settles after each one).
+    std::function<void(const std::function<void()>&)> onRun;
     // Runs the calls due at `now`. Returns how many ran.
     int RunDue(double now);
     // Earliest due time, or a negative number when nothing is pending.
@@ -52,8 +55,9 @@ private:
         uint64_t id;
         bool operator>(const HeapItem& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
-    void Prune();
+    void Forget(const Component* owner, uint64_t id);
     std::unordered_map<uint64_t, Entry> entries;
+    std::unordered_map<const Component*, std::vector<uint64_t>> byOwner;
     std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<HeapItem>> heap;
     uint64_t nextId = 1;
     uint64_t nextSeq = 1;

@@ -3,8 +3,11 @@
 #include <functional>
 
 #include "Component.h"
+#include "Object.h"
 
 namespace kt {
+
+class Element;
 
 class ScrollBar : public Component {
 public:
@@ -15,8 +18,10 @@ public:
     void SetValueQuietly(float v);
     std::function<void(float)> onValueChanged;
     float handleSize = 0.2f;  // fraction of the track the handle covers
+    Ref<Element> handle;      // placed along the track: value 1 at the top
 
 private:
+    void PlaceHandle();
     float value = 0;
 };
 

@@ -30,9 +30,11 @@ public:
     void Clear() { events.clear(); }
 };
 
+// Owns the recorder that the other headless services share.
 class HeadlessLog : public LogService {
 public:
-    explicit HeadlessLog(HeadlessRecorder& r) : rec(r) {}
+    HeadlessRecorder own;
+    HeadlessLog() : rec(own) {}
     void Log(const std::string& line) override { rec.Record("LOG", line); }
     void Warn(const std::string& line) override { rec.Record("WARN", line); }
     HeadlessRecorder& rec;

@@ -1,0 +1,222 @@
+#include "Animator.h"
+
+#include <cmath>
+
+#include "Element.h"
+#include "Engine.h"
+#include "FloatFormat.h"
+#include "Image.h"
+#include "Text.h"
+
+namespace kt {
+
+namespace {
+
+float Shape(Ease ease, float u) {
+    switch (ease) {
+        case Ease::Linear: return u;
+        case Ease::InQuad: return u * u;
+        case Ease::OutQuad: return 1 - (1 - u) * (1 - u);
+        case Ease::InOutQuad: return u < 0.5f ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u);
+        case Ease::OutBack: {
+            const float c1 = 1.70158f, c3 = c1 + 1;
+            float v = u - 1;
+            return 1 + c3 * v * v * v + c1 * v * v;
+        }
+        case Ease::OutBounce: {
+            const float n = 7.5625f, d = 2.75f;
+            if (u < 1 / d) return n * u * u;
+            if (u < 2 / d) { u -= 1.5f / d; return n * u * u + 0.75f; }
+            if (u < 2.5f / d) { u -= 2.25f / d; return n * u * u + 0.9375f; }
+            u -= 2.625f / d;
+            return n * u * u + 0.984375f;
+        }
+        case Ease::Step: return 0;
+    }
+    return u;
+}
+
+float Evaluate(const std::vector<Keyframe>& keys, float t) {
+    if (keys.empty()) return 0;
+    if (t <= keys.front().t) return keys.front().v;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        const Keyframe& a = keys[i];
+        const Keyframe& b = keys[i + 1];
+        if (t < b.t) {
+            float span = b.t - a.t;
+            float u = span > 0 ? (t - a.t) / span : 1;
+            return a.v + (b.v - a.v) * Shape(a.ease, u);
+        }
+    }
+    return keys.back().v;
+}
+
+Element* FindPath(Element* root, const std::string& path) {
+    if (path.empty()) return root;
+    Element* e = root;
+    size_t start = 0;
+    while (e && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        e = e->FindChild(part);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return e;
+}
+
+void SetChannel(Element* e, int channel, float v) {
+    uint8_t b = FloatToByte(v);
+    if (Image* img = e->Get<Image>()) {
+        Color32 c = img->GetColor();
+        uint8_t* parts[4] = {&c.r, &c.g, &c.b, &c.a};
+        *parts[channel] = b;
+        img->SetColor(c);
+    } else if (Text* txt = e->Get<Text>()) {
+        Color32 c = txt->style.color;
+        uint8_t* parts[4] = {&c.r, &c.g, &c.b, &c.a};
+        *parts[channel] = b;
+        txt->SetColor(c);
+    }
+}
+
+}  // namespace
+
+Clip& Animator::AddClip(const std::string& name, float length) {
+    Clip clip;
+    clip.name = name;
+    clip.length = length;
+    clips.push_back(clip);
+    return clips.back();
+}
+
+const Clip* Animator::Find(const std::string& name) const {
+    for (const Clip& c : clips)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+float Animator::ClipLength(int index) const {
+    if (index < 0 || index >= static_cast<int>(clips.size())) return 0;
+    return clips[index].length;
+}
+
+float Animator::ClipLength(const std::string& clip) const {
+    const Clip* c = Find(clip);
+    return c ? c->length : 0;
+}
+
+void Animator::SetTrigger(const std::string& trigger) {
+    if (!enabled) return;
+    Play(trigger);
+}
+
+void Animator::Play(const std::string& name) {
+    const Clip* clip = Find(name);
+    if (!clip || !element) return;
+    current = name;
+    time = 0;
+    SetAmbient(nullptr);
+    if (clip->loop && !clip->ambient.empty()) {
+        playing = false;
+        Apply(*clip, 0);
+        SetAmbient(clip);
+        return;
+    }
+    playing = true;
+    Apply(*clip, 0);
+    engine().AnimatorStarted(this);
+}
+
+void Animator::Tick(float dt) {
+    const Clip* clip = Find(current);
+    if (!playing || !clip) {
+        playing = false;
+        return;
+    }
+    time += dt;
+    if (time >= clip->length) {
+        if (clip->loop && clip->length > 0) {
+            time = std::fmod(time, clip->length);
+        } else {
+            playing = false;
+            Apply(*clip, clip->length);
+            return;
+        }
+    }
+    Apply(*clip, time);
+}
+
+void Animator::Apply(const Clip& clip, float t) {
+    for (const Track& track : clip.tracks) {
+        Element* target = FindPath(element, track.path);
+        if (!target) continue;
+        float v = Evaluate(track.keys, t);
+        RectLayout l = target->Layout();
+        switch (track.prop) {
+            case Prop::PosX: l.position.x = v; target->SetLayout(l); break;
+            case Prop::PosY: l.position.y = v; target->SetLayout(l); break;
+            case Prop::ScaleX: l.scale.x = v; target->SetLayout(l); break;
+            case Prop::ScaleY: l.scale.y = v; target->SetLayout(l); break;
+            case Prop::Scale: l.scale = Vec2(v, v); target->SetLayout(l); break;
+            case Prop::Rotation: target->SetRotation(v); break;
+            case Prop::Opacity: target->SetOpacity(v); break;
+            case Prop::ColorR: SetChannel(target, 0, v); break;
+            case Prop::ColorG: SetChannel(target, 1, v); break;
+            case Prop::ColorB: SetChannel(target, 2, v); break;
+            case Prop::ColorA: SetChannel(target, 3, v); break;
+            case Prop::Active: target->SetActive(v > 0.5f); break;
+        }
+    }
+}
+
+void Animator::SetAmbient(const Clip* clip) {
+    Element* target = clip ? FindPath(element, clip->ambientPath) : ambientTarget;
+    if (!clip) {
+        if (ambientTarget) {
+            ambientTarget->ambient.clear();
+            ambientTarget->MarkDirty(Element::DirtyStyle);
+        }
+        ambientTarget = nullptr;
+        return;
+    }
+    if (!target) return;
+    target->ambient = clip->ambient + " " + ShortestFloat(clip->length);
+    target->MarkDirty(Element::DirtyStyle);
+    ambientTarget = target;
+}
+
+void Animator::Stop() {
+    playing = false;
+    SetAmbient(nullptr);
+}
+
+void Animator::ResetToFirstPose() {
+    Stop();
+    const Clip* clip = Find(defaultClip);
+    if (!clip && !clips.empty()) clip = &clips.front();
+    if (clip) Apply(*clip, 0);
+}
+
+bool Animator::IsPlaying() const { return playing; }
+
+void Animator::SetEnabled(bool on) {
+    if (enabled == on) return;
+    enabled = on;
+    if (!on) {
+        playing = false;
+        SetAmbient(nullptr);
+    } else if (element && element->ActiveInHierarchy() && !defaultClip.empty()) {
+        Play(defaultClip);
+    }
+}
+
+void Animator::OnEnable() {
+    if (enabled && playOnEnable && !defaultClip.empty()) Play(defaultClip);
+}
+
+void Animator::OnDisable() { playing = false; }
+
+void Animator::OnDestroy() { ambientTarget = nullptr; }
+
+}  // namespace kt

@@ -1,0 +1,20 @@
+#include "DeviceService.h"
+
+#include <cctype>
+
+namespace kt {
+
+bool DeviceService::IsWebAddress(const std::string& url) {
+    std::string lower;
+    for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    size_t hostStart;
+    if (lower.rfind("https://", 0) == 0) hostStart = 8;
+    else if (lower.rfind("http://", 0) == 0) hostStart = 7;
+    else return false;
+    if (url.size() <= hostStart) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 127) return false;
+    return true;
+}
+
+}  // namespace kt

@@ -1,0 +1,185 @@
+#include "Element.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Component.h"
+#include "Engine.h"
+
+namespace kt {
+
+Element::Element(Engine& e, std::string n) : name(std::move(n)), engine(e), id(e.NewId()) {
+    engine.OnElementDirty(this, DirtyCreated, true);
+}
+
+Element::~Element() {
+    // Children first, so that each component sees its subtree still in place.
+    while (!children.empty()) children.pop_back();
+    for (auto& c : components) engine.OnComponentGone(c.get());
+    components.clear();
+}
+
+bool Element::ActiveInHierarchy() const {
+    for (const Element* e = this; e; e = e->parent)
+        if (!e->activeSelf) return false;
+    return true;
+}
+
+void Element::SetActive(bool active) {
+    if (activeSelf == active) return;
+    bool wasActive = ActiveInHierarchy();
+    activeSelf = active;
+    MarkDirty(DirtyVisible);
+    if (parent) parent->MarkDirty(DirtyRect);  // a layout group may re-flow
+    bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive) NotifyActivation(nowActive);
+}
+
+void Element::NotifyActivation(bool nowActive) {
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->awoken) continue;
+        if (nowActive)
+            c->OnEnable();
+        else
+            c->OnDisable();
+    }
+    // A hidden child's subtree did not change state.
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->activeSelf) children[i]->NotifyActivation(nowActive);
+    engine.OnActivationChanged(this);
+}
+
+Element* Element::AddChild(const std::string& childName) {
+    auto child = std::make_unique<Element>(engine, childName);
+    Element* raw = child.get();
+    raw->parent = this;
+    children.push_back(std::move(child));
+    MarkDirty(DirtyRect);
+    return raw;
+}
+
+Element* Element::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children[index].get();
+}
+
+Element* Element::FindChild(const std::string& childName) const {
+    for (auto& c : children)
+        if (c->name == childName) return c.get();
+    return nullptr;
+}
+
+Element* Element::FindDeep(const std::string& descendantName) const {
+    for (auto& c : children) {
+        if (c->name == descendantName) return c.get();
+        if (Element* e = c->FindDeep(descendantName)) return e;
+    }
+    return nullptr;
+}
+
+bool Element::IsDescendantOf(const Element* ancestor) const {
+    for (const Element* e = parent; e; e = e->parent)
+        if (e == ancestor) return true;
+    return false;
+}
+
+void Element::SetParent(Element* newParent, int index) {
+    if (!newParent || newParent == this || newParent->IsDescendantOf(this)) return;
+    bool wasActive = ActiveInHierarchy();
+    std::unique_ptr<Element> self;
+    auto& siblings = parent->children;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == this) {
+            self = std::move(*it);
+            siblings.erase(it);
+            break;
+        }
+    }
+    parent->MarkDirty(DirtyRect);
+    auto& target = newParent->children;
+    if (index < 0 || index > static_cast<int>(target.size())) index = static_cast<int>(target.size());
+    target.insert(target.begin() + index, std::move(self));
+    parent = newParent;
+    newParent->MarkDirty(DirtyRect);
+    MarkDirty(DirtyStructure | DirtyRect);
+    bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive) NotifyActivation(nowActive);
+}
+
+int Element::SiblingIndex() const {
+    if (!parent) return 0;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (parent->children[i].get() == this) return i;
+    return 0;
+}
+
+void Element::SetSiblingIndex(int index) {
+    if (!parent) return;
+    int count = parent->ChildCount();
+    if (index < 0) index = 0;
+    if (index >= count) index = count - 1;
+    int from = SiblingIndex();
+    if (from == index) return;
+    auto& s = parent->children;
+    std::unique_ptr<Element> self = std::move(s[from]);
+    s.erase(s.begin() + from);
+    s.insert(s.begin() + index, std::move(self));
+    MarkDirty(DirtyStructure);
+    parent->MarkDirty(DirtyRect);
+}
+
+void Element::SetAsLastSibling() {
+    if (parent) SetSiblingIndex(parent->ChildCount() - 1);
+}
+
+std::string Element::Path() const {
+    if (!parent) return name;
+    std::string p = parent->Path();
+    return p.empty() ? name : p + "/" + name;
+}
+
+void Element::SetLayout(const RectLayout& r) {
+    layout = r;
+    MarkDirty(DirtyRect);
+}
+void Element::SetPosition(Vec2 p) {
+    layout.position = p;
+    MarkDirty(DirtyRect);
+}
+void Element::SetSize(Vec2 s) {
+    layout.size = s;
+    MarkDirty(DirtyRect);
+}
+void Element::SetScale(Vec2 s) {
+    layout.scale = s;
+    MarkDirty(DirtyRect);
+}
+void Element::SetRotation(float degrees) {
+    layout.rotation = degrees;
+    MarkDirty(DirtyRect);
+}
+void Element::SetOpacity(float a) {
+    if (opacity == a) return;
+    opacity = a;
+    MarkDirty(DirtyRect);
+}
+void Element::SetClipChildren(bool clip) {
+    clipChildren = clip;
+    MarkDirty(DirtyStyle);
+}
+
+void Element::MarkDirty(uint32_t bits) {
+    bool wasClean = dirty == 0;
+    dirty |= bits;
+    engine.OnElementDirty(this, bits, wasClean);
+}
+
+void Element::Attach(std::unique_ptr<Component> c) {
+    c->element = this;
+    Component* raw = c.get();
+    components.push_back(std::move(c));
+    engine.OnComponentAttached(raw);
+}
+
+}  // namespace kt

@@ -1,0 +1,551 @@
+#include "Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "Animator.h"
+#include "Button.h"
+#include "GridLayout.h"
+#include "Image.h"
+#include "ScrollView.h"
+#include "Text.h"
+#include "headless/HeadlessServices.h"
+
+namespace kt {
+
+class Engine::NullSink : public RenderSink {
+public:
+    void Create(uint32_t, uint32_t, int, const std::string&, const std::string&) override {}
+    void Destroy(uint32_t) override {}
+    void Move(uint32_t, uint32_t, int) override {}
+    void SetName(uint32_t, const std::string&, const std::string&) override {}
+    void SetRect(uint32_t, const NodeRect&) override {}
+    void SetVisible(uint32_t, bool) override {}
+    void SetClip(uint32_t, bool) override {}
+    void SetText(uint32_t, const std::vector<TextRun>&, const TextStyle&) override {}
+    void SetImage(uint32_t, const std::string&, const std::string&, Color32, float) override {}
+    void ClearImage(uint32_t) override {}
+    void SetAmbient(uint32_t, const std::string&) override {}
+    void SetDisabled(uint32_t, bool) override {}
+};
+
+namespace {
+thread_local int dispatchDepth = 0;
+}
+
+Engine::Engine() : nullSink(std::make_unique<NullSink>()) {
+    auto log = std::make_unique<HeadlessLog>();
+    HeadlessRecorder& rec = log->own;
+    services.log = std::move(log);
+    services.store = std::make_unique<FileStore>();
+    services.audio = std::make_unique<HeadlessAudio>(rec);
+    services.http = std::make_unique<HeadlessHttp>(*this, rec);
+    services.device = std::make_unique<HeadlessDevice>(rec);
+    sink = nullSink.get();
+    scheduler.onRun = [this](const std::function<void()>& fn) { RunGuarded(fn); };
+
+    stage = std::make_unique<Element>(*this, "Stage");
+    RectLayout full;
+    full.pivot = Vec2(0, 0);
+    full.size = Vec2(kStageWidth, kStageHeight);
+    stage->SetLayout(full);
+    screenRoot = stage->AddChild("Screen");
+    screenRoot->SetLayout(RectLayout::Fill());
+    persistentRoot = stage->AddChild("Persistent");
+    persistentRoot->SetLayout(RectLayout::Fill());
+}
+
+Engine::~Engine() {
+    building = 0;
+    stage.reset();
+}
+
+void Engine::OnElementDirty(Element* e, uint32_t bits, bool wasClean) {
+    if (wasClean) dirtyList.push_back(Ref<Element>(e));
+    if (bits & (Element::DirtyCreated | Element::DirtyStructure | Element::DirtyRect | Element::DirtyVisible))
+        layoutDirty = true;
+}
+
+void Engine::OnComponentAttached(Component* c) {
+    if (building > 0) {
+        pendingAwake.push_back(c);
+        return;
+    }
+    AwakeAndQueueStart({c});
+    if (dispatchDepth == 0) Settle();
+}
+
+void Engine::AwakeAndQueueStart(const std::vector<Component*>& fresh) {
+    for (Component* c : fresh) {
+        c->awoken = true;
+        if (c->perFrame) frameSteps.push_back(Ref<Component>(c));
+        c->Awake();
+    }
+    for (Component* c : fresh)
+        if (c->element->ActiveInHierarchy()) c->OnEnable();
+    for (Component* c : fresh) pendingStart.push_back(Ref<Component>(c));
+}
+
+void Engine::OnComponentGone(Component* c) {
+    if (c->awoken) {
+        if (c->element->ActiveInHierarchy()) c->OnDisable();
+        c->OnDestroy();
+    }
+    scheduler.CancelEverything(c);
+    pendingAwake.erase(std::remove(pendingAwake.begin(), pendingAwake.end(), c), pendingAwake.end());
+}
+
+void Engine::OnActivationChanged(Element* e) { layoutDirty = true; }
+
+void Engine::AnimatorStarted(Animator* a) {
+    for (auto& r : animators)
+        if (r.get() == a) return;
+    animators.push_back(Ref<Animator>(a));
+}
+
+void Engine::RunGuarded(const std::function<void()>& fn) {
+    ++dispatchDepth;
+    fn();
+    --dispatchDepth;
+    if (dispatchDepth == 0) Settle();
+}
+
+void Engine::Settle() {
+    ++dispatchDepth;
+    for (int guard = 0; guard < 1000; ++guard) {
+        bool worked = false;
+        if (!pendingStart.empty()) {
+            std::vector<Ref<Component>> starts;
+            starts.swap(pendingStart);
+            for (auto& r : starts) {
+                Component* c = r.get();
+                if (!c || c->started) continue;
+                c->started = true;
+                c->Start();
+            }
+            worked = true;
+        }
+        if (!pendingDestroy.empty()) {
+            std::vector<Ref<Element>> doomed;
+            doomed.swap(pendingDestroy);
+            for (auto& r : doomed)
+                if (Element* e = r.get()) DestroyNow(e);
+            worked = true;
+        }
+        if (!worked) break;
+    }
+    --dispatchDepth;
+}
+
+void Engine::RegisterScreen(const std::string& name, std::function<void(Element*)> builder) {
+    screens[name] = std::move(builder);
+}
+
+void Engine::RegisterTemplate(const std::string& name, std::function<void(Element*)> builder) {
+    templates[name] = std::move(builder);
+}
+
+void Engine::LoadScreen(const std::string& name) {
+    auto it = screens.find(name);
+    if (it == screens.end()) {
+        Warn("Something wrong with LoadScreen(" + name + ")");
+        return;
+    }
+    auto builder = it->second;
+    ++dispatchDepth;
+    while (screenRoot->ChildCount() > 0) DestroyNow(screenRoot->Child(screenRoot->ChildCount() - 1));
+    screenOverlay.reset();
+    screenName = name;
+    std::vector<Component*> fresh;
+    size_t mark = pendingAwake.size();
+    ++building;
+    builder(screenRoot);
+    --building;
+    fresh.assign(pendingAwake.begin() + mark, pendingAwake.end());
+    pendingAwake.resize(mark);
+    AwakeAndQueueStart(fresh);
+    if (onScreenOpened) onScreenOpened(name);
+    --dispatchDepth;
+    if (dispatchDepth == 0) Settle();
+}
+
+Element* Engine::Build(Element* parent, const std::string& name, const std::function<void(Element*)>& builder) {
+    if (!parent) return nullptr;
+    size_t mark = pendingAwake.size();
+    ++building;
+    Element* root = parent->AddChild(name);
+    builder(root);
+    --building;
+    std::vector<Component*> fresh(pendingAwake.begin() + mark, pendingAwake.end());
+    pendingAwake.resize(mark);
+    if (building > 0) {
+        // Part of a larger copy: wakes with it.
+        pendingAwake.insert(pendingAwake.end(), fresh.begin(), fresh.end());
+        return root;
+    }
+    ++dispatchDepth;
+    AwakeAndQueueStart(fresh);
+    --dispatchDepth;
+    if (dispatchDepth == 0) Settle();
+    return root;
+}
+
+Element* Engine::Instantiate(const std::string& name, Element* parent) {
+    auto it = templates.find(name);
+    if (it == templates.end() || !parent) {
+        Warn("Something wrong with Instantiate(" + name + ")");
+        return nullptr;
+    }
+    auto builder = it->second;
+    Element* root = Build(parent, name, [&](Element* r) {
+        r->templateName = name;
+        builder(r);
+    });
+    return root;
+}
+
+void Engine::Destroy(Element* element, float delay) {
+    if (!element || element == stage.get() || element == screenRoot || element == persistentRoot) return;
+    if (delay > 0) {
+        Ref<Element> target(element);
+        scheduler.Add(nullptr, Scheduler::Kind::Named, "Destroy", now + delay, -1, [this, target] {
+            if (Element* e = target.get()) Destroy(e);
+        });
+        return;
+    }
+    if (dispatchDepth > 0) {
+        if (!element->pendingDestroy) {
+            element->pendingDestroy = true;
+            pendingDestroy.push_back(Ref<Element>(element));
+        }
+        return;
+    }
+    DestroyNow(element);
+}
+
+void Engine::DestroyNow(Element* e) {
+    Element* parent = e->Parent();
+    if (!parent) return;
+    if (e->rendered) destroyedIds.push_back(e->id);
+    bool wasActive = e->ActiveInHierarchy();
+    if (wasActive) {
+        // Components see OnDisable before their element goes.
+        std::vector<Component*> all;
+        e->GetAllInChildren<Component>(all);
+        for (Component* c : all)
+            if (c->awoken && c->element->ActiveInHierarchy()) c->OnDisable();
+    }
+    std::unique_ptr<Element> owned;
+    for (auto it = parent->children.begin(); it != parent->children.end(); ++it) {
+        if (it->get() == e) {
+            owned = std::move(*it);
+            parent->children.erase(it);
+            break;
+        }
+    }
+    parent->MarkDirty(Element::DirtyRect);
+    // Guard against OnDisable being called again from the element's destructor.
+    std::vector<Component*> all;
+    owned->GetAllInChildren<Component>(all);
+    for (Component* c : all) {
+        if (c->awoken) {
+            c->OnDestroy();
+            c->awoken = false;
+        }
+        scheduler.CancelEverything(c);
+    }
+    owned.reset();
+    layoutDirty = true;
+}
+
+void Engine::Post(std::function<void()> fn) { posted.push_back(std::move(fn)); }
+
+bool Engine::Animating() const {
+    for (auto& r : animators) {
+        Animator* a = r.get();
+        if (a && a->IsPlaying() && a->IsEnabled() && a->element->ActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
+double Engine::NextWake() {
+    if (!posted.empty() || !pointerQueue.empty() || pendingBack || pendingSpace || pendingTouchCount >= 0)
+        return now;
+    if (Animating()) return now + kFrame;
+    return scheduler.NextDue();
+}
+
+void Engine::RunFrame(double time) {
+    deltaTime = firstFrame ? 0.0f : static_cast<float>(time - lastFrame);
+    if (deltaTime < 0) deltaTime = 0;
+    firstFrame = false;
+    lastFrame = time;
+    now = time;
+
+    input.previousTouchCount = input.touchCount;
+    if (pendingTouchCount >= 0) input.touchCount = pendingTouchCount;
+    pendingTouchCount = -1;
+    input.backDown = pendingBack;
+    input.spaceDown = pendingSpace;
+    pendingBack = pendingSpace = false;
+
+    if (!posted.empty()) {
+        std::vector<std::function<void()>> batch;
+        batch.swap(posted);
+        for (auto& fn : batch) RunGuarded(fn);
+    }
+
+    if (!pointerQueue.empty()) {
+        std::vector<PointerEvent> events;
+        events.swap(pointerQueue);
+        for (auto& ev : events) {
+            RunGuarded([&] {
+                UpdateLayout();
+                if (ev.kind == 0) {
+                    Element* hit = HitTest(ev.point);
+                    pressedView.reset();
+                    for (Element* e = hit; e; e = e->Parent())
+                        if (ScrollView* v = e->Get<ScrollView>()) {
+                            pressedView = v;
+                            break;
+                        }
+                    while (hit && !hit->Get<Button>()) hit = hit->Parent();
+                    pressed = hit;
+                    pressPoint = ev.point;
+                    dragging = false;
+                } else if (ev.kind == 1) {
+                    ScrollView* view = pressedView.get();
+                    if (view && (dragging || std::fabs(ev.point.y - pressPoint.y) > 24)) {
+                        dragging = true;
+                        view->ScrollBy(pressPoint.y - ev.point.y);
+                        pressPoint = ev.point;
+                        pressed.reset();
+                    }
+                } else if (ev.kind == 2) {
+                    Element* hit = HitTest(ev.point);
+                    while (hit && !hit->Get<Button>()) hit = hit->Parent();
+                    Element* down = pressed.get();
+                    pressed.reset();
+                    if (!dragging && hit && hit == down) {
+                        currentSelection = hit;
+                        hit->Get<Button>()->Click();
+                    }
+                    dragging = false;
+                    pressedView.reset();
+                } else {
+                    pressed.reset();
+                    pressedView.reset();
+                    dragging = false;
+                }
+            });
+        }
+    }
+
+    size_t steps = frameSteps.size();
+    for (size_t i = 0; i < steps && i < frameSteps.size(); ++i) {
+        Component* c = frameSteps[i].get();
+        if (!c || !c->enabled || !c->started || !c->element->ActiveInHierarchy()) continue;
+        float dt = deltaTime;
+        RunGuarded([c, dt] { c->Update(dt); });
+    }
+    frameSteps.erase(std::remove_if(frameSteps.begin(), frameSteps.end(), [](const Ref<Component>& r) { return !r; }),
+                     frameSteps.end());
+
+    scheduler.RunDue(now);
+
+    size_t count = animators.size();
+    for (size_t i = 0; i < count && i < animators.size(); ++i) {
+        Animator* a = animators[i].get();
+        if (!a || !a->IsPlaying() || !a->IsEnabled() || !a->element->ActiveInHierarchy()) continue;
+        float dt = deltaTime;
+        RunGuarded([a, dt] { a->Tick(dt); });
+    }
+    animators.erase(std::remove_if(animators.begin(), animators.end(),
+                                   [](const Ref<Animator>& r) { return !r || !r->IsPlaying(); }),
+                    animators.end());
+
+    Flush();
+}
+
+void Engine::PointerDown(Vec2 p) { pointerQueue.push_back({0, p}); }
+void Engine::PointerMove(Vec2 p) { pointerQueue.push_back({1, p}); }
+void Engine::PointerUp(Vec2 p) { pointerQueue.push_back({2, p}); }
+void Engine::PointerCancel() { pointerQueue.push_back({3, Vec2()}); }
+void Engine::KeyDown(Key key) {
+    if (key == Key::Back)
+        pendingBack = true;
+    else
+        pendingSpace = true;
+}
+void Engine::SetTouchCount(int count) { pendingTouchCount = count; }
+
+namespace {
+Element* HitIn(Element* e, Vec2 p) {
+    if (!e->ActiveSelf()) return nullptr;
+    if (e->ClipChildren() && !e->worldRect.Contains(p)) return nullptr;
+    for (int i = e->ChildCount() - 1; i >= 0; --i)
+        if (Element* h = HitIn(e->Child(i), p)) return h;
+    if (Image* img = e->Get<Image>()) {
+        if (img->raycastTarget && img->Hits(p)) return e;
+    } else if (e->Get<Button>() && e->worldRect.Contains(p)) {
+        return e;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Element* Engine::HitTest(Vec2 p) {
+    UpdateLayout();
+    return HitIn(stage.get(), p);
+}
+
+void Engine::SetRenderSink(RenderSink* s) {
+    sink = s ? s : nullSink.get();
+    RepaintAll();
+}
+
+void Engine::RepaintAll() {
+    std::function<void(Element*)> walk = [&](Element* e) {
+        e->rendered = false;
+        e->MarkDirty(Element::DirtyCreated);
+        for (auto& c : e->children) walk(c.get());
+    };
+    walk(stage.get());
+    layoutDirty = true;
+}
+
+void Engine::UpdateLayout() {
+    if (!layoutDirty) return;
+    layoutDirty = false;
+    Rect stageRect{0, 0, kStageWidth, kStageHeight};
+    stage->worldRect = stageRect;
+    stage->worldScale = Vec2(1, 1);
+    for (auto& c : stage->children) LayoutSubtree(c.get(), stageRect, Vec2(1, 1));
+}
+
+namespace {
+// The element's rectangle inside a parent of size (pw, ph), before scale.
+Rect LocalRect(const RectLayout& l, float pw, float ph) {
+    float ax0 = l.anchorMin.x * pw, ax1 = l.anchorMax.x * pw;
+    float ay0 = l.anchorMin.y * ph, ay1 = l.anchorMax.y * ph;
+    float w = (ax1 - ax0) + l.size.x;
+    float h = (ay1 - ay0) + l.size.y;
+    float px = ax0 + (ax1 - ax0) * l.pivot.x + l.position.x;
+    float py = ay0 + (ay1 - ay0) * l.pivot.y + l.position.y;
+    return Rect{px - w * l.pivot.x, py - h * l.pivot.y, w, h};
+}
+}  // namespace
+
+void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale) {
+    Element* parent = e->Parent();
+    Rect local;
+    GridLayout* grid = parent ? parent->Get<GridLayout>() : nullptr;
+    VerticalLayout* column = parent ? parent->Get<VerticalLayout>() : nullptr;
+    if ((grid || column) && e->ActiveSelf()) {
+        int index = 0;
+        float y = 0;
+        for (auto& sib : parent->children) {
+            if (sib.get() == e) break;
+            if (!sib->ActiveSelf()) continue;
+            ++index;
+            if (column) y += sib->Layout().size.y + column->spacing;
+        }
+        if (grid) {
+            int cols = grid->columns;
+            if (cols <= 0) cols = std::max(1, static_cast<int>((parentRect.w / parentScale.x - grid->padding.x + grid->spacing.x) /
+                                                               (grid->cellSize.x + grid->spacing.x)));
+            int row = index / cols, col = index % cols;
+            float offset = 0;
+            if (grid->centerRows) {
+                int active = 0;
+                for (auto& sib : parent->children) active += sib->ActiveSelf() ? 1 : 0;
+                int inRow = std::min(cols, active - row * cols);
+                float rowWidth = inRow * grid->cellSize.x + (inRow - 1) * grid->spacing.x;
+                offset = (parentRect.w / parentScale.x - rowWidth) * 0.5f - grid->padding.x;
+            }
+            local = Rect{grid->padding.x + offset + col * (grid->cellSize.x + grid->spacing.x),
+                         grid->padding.y + row * (grid->cellSize.y + grid->spacing.y), grid->cellSize.x, grid->cellSize.y};
+        } else {
+            float pw = parentRect.w / parentScale.x;
+            float w = column->expandWidth ? pw - 2 * column->padding.x : e->Layout().size.x;
+            float x = column->expandWidth ? column->padding.x : (pw - w) * 0.5f;
+            local = Rect{x, column->padding.y + y, w, e->Layout().size.y};
+        }
+    } else {
+        local = LocalRect(e->Layout(), parentRect.w / parentScale.x, parentRect.h / parentScale.y);
+    }
+    const RectLayout& l = e->Layout();
+    Vec2 scale(parentScale.x * l.scale.x, parentScale.y * l.scale.y);
+    // World rectangle: the local one placed in the parent, scaled about the pivot.
+    float pivotX = local.x + local.w * l.pivot.x, pivotY = local.y + local.h * l.pivot.y;
+    float wx = parentRect.x + pivotX * parentScale.x - local.w * l.pivot.x * scale.x;
+    float wy = parentRect.y + pivotY * parentScale.y - local.h * l.pivot.y * scale.y;
+    e->worldRect = Rect{wx, wy, local.w * scale.x, local.h * scale.y};
+    e->worldScale = scale;
+
+    NodeRect node{local.x, local.y, local.w, local.h, l.scale.x, l.scale.y, l.rotation, l.pivot.x, l.pivot.y, e->Opacity()};
+    if (e->rendered && std::memcmp(&node, &e->sentRect, sizeof(NodeRect)) != 0) {
+        if (!e->dirty) dirtyList.push_back(Ref<Element>(e));
+        e->dirty |= Element::DirtyRect;
+    }
+    e->sentRect = node;
+    for (auto& c : e->children) LayoutSubtree(c.get(), e->worldRect, scale);
+}
+
+void Engine::EmitSubtree(Element* e) {
+    if (!e->rendered) {
+        Element* p = e->Parent();
+        if (p && !p->rendered) EmitSubtree(p);
+        sink->Create(e->id, p ? p->id : 0, e->SiblingIndex(), e->name, e->tag);
+        e->rendered = true;
+        e->dirty |= Element::DirtyRect | Element::DirtyVisible | Element::DirtyText | Element::DirtyImage |
+                    Element::DirtyStyle;
+        e->dirty &= ~Element::DirtyCreated;
+    }
+    uint32_t d = e->dirty;
+    e->dirty = 0;
+    if (d & Element::DirtyStructure) {
+        if (Element* p = e->Parent()) {
+            p->dirty |= Element::DirtyOrder;
+            EmitSubtree(p);
+        }
+    }
+    if (d & Element::DirtyOrder) {
+        for (int i = 0; i < e->ChildCount(); ++i)
+            if (e->Child(i)->rendered) sink->Move(e->Child(i)->id, e->id, i);
+    }
+    if (d & Element::DirtyName) sink->SetName(e->id, e->name, e->tag);
+    if (d & Element::DirtyRect) sink->SetRect(e->id, e->sentRect);
+    if (d & Element::DirtyVisible) sink->SetVisible(e->id, e->ActiveSelf());
+    if (d & Element::DirtyText)
+        if (Text* t = e->Get<Text>()) sink->SetText(e->id, t->Runs(), t->style);
+    if (d & Element::DirtyImage) {
+        if (Image* img = e->Get<Image>())
+            sink->SetImage(e->id, img->Picture(), img->Svg(), img->GetColor(), img->Round());
+    }
+    if (d & Element::DirtyStyle) {
+        if (Button* b = e->Get<Button>()) sink->SetDisabled(e->id, !b->Interactable());
+        sink->SetAmbient(e->id, e->ambient);
+        if (e->ClipChildren() || e->Get<ScrollView>()) sink->SetClip(e->id, true);
+    }
+}
+
+void Engine::Flush() {
+    UpdateLayout();
+    if (dirtyList.empty() && destroyedIds.empty()) return;
+    sink->BeginFrame();
+    for (uint32_t id : destroyedIds) sink->Destroy(id);
+    destroyedIds.clear();
+    std::vector<Ref<Element>> list;
+    list.swap(dirtyList);
+    for (auto& r : list) {
+        Element* e = r.get();
+        if (!e || e == stage.get()) continue;
+        if (e->dirty || !e->rendered) EmitSubtree(e);
+    }
+    stage->dirty = 0;
+    sink->EndFrame();
+}
+
+}  // namespace kt

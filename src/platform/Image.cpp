@@ -1,0 +1,52 @@
+#include "Image.h"
+
+#include <cmath>
+
+#include "Element.h"
+
+namespace kt {
+
+void Image::Awake() { element->MarkDirty(Element::DirtyImage); }
+
+void Image::SetPicture(const std::string& name) {
+    if (picture == name && svg.empty()) return;
+    picture = name;
+    svg.clear();
+    if (element) element->MarkDirty(Element::DirtyImage);
+}
+
+void Image::SetSvg(const std::string& markup) {
+    svg = markup;
+    picture.clear();
+    if (element) element->MarkDirty(Element::DirtyImage);
+}
+
+void Image::SetColor(Color32 c) {
+    if (color == c) return;
+    color = c;
+    if (element) element->MarkDirty(Element::DirtyImage);
+}
+
+void Image::SetRound(float radius) {
+    round = radius;
+    if (element) element->MarkDirty(Element::DirtyImage);
+}
+
+bool Image::Hits(Vec2 p) const {
+    const Rect& r = element->worldRect;
+    if (!r.Contains(p)) return false;
+    if (hitShape.kind == HitShape::Box) return true;
+    float hw = r.w * 0.5f, hh = r.h * 0.5f;
+    if (hw <= 0 || hh <= 0) return false;
+    float dx = (p.x - (r.x + hw)) / hw, dy = (p.y - (r.y + hh)) / hh;
+    float dist = std::sqrt(dx * dx + dy * dy);
+    if (hitShape.kind == HitShape::Ellipse) return dist <= 1.0f;
+    if (dist < hitShape.inner || dist > hitShape.outer) return false;
+    float deg = std::atan2(dx, -dy) * 180.0f / 3.14159265f;  // clockwise from straight up
+    if (deg < 0) deg += 360;
+    float start = hitShape.startDeg, end = hitShape.endDeg;
+    if (start <= end) return deg >= start && deg <= end;
+    return deg >= start || deg <= end;
+}
+
+}  // namespace kt

@@ -1,0 +1,136 @@
+#include "KeyValueStore.h"
+
+#include <cstdlib>
+
+#include "FloatFormat.h"
+
+namespace kt {
+
+std::string KeyValueStore::GetString(const std::string& key) const {
+    auto it = values.find(key);
+    return it != values.end() && it->second.type == 's' ? it->second.s : std::string();
+}
+
+int KeyValueStore::GetInt(const std::string& key) const {
+    auto it = values.find(key);
+    return it != values.end() && it->second.type == 'i' ? it->second.i : 0;
+}
+
+float KeyValueStore::GetFloat(const std::string& key) const {
+    auto it = values.find(key);
+    return it != values.end() && it->second.type == 'f' ? it->second.f : 0.0f;
+}
+
+void KeyValueStore::SetString(const std::string& key, const std::string& v) {
+    StoreValue sv;
+    sv.type = 's';
+    sv.s = v;
+    values[key] = sv;
+    Changed();
+}
+
+void KeyValueStore::SetInt(const std::string& key, int v) {
+    StoreValue sv;
+    sv.type = 'i';
+    sv.i = v;
+    values[key] = sv;
+    Changed();
+}
+
+void KeyValueStore::SetFloat(const std::string& key, float v) {
+    StoreValue sv;
+    sv.type = 'f';
+    sv.f = v;
+    values[key] = sv;
+    Changed();
+}
+
+void KeyValueStore::Delete(const std::string& key) {
+    if (values.erase(key)) Changed();
+}
+
+namespace {
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
+std::string Unescape(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            char n = s[++i];
+            out += n == 'n' ? '\n' : n == 't' ? '\t' : n == 'r' ? '\r' : n;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string KeyValueStore::Serialize() const {
+    std::string out;
+    for (auto& [key, v] : values) {
+        out += Escape(key);
+        out += '\t';
+        out += v.type;
+        out += '\t';
+        if (v.type == 's') out += Escape(v.s);
+        else if (v.type == 'i') out += std::to_string(v.i);
+        else out += ShortestFloat(v.f);
+        out += '\n';
+    }
+    return out;
+}
+
+bool KeyValueStore::Deserialize(const std::string& text) {
+    std::map<std::string, StoreValue> read;
+    bool clean = true;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
+        size_t t1 = line.find('\t');
+        size_t t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string::npos || t2 != t1 + 2) {
+            clean = false;
+            continue;
+        }
+        StoreValue v;
+        v.type = line[t1 + 1];
+        std::string value = line.substr(t2 + 1);
+        char* stop = nullptr;
+        if (v.type == 's') {
+            v.s = Unescape(value);
+        } else if (v.type == 'i') {
+            long n = std::strtol(value.c_str(), &stop, 10);
+            if (value.empty() || *stop) { clean = false; continue; }
+            v.i = static_cast<int>(n);
+        } else if (v.type == 'f') {
+            float f = std::strtof(value.c_str(), &stop);
+            if (value.empty() || *stop) { clean = false; continue; }
+            v.f = f;
+        } else {
+            clean = false;
+            continue;
+        }
+        read[Unescape(line.substr(0, t1))] = v;
+    }
+    values = std::move(read);
+    return clean;
+}
+
+}  // namespace kt

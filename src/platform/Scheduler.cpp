@@ -1,0 +1,126 @@
+#include "Scheduler.h"
+
+#include <algorithm>
+
+namespace kt {
+
+uint64_t Scheduler::Add(Component* owner, Kind kind, const std::string& name, double due, double period,
+                        std::function<void()> fn) {
+    uint64_t id = nextId++;
+    uint64_t seq = nextSeq++;
+    entries.emplace(id, Entry{owner, kind, name, due, period, seq, std::move(fn)});
+    heap.push(HeapItem{due, seq, id});
+    byOwner[owner].push_back(id);
+    return id;
+}
+
+void Scheduler::Forget(const Component* owner, uint64_t id) {
+    auto it = byOwner.find(owner);
+    if (it == byOwner.end()) return;
+    auto& ids = it->second;
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    if (ids.empty()) byOwner.erase(it);
+}
+
+void Scheduler::Cancel(uint64_t id) {
+    auto it = entries.find(id);
+    if (it == entries.end()) return;
+    const Component* owner = it->second.owner;
+    entries.erase(it);
+    Forget(owner, id);
+}
+
+void Scheduler::CancelNamed(Component* owner, const std::string& name) {
+    auto it = byOwner.find(owner);
+    if (it == byOwner.end()) return;
+    std::vector<uint64_t> ids = it->second;
+    for (uint64_t id : ids) {
+        auto e = entries.find(id);
+        if (e != entries.end() && e->second.kind == Kind::Named && e->second.name == name) Cancel(id);
+    }
+}
+
+void Scheduler::CancelAll(Component* owner, Kind kind) {
+    auto it = byOwner.find(owner);
+    if (it == byOwner.end()) return;
+    std::vector<uint64_t> ids = it->second;
+    for (uint64_t id : ids) {
+        auto e = entries.find(id);
+        if (e != entries.end() && e->second.kind == kind) Cancel(id);
+    }
+}
+
+void Scheduler::CancelEverything(Component* owner) {
+    auto it = byOwner.find(owner);
+    if (it == byOwner.end()) return;
+    for (uint64_t id : it->second) entries.erase(id);
+    byOwner.erase(it);
+}
+
+bool Scheduler::IsPending(const Component* owner, const std::string& name) const {
+    auto it = byOwner.find(owner);
+    if (it == byOwner.end()) return false;
+    for (uint64_t id : it->second) {
+        auto e = entries.find(id);
+        if (e != entries.end() && e->second.kind == Kind::Named && e->second.name == name) return true;
+    }
+    return false;
+}
+
+bool Scheduler::IsPending(const Component* owner) const {
+    auto it = byOwner.find(owner);
+    if (it == byOwner.end()) return false;
+    for (uint64_t id : it->second) {
+        auto e = entries.find(id);
+        if (e != entries.end() && e->second.kind == Kind::Named) return true;
+    }
+    return false;
+}
+
+double Scheduler::NextDue() {
+    while (!heap.empty()) {
+        const HeapItem& top = heap.top();
+        auto it = entries.find(top.id);
+        if (it != entries.end() && it->second.seq == top.seq) return top.due;
+        heap.pop();
+    }
+    return -1;
+}
+
+int Scheduler::RunDue(double now) {
+    // Tolerance for due times built from float delays, whose error grows
+    // with their size (a 300 s float is off by up to 15 microseconds).
+    const double limit = now + kDueTolerance;
+    const uint64_t firstNew = nextSeq;
+    int ran = 0;
+    while (!heap.empty()) {
+        HeapItem top = heap.top();
+        auto it = entries.find(top.id);
+        if (it == entries.end() || it->second.seq != top.seq) {
+            heap.pop();
+            continue;
+        }
+        if (top.due > limit || top.seq >= firstNew) break;
+        heap.pop();
+        Entry& entry = it->second;
+        std::function<void()> fn;
+        if (entry.period >= 0) {
+            // Repeating calls keep their nominal times and their place in the table.
+            fn = entry.fn;
+            entry.due += entry.period;
+            entry.seq = nextSeq++;
+            heap.push(HeapItem{entry.due, entry.seq, top.id});
+        } else {
+            fn = std::move(entry.fn);
+            const Component* owner = entry.owner;
+            entries.erase(it);
+            Forget(owner, top.id);
+        }
+        ++ran;
+        if (onRun) onRun(fn);
+        else fn();
+    }
+    return ran;
+}
+
+}  // namespace kt

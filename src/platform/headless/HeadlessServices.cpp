@@ -1,0 +1,87 @@
+#include "HeadlessServices.h"
+
+#include <cstdio>
+
+#include "../Engine.h"
+#include "../FloatFormat.h"
+
+namespace kt {
+
+void HeadlessRecorder::Record(const std::string& kind, const std::string& text) {
+    events.push_back(HeadlessEvent{kind, text});
+    if (onEvent) onEvent(events.back());
+}
+
+std::vector<std::string> HeadlessRecorder::Texts(const std::string& kind) const {
+    std::vector<std::string> out;
+    for (auto& e : events)
+        if (e.kind == kind) out.push_back(e.text);
+    return out;
+}
+
+void HeadlessAudio::Play(uint32_t channel, const std::string& cue, const std::string&, float volume) {
+    cues[channel] = cue;
+    volumes[channel] = volume;
+    rec.Record("SOUND", cue);
+}
+
+void HeadlessAudio::SetVolume(uint32_t channel, float volume) {
+    volumes[channel] = volume;
+    auto it = cues.find(channel);
+    rec.Record("VOLUME", (it != cues.end() ? it->second : std::to_string(channel)) + " " + ShortestFloat(volume));
+}
+
+void HeadlessAudio::Stop(uint32_t channel) { cues.erase(channel); }
+
+void HeadlessDevice::KeepAwake(bool awake) {
+    keptAwake = awake;
+    rec.Record("KEEPAWAKE", awake ? "on" : "off");
+}
+
+bool HeadlessDevice::OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        rec.Record("WARN", "Something wrong with OpenUrl");
+        return false;
+    }
+    rec.Record("OPEN", url);
+    return true;
+}
+
+void HeadlessHttp::Get(const std::string& url, std::function<void(const std::string&)> done) {
+    rec.Record("HTTP", url);
+    auto it = responses.find(url);
+    std::string body = it != responses.end() ? it->second : std::string();
+    if (body.size() > kMaxBody) body.clear();
+    engine.Post([done, body] { done(body); });
+}
+
+bool FileStore::Load() {
+    if (path.empty()) return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::string text;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+    return Deserialize(text);
+}
+
+void FileStore::Flush() {
+    if (path.empty()) return;
+    std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return;
+    std::string text = Serialize();
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) std::rename(tmp.c_str(), path.c_str());
+    else std::remove(tmp.c_str());
+}
+
+HeadlessRecorder& RecorderOf(Engine& engine) {
+    return static_cast<HeadlessLog*>(engine.services.log.get())->own;
+}
+
+}  // namespace kt

@@ -1,0 +1,101 @@
+// The browser build's entry points. The page's script owns the clock and the
+// frame loop: it calls kt_frame at app time t, applies the commands the frame
+// wrote, and sleeps until the time kt_frame returns.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "../Engine.h"
+#include "../../shell/App.h"
+#include "CommandBufferSink.h"
+#include "WebAudio.h"
+#include "WebDevice.h"
+#include "WebHttp.h"
+#include "WebLog.h"
+#include "WebStore.h"
+
+using namespace kt;
+
+namespace {
+
+// kt_frame's answers besides a due time.
+constexpr double kNothingDue = -1;
+constexpr double kAnimating = -2;
+
+struct WebApp {
+    Engine engine;
+    CommandBufferSink sink;
+    WebHttp* http = nullptr;
+    WebDevice* device = nullptr;
+};
+
+WebApp* app = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void kt_start(double seed) {
+    app = new WebApp;
+    Engine& engine = app->engine;
+    auto log = std::make_unique<WebLog>();
+    engine.services.store = std::make_unique<WebStore>(*log);
+    engine.services.audio = std::make_unique<WebAudio>();
+    auto http = std::make_unique<WebHttp>(engine);
+    app->http = http.get();
+    engine.services.http = std::move(http);
+    auto device = std::make_unique<WebDevice>(*log);
+    app->device = device.get();
+    engine.services.device = std::move(device);
+    engine.services.log = std::move(log);
+    engine.Random().Seed(static_cast<uint64_t>(seed));
+    engine.SetRenderSink(&app->sink);
+    StartApp(engine);
+}
+
+// Runs one frame at app time t (seconds). Returns the app time of the next
+// due call, -1 when nothing is due, or -2 while something animates.
+EMSCRIPTEN_KEEPALIVE double kt_frame(double t) {
+    app->sink.Clear();
+    app->engine.RunFrame(t);
+    if (app->engine.Animating()) return kAnimating;
+    double next = app->engine.NextWake();
+    return next < 0 ? kNothingDue : next;
+}
+
+// Sends the whole tree again, for a page that lost its nodes.
+EMSCRIPTEN_KEEPALIVE void kt_repaint() {
+    app->sink.Clear();
+    app->engine.RepaintAll();
+}
+
+EMSCRIPTEN_KEEPALIVE const uint32_t* kt_commands() { return app->sink.words.data(); }
+EMSCRIPTEN_KEEPALIVE int kt_command_count() { return static_cast<int>(app->sink.words.size()); }
+
+// kind: 0 down, 1 move, 2 up, 3 cancel; the point in stage units.
+EMSCRIPTEN_KEEPALIVE void kt_pointer(int kind, float x, float y) {
+    Engine& engine = app->engine;
+    switch (kind) {
+        case 0: engine.PointerDown(Vec2(x, y)); break;
+        case 1: engine.PointerMove(Vec2(x, y)); break;
+        case 2: engine.PointerUp(Vec2(x, y)); break;
+        default: engine.PointerCancel(); break;
+    }
+}
+
+// key: 0 back, 1 space.
+EMSCRIPTEN_KEEPALIVE void kt_key(int key) { app->engine.KeyDown(key == 0 ? Key::Back : Key::Space); }
+
+EMSCRIPTEN_KEEPALIVE void kt_touches(int count) { app->engine.SetTouchCount(count); }
+
+EMSCRIPTEN_KEEPALIVE void kt_http_done(uint32_t id, const char* body, int length) {
+    app->http->Done(id, body && length > 0 ? std::string(body, static_cast<size_t>(length)) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE void kt_visibility(int visible) {
+    if (visible) app->device->PageShown();
+}
+
+}  // extern "C"

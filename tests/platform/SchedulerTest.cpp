@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessLoop.h"
+
+using namespace kt;
+
+namespace {
+
+struct Clock : Component {};
+
+struct Fixture : ::testing::Test {
+    Engine engine;
+    HeadlessLoop loop{engine};
+    std::vector<std::string> ran;
+    Clock* Make(const std::string& name = "Owner") { return engine.ScreenRoot()->AddChild(name)->Add<Clock>(); }
+    std::function<void()> Note(const std::string& what) {
+        return [this, what] { ran.push_back(what + "@" + std::to_string(static_cast<int>(loop.Now() * 60 + 0.5))); };
+    }
+};
+
+}  // namespace
+
+TEST_F(Fixture, DueCallsRunInDueOrderAndEqualTimesInScheduleOrder) {
+    Clock* c = Make();
+    c->Invoke("b", 1.0f, Note("b"));
+    c->Invoke("a", 0.5f, Note("a"));
+    c->Invoke("c", 1.0f, Note("c"));
+    loop.Advance(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a@30", "b@60", "c@60"}));
+}
+
+TEST_F(Fixture, NegativeDelayCountsAsZero) {
+    Clock* c = Make();
+    c->Invoke("x", -5.0f, Note("x"));
+    loop.Advance(0.01);
+    EXPECT_EQ(ran, (std::vector<std::string>{"x@0"}));
+}
+
+TEST_F(Fixture, CancelOneByNameAndAllOfAComponent) {
+    Clock* c = Make();
+    Clock* other = Make("Other");
+    c->Invoke("keep", 1, Note("keep"));
+    c->Invoke("drop", 1, Note("drop"));
+    c->Invoke("drop", 2, Note("drop2"));
+    other->Invoke("other", 1, Note("other"));
+    c->CancelInvoke("drop");
+    EXPECT_TRUE(c->IsInvoking("keep"));
+    EXPECT_FALSE(c->IsInvoking("drop"));
+    loop.Advance(1.5);
+    c->Invoke("late", 1, Note("late"));
+    c->CancelInvoke();
+    c->CancelInvoke("never-scheduled");
+    loop.Advance(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"keep@60", "other@60"}));
+}
+
+TEST_F(Fixture, DestroyingTheOwnerDropsCallsAndSequences) {
+    Clock* c = Make();
+    c->Invoke("x", 1, Note("x"));
+    c->InvokeRepeating("r", 0.5f, 0.5f, Note("r"));
+    c->StartSequence({{0.2f, Note("s1")}, {1.0f, Note("s2")}});
+    loop.Advance(0.3);
+    engine.Destroy(c->element);
+    loop.Advance(5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"s1@12"}));
+    EXPECT_EQ(engine.scheduler.PendingCount(), 0u);
+}
+
+TEST_F(Fixture, ACallThatReschedulesItselfKeepsGoing) {
+    Clock* c = Make();
+    int count = 0;
+    std::function<void()> tick = [&] {
+        ++count;
+        if (count < 3) c->Invoke("tick", 1, tick);
+    };
+    c->Invoke("tick", 1, tick);
+    loop.Advance(10);
+    EXPECT_EQ(count, 3);
+}
+
+TEST_F(Fixture, RepeatingCallKeepsItsPeriodAndCancelsItselfInside) {
+    Clock* c = Make();
+    int n = 0;
+    c->InvokeRepeating("Countdown", 1, 1, [&] {
+        ran.push_back(std::to_string(static_cast<int>(loop.Now() + 0.5)));
+        if (++n == 3) c->CancelInvoke("Countdown");
+    });
+    loop.Advance(10);
+    EXPECT_EQ(ran, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(Fixture, CallsMadeWhileCallsRunWaitForTheNextFrame) {
+    Clock* c = Make();
+    c->Invoke("first", 1, [&] {
+        ran.push_back("first");
+        c->Invoke("zero", 0, Note("zero"));
+    });
+    loop.Advance(1.0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    loop.Advance(1.0 / 60);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "zero@61"}));
+}
+
+TEST_F(Fixture, SequenceWaitsCountFromThePreviousStep) {
+    Clock* c = Make();
+    c->StartSequence({{0.5f, Note("a")}, {1.5f, Note("b")}, {2.2f, Note("c")}});
+    c->CancelInvoke();  // named calls only: the sequence goes on
+    loop.Advance(5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a@30", "b@120", "c@252"}));
+}
+
+TEST_F(Fixture, IdleStretchesRunNoFrames) {
+    Clock* c = Make();
+    c->Invoke("late", 3600, Note("late"));
+    loop.Advance(4000);
+    EXPECT_EQ(ran.size(), 1u);
+    EXPECT_LE(loop.framesRun, 3);
+}
+
+TEST_F(Fixture, PerFrameStepsSeeTheTimeSinceThePreviousFrame) {
+    struct Step : Component {
+        std::vector<float> dts;
+        Step() { perFrame = true; }
+        void Update(float dt) override { dts.push_back(dt); }
+    };
+    auto* step = engine.ScreenRoot()->AddChild("S")->Add<Step>();
+    Clock* c = Make();
+    c->Invoke("a", 0.5f, [] {});
+    c->Invoke("b", 2.0f, [] {});
+    loop.Advance(3);
+    ASSERT_EQ(step->dts.size(), 2u);  // frames only at t = 0.5 and 2
+    EXPECT_FLOAT_EQ(step->dts[1], 1.5f);
+}

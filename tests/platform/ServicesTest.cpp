@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "platform/DeviceService.h"
+#include "platform/Engine.h"
+#include "platform/FloatFormat.h"
+#include "platform/Json.h"
+#include "platform/KeyValueStore.h"
+#include "platform/RandomSource.h"
+#include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
+
+using namespace kt;
+
+TEST(KeyValueStore, AbsentKeysReadEmptyOrZeroAndTypesStayApart) {
+    KeyValueStore store;
+    EXPECT_EQ(store.GetString("English"), "");
+    EXPECT_EQ(store.GetInt("Salary"), 0);
+    store.SetString("English", "false");
+    store.SetInt("Salary", 1500);
+    store.SetFloat("SalaryCnt", 157.25f);
+    EXPECT_EQ(store.GetInt("English"), 0);
+    EXPECT_EQ(store.GetString("Salary"), "");
+    EXPECT_FLOAT_EQ(store.GetFloat("SalaryCnt"), 157.25f);
+}
+
+TEST(KeyValueStore, SerializedFormReadsBackExactly) {
+    KeyValueStore a, b;
+    a.SetString("Odd\tkey", "line\nbreak \\ tab\t");
+    a.SetFloat("f", 0.1f);
+    a.SetInt("i", -7);
+    ASSERT_TRUE(b.Deserialize(a.Serialize()));
+    EXPECT_EQ(b.GetString("Odd\tkey"), "line\nbreak \\ tab\t");
+    EXPECT_EQ(b.GetFloat("f"), 0.1f);
+    EXPECT_EQ(b.GetInt("i"), -7);
+    EXPECT_FALSE(b.Deserialize("broken line\nk\ti\tnotanumber\n"));
+}
+
+TEST(KeyValueStore, FileStoreSurvivesARestart) {
+    std::string path = ::testing::TempDir() + "/kv-store-test.txt";
+    std::remove(path.c_str());
+    {
+        FileStore s;
+        s.path = path;
+        s.SetString("Wizard", "False");
+    }
+    FileStore t;
+    t.path = path;
+    EXPECT_TRUE(t.Load());
+    EXPECT_EQ(t.GetString("Wizard"), "False");
+    std::remove(path.c_str());
+}
+
+TEST(FloatFormat, ShortestFormReadsBackAsTheSameFloat) {
+    struct Case {
+        float v;
+        const char* text;
+    } cases[] = {{37, "37"}, {0, "0"}, {157.25f, "157.25"}, {0.3f, "0.3"}, {100, "100"},
+                 {1.15f, "1.15"}, {123456792.0f, "123456790"}, {-2.5f, "-2.5"}, {16.999998f, "16.999998"}};
+    for (auto& c : cases) EXPECT_EQ(ShortestFloat(c.v), c.text);
+    for (float v : {0.1f, 1e-7f, 3.4e38f, 98.76543f}) EXPECT_EQ(std::strtof(ShortestFloat(v).c_str(), nullptr), v);
+}
+
+TEST(Json, ReadsFlatRecordsAndNestedColours) {
+    JsonValue v;
+    std::string err;
+    ASSERT_TRUE(JsonValue::Parse(
+        R"({"townName":"JALAN \"X\" \u2022","purchase":240,"tdColor":{"r":1,"g":2,"b":3,"a":255},"textColor":{"r":0.5,"g":1.0,"b":0,"a":1}})",
+        v, err));
+    EXPECT_EQ(v.Member("townName")->string, "JALAN \"X\" \xE2\x80\xA2");
+    EXPECT_TRUE(v.Member("purchase")->integral);
+    EXPECT_FALSE(v.Member("textColor")->Member("r")->integral);
+    EXPECT_EQ(v.Member("tdColor")->Member("a")->number, 255);
+    JsonValue back;
+    ASSERT_TRUE(JsonValue::Parse(v.Write(), back, err));
+    EXPECT_EQ(back.Write(), v.Write());
+}
+
+TEST(Json, RejectsBrokenTextWithAPlace) {
+    for (const char* bad : {"", "{", "{\"a\":}", "{\"a\":1,}", "[1 2]", "{\"a\":1} x", "\"unterminated", "{\"a\":01x}"}) {
+        JsonValue v;
+        std::string err;
+        EXPECT_FALSE(JsonValue::Parse(bad, v, err)) << bad;
+        EXPECT_NE(err.find("column"), std::string::npos) << bad;
+    }
+}
+
+TEST(RandomSource, IntegersExcludeTheUpperBoundAndRealsReachBothEnds) {
+    RandomSource r(42);
+    std::set<int> seen;
+    for (int i = 0; i < 5000; ++i) {
+        int v = r.Range(60, 180);
+        ASSERT_GE(v, 60);
+        ASSERT_LT(v, 180);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 120u);
+    EXPECT_EQ(r.Range(5, 5), 5);
+    for (int i = 0; i < 5000; ++i) {
+        float f = r.Range(90.0f, 180.0f);
+        ASSERT_GE(f, 90.0f);
+        ASSERT_LE(f, 180.0f);
+    }
+    RandomSource a(7), b(7);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Next(), b.Next());
+}
+
+TEST(DeviceService, OnlyWebAddressesOpen) {
+    struct Case {
+        const char* url;
+        bool ok;
+    } cases[] = {{"https://example.com/app", true}, {"HTTP://example.com", true}, {"javascript:alert(1)", false},
+                 {"file:///etc/passwd", false},     {"https://", false},          {"https://a b", false},
+                 {"mailto:x@y", false},             {"", false}};
+    for (auto& c : cases) EXPECT_EQ(DeviceService::IsWebAddress(c.url), c.ok) << c.url;
+    Engine engine;
+    EXPECT_FALSE(engine.Device().OpenUrl("intent://x"));
+    EXPECT_EQ(RecorderOf(engine).Texts("WARN"), (std::vector<std::string>{"Something wrong with OpenUrl"}));
+}
+
+TEST(HttpService, AnswersArriveOnALaterFrame) {
+    Engine engine;
+    HeadlessLoop loop(engine);
+    auto& http = static_cast<HeadlessHttp&>(engine.Http());
+    http.responses["v"] = "1.2.4\n";
+    std::string body = "unset";
+    engine.Http().Get("v", [&](const std::string& b) { body = b; });
+    EXPECT_EQ(body, "unset");
+    loop.Advance(0.1);
+    EXPECT_EQ(body, "1.2.4\n");
+    http.responses["big"] = std::string(HttpService::kMaxBody + 1, 'x');
+    engine.Http().Get("big", [&](const std::string& b) { body = b; });
+    loop.Advance(0.1);
+    EXPECT_EQ(body, "");
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessLoop.h"
+
+using namespace kt;
+
+namespace {
+
+std::vector<std::string> journal;
+
+struct Part : Component {
+    std::string label;
+    explicit Part(std::string l) : label(std::move(l)) {}
+    void Awake() override { journal.push_back("awake " + label); }
+    void Start() override { journal.push_back("start " + label); }
+    void OnDestroy() override { journal.push_back("gone " + label); }
+};
+
+}  // namespace
+
+TEST(Template, EveryComponentTakesItsReferencesBeforeAnyStarts) {
+    journal.clear();
+    Engine engine;
+    engine.RegisterTemplate("Panel", [](Element* root) {
+        root->Add<Part>("root");
+        root->AddChild("Body")->Add<Part>("body");
+    });
+    Element* copy = engine.Instantiate("Panel", engine.ScreenRoot());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "Panel");
+    EXPECT_EQ(copy->templateName, "Panel");
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake root", "awake body", "start root", "start body"}));
+}
+
+TEST(Template, StartWaitsForTheCallThatMadeTheCopy) {
+    journal.clear();
+    Engine engine;
+    HeadlessLoop loop(engine);
+    engine.RegisterTemplate("Card", [](Element* root) { root->Add<Part>("card"); });
+    struct Maker : Component {};
+    auto* maker = engine.ScreenRoot()->AddChild("M")->Add<Maker>();
+    maker->Invoke("Make", 0, [&] {
+        engine.Instantiate("Card", engine.ScreenRoot());
+        journal.push_back("after copy");
+    });
+    loop.Advance(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake card", "after copy", "start card"}));
+}
+
+TEST(Template, LogicComponentsDieWithTheirElements) {
+    journal.clear();
+    Engine engine;
+    engine.RegisterTemplate("Panel", [](Element* root) { root->AddChild("Inner")->Add<Part>("inner"); });
+    Element* copy = engine.Instantiate("Panel", engine.ScreenRoot());
+    journal.clear();
+    engine.Destroy(copy);
+    EXPECT_EQ(journal, (std::vector<std::string>{"gone inner"}));
+}
+
+TEST(Template, UnknownTemplateWarnsAndGivesNothing) {
+    Engine engine;
+    EXPECT_EQ(engine.Instantiate("Missing", engine.ScreenRoot()), nullptr);
+}
+
+TEST(Screen, LoadingAScreenReplacesTheOldOneAndItsCalls) {
+    journal.clear();
+    Engine engine;
+    HeadlessLoop loop(engine);
+    int fired = 0;
+    engine.RegisterScreen("One", [&](Element* root) {
+        auto* p = root->AddChild("Holder")->Add<Part>("one");
+        p->Invoke("Later", 5, [&] { ++fired; });
+    });
+    engine.RegisterScreen("Two", [](Element* root) { root->AddChild("Holder")->Add<Part>("two"); });
+    std::vector<std::string> opened;
+    engine.onScreenOpened = [&](const std::string& n) { opened.push_back(n); };
+    engine.LoadScreen("One");
+    Element* keep = engine.PersistentRoot()->AddChild("Keep");
+    Ref<Element> keepRef(keep);
+    engine.LoadScreen("Two");
+    loop.Advance(10);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(keepRef);
+    EXPECT_EQ(engine.ScreenName(), "Two");
+    EXPECT_EQ(opened, (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake one", "start one", "gone one", "awake two", "start two"}));
+}
