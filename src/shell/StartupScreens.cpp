@@ -1,3 +1,87 @@
 #include "StartupScreens.h"
 
-void RegisterStartupScreens(kt::Engine&) {}
+#include "../platform/Animator.h"
+#include "../platform/Button.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Text.h"
+#include "InfoPanel.h"
+#include "LoadingScreen.h"
+#include "SceneLoader.h"
+#include "WelcomeScreen.h"
+
+using namespace kt;
+
+namespace {
+
+Element* AddLanguageButton(Element* parent, const char* lang, const char* picture, float y, float delay,
+                           SceneLoader* loader) {
+    Element* e = parent->AddChild(lang);
+    e->SetLayout(RectLayout::At(621, y, 750, 240));
+    e->Add<Image>(picture);
+    const std::string choice = lang;
+    e->Add<Button>()->Bind([loader, choice] { loader->WelcomeLanguage(choice); });
+    auto* anim = e->Add<Animator>();
+    anim->AddClip("Show", delay + 0.5f)
+        .AddTrack("", Prop::Opacity, {{0, 0}, {delay, 0}, {delay + 0.3f, 1}})
+        .AddTrack("", Prop::Scale, {{0, 0.8f}, {delay, 0.8f, Ease::OutBack}, {delay + 0.5f, 1}});
+    anim->defaultClip = "Show";
+    return e;
+}
+
+Text* AddPrompt(Element* parent, const char* name, const char* text, float y, float size, bool italic) {
+    Element* e = parent->AddChild(name);
+    e->SetLayout(RectLayout::At(621, y, 1100, 80));
+    Text* t = e->Add<Text>(text, size);
+    t->style.color = kWhite32;
+    t->style.bold = !italic;
+    t->style.italic = italic;
+    t->SetShadow(0, 4, Color32(0, 0, 0, 90));
+    return t;
+}
+
+Element* AddLayer(Element* parent, const char* name) {
+    Element* e = parent->AddChild(name);
+    e->SetLayout(RectLayout::Fill());
+    return e;
+}
+
+// The first-run screen: the language choice, then the welcome pages of that
+// language under welcomeSets.
+void BuildWelcomeScreen(Element* root) {
+    Element* screen = AddLayer(root, "Welcome");
+    auto* loader = screen->Add<SceneLoader>();
+    loader->screens = Screens::Welcome;
+    AddLayer(screen, "Background")->Add<Image>("bg_welcome");
+
+    Element* languages = AddLayer(screen, "welcLangParent");
+    Element* title = languages->AddChild("Title");
+    title->SetLayout(RectLayout::At(621, 600, 1000, 400));
+    title->Add<Image>("menu_title")->raycastTarget = false;
+    AddPrompt(languages, "Prompt", "Choose your language", 1030, 54, false);
+    AddPrompt(languages, "PromptBM", "Pilih bahasa anda", 1110, 46, true);
+    AddLanguageButton(languages, "Eng", "lang_Eng", 1360, 0.2f, loader);
+    AddLanguageButton(languages, "BM", "lang_BM", 1660, 0.35f, loader);
+
+    Element* sets = AddLayer(screen, "welcomeSets");
+    Element* cover = AddLayer(screen, "screenCover");
+    cover->Add<Image>("", Color32(0, 0, 0, 110));
+    cover->SetActive(false);
+    Element* overlay = AddLayer(screen, "multiOverlay");
+
+    loader->welcomeSets = sets;
+    loader->welcLangParent = languages;
+    loader->screenCover = cover;
+    loader->multiOverlay = overlay;
+    EngineOf(root).screenOverlay = overlay;
+}
+
+}  // namespace
+
+void RegisterStartupScreens(Engine& engine) {
+    engine.RegisterScreen("Loading", BuildLoadingScreen);
+    engine.RegisterScreen("Welcome", BuildWelcomeScreen);
+    engine.RegisterTemplate("WelcomeEng", [](Element* root) { BuildWelcomePages(root, true); });
+    engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, false); });
+    engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
+}

@@ -1,0 +1,201 @@
+#include "InfoPanel.h"
+
+#include <functional>
+
+#include "../platform/Animator.h"
+#include "../platform/Button.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Json.h"
+#include "../platform/Resources.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "AudioManager.h"
+#include "PrefabManager.h"
+#include "SceneLoader.h"
+#include "UIManager.h"
+
+using namespace kt;
+
+namespace {
+
+constexpr Color32 kInk(22, 38, 92);
+constexpr Color32 kMuted(120, 128, 150);
+constexpr Color32 kRow(238, 242, 250);
+constexpr Color32 kLinkInk(30, 100, 210);
+constexpr Color32 kAccent(255, 150, 30);
+constexpr float kCardWidth = 1040;
+
+struct Link {
+    std::string label, labelBM, url;
+};
+
+std::vector<Link> LinksFromSettings() {
+    std::vector<Link> links;
+    const std::string* text = FindResource("settings.json");
+    JsonValue settings;
+    std::string error;
+    if (!text || !JsonValue::Parse(*text, settings, error)) return links;
+    const JsonValue* list = settings.Member("links");
+    if (!list || list->type != JsonValue::Type::Array) return links;
+    for (const JsonValue& item : list->array) {
+        const JsonValue* label = item.Member("label");
+        const JsonValue* url = item.Member("url");
+        if (!label || !url || label->type != JsonValue::Type::String || url->type != JsonValue::Type::String) continue;
+        const JsonValue* labelBM = item.Member("labelBM");
+        const bool hasBM = labelBM && labelBM->type == JsonValue::Type::String;
+        links.push_back({label->string, hasBM ? labelBM->string : label->string, url->string});
+    }
+    return links;
+}
+
+Text* AddText(Element* parent, const std::string& name, RectLayout at, float size, Color32 color, bool bold,
+              TextAlign align = TextAlign::Center) {
+    Element* e = parent->AddChild(name);
+    e->SetLayout(at);
+    Text* t = e->Add<Text>("", size);
+    t->style.color = color;
+    t->style.bold = bold;
+    t->style.align = align;
+    return t;
+}
+
+void AddRule(Element* card, const std::string& name, float y) {
+    Element* rule = card->AddChild(name);
+    rule->SetLayout(RectLayout::At(kCardWidth / 2, y, 880, 4));
+    rule->Add<Image>("", Color32(226, 230, 240))->raycastTarget = false;
+}
+
+// A full-width row with an icon and a caption in both languages.
+Element* AddRow(InfoPanel* panel, Element* card, const std::string& name, float y, const char* icon, Color32 ink,
+                const std::string& eng, const std::string& bm, std::function<void()> onTap) {
+    Element* row = card->AddChild(name);
+    row->SetLayout(RectLayout::At(kCardWidth / 2, y, 880, 124));
+    row->Add<Image>("", kRow)->SetRound(36);
+    Element* picture = row->AddChild("Icon");
+    picture->SetLayout(RectLayout::At(80, 62, 76, 76));
+    picture->Add<Image>(icon, ink)->raycastTarget = false;
+    Text* caption = AddText(row, "Label", RectLayout::At(500, 62, 700, 100), 44, ink, true, TextAlign::Left);
+    panel->captions.push_back({caption, eng, bm});
+    row->Add<Button>()->Bind(std::move(onTap));
+    return row;
+}
+
+}  // namespace
+
+void InfoPanel::Awake() {
+    sceneLoader = engine().FindObject<SceneLoader>();
+    audioManager = engine().FindObject<AudioManager>();
+    prefsManager = engine().FindObject<PrefsManager>();
+    uiManager = engine().FindObject<UIManager>();
+    prefabManager = engine().FindObject<PrefabManager>();
+    SetupLanguage();
+    SetupButton();
+}
+
+void InfoPanel::SetupLanguage() {
+    languageButtonImg->SetPicture(prefsManager->english ? engButton : bmButton);
+    header->Set(prefsManager->english ? "OPTIONS" : "PILIHAN");
+    WriteCaptions();
+}
+
+void InfoPanel::SetupButton() {
+    UIManager* ui = uiManager;
+    exitButton->AddListener([ui] { ui->CloseInfoPanel(); });
+}
+
+void InfoPanel::SwitchLanguage() {
+    audioManager->NextPreviousPressed();
+    languageButtonImg->SetPicture(prefsManager->english ? bmButton : engButton);
+    uiManager->AdjustUI();
+    WriteCaptions();
+}
+
+void InfoPanel::ActivateScreenWizard() { audioManager->NextPreviousPressed(); }
+
+void InfoPanel::OpenRules() {
+    audioManager->NextPreviousPressed();
+    if (!engine().HasTemplate(prefabManager->rulesPrefab) || !sceneLoader || !sceneLoader->multiOverlay) return;
+    uiManager->rules = engine().Instantiate(prefabManager->rulesPrefab, sceneLoader->multiOverlay.get());
+}
+
+void InfoPanel::OpenFAQ() {
+    audioManager->NextPreviousPressed();
+    if (!engine().HasTemplate(prefabManager->FAQ) || !sceneLoader || !sceneLoader->multiOverlay) return;
+    uiManager->FAQ = engine().Instantiate(prefabManager->FAQ, sceneLoader->multiOverlay.get());
+}
+
+void InfoPanel::OpenLink(const std::string& link) {
+    audioManager->NextPreviousPressed();
+    engine().Device().OpenUrl(link);
+}
+
+void InfoPanel::WriteCaptions() {
+    for (const Caption& c : captions) c.text->Set(prefsManager->english ? c.eng : c.bm);
+}
+
+void BuildInfoPanel(Element* root) {
+    root->SetLayout(RectLayout::Fill());
+    auto* panel = root->Add<InfoPanel>();
+    const std::vector<Link> links = LinksFromSettings();
+    const float linksTop = 1130;
+    const float height = links.empty() ? 1060 : linksTop + links.size() * 136.0f + 40;
+
+    Element* backdrop = root->AddChild("Backdrop");
+    backdrop->SetLayout(RectLayout::Fill());
+    backdrop->Add<Image>("", Color32(8, 14, 36, 110));
+
+    Element* card = root->AddChild("Card");
+    card->SetLayout(RectLayout::At(621, 1104, kCardWidth, height));
+    card->Add<Image>("", kWhite32)->SetRound(56);
+
+    panel->header = AddText(card, "header", RectLayout::At(kCardWidth / 2, 110, 700, 110), 72, kInk, true);
+    Element* accent = card->AddChild("Accent");
+    accent->SetLayout(RectLayout::At(kCardWidth / 2, 180, 120, 10));
+    accent->Add<Image>("", kAccent)->SetRound(5);
+
+    Element* exit = card->AddChild("exitButton");
+    exit->SetLayout(RectLayout::At(kCardWidth - 90, 90, 120, 120));
+    exit->Add<Image>("", kRow)->SetRound(60);
+    Element* cross = exit->AddChild("Icon");
+    cross->SetLayout(RectLayout::At(60, 60, 64, 64));
+    cross->Add<Image>("icon_close", kInk)->raycastTarget = false;
+    panel->exitButton = exit->Add<Button>();
+
+    Text* languageLabel = AddText(card, "LanguageLabel", RectLayout::At(kCardWidth / 2, 280, 880, 60), 38, kMuted, true);
+    panel->captions.push_back({languageLabel, "LANGUAGE", "BAHASA"});
+    Element* language = card->AddChild("languageButtonImg");
+    language->SetLayout(RectLayout::At(kCardWidth / 2, 410, 525, 168));
+    panel->languageButtonImg = language->Add<Image>(panel->engButton);
+    language->Add<Button>()->Bind([panel] { panel->SwitchLanguage(); });
+
+    AddRule(card, "Rule0", 550);
+    AddRow(panel, card, "ActivateScreenWizard", 660, "icon_tutorial", kInk, "SCREEN TUTORIAL", "TUTORIAL SKRIN",
+           [panel] { panel->ActivateScreenWizard(); });
+    AddRow(panel, card, "OpenRules", 806, "icon_rules", kInk, "RULES", "PERATURAN", [panel] { panel->OpenRules(); });
+    AddRow(panel, card, "OpenFAQ", 952, "icon_faq", kInk, "QUESTIONS & ANSWERS", "SOALAN & JAWAPAN",
+           [panel] { panel->OpenFAQ(); });
+
+    if (!links.empty()) {
+        AddRule(card, "Rule1", 1060);
+        for (size_t k = 0; k < links.size(); ++k) {
+            const std::string url = links[k].url;
+            AddRow(panel, card, links[k].label, linksTop + 60 + k * 136.0f, "icon_link", kLinkInk, links[k].label,
+                   links[k].labelBM, [panel, url] { panel->OpenLink(url); });
+        }
+    }
+
+    auto* anim = root->Add<Animator>();
+    anim->AddClip("Open", 0.35f)
+        .AddTrack("Backdrop", Prop::Opacity, {{0, 0}, {0.25f, 1}})
+        .AddTrack("Card", Prop::Opacity, {{0, 0}, {0.2f, 1}})
+        .AddTrack("Card", Prop::Scale, {{0, 0.85f, Ease::OutBack}, {0.35f, 1}});
+    // After closing, the card and backdrop stay off until the panel is destroyed.
+    anim->AddClip("Close", 0.3f)
+        .AddTrack("Backdrop", Prop::Opacity, {{0, 1}, {0.3f, 0}})
+        .AddTrack("Card", Prop::Opacity, {{0, 1}, {0.25f, 0}})
+        .AddTrack("Card", Prop::Scale, {{0, 1, Ease::InQuad}, {0.3f, 0.85f}})
+        .AddTrack("Card", Prop::Active, {{0, 1, Ease::Step}, {0.3f, 0}})
+        .AddTrack("Backdrop", Prop::Active, {{0, 1, Ease::Step}, {0.3f, 0}});
+    anim->defaultClip = "Open";
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The information panel ("OPTIONS"): language, the screen tutorial, rules,
+// questions and answers and outside links. Opened by SceneLoader.OpenInfo and
+// closed by UIManager.CloseInfoPanel.
+#include <string>
+#include <vector>
+
+#include "../platform/Component.h"
+#include "../platform/Object.h"
+
+namespace kt {
+class Button;
+class Image;
+class Text;
+}  // namespace kt
+
+class AudioManager;
+class PrefabManager;
+class PrefsManager;
+class SceneLoader;
+class UIManager;
+
+class InfoPanel : public kt::Component {
+public:
+    SceneLoader* sceneLoader = nullptr;
+    AudioManager* audioManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    UIManager* uiManager = nullptr;
+    PrefabManager* prefabManager = nullptr;
+    std::string engButton = "lang_Eng";
+    std::string bmButton = "lang_BM";
+    kt::Image* languageButtonImg = nullptr;
+    kt::Text* header = nullptr;
+    kt::Button* exitButton = nullptr;
+
+    void Awake() override;
+    void SetupLanguage();
+    void SetupButton();
+    void SwitchLanguage();
+    void ActivateScreenWizard();
+    void OpenRules();
+    void OpenFAQ();
+    void OpenLink(const std::string& link);
+
+    // The labels of the panel's buttons, rewritten with the header.
+    struct Caption {
+        kt::Text* text;
+        std::string eng, bm;
+    };
+    std::vector<Caption> captions;
+
+private:
+    void WriteCaptions();
+};
+
+// The "InfoPanel" template under `root`. Its link buttons come from the
+// "links" list of settings.json.
+void BuildInfoPanel(kt::Element* root);

@@ -1,0 +1,200 @@
+#include "WelcomeScreen.h"
+
+#include <functional>
+#include <string>
+
+#include "../platform/Animator.h"
+#include "../platform/Button.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Json.h"
+#include "../platform/Resources.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "AudioManager.h"
+#include "UIManager.h"
+
+using namespace kt;
+
+namespace {
+
+struct Page {
+    const char* title;
+    const char* body;
+    const char* picture;
+};
+
+const Page kPagesEng[] = {
+    {"WELCOME!",
+     "Lay the phone beside the board. KOTARAN companion plays the bank's price list and the economy of your game.",
+     "app_icon"},
+    {"TAP YOUR LAND'S COLOUR",
+     "When you stop on a land, tap the colour of that land on the colour wheel. Its title deeds open with today's "
+     "costs, rents and mortgage values.",
+     "welcome_wheel"},
+    {"PRICES FOLLOW THE ECONOMY",
+     "The economy changes every now and then. When it booms prices rise, when it slows they fall. The value of "
+     "the START space moves too, between RM1000 and RM2000, after a ten-second countdown.",
+     "welcome_start"},
+    {"X CARDS",
+     "Now and then an X card pops up. The player whose turn it is opens it and does what it says.",
+     "welcome_xcard"},
+    {"CALCULATORS",
+     "The calculators work out mortgages and sales at today's prices, count cash, and total every player's "
+     "wealth at the end of the game.",
+     "welcome_calculator"},
+    {"READY TO PLAY?",
+     "A short tutorial comes next and shows you around. You can replay it any time from the options.",
+     "welcome_tutorial"},
+};
+
+const Page kPagesBM[] = {
+    {"SELAMAT DATANG!",
+     "Letakkan telefon di sebelah papan permainan. KOTARAN companion memainkan senarai harga bank dan ekonomi "
+     "permainan anda.",
+     "app_icon"},
+    {"TEKAN WARNA TANAH ANDA",
+     "Bila anda berhenti di sebuah tanah, tekan warna tanah itu pada roda warna. Surat hakmiliknya dibuka dengan "
+     "kos, sewa dan nilai gadaian terkini.",
+     "welcome_wheel"},
+    {"HARGA MENGIKUT EKONOMI",
+     "Ekonomi berubah dari semasa ke semasa. Bila ekonomi rancak harga naik, bila perlahan harga turun. Nilai "
+     "petak MULA juga berubah, antara RM1000 dan RM2000, selepas kiraan detik sepuluh saat.",
+     "welcome_start"},
+    {"KAD X",
+     "Sekali-sekala sebuah kad X akan muncul. Pemain yang sedang bermain membukanya dan ikut arahannya.",
+     "welcome_xcard"},
+    {"KALKULATOR",
+     "Kalkulator mengira gadaian dan jualan pada harga terkini, mengira wang tunai, dan menjumlahkan kekayaan "
+     "setiap pemain di akhir permainan.",
+     "welcome_calculator"},
+    {"SEDIA UNTUK BERMAIN?",
+     "Tutorial ringkas akan menyusul dan menunjukkan cara menggunakan aplikasi. Anda boleh mengulanginya bila-bila "
+     "masa dari pilihan.",
+     "welcome_tutorial"},
+};
+
+constexpr int kPageCount = 6;
+constexpr Color32 kInk(22, 38, 92);
+constexpr Color32 kBodyInk(52, 58, 76);
+constexpr Color32 kOrange(255, 150, 30);
+constexpr Color32 kGreen(36, 168, 92);
+constexpr Color32 kDotOff(210, 214, 224);
+
+std::string ProductPage() {
+    const std::string* text = FindResource("settings.json");
+    JsonValue settings;
+    std::string error;
+    if (!text || !JsonValue::Parse(*text, settings, error)) return "";
+    const JsonValue* page = settings.Member("productPage");
+    return page && page->type == JsonValue::Type::String ? page->string : "";
+}
+
+Text* AddLabel(Element* parent, const std::string& name, const std::string& text, RectLayout at, float size,
+               Color32 color, bool bold) {
+    Element* e = parent->AddChild(name);
+    e->SetLayout(at);
+    Text* t = e->Add<Text>(text, size);
+    t->style.color = color;
+    t->style.bold = bold;
+    return t;
+}
+
+Element* AddButton(Element* parent, const std::string& name, const std::string& label, RectLayout at, Color32 fill,
+                   Color32 ink, float size, std::function<void()> onTap) {
+    Element* e = parent->AddChild(name);
+    e->SetLayout(at);
+    e->Add<Image>("", fill)->SetRound(at.size.y / 2);
+    AddLabel(e, "Label", label, RectLayout::Fill(), size, ink, true);
+    e->Add<Button>()->Bind(std::move(onTap));
+    return e;
+}
+
+void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int index, bool english) {
+    Element* e = pages->AddChild("Page" + std::to_string(index));
+    e->SetLayout(RectLayout::Fill());
+    e->SetActive(false);
+    auto* anim = e->Add<Animator>();
+    anim->AddClip("Show", 0.45f)
+        .AddTrack("", Prop::PosX, {{0, 120, Ease::OutQuad}, {0.45f, 0}})
+        .AddTrack("", Prop::Opacity, {{0, 0}, {0.3f, 1}});
+    anim->defaultClip = "Show";
+
+    Element* shadow = e->AddChild("Shadow");
+    shadow->SetLayout(RectLayout::At(621, 1124, 1100, 1860));
+    shadow->Add<Image>("", Color32(0, 0, 0, 50))->SetRound(64);
+    Element* card = e->AddChild("Card");
+    card->SetLayout(RectLayout::At(621, 1104, 1100, 1860));
+    card->Add<Image>("", kWhite32)->SetRound(64);
+
+    AddLabel(card, "Title", page.title, RectLayout::At(550, 170, 1000, 130), 68, kInk, true);
+    Element* picture = card->AddChild("Picture");
+    const bool square = index == 0;
+    picture->SetLayout(RectLayout::At(550, 640, square ? 600 : 880, square ? 600 : 660));
+    picture->Add<Image>(page.picture)->raycastTarget = false;
+    Text* body = AddLabel(card, "Body", page.body, RectLayout::At(550, 1230, 960, 420), 46, kBodyInk, false);
+    body->style.lineSpacing = 1.25f;
+
+    Element* dots = card->AddChild("Dots");
+    dots->SetLayout(RectLayout::At(550, 1500, kPageCount * 52, 28));
+    for (int k = 0; k < kPageCount; ++k) {
+        Element* dot = dots->AddChild("Dot" + std::to_string(k));
+        dot->SetLayout(RectLayout::At(26 + k * 52.0f, 14, k == index ? 28 : 22, k == index ? 28 : 22));
+        dot->Add<Image>("", k == index ? kOrange : kDotOff)->SetRound(14);
+    }
+
+    if (index + 1 < kPageCount) {
+        const int next = index + 1;
+        AddButton(card, std::to_string(next), english ? "NEXT" : "SETERUS", RectLayout::At(550, 1700, 640, 150),
+                  kOrange, kWhite32, 56, [welcome, next] { welcome->NextScreen(next); });
+        return;
+    }
+    AddButton(card, "FinalScreen", english ? "START TUTORIAL" : "MULA TUTORIAL", RectLayout::At(550, 1650, 760, 150),
+              kGreen, kWhite32, 54, [welcome] { welcome->FinalScreen(); });
+    AddButton(card, "PurchaseLink", english ? "Get the KOTARAN board game" : "Dapatkan permainan papan KOTARAN",
+              RectLayout::At(550, 1785, 760, 80), Color32(0, 0, 0, 0), Color32(30, 100, 210), 38,
+              [welcome] { welcome->PurchaseLink(); });
+}
+
+}  // namespace
+
+void WelcomeScreen::Awake() {
+    uiManager = engine().FindObject<UIManager>();
+    prefsManager = engine().FindObject<PrefsManager>();
+    audioManager = engine().FindObject<AudioManager>();
+}
+
+void WelcomeScreen::Start() { Invoke("StartScreen", 0.3f, [this] { StartScreen(); }); }
+
+void WelcomeScreen::StartScreen() {
+    if (!welcomeScreens.empty() && welcomeScreens[0]) welcomeScreens[0]->SetActive(true);
+}
+
+void WelcomeScreen::NextScreen(int _next) {
+    audioManager->NextPreviousPressed();
+    if (_next < 1 || _next >= static_cast<int>(welcomeScreens.size())) return;
+    if (welcomeScreens[_next - 1]) welcomeScreens[_next - 1]->SetActive(false);
+    if (welcomeScreens[_next]) welcomeScreens[_next]->SetActive(true);
+}
+
+void WelcomeScreen::FinalScreen() {
+    audioManager->NextPreviousPressed();
+    uiManager->secondOpen = true;
+    if (!prefsManager->wizard) prefsManager->SwitchWizard();
+    uiManager->ChangeScene("Selection", 0);
+}
+
+void WelcomeScreen::PurchaseLink() {
+    audioManager->NextPreviousPressed();
+    engine().Device().OpenUrl(ProductPage());
+}
+
+void BuildWelcomePages(Element* root, bool english) {
+    root->SetLayout(RectLayout::Fill());
+    auto* welcome = root->Add<WelcomeScreen>();
+    const Page* pages = english ? kPagesEng : kPagesBM;
+    for (int i = 0; i < kPageCount; ++i) {
+        BuildPage(root, welcome, pages[i], i, english);
+        welcome->welcomeScreens.push_back(root->Child(i));
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The welcome pages of one language: page 0 shows 0.3 s after the copy
+// starts, each next button shows the following page, and the last one leaves
+// for the Selection screen with the first-run tutorial on.
+#include <vector>
+
+#include "../platform/Component.h"
+#include "../platform/Element.h"
+#include "../platform/Object.h"
+
+class AudioManager;
+class PrefsManager;
+class UIManager;
+
+class WelcomeScreen : public kt::Component {
+public:
+    UIManager* uiManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    AudioManager* audioManager = nullptr;
+    std::vector<kt::Ref<kt::Element>> welcomeScreens;
+
+    void Awake() override;
+    void Start() override;
+    void StartScreen();
+    void NextScreen(int _next);
+    void FinalScreen();
+    void PurchaseLink();
+};
+
+// The pages of the "WelcomeEng" (english) or "WelcomeBM" template under `root`.
+void BuildWelcomePages(kt::Element* root, bool english);
