@@ -7,10 +7,9 @@
 #include "../platform/Button.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
-#include "../platform/Json.h"
-#include "../platform/Resources.h"
 #include "../platform/Text.h"
 #include "../prefs/PrefsManager.h"
+#include "AppSettings.h"
 #include "AudioManager.h"
 #include "UIManager.h"
 
@@ -80,15 +79,6 @@ constexpr Color32 kBodyInk(52, 58, 76);
 constexpr Color32 kOrange(255, 150, 30);
 constexpr Color32 kGreen(36, 168, 92);
 constexpr Color32 kDotOff(210, 214, 224);
-
-std::string ProductPage() {
-    const std::string* text = FindResource("settings.json");
-    JsonValue settings;
-    std::string error;
-    if (!text || !JsonValue::Parse(*text, settings, error)) return "";
-    const JsonValue* page = settings.Member("productPage");
-    return page && page->type == JsonValue::Type::String ? page->string : "";
-}
 
 Text* AddLabel(Element* parent, const std::string& name, const std::string& text, RectLayout at, float size,
                Color32 color, bool bold) {
@@ -186,7 +176,7 @@ void WelcomeScreen::FinalScreen() {
 
 void WelcomeScreen::PurchaseLink() {
     audioManager->NextPreviousPressed();
-    engine().Device().OpenUrl(ProductPage());
+    engine().Device().OpenUrl(AppSetting("productPage"));
 }
 
 void BuildWelcomePages(Element* root, bool english) {
