@@ -1,0 +1,83 @@
+// kotaran-headless [--seed N] [--store FILE] [--set KEY=TYPE:VALUE]... [SCRIPT]
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "Driver.h"
+#include "platform/headless/HeadlessServices.h"
+
+namespace {
+
+int Usage(const char* why) {
+    std::fprintf(stderr, "kotaran-headless: %s\nusage: kotaran-headless [--seed N] [--store FILE] [--set KEY=TYPE:VALUE]... [SCRIPT]\n", why);
+    return 2;
+}
+
+bool ReadAll(std::FILE* f, std::string& text) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    return !std::ferror(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kt::Driver driver(stdout);
+    auto& store = static_cast<kt::FileStore&>(driver.engine.Store());
+    std::string scriptPath;
+    bool seeded = false;
+    std::vector<std::string> sets;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if ((a == "--seed" || a == "--store" || a == "--set") && i + 1 >= argc) return Usage(("missing value for " + a).c_str());
+        if (a == "--seed") {
+            char* end = nullptr;
+            unsigned long long seed = std::strtoull(argv[++i], &end, 10);
+            if (*end) return Usage("bad seed");
+            driver.engine.Random().Seed(seed);
+            seeded = true;
+        } else if (a == "--store") {
+            store.path = argv[++i];
+        } else if (a == "--set") {
+            sets.push_back(argv[++i]);
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            return Usage(("unknown option " + a).c_str());
+        } else if (scriptPath.empty()) {
+            scriptPath = a;
+        } else {
+            return Usage("more than one script");
+        }
+    }
+    if (!seeded) driver.engine.Random().Seed(std::random_device{}());
+    if (!store.path.empty()) store.Load();
+    for (const std::string& s : sets) {
+        size_t eq = s.find('='), colon = s.find(':', eq == std::string::npos ? 0 : eq);
+        if (eq == std::string::npos || eq == 0 || colon != eq + 2) return Usage(("bad --set " + s).c_str());
+        std::string key = s.substr(0, eq), value = s.substr(colon + 1);
+        char type = s[eq + 1];
+        char* end = nullptr;
+        if (type == 's') {
+            store.SetString(key, value);
+        } else if (type == 'i') {
+            long v = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end) return Usage(("bad --set " + s).c_str());
+            store.SetInt(key, static_cast<int>(v));
+        } else if (type == 'f') {
+            float v = std::strtof(value.c_str(), &end);
+            if (value.empty() || *end) return Usage(("bad --set " + s).c_str());
+            store.SetFloat(key, v);
+        } else {
+            return Usage(("bad --set " + s).c_str());
+        }
+    }
+    std::string script;
+    std::FILE* in = scriptPath.empty() || scriptPath == "-" ? stdin : std::fopen(scriptPath.c_str(), "rb");
+    if (!in) return Usage(("cannot read " + scriptPath).c_str());
+    bool ok = ReadAll(in, script);
+    if (in != stdin) std::fclose(in);
+    if (!ok) return Usage(("cannot read " + scriptPath).c_str());
+    driver.Start();
+    return driver.Run(script);
+}
