@@ -1,0 +1,308 @@
+// Applies one frame's command buffer (see CommandBufferSink.h) to DOM nodes:
+// one absolutely placed <div class="n"> per element, nested like the
+// elements, with the element's picture and text as layers under its children.
+// Every string from the core goes in through textContent, attributes or
+// encoded URLs, never as markup.
+
+const OP_CREATE = 1, OP_DESTROY = 2, OP_MOVE = 3, OP_NAME = 4, OP_RECT = 5, OP_VISIBLE = 6, OP_CLIP = 7,
+  OP_TEXT = 8, OP_IMAGE = 9, OP_CLEAR_IMAGE = 10, OP_AMBIENT = 11, OP_DISABLED = 12;
+
+const JUSTIFY = ['flex-start', 'center', 'flex-end'];
+const TEXT_ALIGN = ['left', 'center', 'right'];
+// Roboto's natural line height, so that line spacing 1 is the face's own.
+const LINE_HEIGHT = 1.17;
+const PICTURE_NAME = /^[A-Za-z0-9_-]+$/;
+
+const decoder = new TextDecoder();
+
+function rgba(c) {
+  return `rgba(${c & 255},${(c >>> 8) & 255},${(c >>> 16) & 255},${((c >>> 24) & 255) / 255})`;
+}
+
+function isWhite(c) {
+  return (c & 0xffffff) === 0xffffff;
+}
+
+class Node {
+  constructor(id) {
+    this.el = document.createElement('div');
+    this.el.className = 'n';
+    this.el.ktId = id;
+    this.picture = null; // layer <img> or mask <div>
+    this.pictureUrl = '';
+    this.text = null; // layer <div class="t"><div class="p">
+    this.rect = new Float32Array(10).fill(NaN);
+  }
+
+  get layers() {
+    return (this.picture ? 1 : 0) + (this.text ? 1 : 0);
+  }
+}
+
+export class DomApplier {
+  constructor(stage, artBase = 'art/') {
+    this.stage = stage;
+    this.artBase = artBase;
+    this.nodes = new Map();
+  }
+
+  // Forgets every node (the core is about to send the whole tree again).
+  reset() {
+    for (const node of this.nodes.values()) node.el.remove();
+    this.nodes.clear();
+  }
+
+  apply(mod) {
+    // The heap views are replaced whenever the wasm memory grows.
+    const u32 = mod.HEAPU32, f32 = mod.HEAPF32, u8 = mod.HEAPU8;
+    let i = mod._kt_commands() >>> 2;
+    const end = i + mod._kt_command_count();
+    const str = () => {
+      const n = u32[i++];
+      const s = n ? decoder.decode(u8.subarray(i * 4, i * 4 + n)) : '';
+      i += (n + 3) >>> 2;
+      return s;
+    };
+    while (i < end) {
+      const op = u32[i++], id = u32[i++];
+      switch (op) {
+        case OP_CREATE: {
+          const parent = u32[i++], index = u32[i++];
+          this.create(id, parent, index, str(), str());
+          break;
+        }
+        case OP_DESTROY:
+          this.destroy(id);
+          break;
+        case OP_MOVE: {
+          const parent = u32[i++], index = u32[i++];
+          const node = this.nodes.get(id);
+          if (node) this.place(node, parent, index);
+          break;
+        }
+        case OP_NAME: {
+          const name = str(), tag = str();
+          const node = this.nodes.get(id);
+          if (node) setName(node, name, tag);
+          break;
+        }
+        case OP_RECT: {
+          const node = this.nodes.get(id);
+          if (node) setRect(node, f32, i);
+          i += 10;
+          break;
+        }
+        case OP_VISIBLE: {
+          const node = this.nodes.get(id);
+          if (node) node.el.style.display = u32[i] ? '' : 'none';
+          i++;
+          break;
+        }
+        case OP_CLIP: {
+          const node = this.nodes.get(id);
+          if (node) node.el.style.overflow = u32[i] ? 'hidden' : '';
+          i++;
+          break;
+        }
+        case OP_TEXT: {
+          const count = u32[i++];
+          const style = {
+            size: f32[i], color: u32[i + 1], packed: u32[i + 2], lineSpacing: f32[i + 3],
+            shadowX: f32[i + 4], shadowY: f32[i + 5], shadowColor: u32[i + 6],
+          };
+          i += 7;
+          const runs = [];
+          for (let r = 0; r < count; r++) {
+            const size = f32[i], color = u32[i + 1], flags = u32[i + 2];
+            i += 3;
+            runs.push({ size, color, flags, text: str() });
+          }
+          const node = this.nodes.get(id);
+          if (node) setText(node, runs, style);
+          break;
+        }
+        case OP_IMAGE: {
+          const color = u32[i], round = f32[i + 1];
+          i += 2;
+          const picture = str(), svg = str();
+          const node = this.nodes.get(id);
+          if (node) this.setImage(node, picture, svg, color, round);
+          break;
+        }
+        case OP_CLEAR_IMAGE: {
+          const node = this.nodes.get(id);
+          if (node) clearImage(node);
+          break;
+        }
+        case OP_AMBIENT: {
+          const motion = str();
+          const node = this.nodes.get(id);
+          if (node) {
+            if (motion) node.el.dataset.motion = motion;
+            else delete node.el.dataset.motion;
+          }
+          break;
+        }
+        case OP_DISABLED: {
+          const node = this.nodes.get(id);
+          if (node) node.el.classList.toggle('disabled', u32[i] !== 0);
+          i++;
+          break;
+        }
+        default:
+          throw new Error(`unknown render command ${op}`);
+      }
+    }
+  }
+
+  create(id, parent, index, name, tag) {
+    this.destroy(id);
+    const node = new Node(id);
+    setName(node, name, tag);
+    this.nodes.set(id, node);
+    this.place(node, parent, index);
+  }
+
+  destroy(id) {
+    const node = this.nodes.get(id);
+    if (!node) return;
+    for (const child of node.el.querySelectorAll('.n')) this.nodes.delete(child.ktId);
+    this.nodes.delete(id);
+    node.el.remove();
+  }
+
+  // Puts the node at sibling position `index` among its parent's element
+  // nodes (the parent's own layers come first).
+  place(node, parentId, index) {
+    const parent = this.nodes.get(parentId);
+    const host = parent ? parent.el : this.stage;
+    if (node.el.parentNode === host) node.el.remove();
+    const ref = host.children[(parent ? parent.layers : 0) + index] || null;
+    host.insertBefore(node.el, ref);
+  }
+
+  setImage(node, picture, svg, color, round) {
+    const el = node.el;
+    el.style.borderRadius = round > 0 ? `${round}px` : '';
+    let url = '';
+    if (picture) {
+      if (PICTURE_NAME.test(picture)) url = `${this.artBase}${picture}.svg`;
+    } else if (svg) {
+      url = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
+    }
+    if (!url) {
+      removePicture(node);
+      el.style.backgroundColor = picture ? '' : rgba(color);
+      return;
+    }
+    el.style.backgroundColor = '';
+    const tinted = !isWhite(color);
+    let layer = node.picture;
+    if (!layer || (layer.tagName === 'IMG') === tinted) {
+      removePicture(node);
+      layer = document.createElement(tinted ? 'div' : 'img');
+      layer.className = 'i';
+      if (!tinted) {
+        layer.alt = '';
+        layer.draggable = false;
+      }
+      el.insertBefore(layer, el.firstChild);
+      node.picture = layer;
+      node.pictureUrl = '';
+    }
+    if (node.pictureUrl !== url) {
+      node.pictureUrl = url;
+      if (tinted) {
+        const mask = `url("${url}")`;
+        layer.style.webkitMaskImage = mask;
+        layer.style.maskImage = mask;
+      } else {
+        layer.src = url;
+      }
+    }
+    if (tinted) {
+      layer.style.backgroundColor = rgba(color);
+    } else {
+      const alpha = (color >>> 24) & 255;
+      layer.style.opacity = alpha === 255 ? '' : String(alpha / 255);
+    }
+  }
+}
+
+function setName(node, name, tag) {
+  node.el.dataset.name = name;
+  node.el.dataset.tag = tag;
+}
+
+function setRect(node, f32, at) {
+  const last = node.rect;
+  const s = node.el.style;
+  const x = f32[at], y = f32[at + 1], w = f32[at + 2], h = f32[at + 3];
+  const sx = f32[at + 4], sy = f32[at + 5], rot = f32[at + 6], px = f32[at + 7], py = f32[at + 8];
+  const opacity = f32[at + 9];
+  if (x !== last[0]) s.left = `${x}px`;
+  if (y !== last[1]) s.top = `${y}px`;
+  if (w !== last[2]) s.width = `${w}px`;
+  if (h !== last[3]) s.height = `${h}px`;
+  if (sx !== last[4] || sy !== last[5] || rot !== last[6] || px !== last[7] || py !== last[8]) {
+    const plain = sx === 1 && sy === 1 && rot === 0;
+    s.transform = plain ? '' : `rotate(${rot}deg) scale(${sx},${sy})`;
+    s.transformOrigin = plain ? '' : `${px * 100}% ${py * 100}%`;
+  }
+  if (opacity !== last[9]) s.opacity = opacity >= 1 ? '' : String(Math.max(0, opacity));
+  for (let k = 0; k < 10; k++) last[k] = f32[at + k];
+}
+
+function setText(node, runs, style) {
+  let layer = node.text;
+  if (!layer) {
+    layer = document.createElement('div');
+    layer.className = 't';
+    layer.append(document.createElement('div'));
+    layer.firstChild.className = 'p';
+    node.el.insertBefore(layer, node.el.children[node.picture ? 1 : 0] || null);
+    node.text = layer;
+  }
+  const p = layer.firstChild;
+  const align = style.packed & 255, flags = (style.packed >>> 8) & 255, font = (style.packed >>> 16) & 255;
+  const row = Math.floor(align / 3), col = align % 3;
+  layer.style.alignItems = JUSTIFY[row] || 'center';
+  layer.style.justifyContent = JUSTIFY[col] || 'center';
+  const ps = p.style;
+  ps.textAlign = TEXT_ALIGN[col] || 'center';
+  ps.fontSize = `${style.size}px`;
+  ps.color = rgba(style.color);
+  ps.fontWeight = flags & 1 ? '700' : '';
+  ps.fontStyle = flags & 2 ? 'italic' : '';
+  ps.whiteSpace = flags & 4 ? 'pre-wrap' : 'pre';
+  ps.lineHeight = String(LINE_HEIGHT * (style.lineSpacing || 1));
+  ps.textShadow = flags & 8 ? `${style.shadowX}px ${style.shadowY}px 0 ${rgba(style.shadowColor)}` : '';
+  p.classList.toggle('display', font === 1);
+  if (runs.length === 1 && runs[0].flags === 0 && runs[0].size === 0) {
+    p.textContent = runs[0].text;
+    return;
+  }
+  const spans = runs.map((run) => {
+    const span = document.createElement('span');
+    span.textContent = run.text;
+    if (run.size > 0) span.style.fontSize = `${run.size}px`;
+    if (run.flags & 1) span.style.color = rgba(run.color);
+    if (run.flags & 2) span.style.fontWeight = '700';
+    if (run.flags & 4) span.style.fontStyle = 'italic';
+    return span;
+  });
+  p.replaceChildren(...spans);
+}
+
+function removePicture(node) {
+  if (!node.picture) return;
+  node.picture.remove();
+  node.picture = null;
+  node.pictureUrl = '';
+}
+
+function clearImage(node) {
+  removePicture(node);
+  node.el.style.backgroundColor = '';
+  node.el.style.borderRadius = '';
+}

@@ -1,0 +1,188 @@
+// The browser services the core calls (through Module.host): sound, HTTP,
+// vibration, the wake lock, links and quitting. Storage and the log are
+// reached directly from the core.
+
+const VIBRATE_MS = 400;
+
+export class Host {
+  constructor({ onQuit }) {
+    this.onQuit = onQuit;
+    this.mod = null;
+    this.wake = () => {};
+    this.audio = null;
+    this.buffers = new Map();
+    this.channels = new Map();
+    this.wantAwake = false;
+    this.wakeLock = null;
+  }
+
+  // `wake` runs a frame, so that an answer reaches the app at once.
+  attach(mod, wake) {
+    this.mod = mod;
+    this.wake = wake;
+  }
+
+  // Called from every gesture: browsers start sound only inside one.
+  unlockAudio() {
+    if (!this.audio) {
+      const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+      if (!Context) return;
+      try {
+        this.audio = new Context();
+      } catch {
+        return;
+      }
+    }
+    if (this.audio.state === 'suspended' && !document.hidden) this.audio.resume().catch(() => {});
+  }
+
+  audioReady() {
+    return this.audio !== null;
+  }
+
+  audioLoad(clip, samples, rate) {
+    const buffer = this.audio.createBuffer(1, samples.length, rate);
+    buffer.copyToChannel(samples, 0);
+    this.buffers.set(clip, buffer);
+  }
+
+  audioPlay(channel, clip, volume) {
+    this.audioStop(channel);
+    const buffer = this.buffers.get(clip);
+    if (!buffer) return;
+    const source = this.audio.createBufferSource();
+    source.buffer = buffer;
+    const gain = this.audio.createGain();
+    gain.gain.value = volume;
+    source.connect(gain).connect(this.audio.destination);
+    const voice = { source, gain };
+    source.onended = () => {
+      if (this.channels.get(channel) === voice) this.channels.delete(channel);
+    };
+    this.channels.set(channel, voice);
+    source.start();
+  }
+
+  audioVolume(channel, volume) {
+    const voice = this.channels.get(channel);
+    if (voice) voice.gain.gain.value = volume;
+  }
+
+  audioStop(channel) {
+    const voice = this.channels.get(channel);
+    if (!voice) return;
+    this.channels.delete(channel);
+    try {
+      voice.source.stop();
+    } catch {
+      // never started
+    }
+  }
+
+  // Sound stops with the app's clock while the page is hidden.
+  pageHidden(hidden) {
+    if (!this.audio) return;
+    (hidden ? this.audio.suspend() : this.audio.resume()).catch(() => {});
+  }
+
+  // GET with a time-out and a cap on the body; any failure answers empty.
+  async httpGet(id, url, timeoutMs, maxBody) {
+    const abort = new AbortController();
+    const timer = setTimeout(() => abort.abort(), timeoutMs);
+    let body = null;
+    try {
+      const response = await fetch(url, { signal: abort.signal, cache: 'no-store', credentials: 'omit' });
+      if (response.ok) body = await readCapped(response, maxBody);
+    } catch {
+      body = null;
+    } finally {
+      clearTimeout(timer);
+      abort.abort();
+    }
+    this.httpDone(id, body || new Uint8Array(0));
+  }
+
+  httpDone(id, bytes) {
+    const mod = this.mod;
+    const ptr = mod._malloc(Math.max(1, bytes.length));
+    mod.HEAPU8.set(bytes, ptr);
+    mod._kt_http_done(id, ptr, bytes.length);
+    mod._free(ptr);
+    this.wake();
+  }
+
+  vibrate() {
+    if (navigator.vibrate) navigator.vibrate(VIBRATE_MS);
+  }
+
+  async keepAwake(awake) {
+    this.wantAwake = awake;
+    if (!awake) {
+      this.releaseWakeLock();
+      return;
+    }
+    if (this.wakeLock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+    try {
+      const lock = await navigator.wakeLock.request('screen');
+      if (!this.wantAwake || this.wakeLock) {
+        lock.release();
+        return;
+      }
+      this.wakeLock = lock;
+      lock.addEventListener('release', () => {
+        if (this.wakeLock === lock) this.wakeLock = null;
+      });
+    } catch {
+      // refused (battery saver, no permission): the screen sleeps as usual
+    }
+  }
+
+  releaseWakeLock() {
+    const lock = this.wakeLock;
+    this.wakeLock = null;
+    if (lock) lock.release().catch(() => {});
+  }
+
+  // The core allows only http and https; the page checks again.
+  openUrl(url) {
+    let parsed;
+    try {
+      parsed = new URL(url);
+    } catch {
+      return;
+    }
+    if (parsed.protocol !== 'http:' && parsed.protocol !== 'https:') return;
+    window.open(parsed.href, '_blank', 'noopener,noreferrer');
+  }
+
+  quit() {
+    for (const channel of [...this.channels.keys()]) this.audioStop(channel);
+    this.releaseWakeLock();
+    window.close();
+    if (!window.closed) this.onQuit();
+  }
+}
+
+async function readCapped(response, maxBody) {
+  if (!response.body) return null;
+  const reader = response.body.getReader();
+  const chunks = [];
+  let total = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    total += value.length;
+    if (total > maxBody) {
+      reader.cancel().catch(() => {});
+      return null;
+    }
+    chunks.push(value);
+  }
+  const bytes = new Uint8Array(total);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.length;
+  }
+  return bytes;
+}

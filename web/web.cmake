@@ -1,0 +1,83 @@
+# The browser build (under emcmake): the core and the web services compiled
+# to WebAssembly, and the page around them, into ${CMAKE_BINARY_DIR}/dist.
+# Benchmark pages go to ${CMAKE_BINARY_DIR}/bench, outside what is shipped.
+
+if(PROJECT_VERSION)
+  set(KOTARAN_VERSION_DEFAULT ${PROJECT_VERSION})
+else()
+  set(KOTARAN_VERSION_DEFAULT 1.0.0)
+endif()
+set(KOTARAN_VERSION ${KOTARAN_VERSION_DEFAULT} CACHE STRING "The app's version, as the web app reports it")
+set(KOTARAN_FONT_DIR /usr/share/fonts/woff/roboto-fontface CACHE PATH "Roboto woff2 files (Debian's fonts-roboto-fontface)")
+
+set(WEB_DIST ${CMAKE_BINARY_DIR}/dist)
+set(WEB_BENCH ${CMAKE_BINARY_DIR}/bench)
+set(WEB_COMPILE_FLAGS -O3 -fno-exceptions)
+set(WEB_LINK_FLAGS
+  -O3 -fno-exceptions --no-entry
+  -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_ES6=1
+  -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2
+  -sEXPORTED_FUNCTIONS=_malloc,_free)
+
+set(APP_SOURCE ${CMAKE_SOURCE_DIR}/src/shell/App.cpp)
+set(CORE_LIB_SOURCES ${CORE_SOURCES})
+list(REMOVE_ITEM CORE_LIB_SOURCES ${APP_SOURCE})
+
+# The data files packed into the binary. VERBATIM keeps the list of files one
+# argument on every generator.
+set(WEB_RESOURCES_CPP ${CMAKE_BINARY_DIR}/generated/WebResources.cpp)
+add_custom_command(
+  OUTPUT ${WEB_RESOURCES_CPP}
+  COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${CMAKE_SOURCE_DIR}/data -DOUT=${WEB_RESOURCES_CPP}
+          "-DFILES=${RESOURCE_FILES}" -P ${CMAKE_SOURCE_DIR}/tools/EmbedResources.cmake
+  DEPENDS ${RESOURCE_FILES} ${CMAKE_SOURCE_DIR}/tools/EmbedResources.cmake
+  COMMENT "Packing data files"
+  VERBATIM)
+
+add_library(kotaran_core STATIC ${CORE_LIB_SOURCES} ${WEB_RESOURCES_CPP})
+target_include_directories(kotaran_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(kotaran_core PRIVATE ${WARNINGS} ${WEB_COMPILE_FLAGS})
+
+# An object library, so that the exported entry points are always linked.
+add_library(kotaran_web OBJECT ${WEB_SOURCES})
+target_include_directories(kotaran_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(kotaran_web PRIVATE ${WARNINGS} ${WEB_COMPILE_FLAGS})
+
+function(kotaran_web_executable name outdir)
+  add_executable(${name} ${ARGN} $<TARGET_OBJECTS:kotaran_web>)
+  target_link_libraries(${name} PRIVATE kotaran_core)
+  target_compile_options(${name} PRIVATE ${WARNINGS} ${WEB_COMPILE_FLAGS})
+  target_link_options(${name} PRIVATE ${WEB_LINK_FLAGS})
+  set_target_properties(${name} PROPERTIES SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${outdir})
+endfunction()
+
+kotaran_web_executable(kotaran ${WEB_DIST} ${APP_SOURCE})
+
+file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.mjs
+     ${CMAKE_SOURCE_DIR}/web/*.css ${CMAKE_SOURCE_DIR}/web/*.webmanifest)
+add_custom_target(web_dist ALL
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DDIST=${WEB_DIST}
+          -DVERSION=${KOTARAN_VERSION} -DFONT_DIR=${KOTARAN_FONT_DIR}
+          "-DPAGE_FILES=${WEB_PAGE_FILES}" -P ${CMAKE_SOURCE_DIR}/web/Dist.cmake
+  DEPENDS kotaran
+  COMMENT "Assembling the web app in ${WEB_DIST}"
+  VERBATIM)
+
+# Benchmarks: the engine on fixed scenes, and a bare page with the same flags.
+file(GLOB BENCH_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/bench/*.cpp)
+if(BENCH_APP_SOURCES)
+  kotaran_web_executable(kotaran-bench ${WEB_BENCH} ${BENCH_APP_SOURCES})
+  add_executable(hello ${CMAKE_SOURCE_DIR}/tools/web/bench/hello/hello.cpp)
+  target_compile_options(hello PRIVATE ${WEB_COMPILE_FLAGS})
+  target_link_options(hello PRIVATE ${WEB_LINK_FLAGS})
+  set_target_properties(hello PROPERTIES SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${WEB_BENCH})
+  file(GLOB BENCH_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/bench/*.html
+       ${CMAKE_SOURCE_DIR}/tools/web/bench/*.mjs ${CMAKE_SOURCE_DIR}/tools/web/bench/hello/*.html
+       ${CMAKE_SOURCE_DIR}/tools/web/bench/hello/*.mjs)
+  add_custom_target(web_bench
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_BENCH}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BENCH_PAGE_FILES} ${WEB_BENCH}
+    DEPENDS kotaran-bench hello web_dist
+    COMMENT "Assembling the benchmark pages in ${WEB_BENCH}"
+    VERBATIM)
+endif()
