@@ -1,5 +1,6 @@
-# Writes a C++ file that holds the given data files as byte arrays, by their
+# Writes a C++ file that holds the data files listed in LIST as byte arrays, by their
 # path relative to DATA_DIR.
+file(READ ${LIST} FILES)
 set(body "")
 set(table "")
 set(index 0)
