@@ -1,0 +1,157 @@
+#include "EconManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "../platform/Animator.h"
+#include "../platform/Engine.h"
+#include "../platform/FloatFormat.h"
+#include "../platform/SoundSource.h"
+#include "../prefs/PrefsManager.h"
+#include "../shell/AudioManager.h"
+#include "../shell/SceneLoader.h"
+
+namespace {
+
+// "2m 37s" for 157 s; the seconds keep their fraction ("0m 9.7s").
+std::string GapText(float gap) {
+    const int minutes = static_cast<int>(gap / 60);
+    return std::to_string(minutes) + "m " + kt::ShortestFloat(std::fmod(gap, 60.0f)) + "s";
+}
+
+}  // namespace
+
+void EconManager::Awake() {
+    sceneLoader = engine().FindObject<SceneLoader>();
+    audioManager = engine().FindObject<AudioManager>();
+    prefsManager = engine().FindObject<PrefsManager>();
+}
+
+void EconManager::StartCountDown() {
+    WriteSalary(std::to_string(startValue));
+    condChangeGap = static_cast<float>(engine().Random().Range(condChangeGapMin, condChangeGapMax));
+    salaryChangeGap = static_cast<float>(engine().Random().Range(salaryChangeGapMin, salaryChangeGapMax));
+    engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
+    engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
+    ScheduleClocks();
+}
+
+void EconManager::StopCountdown() {
+    WriteSalary("1400");
+    currentCondition = 0;
+    previousCondition = 7;
+    if ((salaryCountdownRound && salaryCountdownRound->ActiveSelf()) || IsInvoking("Countdown")) EndCountdown();
+    startValue = 1400;
+    CancelInvoke();
+}
+
+void EconManager::LoadGame() {
+    // A countdown cut short would leave its badge frozen and count on from
+    // where it stopped at the next START change.
+    const bool countdownRunning = IsInvoking("Countdown");
+    CancelInvoke();
+    if (countdownRunning) EndCountdown();
+    currentCondition = prefsManager->savedCondition;
+    previousCondition = 7;
+    startValue = prefsManager->savedSalary;
+    WriteSalary(std::to_string(startValue));
+    condChangeGap = prefsManager->savedConditionCountdown;
+    salaryChangeGap = prefsManager->savedSalaryCountdown;
+    ScheduleClocks();
+    engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
+    engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
+    // TODO(econa): prefsManager->ClearSavedGame() once PrefsManager has it
+}
+
+void EconManager::SwitchCondition() {
+    if (SoundLocked()) {
+        Invoke("SwitchCondition", sceneLoader->soundCountdown, [this] { SwitchCondition(); });
+        return;
+    }
+    sceneLoader->StartSoundCountdown(12);
+    previousCondition = currentCondition;
+    currentCondition = engine().Random().Range(0, static_cast<int>(conditions.size()));
+    PlayCue(&AudioManager::conditionChange);
+    engine().Log("current condition: " + std::to_string(currentCondition));
+    condChangeGap = static_cast<float>(engine().Random().Range(condChangeGapMin, condChangeGapMax));
+    engine().Log("Next condition change in: " + GapText(condChangeGap));
+    if (sceneLoader->calculation) sceneLoader->ShowCondition();
+    if (gameInPlay) Invoke("SwitchCondition", condChangeGap, [this] { SwitchCondition(); });
+}
+
+void EconManager::SwitchSalary() {
+    if (SoundLocked()) {
+        engine().Log("Else initiated");
+        Invoke("SwitchSalary", sceneLoader->soundCountdown, [this] { SwitchSalary(); });
+        return;
+    }
+    const int direction = engine().Random().Range(0, 2);
+    const int steps = engine().Random().Range(salaryChangeAmountMin, salaryChangeAmountMax + 1);
+    startValue += (direction == 1 ? 1 : -1) * steps * 100;
+    engine().Log("Fluctuated salary: " + std::to_string(startValue));
+    if (startValue < salaryMin) startValue = salaryMin;
+    if (startValue > salaryMax) startValue = salaryMax;
+    engine().Log("Adjusted salary: " + std::to_string(startValue));
+    WriteSalary(std::to_string(startValue));
+    PlayCue(&AudioManager::cashRegister);
+    salaryChangeGap = static_cast<float>(engine().Random().Range(salaryChangeGapMin, salaryChangeGapMax));
+    engine().Log("Next salary change in: " + GapText(salaryChangeGap));
+    if (gameInPlay) {
+        Invoke("SwitchSalary", salaryChangeGap, [this] { SwitchSalary(); });
+        Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
+    }
+}
+
+void EconManager::ShowCountdownText() {
+    if (SoundLocked()) {
+        Invoke("ShowCountdownText", sceneLoader->soundCountdown, [this] { ShowCountdownText(); });
+        return;
+    }
+    sceneLoader->StartSoundCountdown(10);
+    if (kt::Animator* anim = sceneLoader->startValueAnim) {
+        anim->SetEnabled(false);
+        anim->ResetToFirstPose();
+    }
+    if (salaryCountdownRound) salaryCountdownRound->SetActive(true);
+    PlayCue(&AudioManager::countdownSalary);
+    InvokeRepeating("Countdown", 1, 1, [this] { Countdown(); });
+}
+
+void EconManager::Countdown() {
+    --countDown;
+    if (countDown > 0) {
+        if (salaryCountdownText) salaryCountdownText->Set(std::to_string(countDown));
+        if (salaryCountdownRound) {
+            // Hidden and shown again so that its appearing animation replays.
+            salaryCountdownRound->SetActive(false);
+            salaryCountdownRound->SetActive(true);
+        }
+        PlayCue(&AudioManager::countdownSalary);
+        return;
+    }
+    EndCountdown();
+}
+
+bool EconManager::SoundLocked() const { return sceneLoader->soundIsRunning; }
+
+void EconManager::ScheduleClocks() {
+    Invoke("SwitchCondition", condChangeGap, [this] { SwitchCondition(); });
+    Invoke("SwitchSalary", salaryChangeGap, [this] { SwitchSalary(); });
+    Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
+}
+
+void EconManager::EndCountdown() {
+    CancelInvoke("Countdown");
+    countDown = 10;
+    if (salaryCountdownText) salaryCountdownText->Set("10");
+    if (salaryCountdownRound) salaryCountdownRound->SetActive(false);
+    if (kt::Animator* anim = sceneLoader ? sceneLoader->startValueAnim : nullptr) anim->SetEnabled(true);
+}
+
+void EconManager::WriteSalary(const std::string& text) {
+    if (sceneLoader && sceneLoader->salaryValue) sceneLoader->salaryValue->Set(text);
+}
+
+void EconManager::PlayCue(kt::SoundSource* AudioManager::*cue) {
+    if (audioManager && audioManager->*cue) (audioManager->*cue)->Play();
+}

@@ -1,0 +1,156 @@
+#include "JsonLoad.h"
+
+#include <cstdint>
+
+#include "../platform/Engine.h"
+#include "../platform/Json.h"
+#include "../platform/Resources.h"
+
+const std::array<const char*, 6> JsonLoad::editionFiles = {
+    "editions/Classic.jsonl", "editions/Grand.jsonl", "editions/Pocket.jsonl",
+    "editions/Seaside.jsonl", "editions/Metro.jsonl", "editions/Isle.jsonl",
+};
+
+namespace {
+
+// Reads one line's members into `deed`; on a wrong type says which key.
+class DeedReader {
+public:
+    DeedReader(const kt::JsonValue& object, TitleDeedLands& deed) : line(object), out(deed) {}
+
+    bool Read(std::string& error) {
+        bool ok = String("townName", out.townName) && String("streetName", out.streetName) &&
+                  Int("purchase", out.purchase) && Int("buildHouse", out.buildHouse) &&
+                  Int("buildHotel", out.buildHotel) && Int("oneLandRent", out.oneLandRent) &&
+                  Int("twoLandRent", out.twoLandRent) && Int("threeLandRent", out.threeLandRent) &&
+                  Int("fourLandRent", out.fourLandRent) && Int("oneHouseRent", out.oneHouseRent) &&
+                  Int("twoHouseRent", out.twoHouseRent) && Int("threeHouseRent", out.threeHouseRent) &&
+                  Int("fourHouseRent", out.fourHouseRent) && Int("hotelRent", out.hotelRent) &&
+                  Int("mortgage", out.mortgage) && Int("interest", out.interest) &&
+                  Int("cardIndex", out.cardIndex) && ByteColor("tdColor", out.tdColor) &&
+                  FloatColor("textColor", out.textColor);
+        if (!ok) error = problem;
+        return ok;
+    }
+
+private:
+    bool Fail(const std::string& key, const std::string& what) {
+        problem = "\"" + key + "\" " + what;
+        return false;
+    }
+    bool String(const char* key, std::string& field) {
+        const kt::JsonValue* v = line.Member(key);
+        if (!v) return true;
+        if (v->type != kt::JsonValue::Type::String) return Fail(key, "is not a string");
+        field = v->string;
+        return true;
+    }
+    static bool IsInt(const kt::JsonValue& v, double min, double max) {
+        return v.type == kt::JsonValue::Type::Number && v.integral && v.number >= min && v.number <= max;
+    }
+    bool Int(const char* key, int& field) {
+        const kt::JsonValue* v = line.Member(key);
+        if (!v) return true;
+        if (!IsInt(*v, INT32_MIN, INT32_MAX)) return Fail(key, "is not a 32-bit integer");
+        field = static_cast<int>(v->number);
+        return true;
+    }
+    bool ByteColor(const char* key, kt::Color32& field) {
+        const kt::JsonValue* v = line.Member(key);
+        if (!v) return true;
+        if (!v->IsObject()) return Fail(key, "is not an object");
+        uint8_t* parts[] = {&field.r, &field.g, &field.b, &field.a};
+        const char* names[] = {"r", "g", "b", "a"};
+        for (int k = 0; k < 4; ++k) {
+            const kt::JsonValue* m = v->Member(names[k]);
+            if (!m) continue;
+            if (!IsInt(*m, 0, 255)) return Fail(std::string(key) + "." + names[k], "is not an integer from 0 to 255");
+            *parts[k] = static_cast<uint8_t>(m->number);
+        }
+        return true;
+    }
+    bool FloatColor(const char* key, kt::Color& field) {
+        const kt::JsonValue* v = line.Member(key);
+        if (!v) return true;
+        if (!v->IsObject()) return Fail(key, "is not an object");
+        float* parts[] = {&field.r, &field.g, &field.b, &field.a};
+        const char* names[] = {"r", "g", "b", "a"};
+        for (int k = 0; k < 4; ++k) {
+            const kt::JsonValue* m = v->Member(names[k]);
+            if (!m) continue;
+            if (m->type != kt::JsonValue::Type::Number) return Fail(std::string(key) + "." + names[k], "is not a number");
+            *parts[k] = static_cast<float>(m->number);
+        }
+        return true;
+    }
+
+    const kt::JsonValue& line;
+    TitleDeedLands& out;
+    std::string problem;
+};
+
+}  // namespace
+
+JsonLoad::JsonLoad() : LoadList(kDeedCount) {
+    for (size_t i = 0; i < editionFiles.size(); ++i)
+        if (const std::string* text = kt::FindResource(editionFiles[i])) kotaranVersions[i] = *text;
+}
+
+void JsonLoad::LoadFromJson(int version) {
+    if (version < 0 || version >= static_cast<int>(kotaranVersions.size())) {
+        engine().Warn("Something wrong in LoadFromJson: no edition " + std::to_string(version));
+        return;
+    }
+    const std::string file = editionFiles[version];
+    const std::string& text = kotaranVersions[version];
+    content.clear();
+    size_t from = 0;
+    for (;;) {
+        size_t end = text.find('\n', from);
+        content.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+
+    auto fail = [&](size_t line, const std::string& what) {
+        engine().Warn("Something wrong in " + file + " at line " + std::to_string(line) + ": " + what);
+    };
+    if (content.size() > static_cast<size_t>(kDeedCount)) {
+        const bool trailingFeed = content.size() == kDeedCount + 1 && content.back().empty();
+        fail(kDeedCount + 1, trailingFeed ? "line feed after the last line" : "more than 28 lines");
+        return;
+    }
+    if (content.size() < static_cast<size_t>(kDeedCount)) {
+        fail(content.size() + 1, "missing; the file has " + std::to_string(content.size()) + " of 28 lines");
+        return;
+    }
+
+    std::vector<TitleDeedLands> deeds(kDeedCount);
+    for (size_t i = 0; i < content.size(); ++i) {
+        kt::JsonValue value;
+        std::string error;
+        if (!kt::JsonValue::Parse(content[i], value, error)) {
+            fail(i + 1, error);
+            return;
+        }
+        if (!value.IsObject()) {
+            fail(i + 1, "not a JSON object");
+            return;
+        }
+        if (!DeedReader(value, deeds[i]).Read(error)) {
+            fail(i + 1, error);
+            return;
+        }
+    }
+    LoadList = std::move(deeds);
+    RebuildColorList();
+}
+
+void JsonLoad::RebuildColorList() {
+    colorList.clear();
+    for (const TitleDeedLands& deed : LoadList) {
+        bool known = false;
+        for (const kt::Color32& c : colorList) known = known || c == deed.tdColor;
+        if (!known) colorList.push_back(deed.tdColor);
+    }
+}
