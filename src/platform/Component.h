@@ -8,7 +8,8 @@
 //   };
 //
 // Life: Awake() once the whole copy (screen or template) it belongs to has been
-// built, then Start() after the call that made the copy returns. OnEnable() and
+// built, then Start() after the call that made the copy returns, whether the
+// element is shown or hidden. OnEnable() and
 // OnDisable() follow the element's activity in the hierarchy. Update(dt) runs
 // every frame while `perFrame` is set and the element is active.
 //

@@ -57,6 +57,9 @@ Engine::Engine() : nullSink(std::make_unique<NullSink>()) {
 }
 
 Engine::~Engine() {
+    // The whole tree goes at once: components are not told, since the ones
+    // they would talk to may already be gone.
+    tearingDown = true;
     building = 0;
     stage.reset();
 }
@@ -88,7 +91,7 @@ void Engine::AwakeAndQueueStart(const std::vector<Component*>& fresh) {
 }
 
 void Engine::OnComponentGone(Component* c) {
-    if (c->awoken) {
+    if (c->awoken && !tearingDown) {
         if (c->element->ActiveInHierarchy()) c->OnDisable();
         c->OnDestroy();
     }

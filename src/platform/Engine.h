@@ -175,6 +175,7 @@ private:
     std::vector<Ref<Element>> dirtyList;
     std::vector<uint32_t> destroyedIds;
     bool layoutDirty = true;
+    bool tearingDown = false;
 
     struct PointerEvent {
         int kind;  // 0 down, 1 move, 2 up, 3 cancel
