@@ -1,0 +1,138 @@
+#include "shell/InfoPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Image.h"
+#include "platform/Json.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "prefs/PrefsManager.h"
+#include "shell/PrefabManager.h"
+#include "shell/SceneLoader.h"
+#include "shell/UIManager.h"
+#include "support/AppLaunch.h"
+
+namespace {
+
+// A later launch that has reached the Selection screen after its entrance,
+// with the information panel open.
+struct PanelLaunch : AppLaunch {
+    explicit PanelLaunch(const char* english = "true") : AppLaunch({{"Wizard", "False"}, {"English", english}}) {
+        AdvanceTo(25);
+        engine.FindObject<SceneLoader>()->OpenInfo();
+        Advance(0.5);
+    }
+    InfoPanel* Panel() const { return engine.FindObject<InfoPanel>(); }
+    UIManager* UI() const { return engine.FindObject<UIManager>(); }
+    std::string Caption(const std::string& row) const {
+        return Find(row)->FindDeep("Label")->Get<kt::Text>()->Get();
+    }
+};
+
+struct Link {
+    std::string label, url;
+};
+
+std::vector<Link> SettingsLinks() {
+    std::vector<Link> links;
+    kt::JsonValue settings;
+    std::string error;
+    EXPECT_TRUE(kt::JsonValue::Parse(*kt::FindResource("settings.json"), settings, error)) << error;
+    for (const kt::JsonValue& item : settings.Member("links")->array)
+        links.push_back({item.Member("label")->string, item.Member("url")->string});
+    return links;
+}
+
+}  // namespace
+
+TEST(InfoPanelTest, LanguageButtonAndHeaderFollowASwitchAtOnce) {
+    PanelLaunch app;
+    ASSERT_EQ(app.engine.ScreenName(), "Selection");
+    InfoPanel* panel = app.Panel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->languageButtonImg->Picture(), "lang_Eng");
+    EXPECT_EQ(panel->header->Get(), "OPTIONS");
+    EXPECT_EQ(app.Caption("OpenRules"), "RULES");
+
+    ASSERT_TRUE(app.Tap("languageButtonImg"));
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+    EXPECT_FALSE(app.engine.FindObject<PrefsManager>()->english);
+    EXPECT_EQ(app.engine.Store().GetString("English"), "false");
+    EXPECT_EQ(panel->languageButtonImg->Picture(), "lang_BM");
+    EXPECT_EQ(panel->header->Get(), "PILIHAN");
+    EXPECT_EQ(app.Caption("OpenRules"), "PERATURAN");
+
+    ASSERT_TRUE(app.Tap("languageButtonImg"));
+    EXPECT_TRUE(app.engine.FindObject<PrefsManager>()->english);
+    EXPECT_EQ(panel->languageButtonImg->Picture(), "lang_Eng");
+    EXPECT_EQ(panel->header->Get(), "OPTIONS");
+    EXPECT_TRUE(app.Texts("WARN").empty());
+}
+
+TEST(InfoPanelTest, OpensInTheLanguageInForce) {
+    PanelLaunch app("false");
+    EXPECT_EQ(app.Panel()->languageButtonImg->Picture(), "lang_BM");
+    EXPECT_EQ(app.Panel()->header->Get(), "PILIHAN");
+    EXPECT_EQ(app.Caption("OpenFAQ"), "SOALAN & JAWAPAN");
+}
+
+TEST(InfoPanelTest, ExitButtonPlaysCloseAndThePanelGoes1point1SecondsLater) {
+    PanelLaunch app;
+    SceneLoader* scene = app.engine.FindObject<SceneLoader>();
+    EXPECT_TRUE(scene->screenCover->ActiveSelf());
+    ASSERT_TRUE(app.Tap("exitButton"));
+    const double closed = app.Now();
+    kt::Element* root = app.UI()->infoPanel.get();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->Get<kt::Animator>()->Current(), "Close");
+    EXPECT_GT(root->Get<kt::Animator>()->ClipLength("Close"), 0.0f);
+    EXPECT_FALSE(scene->screenCover->ActiveSelf());
+    app.AdvanceTo(closed + 1.0);
+    EXPECT_TRUE(app.UI()->infoPanel);
+    EXPECT_FALSE(app.Shown("exitButton"));  // nothing left to tap while it goes
+    app.AdvanceTo(closed + 1.15);
+    EXPECT_FALSE(app.UI()->infoPanel);
+    EXPECT_EQ(app.engine.FindObject<InfoPanel>(), nullptr);
+}
+
+TEST(InfoPanelTest, LinkButtonsOpenTheirAddresses) {
+    PanelLaunch app;
+    const std::vector<Link> links = SettingsLinks();
+    ASSERT_FALSE(links.empty());
+    std::vector<std::string> expected;
+    for (const Link& link : links) {
+        ASSERT_TRUE(app.Tap(link.label)) << link.label;
+        expected.push_back(link.url);
+    }
+    EXPECT_EQ(app.Texts("OPEN"), expected);
+}
+
+TEST(InfoPanelTest, HelpButtonsPlayTheCueAndRulesAndAnswersOpenACopyPerPress) {
+    PanelLaunch app;
+    auto* prefabs = app.engine.FindObject<PrefabManager>();
+    // Stand-ins for the rules and the answers.
+    for (const std::string& name : {prefabs->rulesPrefab, prefabs->FAQ})
+        app.engine.RegisterTemplate(name, [](kt::Element* root) { root->SetLayout(kt::RectLayout::Fill()); });
+    SceneLoader* scene = app.engine.FindObject<SceneLoader>();
+
+    ASSERT_TRUE(app.Tap("OpenRules"));
+    kt::Element* first = app.UI()->rules.get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Parent(), scene->multiOverlay.get());
+    app.Panel()->OpenRules();
+    EXPECT_TRUE(app.UI()->rules);
+    EXPECT_NE(app.UI()->rules.get(), first);
+
+    ASSERT_TRUE(app.Tap("OpenFAQ"));
+    ASSERT_TRUE(app.UI()->FAQ);
+    EXPECT_EQ(app.UI()->FAQ->Parent(), scene->multiOverlay.get());
+
+    const size_t sounds = app.Texts("SOUND").size();
+    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+    EXPECT_EQ(app.Texts("SOUND").size(), sounds + 1);
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+}

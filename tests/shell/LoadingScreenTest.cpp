@@ -1,0 +1,92 @@
+#include "shell/LoadingScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Text.h"
+#include "prefs/PrefsManager.h"
+#include "shell/SceneLoader.h"
+#include "shell/UIManager.h"
+#include "support/AppLaunch.h"
+
+namespace {
+
+// The screen switch starts at 10.2 s and the new screen comes 0.5 s later;
+// frame steps may add a few frames.
+constexpr double kNextScreenAt = 10.7;
+constexpr double kSlack = 0.1;
+
+struct Checkpoint {
+    double time;
+    std::vector<const char*> shown, hidden;
+};
+
+const Checkpoint kLogoSequence[] = {
+    {0.45, {}, {"loadingText", "logoSquare", "logoRing", "logoLabel", "logoFader"}},
+    {0.55, {"loadingText"}, {"logoSquare", "logoRing"}},
+    {1.95, {"loadingText"}, {"logoSquare", "logoRing"}},
+    {2.05, {"logoSquare", "logoRing"}, {"logoLabel"}},
+    {4.15, {}, {"logoLabel"}},
+    {4.3, {"logoLabel"}, {"logoFader"}},
+    {5.15, {}, {"logoFader"}},
+    {5.3, {"loadingText", "logoSquare", "logoRing", "logoLabel", "logoFader"}, {}},
+};
+
+void ExpectLogoSequence(AppLaunch& app) {
+    for (const Checkpoint& c : kLogoSequence) {
+        app.AdvanceTo(c.time);
+        for (const char* name : c.shown) EXPECT_TRUE(app.Shown(name)) << name << " at " << c.time;
+        for (const char* name : c.hidden) EXPECT_FALSE(app.Shown(name)) << name << " at " << c.time;
+    }
+}
+
+}  // namespace
+
+TEST(LoadingScreenTest, FirstLaunchRunsTheLogoSilentlyThenWelcome) {
+    AppLaunch app;  // nothing stored: English, tutorial on
+    EXPECT_EQ(app.engine.ScreenName(), "Loading");
+    ExpectLogoSequence(app);
+    app.AdvanceTo(kNextScreenAt - kSlack);
+    EXPECT_EQ(app.engine.ScreenName(), "Loading");
+    app.AdvanceTo(kNextScreenAt + kSlack);
+    EXPECT_EQ(app.engine.ScreenName(), "Welcome");
+    EXPECT_NEAR(app.OpenedAt("Welcome"), kNextScreenAt, kSlack);
+    EXPECT_TRUE(app.Times("SOUND", "intro").empty());
+    EXPECT_TRUE(app.Texts("WARN").empty());
+}
+
+TEST(LoadingScreenTest, LaterLaunchPlaysTheIntroThenSelectionWithItsEntrance) {
+    AppLaunch app({{"Wizard", "False"}, {"English", "true"}});
+    ExpectLogoSequence(app);
+    EXPECT_EQ(app.Times("SOUND", "intro"), std::vector<double>{0.5});
+    app.AdvanceTo(kNextScreenAt + kSlack);
+    EXPECT_EQ(app.engine.ScreenName(), "Selection");
+    EXPECT_NEAR(app.OpenedAt("Selection"), kNextScreenAt, kSlack);
+
+    // The first visit of the run keeps the cover up for the 13.2 s entrance.
+    auto* ui = app.engine.FindObject<UIManager>();
+    EXPECT_TRUE(ui->secondOpen);
+    SceneLoader* scene = app.engine.FindObject<SceneLoader>();
+    ASSERT_TRUE(scene && scene->screenCover);
+    const double opened = app.OpenedAt("Selection");
+    app.AdvanceTo(opened + 13.1);
+    EXPECT_TRUE(scene->screenCover->ActiveSelf());
+    app.AdvanceTo(opened + 13.3);
+    EXPECT_FALSE(scene->screenCover->ActiveSelf());
+    EXPECT_TRUE(app.Texts("WARN").empty());
+}
+
+TEST(LoadingScreenTest, LoadingTextIsInTheStoredLanguage) {
+    struct Case {
+        const char* english;
+        const char* text;
+    };
+    for (const Case& c : {Case{"true", "LOADING"}, Case{"false", "MEMUATKAN"}}) {
+        AppLaunch app({{"English", c.english}});
+        app.AdvanceTo(0.6);
+        auto* loading = app.engine.FindObject<LoadingScreen>();
+        ASSERT_TRUE(loading && loading->loadingText);
+        EXPECT_EQ(loading->loadingText->GetInChildren<kt::Text>()->Get(), c.text);
+    }
+}
