@@ -1,29 +1,64 @@
 #include "App.h"
 
-#include "../platform/Button.h"
+#include "../economy/EconomyTemplates.h"
+#include "../economy/JsonLoad.h"
+#include "../platform/Animator.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
-#include "../platform/Text.h"
+#include "../prefs/DeveloperManager.h"
+#include "../prefs/PrefsManager.h"
+#include "../xcards/XCardTemplates.h"
+#include "AudioManager.h"
+#include "CueSynth.h"
+#include "PrefabManager.h"
+#include "StartupScreens.h"
+#include "UIManager.h"
+#include "Wizard.h"
+#include "screens/ShellScreens.h"
 
-using namespace kt;
+using kt::Element;
 
-// A first screen until the real screens are registered.
-void StartApp(Engine& engine) {
-    engine.RegisterScreen("Start", [](Element* root) {
-        auto* bg = root->AddChild("Background");
-        bg->SetLayout(RectLayout::Fill());
-        bg->Add<Image>("", Color32(24, 42, 92));
-        auto* title = root->AddChild("Title");
-        title->SetLayout(RectLayout::At(621, 900, 1100, 200));
-        title->Add<Text>("KOTARAN", 120)->style.bold = true;
-        title->Get<Text>()->SetColor(kWhite32);
-        auto* button = root->AddChild("TapMe");
-        button->SetLayout(RectLayout::At(621, 1300, 600, 160));
-        button->Add<Image>("", Color32(248, 200, 40))->SetRound(40);
-        auto* label = button->AddChild("Label");
-        label->SetLayout(RectLayout::Fill());
-        auto* text = label->Add<Text>("Tap me", 60);
-        button->Add<Button>()->Bind([text] { text->Set("Tapped"); });
-    });
-    engine.LoadScreen("Start");
+namespace {
+
+// The layer that hides a screen change: it darkens over the 0.5 s before the
+// switch and clears over the 0.5 s after it, when ChangeScene hides it again.
+Element* BuildFader(Element* parent) {
+    Element* fader = parent->AddChild("multiFader");
+    fader->SetLayout(kt::RectLayout::Fill());
+    fader->Add<kt::Image>("", kt::Color32(10, 16, 30));
+    auto* anim = fader->Add<kt::Animator>();
+    anim->AddClip("Fade", 1.0f).AddTrack("", kt::Prop::Opacity, {{0, 0, kt::Ease::OutQuad}, {0.5f, 1, kt::Ease::InQuad}, {1.0f, 0}});
+    anim->defaultClip = "Fade";
+    fader->SetActive(false);
+    return fader;
+}
+
+void BuildPersistent(Element* root) {
+    root->AddChild("PrefsManager")->Add<PrefsManager>();
+    auto* ui = root->AddChild("UIManager")->Add<UIManager>();
+    BuildAudioManager(root);
+    root->AddChild("PrefabManager")->Add<PrefabManager>();
+    root->AddChild("JsonLoad")->Add<JsonLoad>();
+    root->AddChild("Wizard")->Add<Wizard>();
+    root->AddChild("DeveloperManager")->Add<DeveloperManager>();
+    ui->multiFader = BuildFader(root);
+}
+
+}  // namespace
+
+void StartApp(kt::Engine& engine) {
+    engine.Audio().clipProvider = SynthesizeCue;
+    RegisterStartupScreens(engine);
+    RegisterEconomyTemplates(engine);
+    RegisterXCardTemplates(engine);
+    RegisterShellScreens(engine);
+    engine.Build(engine.PersistentRoot(), "App", BuildPersistent);
+
+    auto* prefs = engine.FindObject<PrefsManager>();
+    if (engine.HasScreen("Loading"))
+        engine.LoadScreen("Loading");
+    else if (prefs->wizard && engine.HasScreen("Welcome"))
+        engine.LoadScreen("Welcome");
+    else
+        engine.LoadScreen("Selection");
 }

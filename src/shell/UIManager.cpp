@@ -10,6 +10,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
 #include "AudioManager.h"
+#include "InfoPanel.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
 
@@ -214,8 +215,8 @@ void UIManager::AdjustUI() {
     prefsManager->SwitchLanguage();
     bool english = prefsManager->english;
     if (infoPanel)
-        if (Element* header = infoPanel->FindDeep("header"))
-            if (auto* text = header->Get<kt::Text>()) text->Set(english ? "OPTIONS" : "PILIHAN");
+        if (auto* panel = infoPanel->GetInChildren<InfoPanel>())
+            if (panel->header) panel->header->Set(english ? "OPTIONS" : "PILIHAN");
     SceneLoader* scene = sceneLoader.get();
     Screens screen = scene ? scene->screens : Screens::Welcome;
     if (scene && screen == Screens::Selection) {

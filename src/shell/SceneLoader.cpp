@@ -1,0 +1,259 @@
+#include "SceneLoader.h"
+
+#include "../economy/EconManager.h"
+#include "../economy/JsonLoad.h"
+#include "../platform/Animator.h"
+#include "../platform/Button.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/ScrollBar.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "../xcards/ActionCard.h"
+#include "AppSettings.h"
+#include "AudioManager.h"
+#include "PrefabManager.h"
+#include "UIManager.h"
+#include "Wizard.h"
+
+using kt::Element;
+
+std::string ScreenName(Screens s) {
+    switch (s) {
+        case Screens::Welcome: return "Welcome";
+        case Screens::Selection: return "Selection";
+        case Screens::Animation: return "Animation";
+        case Screens::Menu: return "Menu";
+        case Screens::Game: return "Game";
+    }
+    return std::to_string(static_cast<int>(s));
+}
+
+namespace {
+
+void Show(const kt::Ref<Element>& e, bool on) {
+    if (e) e->SetActive(on);
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader() { perFrame = true; }
+
+void SceneLoader::Start() {
+    prefabManager = engine().FindObject<PrefabManager>();
+    prefsManager = engine().FindObject<PrefsManager>();
+    audioManager = engine().FindObject<AudioManager>();
+    kotaranLoader = engine().FindObject<JsonLoad>();
+    uiManager = engine().FindObject<UIManager>();
+    wizard = engine().FindObject<Wizard>();
+    if (wizard) wizard->wizardCount = 0;
+    if (uiManager) uiManager->FindObjects();
+    DetectScene();
+}
+
+void SceneLoader::Update(float dt) {
+    if (!soundIsRunning) return;
+    soundCountdown -= dt;
+    if (soundCountdown <= 0) soundIsRunning = false;
+}
+
+void SceneLoader::DetectScene() {
+    switch (screens) {
+        case Screens::Welcome: return;
+        case Screens::Selection: SetupSelection(); return;
+        case Screens::Animation: SetupAnimation(); return;
+        case Screens::Menu: SetupMenu(); return;
+        case Screens::Game: SetupGame(); return;
+    }
+    engine().Warn("Something wrong at DetectScene()");
+}
+
+// The edition the Animation, Menu and Game screens show; a screen opened
+// without an edition choice (as the headless driver may do) shows the first.
+int SceneLoader::Edition() const {
+    int v = prefsManager->kotaranVersion;
+    return v >= 0 && v <= 5 ? v : 0;
+}
+
+void SceneLoader::SetupSelection() {
+    if (uiManager->secondOpen) {
+        if (entranceAnim) entranceAnim->ResetToFirstPose();
+        CloseCover();
+        Show(taglineTextParent, false);
+        endGame = false;
+    } else {
+        uiManager->secondOpen = true;
+        Invoke("CloseCover", 13.2f, [this] { CloseCover(); });
+    }
+    Show(disclaimerEng, prefsManager->english);
+    Show(disclaimerBM, !prefsManager->english);
+    CheckScreenTimeout();
+    prefsManager->VersionSwitcher(-1);
+}
+
+void SceneLoader::SetupAnimation() {
+    int v = Edition();
+    float length = v < static_cast<int>(animLengths.size()) ? animLengths[v] : 0;
+    if (prefsManager->kotaranSeaside) audioManager->PlayAnimationMusic();
+    if (animParent) engine().Instantiate(prefabManager->kotaranAnims[v], animParent.get());
+    float extra = prefsManager->kotaranClassic ? 0.5f : prefsManager->kotaranGrand ? 1.2f : 0;
+    uiManager->ChangeScene("Game", length + extra);
+}
+
+void SceneLoader::SetupMenu() {
+    if (menuScreenTitle) menuScreenTitle->SetPicture(uiManager->kotaranLogo[Edition()]);
+    if (!playButton) return;
+    if (prefsManager->wizard)
+        playButton->SetInteractable(true);
+    else
+        playButton->SetInteractable(importantMsgScroll && importantMsgScroll->Value() <= 0.15f);
+}
+
+void SceneLoader::SetupGame() {
+    bool english = prefsManager->english;
+    if (collectText) collectText->Set(english ? uiManager->collectEng : uiManager->collectBM);
+    if (endGameBtnImg) endGameBtnImg->SetPicture(english ? uiManager->endGameEng : uiManager->endGameBM);
+    if (colorButtonsParent && kotaranLoader) {
+        const auto& colors = kotaranLoader->colorList;
+        int painted = colorButtonsParent->ChildCount() - 1;
+        for (int i = 0; i < painted && i < static_cast<int>(colors.size()); ++i)
+            if (auto* image = colorButtonsParent->Child(i)->Get<kt::Image>()) image->SetColor(colors[i]);
+    }
+    GameLogo();
+    int v = Edition();
+    if (colorButton10 && v < static_cast<int>(colorButton10Tags.size())) colorButton10->tag = colorButton10Tags[v];
+    engine().Device().KeepAwake(true);
+    ActivateSystem();
+    if (prefsManager->wizard) {
+        if (startValueAnim) startValueAnim->ResetToFirstPose();
+        if (mortgageButton) mortgageButton->SetInteractable(false);
+        engine().Log("Enabled set to false");
+    } else if (startValueAnim) {
+        // Its loop is drawn by the renderer; starting it again is seamless.
+        startValueAnim->Play(startValueAnim->defaultClip);
+    }
+}
+
+void SceneLoader::StartSoundCountdown(float count) {
+    soundCountdown = count;
+    soundIsRunning = true;
+}
+
+std::string SceneLoader::StringCurrentScreen() { return ScreenName(screens); }
+std::string SceneLoader::StringNextScreen() { return ScreenName(static_cast<Screens>(static_cast<int>(screens) + 1)); }
+std::string SceneLoader::StringPreviousScreen() {
+    return ScreenName(static_cast<Screens>(static_cast<int>(screens) - 1));
+}
+
+void SceneLoader::OpenCover() { Show(screenCover, true); }
+void SceneLoader::CloseCover() { Show(screenCover, false); }
+
+void SceneLoader::WelcomeLanguage(const std::string& _lang) {
+    audioManager->NextPreviousPressed();
+    bool english = _lang == "Eng";
+    if (welcomeSets)
+        engine().Instantiate(english ? prefabManager->welcomeEng : prefabManager->welcomeBM, welcomeSets.get());
+    Show(welcLangParent, false);
+    if (prefsManager->english != english) prefsManager->SwitchLanguage();
+}
+
+void SceneLoader::KotaranSelected(int version) {
+    audioManager->PlayPressed();
+    if (kotaranLoader) kotaranLoader->LoadFromJson(version);
+    prefsManager->VersionSwitcher(version);
+    // Until the mode selection exists, an edition choice plays a normal game.
+    if (prefsManager->wizard || !engine().HasTemplate(prefabManager->modeSelect)) {
+        uiManager->ChangeScene("Animation", 0);
+        return;
+    }
+    Element* panel = engine().Instantiate(prefabManager->modeSelect, multiOverlay.get());
+    uiManager->modeSelect = panel;
+    uiManager->tokenColors.clear();
+    OpenCover();
+}
+
+void SceneLoader::NormalPlay() {
+    audioManager->NextPreviousPressed();
+    uiManager->ChangeScene("Animation", 0);
+}
+
+void SceneLoader::PlayerNum(int play) {
+    playerNum = play;
+    prefsManager->playerNum = play;
+    float delay = play == 4 ? 2.2f : play == 6 ? 3.2f : 3.1f;
+    if (uiManager->modeSelect)
+        if (Element* page = uiManager->modeSelect->Child(1))
+            if (auto* anim = page->Get<kt::Animator>()) anim->SetTrigger("Close" + std::to_string(play));
+    OpenNext(1, 2, delay);
+}
+
+void SceneLoader::OpenNext(int childToClose, int childToOpen, float delayDur) {
+    auto page = [this](int index) -> Element* {
+        return uiManager->modeSelect ? uiManager->modeSelect->Child(index) : nullptr;
+    };
+    StartSequence({
+        {delayDur,
+         [page, childToClose] {
+             if (Element* e = page(childToClose)) e->SetActive(false);
+         }},
+        {0.5f,
+         [page, childToOpen] {
+             if (Element* e = page(childToOpen)) e->SetActive(true);
+         }},
+    });
+}
+
+void SceneLoader::OpenPrevious(int childToClose, int childToOpen, float delayDur) {
+    OpenNext(childToClose, childToOpen, delayDur);
+}
+
+void SceneLoader::OpenLink() {
+    audioManager->NextPreviousPressed();
+    engine().Device().OpenUrl(AppSetting("productPage"));
+}
+
+void SceneLoader::PlaySelected() {
+    audioManager->NextPreviousPressed();
+    uiManager->ChangeScene("Game", 0);
+}
+
+void SceneLoader::ScrollBarVal(float value) {
+    // The bar reports its first value while the screen is still being built.
+    if (!prefsManager || !playButton || prefsManager->wizard) return;
+    playButton->SetInteractable(value < 0.15f);
+}
+
+void SceneLoader::GameLogo() {
+    if (playScreenTitle) playScreenTitle->SetPicture(uiManager->kotaranLogo[Edition()]);
+}
+
+void SceneLoader::ActivateSystem() {
+    econManager = engine().FindObject<EconManager>();
+    if (!econManager) return;
+    econManager->gameInPlay = true;
+    if (!prefsManager->wizard) econManager->StartCountDown();
+}
+
+void SceneLoader::ToggleActionCard() {
+    ActionCard* card = engine().FindObject<ActionCard>();
+    if (!card) return;
+    if (card->mainButton) card->mainButton->enabled = !card->mainButton->enabled;
+    if (card->frontCardImg) card->frontCardImg->enabled = !card->frontCardImg->enabled;
+}
+
+void SceneLoader::ExitScene() { uiManager->ExitScene("Yes"); }
+
+void SceneLoader::OpenInfo() {
+    if (uiManager->infoPanel) return;
+    audioManager->NextPreviousPressed();
+    Element* panel = engine().Instantiate(prefabManager->infoPanelPrefab, multiOverlay.get());
+    if (!panel) return;
+    if (screens == Screens::Game)
+        if (ActionCard* card = engine().FindObject<ActionCard>()) card->CancelInvoke();
+    uiManager->infoPanel = panel;
+    OpenCover();
+}
+
+void SceneLoader::CheckScreenTimeout() {
+    if (engine().Device().keptAwake) engine().Device().KeepAwake(false);
+}

@@ -1,0 +1,29 @@
+#include "ExitPanel.h"
+
+#include "../../platform/Animator.h"
+#include "../../platform/Element.h"
+#include "../../platform/Image.h"
+#include "ScreenKit.h"
+
+using kt::Ease;
+using kt::Prop;
+using kt::RectLayout;
+
+void BuildExitPanel(kt::Element* root) {
+    root->SetLayout(RectLayout::Fill());
+    root->Add<kt::Image>("", palette::shade);
+    kt::Element* body = AddBox(root, "Body", RectLayout::At(621, 1104, 940, 620), palette::cream, 48)->element;
+    kt::Element* bar = AddBox(body, "BlackBar", RectLayout::At(470, 170, 860, 220), palette::navy, 32)->element;
+    AddLabel(bar, "Question", RectLayout::Fill(20), "QUIT?", 84, palette::white, true);
+    AddTextButton(body, "Yes", RectLayout::At(250, 470, 360, 150), "YES", palette::red, palette::white, nullptr);
+    AddTextButton(body, "No", RectLayout::At(690, 470, 360, 150), "NO", palette::teal, palette::white, nullptr);
+
+    auto* anim = root->Add<kt::Animator>();
+    anim->AddClip("Open", 0.3f)
+        .AddTrack("", Prop::Opacity, {{0, 0}, {0.2f, 1}})
+        .AddTrack("Body", Prop::Scale, {{0, 0.85f, Ease::OutBack}, {0.3f, 1}});
+    anim->AddClip("FadeOut", 0.45f)
+        .AddTrack("", Prop::Opacity, {{0, 1, Ease::InQuad}, {0.45f, 0}})
+        .AddTrack("Body", Prop::Scale, {{0, 1}, {0.45f, 0.9f}});
+    anim->defaultClip = "Open";
+}

@@ -1,0 +1,7 @@
+#pragma once
+namespace kt {
+class Element;
+}
+// The exit question: child 0 holds "BlackBar" (the question's label), "Yes"
+// and "No"; the root's animator fades it out on "FadeOut".
+void BuildExitPanel(kt::Element* root);

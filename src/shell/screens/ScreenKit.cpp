@@ -1,0 +1,68 @@
+#include "ScreenKit.h"
+
+#include "../../platform/Button.h"
+#include "../../platform/Element.h"
+#include "../../platform/Engine.h"
+#include "../../platform/Image.h"
+#include "../../platform/Text.h"
+
+using kt::Element;
+using kt::RectLayout;
+
+Element* AddGroup(Element* parent, const std::string& name, const RectLayout& r) {
+    Element* e = parent->AddChild(name);
+    e->SetLayout(r);
+    return e;
+}
+
+kt::Image* AddPicture(Element* parent, const std::string& name, const RectLayout& r, const std::string& picture,
+                      kt::Color32 tint) {
+    return AddGroup(parent, name, r)->Add<kt::Image>(picture, tint);
+}
+
+kt::Image* AddBox(Element* parent, const std::string& name, const RectLayout& r, kt::Color32 color, float round) {
+    kt::Image* image = AddPicture(parent, name, r, "", color);
+    if (round > 0) image->SetRound(round);
+    return image;
+}
+
+kt::Text* AddLabel(Element* parent, const std::string& name, const RectLayout& r, const std::string& text, float size,
+                   kt::Color32 color, bool bold, kt::TextAlign align) {
+    auto* label = AddGroup(parent, name, r)->Add<kt::Text>(text, size);
+    label->style.color = color;
+    label->style.bold = bold;
+    label->style.align = align;
+    label->Restyle();
+    return label;
+}
+
+kt::Button* AddTextButton(Element* parent, const std::string& name, const RectLayout& r, const std::string& label,
+                          kt::Color32 fill, kt::Color32 ink, std::function<void()> handler) {
+    kt::Image* body = AddBox(parent, name, r, fill, r.size.y * 0.5f);
+    AddLabel(body->element, "Label", RectLayout::Fill(10), label, r.size.y * 0.42f, ink, true);
+    auto* button = body->element->Add<kt::Button>();
+    if (handler) button->Bind(std::move(handler));
+    return button;
+}
+
+kt::Button* AddIconButton(Element* parent, const std::string& name, const RectLayout& r, const std::string& icon,
+                          kt::Color32 disc, std::function<void()> handler) {
+    kt::Image* body = AddBox(parent, name, r, disc, r.size.x * 0.5f);
+    body->hitShape.kind = kt::Image::HitShape::Ellipse;
+    auto* glyph = AddPicture(body->element, "Icon", RectLayout::Fill(r.size.x * 0.2f), icon);
+    glyph->raycastTarget = false;
+    auto* button = body->element->Add<kt::Button>();
+    if (handler) button->Bind(std::move(handler));
+    return button;
+}
+
+Element* AddScreenCover(Element* parent) {
+    kt::Image* cover = AddBox(parent, "screenCover", RectLayout::Fill(), kt::Color32(0, 0, 0, 8));
+    return cover->element;
+}
+
+Element* AddMultiOverlay(Element* root) {
+    Element* overlay = AddGroup(root, "multiOverlay", RectLayout::Fill());
+    root->engine.screenOverlay = overlay;
+    return overlay;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Small builders shared by the shell's screens and panels, and the palette
+// they are drawn in.
+#include <functional>
+#include <string>
+
+#include "../../platform/Color.h"
+#include "../../platform/Geometry.h"
+#include "../../platform/RenderSink.h"
+
+namespace kt {
+class Button;
+class Element;
+class Image;
+class Text;
+}  // namespace kt
+
+namespace palette {
+constexpr kt::Color32 navy{27, 42, 74};
+constexpr kt::Color32 ink{35, 48, 74};
+constexpr kt::Color32 cream{255, 244, 220};
+constexpr kt::Color32 gold{255, 210, 63};
+constexpr kt::Color32 red{232, 71, 79};
+constexpr kt::Color32 teal{31, 184, 176};
+constexpr kt::Color32 white{255, 255, 255};
+constexpr kt::Color32 shade{0, 0, 0, 150};
+}  // namespace palette
+
+// An element without a look of its own.
+kt::Element* AddGroup(kt::Element* parent, const std::string& name, const kt::RectLayout& r);
+// A picture from data/art, or a plain rectangle when `picture` is empty.
+kt::Image* AddPicture(kt::Element* parent, const std::string& name, const kt::RectLayout& r,
+                      const std::string& picture, kt::Color32 tint = kt::kWhite32);
+kt::Image* AddBox(kt::Element* parent, const std::string& name, const kt::RectLayout& r, kt::Color32 color,
+                  float round = 0);
+kt::Text* AddLabel(kt::Element* parent, const std::string& name, const kt::RectLayout& r, const std::string& text,
+                   float size, kt::Color32 color, bool bold = false, kt::TextAlign align = kt::TextAlign::Center);
+// A rounded button with a centred label; `handler`, if any, is bound for the
+// button's life (run-time listeners may be added instead).
+kt::Button* AddTextButton(kt::Element* parent, const std::string& name, const kt::RectLayout& r,
+                          const std::string& label, kt::Color32 fill, kt::Color32 ink, std::function<void()> handler);
+// A round button showing a white icon on a coloured disc.
+kt::Button* AddIconButton(kt::Element* parent, const std::string& name, const kt::RectLayout& r,
+                          const std::string& icon, kt::Color32 disc, std::function<void()> handler);
+// A full-screen, nearly transparent layer that takes every tap below the pop-ups.
+kt::Element* AddScreenCover(kt::Element* parent);
+// The layer that pop-ups open under; the screen's last child.
+kt::Element* AddMultiOverlay(kt::Element* root);

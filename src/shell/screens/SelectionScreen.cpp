@@ -1,0 +1,119 @@
+#include "SelectionScreen.h"
+
+#include <array>
+
+#include "../../platform/Animator.h"
+#include "../../platform/Button.h"
+#include "../../platform/Element.h"
+#include "../../platform/Engine.h"
+#include "../../platform/Image.h"
+#include "../../platform/Text.h"
+#include "../../prefs/PrefsManager.h"
+#include "../SceneLoader.h"
+#include "ScreenKit.h"
+
+using kt::Ease;
+using kt::Element;
+using kt::Prop;
+using kt::RectLayout;
+
+namespace {
+
+const std::array<const char*, 6> kEditions = {"Classic", "Grand", "Pocket", "Seaside", "Metro", "Isle"};
+
+const char* kDisclaimerEng =
+    "This app accompanies the KOTARAN board game. Its prices, rents, economic conditions and events are made "
+    "up for play and are not real financial information.";
+const char* kDisclaimerBM =
+    "Aplikasi ini mengiringi permainan papan KOTARAN. Harga, sewa, keadaan ekonomi dan peristiwanya direka "
+    "untuk permainan dan bukan maklumat kewangan sebenar.";
+
+const std::array<const char*, 3> kTaglineEng = {"Every land has its price.", "Every price can change.",
+                                                "The bank now lives in your phone."};
+const std::array<const char*, 3> kTaglineBM = {"Setiap tanah ada harganya.", "Setiap harga boleh berubah.",
+                                               "Bank kini ada di dalam telefon anda."};
+
+Element* AddDisclaimer(Element* root, const char* name, const char* text) {
+    Element* box = AddBox(root, name, RectLayout::At(621, 1850, 1100, 250), kt::Color32(27, 42, 74, 200), 36)->element;
+    AddLabel(box, "Text", RectLayout::Fill(36), text, 40, palette::cream);
+    return box;
+}
+
+void AddTagline(Element* parent, const char* name, const std::array<const char*, 3>& lines) {
+    Element* group = AddGroup(parent, name, RectLayout::Fill());
+    for (int i = 0; i < 3; ++i)
+        AddLabel(group, "Line" + std::to_string(i), RectLayout::At(621, 1150 + i * 150, 1100, 130), lines[i], i == 2 ? 70 : 64,
+                 i == 2 ? palette::gold : palette::cream, i == 2);
+}
+
+// The entrance: a curtain with the name and the tagline that lifts after
+// 13 s. Everything it moves lies inside the tagline, so that its first pose
+// leaves the screen itself untouched.
+kt::Animator* AddEntrance(Element* root, bool english, Element*& tagline) {
+    Element* entrance = AddGroup(root, "entranceAnim", RectLayout::Fill());
+    tagline = AddGroup(entrance, "taglineTextParent", RectLayout::Fill());
+    AddBox(tagline, "Curtain", RectLayout::Fill(), palette::navy);
+    AddPicture(tagline, "Title", RectLayout::At(621, 900, 900, 360), "menu_title");
+    for (int i = 0; i < 3; ++i)
+        AddPicture(tagline, "Coin" + std::to_string(i), RectLayout::At(300 + i * 320, -200, 170, 170), "prop_coin")
+            ->raycastTarget = false;
+    AddTagline(tagline, "TaglineEng", kTaglineEng);
+    AddTagline(tagline, "TaglineBM", kTaglineBM);
+    tagline->FindChild(english ? "TaglineBM" : "TaglineEng")->SetActive(false);
+
+    auto* anim = entrance->Add<kt::Animator>();
+    kt::Clip& clip = anim->AddClip("Entrance", 13.0f);
+    clip.AddTrack("taglineTextParent/Title", Prop::Opacity, {{0, 0}, {1.0f, 1}, {10.2f, 1}, {11.2f, 0}})
+        .AddTrack("taglineTextParent/Title", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {1.4f, 1}})
+        .AddTrack("taglineTextParent/Title", Prop::PosY, {{0, 900}, {2.4f, 900, Ease::InOutQuad}, {3.4f, 640}});
+    for (int i = 0; i < 3; ++i) {
+        std::string coin = "taglineTextParent/Coin" + std::to_string(i);
+        float start = 1.2f + i * 0.35f;
+        clip.AddTrack(coin, Prop::PosY, {{0, -200}, {start, -200, Ease::OutBounce}, {start + 1.2f, 980}, {10.2f, 980, Ease::InQuad}, {11.4f, 2500}});
+    }
+    for (const char* set : {"TaglineEng", "TaglineBM"}) {
+        for (int i = 0; i < 3; ++i) {
+            std::string line = std::string("taglineTextParent/") + set + "/Line" + std::to_string(i);
+            float in = 3.6f + i * 2.0f;
+            clip.AddTrack(line, Prop::Opacity, {{0, 0}, {in, 0}, {in + 0.8f, 1}, {10.4f, 1}, {11.2f, 0}});
+            clip.AddTrack(line, Prop::PosY, {{0, 1200.0f + i * 150}, {in, 1200.0f + i * 150, Ease::OutQuad}, {in + 0.8f, 1150.0f + i * 150}});
+        }
+    }
+    clip.AddTrack("taglineTextParent/Curtain", Prop::Opacity, {{0, 1}, {11.0f, 1, Ease::InOutQuad}, {12.8f, 0}})
+        .AddTrack("taglineTextParent", Prop::Active, {{0, 1}, {12.9f, 1, Ease::Step}, {13.0f, 0}});
+    anim->defaultClip = "Entrance";
+    return anim;
+}
+
+}  // namespace
+
+void BuildSelectionScreen(Element* root) {
+    kt::Engine& engine = root->engine;
+    PrefsManager* prefs = engine.FindObject<PrefsManager>();
+    bool english = !prefs || prefs->english;
+
+    AddPicture(root, "Background", RectLayout::Fill(), "bg_selection");
+    AddPicture(root, "Title", RectLayout::At(621, 300, 800, 320), "menu_title")->raycastTarget = false;
+    auto* scene = root->Add<SceneLoader>();
+    scene->screens = Screens::Selection;
+
+    Element* grid = AddGroup(root, "Editions", RectLayout::At(621, 1090, 1160, 1010));
+    for (int i = 0; i < 6; ++i) {
+        float cx = 290 + (i % 2) * 580, cy = 160 + (i / 2) * 345;
+        kt::Image* logo = AddPicture(grid, kEditions[i], RectLayout::At(cx, cy, 540, 270), std::string("logo_") + kEditions[i]);
+        logo->element->Add<kt::Button>([scene, i] { scene->KotaranSelected(i); });
+    }
+
+    scene->disclaimerEng = AddDisclaimer(root, "disclaimerEng", kDisclaimerEng);
+    scene->disclaimerBM = AddDisclaimer(root, "disclaimerBM", kDisclaimerBM);
+    AddIconButton(root, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
+                  [scene] { scene->OpenInfo(); });
+    AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 130, 130), "icon_link", palette::teal,
+                  [scene] { scene->OpenLink(); });
+
+    Element* tagline = nullptr;
+    scene->entranceAnim = AddEntrance(root, english, tagline);
+    scene->taglineTextParent = tagline;
+    scene->screenCover = AddScreenCover(root);
+    scene->multiOverlay = AddMultiOverlay(root);
+}
