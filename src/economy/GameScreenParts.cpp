@@ -1,13 +1,103 @@
 #include "GameScreenParts.h"
 
-#include "../platform/Element.h"
+#include <string>
 
-WheelParts BuildColorWheel(kt::Element* parent) {
+#include "../platform/Button.h"
+#include "../platform/Element.h"
+#include "../platform/Image.h"
+#include "ColorButton.h"
+#include "templates/ConditionFace.h"
+#include "templates/NewsScreen.h"
+
+using namespace kt;
+
+namespace {
+
+constexpr float kWheelSize = 1000;
+constexpr int kSegments = 10;
+
+// Every edition keeps its colour groups at the same LoadList slots, so one
+// wheel fits all: eight groups of ordinary lands, the utilities, the special
+// lands. The tag's digit indexes PrefabManager.titledeedArray; the tenth
+// button's tag is replaced per edition at Game set-up.
+struct WheelButton {
+    const char* name;
+    const char* tag;
+};
+constexpr WheelButton kWheelButtons[kSegments] = {
+    {"0001", "0"},   {"020304", "1"}, {"050607", "1"}, {"080910", "1"},     {"111213", "1"},
+    {"141516", "1"}, {"171819", "1"}, {"2021", "0"},   {"2223", "2"}, {"24252627", "3"},
+};
+
+RectLayout WheelSquare() {
+    RectLayout r;
+    r.anchorMin = r.anchorMax = Vec2(0.5f, 0.5f);
+    r.size = Vec2(kWheelSize, kWheelSize);
+    return r;
+}
+
+}  // namespace
+
+WheelParts BuildColorWheel(Element* parent) {
     WheelParts parts;
-    parts.colorButtonsParent = parent->AddChild("colorButtonsParent");
+    Element* circle = parent->AddChild("bigWhiteCircle");
+    circle->SetLayout(WheelSquare());
+    circle->Add<Image>("wheel_center")->raycastTarget = false;
+    parts.bigWhiteCircle = circle;
+
+    Element* wheel = parent->AddChild("colorButtonsParent");
+    wheel->SetLayout(WheelSquare());
+    for (int k = 0; k < kSegments; ++k) {
+        Element* segment = wheel->AddChild(kWheelButtons[k].name);
+        segment->tag = kWheelButtons[k].tag;
+        segment->SetLayout(RectLayout::Fill());
+        auto* image = segment->Add<Image>("wheel_seg_" + std::to_string(k));
+        image->hitShape.kind = Image::HitShape::RingSector;
+        image->hitShape.inner = 0.5f;
+        image->hitShape.outer = 0.98f;
+        image->hitShape.startDeg = k * 36.0f;
+        image->hitShape.endDeg = (k + 1) * 36.0f;
+        auto* colorButton = segment->Add<ColorButton>();
+        segment->Add<Button>()->Bind([colorButton] { colorButton->ColorPressed(); });
+    }
+    parts.colorButton10 = wheel->Child(kSegments - 1);
+    // The last child is not a colour button and stays unpainted: a thin rim that lets taps through.
+    Element* rim = wheel->AddChild("WheelRim");
+    rim->SetLayout(RectLayout::Fill());
+    auto* rimImage = rim->Add<Image>();
+    rimImage->SetSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 1000'>"
+        "<circle cx='500' cy='500' r='492' fill='none' stroke='#ffffff' stroke-opacity='0.85' stroke-width='6'/>"
+        "<circle cx='500' cy='500' r='248' fill='none' stroke='#ffffff' stroke-opacity='0.85' stroke-width='6'/>"
+        "</svg>");
+    rimImage->raycastTarget = false;
+    parts.colorButtonsParent = wheel;
     return parts;
 }
 
-kt::Element* BuildNewsLayer(kt::Element* parent) { return parent->AddChild("newsUpdate"); }
+Element* BuildNewsLayer(Element* parent) {
+    Element* news = parent->AddChild("newsUpdate");
+    news->SetLayout(RectLayout::Fill());
+    for (int language = 0; language < 2; ++language) {
+        Element* set = news->AddChild(language == 0 ? "Eng" : "BM");
+        set->SetLayout(RectLayout::Fill());
+        for (int k = 0; k < kNewsCount; ++k) {
+            Element* screen = set->AddChild("News" + std::to_string(k));
+            BuildNewsScreen(screen, k, language == 0);
+            screen->SetActive(false);
+        }
+    }
+    news->SetActive(false);
+    return news;
+}
 
-kt::Element* BuildEmojiParent(kt::Element* parent) { return parent->AddChild("emojiParent"); }
+Element* BuildEmojiParent(Element* parent) {
+    Element* faces = parent->AddChild("emojiParent");
+    faces->SetLayout(RectLayout::Fill());
+    for (int cond = 0; cond < 7; ++cond) {
+        Element* face = faces->AddChild("Emoji" + std::to_string(cond));
+        BuildConditionFace(face, cond);
+        face->SetActive(false);
+    }
+    return faces;
+}

@@ -1,0 +1,185 @@
+#include "ColorButton.h"
+
+#include <cctype>
+
+#include "../platform/Animator.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/SoundSource.h"
+#include "../platform/Text.h"
+#include "../prefs/DeveloperManager.h"
+#include "../prefs/PrefsManager.h"
+#include "../shell/AudioManager.h"
+#include "../shell/PrefabManager.h"
+#include "../shell/SceneLoader.h"
+#include "../shell/UIManager.h"
+#include "../shell/Wizard.h"
+#include "../xcards/ActionCard.h"
+#include "EconManager.h"
+
+using namespace kt;
+
+const char* const ColorButton::verdictEng[3] = {"NO CHANGES", "YOU PAY MORE", "YOU PAY LESS"};
+const char* const ColorButton::verdictBM[3] = {"TIADA PERUBAHAN", "ANDA BAYAR LEBIH", "ANDA BAYAR KURANG"};
+
+namespace {
+
+bool Shown(const Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
+
+}  // namespace
+
+void ColorButton::Awake() {
+    Engine& e = engine();
+    uiManager = e.FindObject<UIManager>();
+    econManager = e.FindObject<EconManager>();
+    sceneLoader = e.FindObject<SceneLoader>();
+    prefabManager = e.FindObject<PrefabManager>();
+    prefsManager = e.FindObject<PrefsManager>();
+    audioManager = e.FindObject<AudioManager>();
+    actionCard = e.FindObject<ActionCard>();
+    developerManager = e.FindObject<DeveloperManager>();
+}
+
+std::vector<int> ColorButton::SlotsFromName(const std::string& name) {
+    std::vector<int> slots;
+    for (size_t i = 0; i + 1 < name.size(); i += 2) {
+        const unsigned char hi = name[i], lo = name[i + 1];
+        if (!std::isdigit(hi) || !std::isdigit(lo)) continue;
+        slots.push_back((hi - '0') * 10 + (lo - '0'));
+    }
+    return slots;
+}
+
+std::string ColorButton::Verdict(int cond, bool english) {
+    const int row = cond <= 0 ? 0 : (cond <= 3 ? 1 : 2);
+    return english ? verdictEng[row] : verdictBM[row];
+}
+
+int ColorButton::RandomChosenNews(int cond) {
+    if (cond >= 1 && cond <= 3) return engine().Random().Range(1, 7);
+    if (cond >= 4) return engine().Random().Range(7, 13);
+    return 0;
+}
+
+bool ColorButton::TapBlocked() const {
+    if (Shown(sceneLoader->calculatorSelector)) return true;
+    if (uiManager->exitPanel || uiManager->infoPanel || uiManager->FAQ) return true;
+    if (developerManager && (developerManager->savingGame || developerManager->gameDevOpt)) return true;
+    if (Shown(sceneLoader->startValueWiz) || Shown(sceneLoader->mortgageWiz)) return true;
+    if (actionCard && (actionCard->cardMaximized || Shown(actionCard->infoParent))) return true;
+    return false;
+}
+
+void ColorButton::ColorPressed() {
+    if (TapBlocked()) return;
+    audioManager->ColorWheelPressed();
+    localCurCond = econManager ? econManager->currentCondition : 0;
+    for (int slot : SlotsFromName(element->name)) uiManager->objectToLoad.push_back(slot);
+    if (!sceneLoader->calculation) RunNews();
+    OpenPanel();
+    (void)prefsManager->screenWizard;
+}
+
+void ColorButton::OpenPanel() {
+    if (Element* wheel = sceneLoader->mainGameParent.get()) wheel->SetActive(false);
+    Element* layer = sceneLoader->mainTitledeedParent.get();
+    Element* holder = layer ? layer->FindChild("TitleDeed") : nullptr;
+    const int d = element->tag.empty() ? -1 : element->tag[0] - '0';
+    if (holder && d >= 0 && d < static_cast<int>(prefabManager->titledeedArray.size())) {
+        Element* panel = engine().Instantiate(prefabManager->titledeedArray[d], holder);
+        tapPanel = panel;
+        uiManager->titledeed = panel;
+        if (panel && sceneLoader->calculation) {
+            engine().Log("SpawnAnimation");
+            chosenNews = RandomChosenNews(localCurCond);
+            Element* calculator = panel->Child(6);
+            if (Element* place = calculator ? calculator->FindDeep("animationParent") : nullptr) PlaceSituation(place);
+        }
+        if (panel && sceneLoader->calcWizardCount == 4 && prefsManager->firstTimeMortgage) {
+            Element* calculator = panel->Child(6);
+            Element* exitButton = calculator ? calculator->FindDeep("exitButton") : nullptr;
+            Element* page = sceneLoader->calcWizards ? sceneLoader->calcWizards->Child(4) : nullptr;
+            if (exitButton && page) exitButton->SetParent(page);
+        }
+    }
+    if (layer) layer->SetActive(true);
+}
+
+void ColorButton::RunNews() {
+    if (Element* news = sceneLoader->newsUpdate.get()) news->SetActive(true);
+    sceneLoader->situationAnimActive = true;
+    if (localCurCond > 0) {
+        SoundSource* cue = localCurCond <= 3 ? audioManager->badCondition : audioManager->goodCondition;
+        if (cue) cue->PlayDelayed(1);
+        audioManager->LowerSoundVolume();
+    }
+    chosenNews = RandomChosenNews(localCurCond);
+    Element* newsSet = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->Child(prefsManager->english ? 0 : 1) : nullptr;
+    Element* screen = newsSet ? newsSet->Child(chosenNews) : nullptr;
+    sceneLoader->chosenCondScreen = screen;
+    float length = 0;
+    if (screen) {
+        screen->SetActive(true);
+        if (auto* anim = screen->Get<Animator>()) length = anim->ClipLength(0);
+    }
+    Invoke("ShowEmoji", length, [this] { ShowEmoji(); });
+}
+
+void ColorButton::EndNews() {
+    if (Element* screen = sceneLoader->chosenCondScreen.get()) screen->SetActive(false);
+    sceneLoader->situationAnimActive = false;
+}
+
+void ColorButton::ShowEmoji() {
+    if (!tapPanel) {
+        EndNews();
+        return;
+    }
+    Element* emoji = sceneLoader->emojiParent ? sceneLoader->emojiParent->Child(localCurCond) : nullptr;
+    sceneLoader->activeEmoji = emoji;
+    if (emoji) {
+        emoji->SetActive(true);
+        if (Element* verdict = emoji->Child(1))
+            if (auto* label = verdict->Get<Text>()) label->Set(Verdict(localCurCond, prefsManager->english));
+    }
+    if (Element* screen = sceneLoader->chosenCondScreen.get()) screen->SetActive(false);
+    Invoke("ShrinkEmoji", kEmojiHold, [this] { ShrinkEmoji(); });
+}
+
+void ColorButton::ShrinkEmoji() {
+    sceneLoader->situationAnimActive = false;
+    Element* emoji = sceneLoader->activeEmoji.get();
+    if (!tapPanel) {
+        if (emoji) emoji->SetActive(false);
+        return;
+    }
+    float length = 0;
+    if (emoji)
+        if (auto* anim = emoji->Get<Animator>()) {
+            anim->SetTrigger("Shrink");
+            length = anim->ClipLength(1);
+        }
+    Invoke("ActivateSituation", length - 1, [this] { ActivateSituation(); });
+}
+
+void ColorButton::ActivateSituation() {
+    engine().Log("ActivateSituation");
+    if (Element* panel = tapPanel.get())
+        if (Element* deedArea = panel->Child(0)) PlaceSituation(deedArea);
+}
+
+void ColorButton::PlaceSituation(Element* parent) {
+    if (chosenNews < 0 || chosenNews >= static_cast<int>(prefabManager->situationsArray.size())) return;
+    Element* scene = engine().Instantiate(prefabManager->situationsArray[chosenNews], parent);
+    if (!scene) return;
+    const bool english = prefsManager->english;
+    if (chosenNews == 3) {
+        if (Element* opening = scene->FindDeep("GrandOpening"))
+            if (auto* image = opening->Get<Image>()) image->SetPicture(english ? uiManager->engOpening : uiManager->bmOpening);
+        if (Element* sign = scene->FindDeep("Signboard"))
+            if (auto* image = sign->Get<Image>()) image->SetPicture(english ? uiManager->engParking : uiManager->bmParking);
+    }
+    if (chosenNews == 7)
+        if (Element* text = scene->FindDeep("Text"))
+            if (auto* label = text->Get<Text>()) label->Set(english ? "CRIME RATE INCREASED" : "KADAR JENAYAH MENINGKAT");
+}

@@ -1,0 +1,63 @@
+#pragma once
+// One button of the colour wheel. Its name lists the LoadList slots of its
+// colour group two digits each ("000102"); the first character of its tag is
+// the index of its panel template in PrefabManager.titledeedArray. A tap plays
+// the news of the current condition, then the condition's face with its
+// verdict, and opens the group's title-deed panel.
+#include <string>
+#include <vector>
+
+#include "../platform/Component.h"
+#include "../platform/Element.h"
+#include "../platform/Object.h"
+
+class ActionCard;
+class AudioManager;
+class DeveloperManager;
+class EconManager;
+class PrefabManager;
+class PrefsManager;
+class SceneLoader;
+class UIManager;
+
+class ColorButton : public kt::Component {
+public:
+    static constexpr float kEmojiHold = 1.5f;  // the face with its verdict, before it shrinks
+
+    UIManager* uiManager = nullptr;
+    EconManager* econManager = nullptr;
+    SceneLoader* sceneLoader = nullptr;
+    PrefabManager* prefabManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    AudioManager* audioManager = nullptr;
+    ActionCard* actionCard = nullptr;
+    DeveloperManager* developerManager = nullptr;
+
+    int localCurCond = 0;
+    int chosenNews = 0;
+
+    static const char* const verdictEng[3];  // stable, prices rise, prices fall
+    static const char* const verdictBM[3];
+
+    void Awake() override;
+
+    // The tap (bound to the button's Button component).
+    void ColorPressed();
+    int RandomChosenNews(int cond);
+    // The LoadList slots named by a button name, two digits each; a trailing character is ignored.
+    static std::vector<int> SlotsFromName(const std::string& name);
+    static std::string Verdict(int cond, bool english);
+
+private:
+    bool TapBlocked() const;
+    void RunNews();
+    void OpenPanel();
+    void ShowEmoji();
+    void ShrinkEmoji();
+    void ActivateSituation();
+    void PlaceSituation(kt::Element* parent);
+    void EndNews();
+
+    // The panel this tap opened; the news steps stop once it is closed.
+    kt::Ref<kt::Element> tapPanel;
+};

@@ -1,0 +1,347 @@
+#include "PrefabLoad.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "../platform/Button.h"
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "../shell/AudioManager.h"
+#include "../shell/SceneLoader.h"
+#include "../shell/UIManager.h"
+#include "../shell/Wizard.h"
+#include "EconManager.h"
+#include "JsonLoad.h"
+#include "TitleDeedLands.h"
+
+using namespace kt;
+
+const std::array<const char*, 4> PrefabLoad::engWordsStand = {"LAND COST", "HOUSE COST", "HOTEL COST", "(RM)  RENT"};
+const std::array<const char*, 4> PrefabLoad::bmWordsStand = {"KOS TANAH", "KOS RUMAH", "KOS HOTEL", "(RM)  SEWA"};
+const std::array<const char*, 6> PrefabLoad::engWordsHeader = {"UTILITY VALUE", "PLANTATION VALUE",    "INDUSTRY VALUE",
+                                                               "PARK VALUE",    "TRANSPORT HUB VALUE", "GATEWAY VALUE"};
+const std::array<const char*, 6> PrefabLoad::bmWordsHeader = {"NILAI KEMUDAHAN", "NILAI LADANG",        "NILAI INDUSTRI",
+                                                              "NILAI TAMAN",     "NILAI HAB TRANSPORT", "NILAI PINTU MASUK"};
+const std::array<const char*, 6> PrefabLoad::townNamesEng = {
+    "UTILITIES - Water Supply \u2022 Electricity Supply",
+    "PLANTATIONS - Rubber \u2022 Pineapple \u2022 Oil Palm \u2022 Coconut",
+    "\u2022\tAutomobile\t\t\t\u2022\tBiotechnology\n\u2022\tPharmaceutical\t\t\u2022\tTelecommunication",
+    "\u2022\tMangrove Park\t\t\u2022\tNational Park\n\u2022\tGeopark\t\t\t\t\t\u2022\tMarine Park",
+    "\u2022\tTBS\t\t\t\u2022\tKL Sentral\n\u2022\tKLIA\t\t\u2022\tPudu Sentral",
+    "\u2022\tFerry\t\t\t\t\u2022\tAirport\n\u2022\tBridge\t\t\t\t\u2022\tHarbour",
+};
+const std::array<const char*, 6> PrefabLoad::townNamesBM = {
+    "KEMUDAHAN - Bekalan Air \u2022 Bekalan Elektrik",
+    "LADANG - Getah \u2022 Nenas \u2022 Kelapa Sawit \u2022 Kelapa",
+    "\u2022\tAutomobil\t\t\t\t\u2022\tBioteknologi\n\u2022\tFarmaseutikal\t\t\u2022\tTelekomunikasi",
+    "\u2022\tMangrove Park\t\t\u2022\tNational Park\n\u2022\tGeopark\t\t\t\t\t\u2022\tMarine Park",
+    "\u2022\tTBS\t\t\t\u2022\tKL Sentral\n\u2022\tKLIA\t\t\u2022\tPudu Sentral",
+    "\u2022\tFeri\t\t\t\t\t\u2022\tLapangan Terbang\n\u2022\tJambatan\t\t\u2022\tPelabuhan",
+};
+const std::array<const char*, 2> PrefabLoad::engWordsLoan = {"MORTGAGE", "INTEREST"};
+const std::array<const char*, 2> PrefabLoad::bmWordsLoan = {"GADAIAN", "FAEDAH"};
+const std::array<const char*, 4> PrefabLoad::subTitlesEng = {"INDUSTRIES", "PARKS", "TRANSPORT HUBS", "GATEWAY"};
+const std::array<const char*, 4> PrefabLoad::subTitlesBM = {"INDUSTRI", "TAMAN", "HAB PENGANGKUTAN", "PINTU MASUK"};
+const std::array<const char*, 8> PrefabLoad::shortNamePlant = {"RUBBER", "COCONUT", "OIL PALM", "PINEAPPLE",
+                                                              "GETAH",  "KELAPA",  "K. SAWIT", "NENAS"};
+const std::array<const char*, 8> PrefabLoad::shortNameIndus = {"AUTO", "BIOTECH", "PHARMA", "TELECOM",
+                                                              "AUTO", "BIOTEK",  "FARMA",  "TELEKOM"};
+const std::array<const char*, 4> PrefabLoad::shortNameUtil = {"WATER", "ELECTRICITY", "AIR", "ELEKTRIK"};
+const std::array<const char*, 4> PrefabLoad::shortNamePark = {"NATIONAL", "MANGROVE", "MARINE", "GEOPARK"};
+const std::array<const char*, 4> PrefabLoad::shortNameTransport = {"TBS", "PUDU-S", "KLIA", "KL-S"};
+const std::array<const char*, 8> PrefabLoad::shortNameEntry = {"FERRY", "HARBOUR",   "BRIDGE",   "AIRPORT",
+                                                              "FERI",  "PELABUHAN", "JAMBATAN", "L. TERBANG"};
+const std::array<const char*, 28> PrefabLoad::shortFormClsPktGrd = {
+    "KGR", "B.P.", "SBU", "BTWH", "TPG", "SDKN", "T.I.", "S.A.", "KLG", "K.T.", "K.K.", "KCG", "SRBN", "A.S.",
+    "KTN", "K.B.", "P.J.", "B.M.", "J.B.", "IPH",  "GTN", "K.L.", "",     "",     "",    "",     "",     ""};
+const std::array<const char*, 28> PrefabLoad::shortFormSS = {
+    "T.A.", "P.M.", "G.J.", "G.L.", "B.L.", "B.T.", "P.B.", "G.S.", "P.C.B.", "T.J.", "P.T.",  "K.P.",  "C.H.", "F.H.",
+    "P.C.", "P.DR.", "P.P.", "P.D.", "B.F.", "P.L.", "B.B.", "G.H.", "",       "",     "N.P.", "MG.P.", "MR.P.", "GPK"};
+const std::array<const char*, 28> PrefabLoad::shortFormMetro = {
+    "J.B.C.", "J.Z.", "L.S.B.", "J.K.",  "J.K.B.", "J.H.K.", "J.P.", "J.R.",   "J.T.A.R.", "J.IB.", "J.PG.", "J.T.R.",
+    "J.DS.",  "L.B.J.", "J.DM.", "J.B.P.", "J.A.",  "J.B.B.", "J.PK.", "J.T.I.", "J.PL.",  "J.IS.", "",     "",
+    "TBS",    "PUDU",   "KLIA",  "KLS"};
+// Entries 24 to 27 are always replaced at set-up by the gateways' short forms.
+const std::array<const char*, 28> PrefabLoad::shortFormIsle = {
+    "CRT", "L.CB.", "L.Q.", "J.M.K.K.", "L.CN.", "L.L.", "L.F.", "G.D.", "S.K.", "L.B.", "A.H.", "T.T.", "T.B.", "B.F.",
+    "P.R.E.", "P.W.", "EPN", "J.W.",  "J.H.",  "J.S.A.S.", "L.P.", "J.P.", "",     "",     "FER",  "HAR",  "BRI",  "AIR"};
+const std::array<const char*, 4> PrefabLoad::shortFormUtil = {"WTR", "ELC", "AIR", "ELK"};
+const std::array<const char*, 8> PrefabLoad::shortFormPlant = {"RBR", "CCN", "O.P.", "PAP", "GTH", "KLP", "K.S.", "NNS"};
+const std::array<const char*, 8> PrefabLoad::shortFormIndus = {"AUTO", "BIO", "PHA", "TEL", "AUTO", "BIO", "FAR", "TEL"};
+const std::array<const char*, 8> PrefabLoad::shortFormEntry = {"FER", "HAR", "BRI", "AIR", "FER", "PEL", "JAM", "LAP"};
+
+namespace {
+
+struct ShortNameEntry {
+    std::string_view townName;
+    std::string_view shortName;
+};
+
+constexpr ShortNameEntry kShortNames[] = {
+    {"JALAN BUKIT BINTANG", "J. BUKIT BINTANG"},
+    {"JESSELTON HEIGHTS", "JESSELTON HGTS"},
+    {"JALAN KEBUN BUNGA", "J. KEBUN BUNGA"},
+    {"JALAN BATU CAVES", "J. BATU CAVES"},
+    {"JALAN SULTAN AHMAD SHAH", "J.S. AHMAD SHAH"},
+    {"JALAN WATERFALL", "J. WATERFALL"},
+    {"LEBUHRAYA BUKIT JALIL", "L. BUKIT JALIL"},
+    {"JALAN TUN ISMAIL", "J. TUN ISMAIL"},
+    {"KUALA TERENGGANU", "K. TERENGGANU"},
+    {"JALAN MASJID KAPITAN KELING", "J. MASJID KAPITAN KELING"},
+    {"GENTING HIGHLANDS", "GENTING HLS"},
+    {"PANTAI CINTA BERAHI", "P. CINTA BERAHI"},
+    {"JALAN HANG KASTURI", "J. HANG KASTURI"},
+    {"JALAN TUN RAZAK", "J. TUN RAZAK"},
+    {"JALAN BUKIT PUTRA", "J. BUKIT PUTRA"},
+    {"PERSIARAAN RAJA EDWARD", "P. RAJA EDWARD"},
+    {"CAMERON HIGHLANDS", "CAMERON HLS"},
+    {"GUNUNG SANTUBONG", "G. SANTUBONG"},
+    {"JALAN DAMANSARA", "J. DAMANSARA"},
+    {"JALAN TUANKU ABDUL RAHMAN", "JALAN T.A.R."},
+    {"LEBUHRAYA SUNGAI BESI", "L. SUNGAI BESI"},
+};
+
+constexpr std::string_view kKindNames[] = {"Utility", "Plantations", "Industries", "Parks", "TransportHub", "EntryPoint"};
+
+// Edition numbers of the six editions.
+enum Edition { Classic = 0, Grand = 1, Pocket = 2, Seaside = 3, Metro = 4, Isle = 5 };
+
+}  // namespace
+
+int PrefabLoad::RoundToTens(int v) {
+    const int d = v % 10;
+    if (d >= 1 && d <= 4) return v - d;
+    if (d >= 5) return v - d + 10;
+    return v;
+}
+
+int PrefabLoad::ScaledValue(int base, float multiplier) {
+    // The product is rounded to single precision before it is floored: 350 x 1.3f
+    // gives 454.99997, shown as 450.
+    const float product = static_cast<float>(base) * multiplier;
+    return RoundToTens(static_cast<int>(std::floor(product)));
+}
+
+std::string PrefabLoad::ShortName(const std::string& townName) {
+    for (const auto& entry : kShortNames)
+        if (entry.townName == townName) return std::string(entry.shortName);
+    return townName;
+}
+
+int PrefabLoad::Kind() const {
+    for (int k = 0; k < 6; ++k)
+        if (element->templateName == kKindNames[k]) return k;
+    return -1;
+}
+
+void PrefabLoad::Awake() {
+    Engine& e = engine();
+    econCond = e.FindObject<EconManager>();
+    jsonLoad = e.FindObject<JsonLoad>();
+    uiManager = e.FindObject<UIManager>();
+    sceneLoader = e.FindObject<SceneLoader>();
+    audioManager = e.FindObject<AudioManager>();
+    prefsManager = e.FindObject<PrefsManager>();
+    wizard = e.FindObject<Wizard>();
+    switchableText.clear();
+    if (placeHolderParent)
+        for (int i = 0; i < placeHolderParent->ChildCount(); ++i)
+            switchableText.push_back(placeHolderParent->Child(i)->Get<Text>());
+    Invoke("AutoHide", kAutoHideDelay, [this] { AutoHide(); });
+}
+
+void PrefabLoad::Start() {
+    objectToLoadList = &uiManager->objectToLoad;
+    if (infoButton)
+        if (auto* button = infoButton->Get<Button>()) {
+            SceneLoader* loader = sceneLoader;
+            button->AddListener([loader] { loader->OpenInfo(); });
+        }
+    AddLoad();
+    CheckWiz();
+    MatchValues();
+    MatchLanguagee();
+    if (sceneLoader->calculation) {
+        CheckLanguageCalculator();
+        if (transactionParent) transactionParent->SetActive(true);
+    }
+}
+
+void PrefabLoad::AddLoad() {
+    if (!load.empty() || objectToLoadList->empty()) return;
+    const TitleDeedLands& deed = jsonLoad->LoadList[objectToLoadList->front()];
+    load[0] = deed.purchase;
+    load[1] = deed.buildHouse;
+    load[2] = deed.buildHotel / 5;
+    load[3] = deed.oneLandRent;
+    load[4] = deed.twoLandRent;
+    load[5] = deed.threeLandRent;
+    load[6] = deed.fourLandRent;
+    load[7] = deed.oneHouseRent;
+    load[8] = deed.twoHouseRent;
+    load[9] = deed.threeHouseRent;
+    load[10] = deed.fourHouseRent;
+    load[11] = deed.hotelRent;
+    load[12] = deed.mortgage;
+    load[13] = deed.interest;
+}
+
+void PrefabLoad::CheckWiz() {
+    (void)wizard;
+}
+
+void PrefabLoad::MatchValues() {
+    if (objectToLoadList->empty()) return;
+    MatchColors();
+    MatchNames();
+    MatchNumbers();
+}
+
+void PrefabLoad::MatchColors() {
+    const TitleDeedLands& first = jsonLoad->LoadList[objectToLoadList->front()];
+    landColor = first.tdColor;
+    textColor = ToColor32(first.textColor);
+    const Color32 c = econCond->conditions[econCond->currentCondition].textColor;
+    const size_t n = colorChangeList.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!colorChangeList[i]) continue;
+        if (i == 0) {
+            Color32 tint = landColor;
+            tint.a = static_cast<uint8_t>(tint.a - 150);
+            colorChangeList[i]->SetColor(tint);
+        } else if (i + 1 == n) {
+            colorChangeList[i]->SetColor(c);
+        } else {
+            colorChangeList[i]->SetColor(landColor);
+        }
+    }
+    for (Text* label : switchTextColor)
+        if (label) label->SetColor(c);
+}
+
+void PrefabLoad::MatchNames() {
+    const bool land = IsLandPanel();
+    const auto& deeds = jsonLoad->LoadList;
+    std::string title;
+    for (size_t i = 0; i < objectToLoadList->size(); ++i) {
+        if (i > 0) title += " \u2022 ";
+        title += deeds[(*objectToLoadList)[i]].townName;
+        if (townNames) townNames->Set(title);
+        engine().Log(title + " 469");
+    }
+    if (townNames) townNames->Set(title);
+    if (land)
+        for (int slot : *objectToLoadList) {
+            townNameList.push_back(ShortName(deeds[slot].townName));
+            townIndexList.push_back(deeds[slot].cardIndex);
+        }
+    engine().Log(title + " 479");
+
+    const int version = prefsManager->kotaranVersion;
+    const std::array<const char*, 28>* table = &shortFormClsPktGrd;
+    if (version == Seaside) table = &shortFormSS;
+    if (version == Metro) table = &shortFormMetro;
+    if (version == Isle) table = &shortFormIsle;
+    shortForms.assign(table->begin(), table->end());
+    const int L = prefsManager->english ? 0 : 1;
+    const int kind = Kind();
+    for (int j = 0; j < 4; ++j) {
+        switch (version) {
+            case Classic:
+            case Pocket:
+                if (kind == 1) townNameList.push_back(shortNamePlant[4 * L + j]);
+                shortForms[24 + j] = shortFormPlant[4 * L + j];
+                break;
+            case Grand:
+                if (kind == 2) townNameList.push_back(shortNameIndus[4 * L + j]);
+                shortForms[24 + j] = shortFormIndus[4 * L + j];
+                break;
+            case Isle:
+                if (kind == 5) townNameList.push_back(shortNameEntry[4 * L + j]);
+                shortForms[24 + j] = shortFormEntry[4 * L + j];
+                break;
+            case Seaside:
+                if (kind == 3) townNameList.push_back(shortNamePark[j]);
+                break;
+            case Metro:
+                if (kind == 4) townNameList.push_back(shortNameTransport[j]);
+                break;
+            default:
+                break;
+        }
+        if (version == Classic) engine().Log(std::to_string(shortForms.size()));
+    }
+    for (int j = 0; j < 2; ++j) {
+        if (kind == 0) townNameList.push_back(shortNameUtil[2 * L + j]);
+        shortForms[22 + j] = shortFormUtil[2 * L + j];
+    }
+    std::string list = "Checking the list";
+    for (const auto& entry : shortForms) list += "\n" + entry;
+    engine().Log(list);
+    engine().Log("TownNameList Count at PrefabLoad: " + std::to_string(townNameList.size()));
+    if (!land)
+        for (int slot : *objectToLoadList) townIndexList.push_back(deeds[slot].cardIndex);
+    if (townNames) townNames->SetColor(deeds[objectToLoadList->front()].textColor);
+}
+
+void PrefabLoad::MatchNumbers() {
+    for (int k = 0; k < kValueCount; ++k) {
+        const float m = econCond->conditions[econCond->currentCondition].mortgageMult;
+        const int v = ScaledValue(load[k], m);
+        if (valueTextParent)
+            if (Element* child = valueTextParent->Child(k))
+                if (auto* label = child->Get<Text>()) label->Set(std::to_string(v));
+        finalValues[k] = v;
+    }
+}
+
+void PrefabLoad::MatchLanguagee() {
+    const bool english = prefsManager->english;
+    const int kind = Kind();
+    for (size_t i = 0; i < loanCaptions.size() && i < engWordsLoan.size(); ++i)
+        if (loanCaptions[i]) loanCaptions[i]->Set(english ? engWordsLoan[i] : bmWordsLoan[i]);
+    if (kind < 0) {
+        for (size_t i = 0; i < switchableText.size() && i < engWordsStand.size(); ++i)
+            if (switchableText[i]) switchableText[i]->Set(english ? engWordsStand[i] : bmWordsStand[i]);
+        engine().Log((townNames ? townNames->Get() : std::string()) + " 451");
+        return;
+    }
+    if (kind >= 2 && townNames)
+        if (Element* sub = townNames->element->Child(0))
+            if (auto* label = sub->Get<Text>()) label->Set(english ? subTitlesEng[kind - 2] : subTitlesBM[kind - 2]);
+    if (townNames) townNames->Set(english ? townNamesEng[kind] : townNamesBM[kind]);
+    if (switchableText.size() > 0 && switchableText[0])
+        switchableText[0]->Set(english ? engWordsHeader[kind] : bmWordsHeader[kind]);
+    if (switchableText.size() > 1 && switchableText[1]) switchableText[1]->Set(english ? "(RM)  RENT" : "(RM)  SEWA");
+    engine().Log((townNames ? townNames->Get() : std::string()) + " 451");
+}
+
+void PrefabLoad::CheckLanguageCalculator() {
+    const auto& strings = prefsManager->english ? UIManager::calcEngStrings : UIManager::calcBMStrings;
+    if (Element* dialog = sceneLoader->yesNoParent.get())
+        if (Element* bar = dialog->Child(0))
+            if (Element* labelElement = bar->Child(0))
+                if (auto* label = labelElement->Get<Text>()) label->Set(strings[1]);
+    for (size_t i = 0; i < calcLangTexts.size() && i + 2 < strings.size(); ++i)
+        if (calcLangTexts[i]) calcLangTexts[i]->Set(strings[i + 2]);
+}
+
+void PrefabLoad::TogglePressed() {
+    audioManager->NextPreviousPressed();
+    sceneLoader->calculation = true;
+    CheckLanguageCalculator();
+    if (transactionParent) transactionParent->SetActive(true);
+    if (Element* news = sceneLoader->newsUpdate.get()) news->SetAsFirstSibling();
+}
+
+void PrefabLoad::ExitPressed() {
+    audioManager->NextPreviousPressed();
+    sceneLoader->ExitTitleDeed();
+}
+
+void PrefabLoad::AutoHide() {
+    if (!sceneLoader->calculation) sceneLoader->ExitTitleDeed();
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The controller of one open title-deed panel: the fourteen values of the
+// group's first deed under the current condition, the colours, the names and
+// captions in both languages, and the lists the calculator reads.
+//
+// The panel template sets the element fields; Awake finds the long-lived
+// components, Start fills the panel. One panel per tap on the colour wheel.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../platform/Color.h"
+#include "../platform/Component.h"
+
+namespace kt {
+class Element;
+class Image;
+class Text;
+}  // namespace kt
+
+class EconManager;
+class JsonLoad;
+class UIManager;
+class SceneLoader;
+class AudioManager;
+class PrefsManager;
+class Wizard;
+
+class PrefabLoad : public kt::Component {
+public:
+    static constexpr int kValueCount = 14;
+    static constexpr float kAutoHideDelay = 180;
+
+    // Long-lived and screen components, found in Awake.
+    EconManager* econCond = nullptr;
+    JsonLoad* jsonLoad = nullptr;
+    UIManager* uiManager = nullptr;
+    SceneLoader* sceneLoader = nullptr;
+    AudioManager* audioManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    Wizard* wizard = nullptr;
+
+    // Set by the template.
+    kt::Text* townNames = nullptr;            // the title; child 0 of its element is the subtitle
+    kt::Element* placeHolderParent = nullptr;  // caption labels
+    kt::Element* valueTextParent = nullptr;    // fourteen value labels, child k shows value k
+    kt::Element* transactionParent = nullptr;  // the calculator area, hidden at first
+    kt::Element* infoButton = nullptr;
+    std::vector<kt::Image*> colorChangeList;
+    std::vector<kt::Text*> switchTextColor;
+    std::vector<kt::Text*> calcLangTexts;
+    std::vector<kt::Text*> loanCaptions;  // the mortgage and interest rows
+
+    // The shared UIManager.objectToLoad, taken in Start.
+    std::vector<int>* objectToLoadList = nullptr;
+    std::map<int, int> load;
+    std::array<int, kValueCount> finalValues{};
+    std::vector<kt::Text*> switchableText;
+    kt::Color32 landColor;
+    kt::Color32 textColor;
+    std::vector<std::string> townNameList;
+    std::vector<int> townIndexList;
+    // The calculator's short form of every card of the edition, by cardIndex - 1.
+    std::vector<std::string> shortForms;
+
+    static const std::array<const char*, 4> engWordsStand;
+    static const std::array<const char*, 4> bmWordsStand;
+    static const std::array<const char*, 6> engWordsHeader;
+    static const std::array<const char*, 6> bmWordsHeader;
+    static const std::array<const char*, 6> townNamesEng;
+    static const std::array<const char*, 6> townNamesBM;
+    static const std::array<const char*, 2> engWordsLoan;
+    static const std::array<const char*, 2> bmWordsLoan;
+    static const std::array<const char*, 4> subTitlesEng;  // kinds 2 to 5
+    static const std::array<const char*, 4> subTitlesBM;
+    static const std::array<const char*, 8> shortNamePlant;
+    static const std::array<const char*, 8> shortNameIndus;
+    static const std::array<const char*, 4> shortNameUtil;
+    static const std::array<const char*, 4> shortNamePark;
+    static const std::array<const char*, 4> shortNameTransport;
+    static const std::array<const char*, 8> shortNameEntry;
+    static const std::array<const char*, 28> shortFormClsPktGrd;
+    static const std::array<const char*, 28> shortFormSS;
+    static const std::array<const char*, 28> shortFormMetro;
+    static const std::array<const char*, 28> shortFormIsle;
+    static const std::array<const char*, 4> shortFormUtil;
+    static const std::array<const char*, 8> shortFormPlant;
+    static const std::array<const char*, 8> shortFormIndus;
+    static const std::array<const char*, 8> shortFormEntry;
+
+    void Awake() override;
+    void Start() override;
+
+    void AddLoad();
+    void MatchValues();
+    void MatchLanguagee();
+    void CheckLanguageCalculator();
+    void CheckWiz();
+    void TogglePressed();
+    void ExitPressed();
+
+    // The panel's kind: 0 "Utility" .. 5 "EntryPoint"; -1 for "TwoLand" and "ThreeLand".
+    int Kind() const;
+    bool IsLandPanel() const { return Kind() < 0; }
+
+    // One shown value: base times multiplier in single precision, floored, rounded to tens.
+    static int ScaledValue(int base, float multiplier);
+    static int RoundToTens(int v);
+    // The calculator's name for an ordinary land.
+    static std::string ShortName(const std::string& townName);
+
+private:
+    void MatchColors();
+    void MatchNames();
+    void MatchNumbers();
+    void AutoHide();
+};

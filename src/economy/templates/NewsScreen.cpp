@@ -1,0 +1,86 @@
+#include "NewsScreen.h"
+
+#include <string>
+
+#include "../../platform/Animator.h"
+#include "TemplateKit.h"
+
+using namespace kt;
+using namespace economy_kit;
+
+namespace {
+
+constexpr float kOnAir = 3.5f;
+
+const char* const kHeadlineEng[kNewsCount] = {
+    "PROPERTY MARKET HOLDS STEADY",
+    "NEW HIGHWAY PROPOSED TO SERVE THE AREA",
+    "UNIVERSITY AND SCHOOL BUILT NEARBY",
+    "NEW SHOPPING MALL TO BE BUILT NEARBY",
+    "NEW RAIL LINE TO STOP IN TOWN",
+    "TECH PARK BRINGS THOUSANDS OF JOBS",
+    "TOURISTS FLOCK IN AS NEW HOTELS RISE",
+    "CRIME RATE INCREASED IN THE AREA",
+    "NEIGHBOURING LAND GAZETTED AS CEMETERY",
+    "TOWN PLANNING IMPLEMENTATION FAILED",
+    "FLASH FLOODS HIT LOW-LYING HOMES",
+    "MAJOR FACTORY CLOSES ITS DOORS",
+    "TRAFFIC JAMS AND POLLUTION WORSEN",
+};
+
+const char* const kHeadlineBM[kNewsCount] = {
+    "PASARAN HARTANAH KEKAL STABIL",
+    "LEBUH RAYA BARU DICADANGKAN UNTUK KAWASAN INI",
+    "UNIVERSITI DAN SEKOLAH DIBINA BERDEKATAN",
+    "PUSAT MEMBELI-BELAH BARU AKAN DIBINA BERDEKATAN",
+    "LALUAN REL BARU AKAN BERHENTI DI BANDAR",
+    "TAMAN TEKNOLOGI BAWA RIBUAN PEKERJAAN",
+    "PELANCONG MEMBANJIRI, HOTEL BARU DIBINA",
+    "KADAR JENAYAH MENINGKAT DI KAWASAN INI",
+    "TANAH BERDEKATAN DIWARTAKAN SEBAGAI TANAH PERKUBURAN",
+    "PELAKSANAAN PERANCANGAN BANDAR GAGAL",
+    "BANJIR KILAT LANDA RUMAH DI KAWASAN RENDAH",
+    "KILANG UTAMA MENUTUP OPERASI",
+    "KESESAKAN LALU LINTAS DAN PENCEMARAN MEMBURUK",
+};
+
+const Color32 kNewsRed(214, 32, 44);
+const Color32 kGold(255, 204, 48);
+
+}  // namespace
+
+void BuildNewsScreen(Element* root, int index, bool english) {
+    root->SetLayout(RectLayout::Fill());
+    root->Add<Image>("", kNight);  // takes the taps while the news is on
+
+    Element* frame = AddPicture(root, "Frame", RectLayout::At(621, 880, 1120, 700), "", Color32(44, 48, 66), 28)->element;
+    AddPicture(frame, "Picture", RectLayout::Fill(20), "news_" + std::to_string(index));
+    Element* live = AddPicture(frame, "Live", RectLayout::At(130, 70, 180, 76), "", kNewsRed, 12)->element;
+    AddLabel(live, "Label", RectLayout::Fill(), english ? "LIVE" : "LANGSUNG", english ? 46 : 40, kPaper, true);
+
+    Element* bar = AddPicture(root, "BreakingBar", RectLayout::At(621, 1340, 1180, 130), "", kNewsRed, 10)->element;
+    Text* breaking = AddLabel(bar, "Label", RectLayout::Fill(), english ? "BREAKING NEWS" : "BERITA TERKINI", 72,
+                              kPaper, true);
+    breaking->style.font = 1;
+    breaking->Restyle();
+
+    Element* headline = AddPicture(root, "Headline", RectLayout::At(621, 1540, 1180, 240), "", kPaper, 16)->element;
+    AddLabel(headline, "Label", RectLayout::Fill(24), english ? kHeadlineEng[index] : kHeadlineBM[index], 58, kInk,
+             true);
+
+    Element* ticker = AddPicture(root, "Ticker", RectLayout::At(621, 1720, 1180, 84), "", kGold, 10)->element;
+    AddLabel(ticker, "Label", RectLayout::Fill(), english ? "KOTARAN NEWS \u2022 PROPERTY DESK" : "BERITA KOTARAN \u2022 MEJA HARTANAH",
+             42, kInk, true);
+
+    auto* anim = root->Add<Animator>();
+    Clip& clip = anim->AddClip("Broadcast", kOnAir);
+    clip.AddTrack("", Prop::Opacity, {{0, 0, Ease::OutQuad}, {0.3f, 1}});
+    clip.AddTrack("Frame", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {0.5f, 1}});
+    clip.AddTrack("BreakingBar", Prop::PosX, {{0, -700}, {0.3f, -700, Ease::OutQuad}, {0.8f, 621}});
+    clip.AddTrack("Headline", Prop::Opacity, {{0, 0}, {0.8f, 0, Ease::OutQuad}, {1.2f, 1}});
+    clip.AddTrack("Ticker", Prop::PosX, {{0, 1900}, {0.6f, 1900, Ease::OutQuad}, {1.2f, 621}});
+    clip.AddTrack("Frame/Live", Prop::Opacity,
+                  {{0, 1, Ease::Step}, {0.6f, 0.25f, Ease::Step}, {1.2f, 1, Ease::Step}, {1.8f, 0.25f, Ease::Step},
+                   {2.4f, 1, Ease::Step}, {3.0f, 0.25f, Ease::Step}, {kOnAir, 1}});
+    anim->defaultClip = "Broadcast";
+}

@@ -1,0 +1,266 @@
+#include "TitleDeedPanel.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "../../platform/Button.h"
+#include "../PrefabLoad.h"
+#include "DeedLayout.h"
+#include "TemplateKit.h"
+
+using namespace kt;
+using namespace economy_kit;
+using namespace deed_layout;
+
+namespace {
+
+const Color32 kStripe(243, 245, 250);
+const Color32 kOutline(150, 156, 176);
+const Color32 kHouseGreen(40, 150, 84);
+const Color32 kHotelRed(206, 48, 60);
+const Color32 kButtonBlue(38, 58, 120);
+
+constexpr float kLeft = 70;         // captions and row pictures start here
+constexpr float kRmX = 770;         // "RM" before the money values
+constexpr float kValueX = 970;      // centre of the right-aligned value column
+constexpr float kValueW = 260;
+constexpr float kRowH = 70;
+
+// What a row of the table shows.
+enum class RowPicture { None, Lands, Houses, Hotel };
+
+struct PanelParts {
+    Element* root;
+    PrefabLoad* load;
+    Element* decor;
+    std::array<Element*, PrefabLoad::kValueCount> values{};
+};
+
+Text* AddValue(PanelParts& p, int key, float y) {
+    Element* e = p.values[key];
+    e->SetLayout(RectLayout::At(kValueX, y, kValueW, kRowH));
+    e->SetActive(true);
+    Text* label = e->Get<Text>();
+    p.load->switchTextColor.push_back(label);
+    return label;
+}
+
+void AddRm(PanelParts& p, float y) {
+    AddLabel(p.decor, "RM", RectLayout::At(kRmX, y, 90, kRowH), "RM", 40, kMuted, true);
+}
+
+void AddStripe(PanelParts& p, float y) {
+    AddPicture(p.decor, "Stripe", RectLayout::At(kCardW / 2, y, kCardW - 80, kRowH - 6), "", kStripe, 14);
+}
+
+// N small squares in the group colour: rent when the owner holds N lands of the group.
+void AddLandSquares(PanelParts& p, int n, float y) {
+    for (int i = 0; i < n; ++i) {
+        const float x = kLeft + 28 + i * 64;
+        AddPicture(p.decor, "LandOutline", RectLayout::At(x, y, 52, 52), "", kOutline, 10);
+        p.load->colorChangeList.push_back(AddPicture(p.decor, "Land", RectLayout::At(x, y, 42, 42), "", kWhite32, 7));
+    }
+}
+
+void AddRowPicture(PanelParts& p, RowPicture kind, int n, float y) {
+    switch (kind) {
+        case RowPicture::Lands:
+            AddLandSquares(p, n, y);
+            break;
+        case RowPicture::Houses:
+            for (int i = 0; i < n; ++i)
+                AddPicture(p.decor, "House", RectLayout::At(kLeft + 28 + i * 64, y, 58, 58), "icon_house", kHouseGreen);
+            break;
+        case RowPicture::Hotel:
+            AddPicture(p.decor, "Hotel", RectLayout::At(kLeft + 34, y, 68, 68), "icon_hotel", kHotelRed);
+            break;
+        case RowPicture::None:
+            break;
+    }
+}
+
+Text* AddCaption(PanelParts& p, Element* captions, float y, float size = 46) {
+    return AddLabel(captions, "Caption" + std::to_string(captions->ChildCount()), RectLayout::At(kLeft + 330, y, 660, kRowH), "", size, kInk, true,
+                    TextAlign::Left);
+}
+
+// The rent header: its caption and a rule in the group colour under it.
+void AddRentHeader(PanelParts& p, Element* captions, float y) {
+    AddCaption(p, captions, y, 50);
+    p.load->colorChangeList.push_back(
+        AddPicture(p.decor, "Rule", RectLayout::At(kCardW / 2, y + 40, kCardW - 100, 8), "", kWhite32, 4));
+}
+
+float AddLoanRows(PanelParts& p, float y) {
+    AddPicture(p.decor, "Separator", RectLayout::At(kCardW / 2, y - 20, kCardW - 100, 3), "", kOutline);
+    y += 30;
+    for (int i = 0; i < 2; ++i) {
+        p.load->loanCaptions.push_back(AddLabel(p.decor, i == 0 ? "MortgageCaption" : "InterestCaption",
+                                                RectLayout::At(kLeft + 330, y, 660, kRowH), "", 46, kInk, true,
+                                                TextAlign::Left));
+        AddRm(p, y);
+        AddValue(p, 12 + i, y);
+        y += kRowH + 6;
+    }
+    return y;
+}
+
+void BuildLandTable(PanelParts& p, Element* captions, int lands) {
+    float y = 850;
+    for (int key = 0; key < 3; ++key) {
+        AddCaption(p, captions, y);
+        AddRm(p, y);
+        AddValue(p, key, y);
+        y += 75;
+    }
+    AddRentHeader(p, captions, y);
+    y += 90;
+    struct Row {
+        RowPicture picture;
+        int n;
+        int key;
+    };
+    std::vector<Row> rows;
+    for (int n = 1; n <= lands; ++n) rows.push_back({RowPicture::Lands, n, 2 + n});
+    for (int n = 1; n <= 4; ++n) rows.push_back({RowPicture::Houses, n, 6 + n});
+    rows.push_back({RowPicture::Hotel, 1, 11});
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i % 2 == 0) AddStripe(p, y);
+        AddRowPicture(p, rows[i].picture, rows[i].n, y);
+        AddValue(p, rows[i].key, y);
+        y += kRowH;
+    }
+    AddLoanRows(p, y + 40);
+}
+
+void BuildSpecialTable(PanelParts& p, Element* captions, int owned) {
+    float y = 860;
+    AddCaption(p, captions, y, 50);
+    AddRm(p, y);
+    AddValue(p, 0, y);
+    y += 100;
+    AddRentHeader(p, captions, y);
+    y += 100;
+    for (int n = 1; n <= owned; ++n) {
+        if (n % 2 == 1) AddStripe(p, y);
+        AddLandSquares(p, n, y);
+        AddValue(p, 2 + n, y);
+        y += kRowH + 10;
+    }
+    AddLoanRows(p, y + 50);
+}
+
+// The title band: the group colour behind the names, and the subtitle of the
+// special lands above it.
+void BuildTitle(PanelParts& p, bool land, bool subtitle) {
+    const float top = subtitle ? 590 : 500;
+    const float h = 800 - top;
+    Image* band = AddPicture(p.root, "ColorBand", RectLayout::At(kCardW / 2, top + h / 2, kCardW, h), "");
+    p.load->colorChangeList.push_back(band);
+    Text* title = AddLabel(band->element, "townNames", RectLayout::Fill(28), "", land ? 54 : 44, kInk, true,
+                           subtitle ? TextAlign::Left : TextAlign::Center);
+    p.load->townNames = title;
+    // The subtitle is the title's child; it sits on the white card just above the band.
+    const float titleW = kCardW - 56;
+    Text* sub = AddLabel(title->element, "SubTitle", RectLayout::At(titleW / 2, -101, titleW, 80), "", 58, kInk, true);
+    sub->style.font = 1;
+    sub->Restyle();
+}
+
+void AddRoundButton(Element* parent, const std::string& name, float x, const std::string& icon,
+                    std::function<void()> action) {
+    Element* e = parent->AddChild(name);
+    e->SetLayout(RectLayout::At(x, 75, 150, 150));
+    e->Add<Image>("", kButtonBlue)->SetRound(75);
+    auto* button = e->Add<Button>();
+    if (action) button->Bind(std::move(action));
+    AddPicture(e, "Icon", RectLayout::At(75, 75, 96, 96), icon);
+}
+
+// The calculator area, shown in calculation mode.
+void BuildCalculatorArea(PanelParts& p) {
+    Element* area = p.root->AddChild("transactionParent");
+    area->SetLayout(RectLayout::At(kCardW / 2, 1350, kCardW - 40, 1060));
+    area->Add<Image>("", Color32(248, 249, 253))->SetRound(30);
+    auto& texts = p.load->calcLangTexts;
+    Element* situation = area->AddChild("animationParent");
+    situation->SetLayout(RectLayout::At(270, 200, 420, 252));
+    situation->Add<Image>("", Color32(226, 232, 246))->SetRound(20);
+    situation->Get<Image>()->raycastTarget = false;
+    texts.push_back(AddLabel(area, "MortgageHeader", RectLayout::At(560, 470, 1000, 80), "", 50, kInk, true));
+    texts.push_back(AddLabel(area, "SellHeader", RectLayout::At(560, 620, 1000, 80), "", 50, kInk, true));
+    texts.push_back(AddLabel(area, "CalculatorTitle", RectLayout::At(820, 200, 560, 200), "", 56, kInk, true));
+    const std::array<const char*, 2> buttons = {"nextButton", "exitButton"};
+    for (int i = 0; i < 2; ++i) {
+        Element* b = area->AddChild(buttons[i]);
+        b->SetLayout(RectLayout::At(i == 0 ? 300 : 820, 960, 420, 120));
+        b->Add<Image>("", i == 0 ? kButtonBlue : kHotelRed)->SetRound(60);
+        b->Add<Button>();
+        texts.push_back(AddLabel(b, "Label", RectLayout::Fill(), "", 52, kPaper, true));
+    }
+    texts.push_back(AddLabel(area, "finalTotal", RectLayout::At(560, 800, 1000, 100), "", 56, kInk, true));
+    area->SetActive(false);
+    p.load->transactionParent = area;
+}
+
+}  // namespace
+
+void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
+    const bool threeLand = templateName == "ThreeLand";
+    const bool land = threeLand || templateName == "TwoLand";
+    const bool utility = templateName == "Utility";
+    const bool subtitle = !land && !utility && templateName != "Plantations";
+
+    root->SetLayout(RectLayout::At(kCardX, kCardY, kCardW, kCardH));
+    root->Add<Image>("", kPaper)->SetRound(48);
+    PanelParts p{root, root->Add<PrefabLoad>(), nullptr};
+
+    // Child 0: the deed area, where the news' situation scene plays.
+    Image* deedArea = AddPicture(root, "DeedArea", RectLayout::At(440, 252, 740, 444), "", kWhite32, 28);
+    p.load->colorChangeList.push_back(deedArea);
+
+    BuildTitle(p, land, subtitle);  // child 1
+
+    Element* ring = root->AddChild("ConditionRing");  // child 2
+    ring->SetLayout(RectLayout::At(kRingX, kRingY, kRingSize, kRingSize));
+    auto* ringImage = ring->Add<Image>("", kWhite32);
+    ringImage->SetRound(kRingSize / 2);
+    ringImage->raycastTarget = false;
+    AddPicture(ring, "Hole", RectLayout::At(kRingSize / 2, kRingSize / 2, kRingSize - 24, kRingSize - 24), "", kPaper,
+               (kRingSize - 24) / 2);
+
+    p.decor = root->AddChild("TableDecor");  // child 3
+    p.decor->SetLayout(RectLayout::Fill());
+    Element* captions = root->AddChild("placeHolderParent");  // child 4
+    captions->SetLayout(RectLayout::Fill());
+    Element* values = root->AddChild("valueTextParent");  // child 5
+    values->SetLayout(RectLayout::Fill());
+    for (int k = 0; k < PrefabLoad::kValueCount; ++k) {
+        p.values[k] = values->AddChild("Value" + std::to_string(k));
+        auto* label = p.values[k]->Add<Text>("", 56);
+        label->style.bold = true;
+        label->style.align = TextAlign::Right;
+        label->Restyle();
+        p.values[k]->SetActive(false);  // the table shows the values it has rows for
+    }
+    if (land)
+        BuildLandTable(p, captions, threeLand ? 3 : 2);
+    else
+        BuildSpecialTable(p, captions, utility ? 2 : 4);
+    p.load->placeHolderParent = captions;
+    p.load->valueTextParent = values;
+
+    BuildCalculatorArea(p);  // child 6
+
+    Element* buttons = root->AddChild("Buttons");  // above the calculator area
+    buttons->SetLayout(RectLayout::At(kCardW / 2, 1960, kCardW, 150));
+    PrefabLoad* load = p.load;
+    AddRoundButton(buttons, "infoButton", 200, "icon_info", nullptr);
+    AddRoundButton(buttons, "TogglePressed", kCardW / 2, "icon_calculator", [load] { load->TogglePressed(); });
+    AddRoundButton(buttons, "ExitPressed", kCardW - 200, "icon_close", [load] { load->ExitPressed(); });
+    load->infoButton = buttons->FindChild("infoButton");
+
+    // The condition's colour goes last.
+    load->colorChangeList.push_back(ringImage);
+}

@@ -1,0 +1,79 @@
+// The colour wheel's side of the screen controller: the calculation banner's
+// condition, the big white circle's layer and the closing of a title deed.
+#include "../economy/EconManager.h"
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "SceneLoader.h"
+#include "UIManager.h"
+
+using namespace kt;
+
+namespace {
+
+// The calculator's face for each condition: selling pays more when prices rise.
+constexpr int kCalcFace[7] = {0, 4, 5, 6, 1, 2, 3};
+
+void SetLabel(Element* parent, int child, const std::string& text) {
+    if (!parent) return;
+    if (Element* e = parent->Child(child))
+        if (auto* label = e->Get<Text>()) label->Set(text);
+}
+
+}  // namespace
+
+void SceneLoader::ShowCondition() {
+    EconManager* econ = econManager ? econManager : engine().FindObject<EconManager>();
+    if (!econ) return;
+    const bool english = prefsManager->english;
+    SetLabel(calcReminder.get(), 0, english ? "MORTGAGE\nCALCULATOR" : "KALKULATOR\nGADAIAN");
+    SetLabel(calcReminder.get(), 1, english ? "Select your transaction" : "Pilih transaksi anda");
+    const int cond = econ->currentCondition;
+    const int face = cond >= 0 && cond < 7 ? kCalcFace[cond] : 0;
+    if (calcEmojiImg && face < static_cast<int>(uiManager->stableEmojies.size()))
+        calcEmojiImg->SetPicture(uiManager->stableEmojies[face]);
+    if (!calcCondText) return;
+    if (cond <= 0) {
+        calcCondText->Set(english ? "STABLE !" : "STABIL !");
+        calcCondText->SetColor(econ->stableColor);
+    } else if (cond <= 3) {
+        calcCondText->Set(english ? "YOU GET\n<size=90>MORE !</size>" : "ANDA DAPAT\n<size=90>LEBIH!</size>");
+        calcCondText->SetColor(econ->badColor);
+    } else {
+        calcCondText->Set(english ? "YOU GET\n<size=90>LESS !</size>" : "ANDA DAPAT\n<size=75>KURANG!</size>");
+        calcCondText->SetColor(econ->goodColor);
+    }
+}
+
+void SceneLoader::MoveCircle() {
+    Element* circle = bigWhiteCircle.get();
+    if (!circle) return;
+    if (endGame) {
+        if (Element* layer = endGameParent.get()) circle->SetParent(layer, 1);
+    } else if (wizards.size() > 2 && wizards[2]) {
+        circle->SetParent(wizards[2].get(), 2);
+    }
+}
+
+void SceneLoader::ResetCircle() {
+    if (Element* circle = bigWhiteCircle.get())
+        if (Element* home = interfaceParent.get()) circle->SetParent(home);
+}
+
+void SceneLoader::ExitTitleDeed() {
+    Element* layer = mainTitledeedParent.get();
+    if (!prefsManager->wizard && layer) layer->SetActive(false);
+    if (Element* banner = calcReminder.get()) {
+        if (calculation && !banner->ActiveSelf()) banner->SetActive(true);
+        if (!calculation && banner->ActiveSelf()) banner->SetActive(false);
+    }
+    if (Element* faces = emojiParent.get())
+        for (int i = 0; i < faces->ChildCount(); ++i)
+            if (faces->Child(i)->ActiveSelf()) faces->Child(i)->SetActive(false);
+    uiManager->objectToLoad.clear();
+    if (Element* holder = layer ? layer->FindChild("TitleDeed") : nullptr)
+        if (Element* panel = holder->Child(0)) engine().Destroy(panel);
+    if (Element* wheel = mainGameParent.get()) wheel->SetActive(true);
+}
