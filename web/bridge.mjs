@@ -208,13 +208,17 @@ function followVisibility(mod, clock, loop, host) {
 
 // Starts the app: `createModule` is the emscripten module factory, `stage`
 // the element that holds the nodes, `onQuit` shows what a closed app looks
-// like where the browser keeps the window. `profile` collects the time of each
+// like where the browser keeps the window, `artBase` is where the pictures
+// are. `profile` ({step: [], apply: []}) collects the time of each
 // frame's wasm step and DOM apply; `repaintEveryFrame` turns the page into the
 // naive reference loop that rebuilds the whole tree on every animation frame.
-export async function startApp(createModule, { stage, onQuit, profile = null, repaintEveryFrame = false }) {
+export async function startApp(
+  createModule,
+  { stage, onQuit, artBase = 'art/', profile = null, repaintEveryFrame = false },
+) {
   const fit = new StageFit(stage);
   window.addEventListener('resize', fit.update);
-  const applier = new DomApplier(stage);
+  const applier = new DomApplier(stage, artBase);
   let loop = null;
   const host = new Host({
     onQuit: () => {

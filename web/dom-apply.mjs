@@ -87,8 +87,9 @@ export class DomApplier {
           break;
         }
         case OP_RECT: {
+          // The stage's root always fills the stage.
           const node = this.nodes.get(id);
-          if (node) setRect(node, f32, i);
+          if (node && node.el.parentNode !== this.stage) setRect(node, f32, i);
           i += 10;
           break;
         }

@@ -1,6 +1,6 @@
 # The browser build (under emcmake): the core and the web services compiled
 # to WebAssembly, and the page around them, into ${CMAKE_BINARY_DIR}/dist.
-# Benchmark pages go to ${CMAKE_BINARY_DIR}/bench, outside what is shipped.
+# Test and benchmark pages go beside it, outside what is shipped.
 
 if(PROJECT_VERSION)
   set(KOTARAN_VERSION_DEFAULT ${PROJECT_VERSION})
@@ -11,7 +11,6 @@ set(KOTARAN_VERSION ${KOTARAN_VERSION_DEFAULT} CACHE STRING "The app's version, 
 set(KOTARAN_FONT_DIR /usr/share/fonts/woff/roboto-fontface CACHE PATH "Roboto woff2 files (Debian's fonts-roboto-fontface)")
 
 set(WEB_DIST ${CMAKE_BINARY_DIR}/dist)
-set(WEB_BENCH ${CMAKE_BINARY_DIR}/bench)
 set(WEB_COMPILE_FLAGS -O3 -fno-exceptions)
 set(WEB_LINK_FLAGS
   -O3 -fno-exceptions --no-entry
@@ -23,18 +22,7 @@ set(APP_SOURCE ${CMAKE_SOURCE_DIR}/src/shell/App.cpp)
 set(CORE_LIB_SOURCES ${CORE_SOURCES})
 list(REMOVE_ITEM CORE_LIB_SOURCES ${APP_SOURCE})
 
-# The data files packed into the binary. VERBATIM keeps the list of files one
-# argument on every generator.
-set(WEB_RESOURCES_CPP ${CMAKE_BINARY_DIR}/generated/WebResources.cpp)
-add_custom_command(
-  OUTPUT ${WEB_RESOURCES_CPP}
-  COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${CMAKE_SOURCE_DIR}/data -DOUT=${WEB_RESOURCES_CPP}
-          "-DFILES=${RESOURCE_FILES}" -P ${CMAKE_SOURCE_DIR}/tools/EmbedResources.cmake
-  DEPENDS ${RESOURCE_FILES} ${CMAKE_SOURCE_DIR}/tools/EmbedResources.cmake
-  COMMENT "Packing data files"
-  VERBATIM)
-
-add_library(kotaran_core STATIC ${CORE_LIB_SOURCES} ${WEB_RESOURCES_CPP})
+add_library(kotaran_core STATIC ${CORE_LIB_SOURCES} ${RESOURCES_CPP})
 target_include_directories(kotaran_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(kotaran_core PRIVATE ${WARNINGS} ${WEB_COMPILE_FLAGS})
 
@@ -63,21 +51,23 @@ add_custom_target(web_dist ALL
   COMMENT "Assembling the web app in ${WEB_DIST}"
   VERBATIM)
 
-# Benchmarks: the engine on fixed scenes, and a bare page with the same flags.
-file(GLOB BENCH_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/bench/*.cpp)
-if(BENCH_APP_SOURCES)
-  kotaran_web_executable(kotaran-bench ${WEB_BENCH} ${BENCH_APP_SOURCES})
-  add_executable(hello ${CMAKE_SOURCE_DIR}/tools/web/bench/hello/hello.cpp)
-  target_compile_options(hello PRIVATE ${WEB_COMPILE_FLAGS})
-  target_link_options(hello PRIVATE ${WEB_LINK_FLAGS})
-  set_target_properties(hello PROPERTIES SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${WEB_BENCH})
-  file(GLOB BENCH_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/bench/*.html
-       ${CMAKE_SOURCE_DIR}/tools/web/bench/*.mjs ${CMAKE_SOURCE_DIR}/tools/web/bench/hello/*.html
-       ${CMAKE_SOURCE_DIR}/tools/web/bench/hello/*.mjs)
-  add_custom_target(web_bench
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_BENCH}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BENCH_PAGE_FILES} ${WEB_BENCH}
-    DEPENDS kotaran-bench hello web_dist
-    COMMENT "Assembling the benchmark pages in ${WEB_BENCH}"
-    VERBATIM)
-endif()
+# Pages that are not shipped: the browser tests' stand-in app (fixed scenes,
+# also used by the benchmarks) and a bare page built with the same flags.
+set(WEB_FIXTURE ${CMAKE_BINARY_DIR}/fixture)
+set(WEB_BENCH ${CMAKE_BINARY_DIR}/bench)
+file(GLOB FIXTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/fixture/*.cpp)
+kotaran_web_executable(kotaran-fixture ${WEB_FIXTURE} ${FIXTURE_SOURCES})
+add_executable(hello-wasm ${CMAKE_SOURCE_DIR}/tools/web/bench/hello.cpp)
+target_compile_options(hello-wasm PRIVATE ${WEB_COMPILE_FLAGS})
+target_link_options(hello-wasm PRIVATE ${WEB_LINK_FLAGS})
+set_target_properties(hello-wasm PROPERTIES SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${WEB_BENCH})
+file(GLOB FIXTURE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/fixture/*.html
+     ${CMAKE_SOURCE_DIR}/tests/e2e/fixture/*.mjs)
+file(GLOB BENCH_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/bench/*.html
+     ${CMAKE_SOURCE_DIR}/tools/web/bench/*.mjs)
+add_custom_target(web_fixture
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${FIXTURE_PAGES} ${WEB_FIXTURE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BENCH_PAGES} ${WEB_BENCH}
+  DEPENDS kotaran-fixture hello-wasm web_dist
+  COMMENT "Assembling the test and benchmark pages"
+  VERBATIM)
