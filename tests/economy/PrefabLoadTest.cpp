@@ -1,0 +1,267 @@
+#include "economy/PrefabLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "economy/EconManager.h"
+#include "economy/JsonLoad.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "prefs/PrefsManager.h"
+#include "shell/SceneLoader.h"
+#include "shell/UIManager.h"
+#include "support/WheelGame.h"
+
+using namespace kt;
+
+namespace {
+
+// Shown value of a base figure under each of the seven conditions.
+struct VectorRow {
+    int base;
+    int shown[7];
+};
+
+const VectorRow kVectors[] = {
+    {10, {10, 10, 10, 10, 10, 10, 10}},
+    {25, {30, 30, 30, 40, 20, 20, 10}},
+    {90, {90, 100, 120, 130, 80, 60, 50}},
+    {100, {100, 120, 130, 150, 90, 70, 60}},
+    {180, {180, 210, 230, 260, 150, 130, 100}},
+    {350, {350, 400, 450, 510, 300, 250, 190}},
+    {1500, {1500, 1730, 1950, 2180, 1280, 1050, 830}},
+    {0, {0, 0, 0, 0, 0, 0, 0}},
+};
+
+std::string LabelText(Element* parent, int child) { return parent->Child(child)->Get<Text>()->Get(); }
+
+// Opens the panel of wheel button i under condition `cond`.
+void OpenPanel(WheelGame& game, int i, int cond = 0) {
+    game.Econ()->currentCondition = cond;
+    ASSERT_TRUE(game.TapWheel(i));
+    ASSERT_NE(game.Load(), nullptr);
+}
+
+}  // namespace
+
+TEST(PrefabLoadValues, VectorTableUnderTheSevenConditions) {
+    EconManager econ;
+    for (const VectorRow& row : kVectors)
+        for (int cond = 0; cond < 7; ++cond)
+            EXPECT_EQ(PrefabLoad::ScaledValue(row.base, econ.conditions[cond].mortgageMult), row.shown[cond])
+                << "base " << row.base << " condition " << cond;
+}
+
+TEST(PrefabLoadValues, SinglePrecisionProductIsFlooredBeforeRounding) {
+    EconManager econ;
+    // 350 x 1.29999995 = 454.99997 -> 454 -> 450 (exact arithmetic would show 460).
+    EXPECT_EQ(PrefabLoad::ScaledValue(350, econ.conditions[2].mortgageMult), 450);
+    // 180 x 1.3 = 233.99998 -> 230; 90 x 1.3 = 116.99999 -> 116 -> 120.
+    EXPECT_EQ(PrefabLoad::ScaledValue(180, econ.conditions[2].mortgageMult), 230);
+    EXPECT_EQ(PrefabLoad::ScaledValue(90, econ.conditions[2].mortgageMult), 120);
+}
+
+TEST(PrefabLoadValues, PanelShowsAndKeepsTheFourteenValuesOfTheFirstDeed) {
+    WheelGame game;
+    OpenPanel(game, 1, 3);  // 020304, a ThreeLand group
+    PrefabLoad* load = game.Load();
+    const TitleDeedLands& deed = game.deeds->LoadList[2];
+    const int bases[PrefabLoad::kValueCount] = {
+        deed.purchase,       deed.buildHouse,   deed.buildHotel / 5, deed.oneLandRent,   deed.twoLandRent,
+        deed.threeLandRent,  deed.fourLandRent, deed.oneHouseRent,   deed.twoHouseRent,  deed.threeHouseRent,
+        deed.fourHouseRent,  deed.hotelRent,    deed.mortgage,       deed.interest};
+    const float m = game.Econ()->conditions[3].mortgageMult;
+    for (int k = 0; k < PrefabLoad::kValueCount; ++k) {
+        const int expected = PrefabLoad::ScaledValue(bases[k], m);
+        EXPECT_EQ(load->finalValues[k], expected) << "key " << k;
+        EXPECT_EQ(LabelText(load->valueTextParent, k), std::to_string(expected)) << "key " << k;
+    }
+    // A later condition switch leaves the open panel's values alone.
+    const auto before = load->finalValues;
+    game.Econ()->currentCondition = 6;
+    game.Advance(5);
+    EXPECT_EQ(load->finalValues, before);
+}
+
+TEST(PrefabLoadValues, HotelBaseIsOneFifthTruncated) {
+    WheelGame game;
+    game.deeds->LoadList[0].buildHotel = 504;
+    OpenPanel(game, 0);
+    EXPECT_EQ(game.Load()->load[2], 100);
+    EXPECT_EQ(game.Load()->finalValues[2], 100);
+}
+
+TEST(PrefabLoadPanel, ColoursFollowTheGroupAndTheCondition) {
+    WheelGame game;
+    OpenPanel(game, 4, 2);
+    PrefabLoad* load = game.Load();
+    const TitleDeedLands& deed = game.deeds->LoadList[11];
+    const Color32 c = game.Econ()->goodColor;
+    ASSERT_GE(load->colorChangeList.size(), 3u);
+    Color32 tint = deed.tdColor;
+    tint.a = 105;
+    EXPECT_EQ(load->colorChangeList.front()->GetColor(), tint);
+    for (size_t i = 1; i + 1 < load->colorChangeList.size(); ++i)
+        EXPECT_EQ(load->colorChangeList[i]->GetColor(), deed.tdColor) << i;
+    EXPECT_EQ(load->colorChangeList.back()->GetColor(), c);
+    for (Text* label : load->switchTextColor) EXPECT_EQ(label->style.color, c);
+    EXPECT_EQ(load->landColor, deed.tdColor);
+    EXPECT_EQ(load->textColor, ToColor32(deed.textColor));
+    EXPECT_EQ(load->townNames->style.color, ToColor32(deed.textColor));
+}
+
+TEST(PrefabLoadPanel, LandPanelTitlesWithTheNamesAndShortensThemForTheCalculator) {
+    WheelGame game({.edition = 4});  // Metro: button 5 is JALAN TUN RAZAK, JALAN DAMANSARA, ...
+    game.deeds->LoadList[13].townName = "JALAN RAJA CHULAN";
+    OpenPanel(game, 4);
+    PrefabLoad* load = game.Load();
+    const std::string title = "JALAN TUN RAZAK \u2022 JALAN DAMANSARA \u2022 JALAN RAJA CHULAN";
+    EXPECT_EQ(load->townNames->Get(), title);
+    EXPECT_EQ(load->townNameList, (std::vector<std::string>{"J. TUN RAZAK", "J. DAMANSARA", "JALAN RAJA CHULAN"}));
+    EXPECT_EQ(load->townIndexList, (std::vector<int>{12, 13, 14}));
+    const auto logs = game.Events("LOG");
+    const std::vector<std::string> expected = {
+        "JALAN TUN RAZAK 469", "JALAN TUN RAZAK \u2022 JALAN DAMANSARA 469", title + " 469", title + " 479"};
+    auto first = std::find(logs.begin(), logs.end(), expected[0]);
+    ASSERT_NE(first, logs.end());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), first));
+    EXPECT_NE(std::find(logs.begin(), logs.end(), title + " 451"), logs.end());
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "TownNameList Count at PrefabLoad: 3"), logs.end());
+    EXPECT_EQ(load->shortForms.size(), 28u);
+    EXPECT_EQ(load->shortForms[22], "WTR");
+    EXPECT_EQ(load->shortForms[24], "TBS");
+}
+
+TEST(PrefabLoadPanel, ClassicPlantationsInBmGiveTheBmNamesAndShortForms) {
+    WheelGame game({.edition = 0, .english = false});
+    game.ClearEvents();
+    OpenPanel(game, 9);
+    PrefabLoad* load = game.Load();
+    EXPECT_EQ(game.Panel()->templateName, "Plantations");
+    EXPECT_EQ(load->townNameList, (std::vector<std::string>{"GETAH", "KELAPA", "K. SAWIT", "NENAS"}));
+    EXPECT_EQ(load->townIndexList, (std::vector<int>{25, 26, 27, 28}));
+    EXPECT_EQ(std::vector<std::string>(load->shortForms.begin() + 22, load->shortForms.end()),
+              (std::vector<std::string>{"AIR", "ELK", "GTH", "KLP", "K.S.", "NNS"}));
+    const auto logs = game.Events("LOG");
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), "28"), 4);
+    std::string list = "Checking the list";
+    for (const auto& entry : load->shortForms) list += "\n" + entry;
+    EXPECT_NE(std::find(logs.begin(), logs.end(), list), logs.end());
+    EXPECT_EQ(load->townNames->Get(), PrefabLoad::townNamesBM[1]);
+    EXPECT_EQ(load->switchableText[0]->Get(), "NILAI LADANG");
+    EXPECT_EQ(load->switchableText[1]->Get(), "(RM)  SEWA");
+}
+
+TEST(PrefabLoadPanel, SpecialPanelsOfEachEditionListTheirFourLands) {
+    struct Case {
+        int edition;
+        bool english;
+        std::vector<std::string> names;
+        std::vector<std::string> forms;  // shortForms 24..27
+    };
+    const Case cases[] = {
+        {1, true, {"AUTO", "BIOTECH", "PHARMA", "TELECOM"}, {"AUTO", "BIO", "PHA", "TEL"}},
+        {1, false, {"AUTO", "BIOTEK", "FARMA", "TELEKOM"}, {"AUTO", "BIO", "FAR", "TEL"}},
+        {3, true, {"NATIONAL", "MANGROVE", "MARINE", "GEOPARK"}, {"N.P.", "MG.P.", "MR.P.", "GPK"}},
+        {3, false, {"NATIONAL", "MANGROVE", "MARINE", "GEOPARK"}, {"N.P.", "MG.P.", "MR.P.", "GPK"}},
+        {4, false, {"TBS", "PUDU-S", "KLIA", "KL-S"}, {"TBS", "PUDU", "KLIA", "KLS"}},
+        {5, false, {"FERI", "PELABUHAN", "JAMBATAN", "L. TERBANG"}, {"FER", "PEL", "JAM", "LAP"}},
+    };
+    for (const Case& c : cases) {
+        WheelGame game({.edition = c.edition, .english = c.english});
+        OpenPanel(game, 9);
+        PrefabLoad* load = game.Load();
+        EXPECT_EQ(load->townNameList, c.names) << c.edition;
+        EXPECT_EQ(std::vector<std::string>(load->shortForms.begin() + 24, load->shortForms.end()), c.forms)
+            << c.edition;
+        EXPECT_EQ(load->townIndexList, (std::vector<int>{25, 26, 27, 28}));
+    }
+}
+
+TEST(PrefabLoadPanel, UtilityPanelListsWaterAndElectricity) {
+    WheelGame game({.english = false});
+    OpenPanel(game, 8);
+    EXPECT_EQ(game.Load()->townNameList, (std::vector<std::string>{"AIR", "ELEKTRIK"}));
+    EXPECT_EQ(game.Load()->townIndexList, (std::vector<int>{23, 24}));
+}
+
+TEST(PrefabLoadPanel, ClosesItselfAfter180SecondsUnlessCalculating) {
+    WheelGame game;
+    OpenPanel(game, 0);
+    game.Advance(179);
+    EXPECT_NE(game.Panel(), nullptr);
+    game.Advance(1.1);
+    EXPECT_EQ(game.Panel(), nullptr);
+    EXPECT_TRUE(game.ui->objectToLoad.empty());
+    EXPECT_TRUE(game.Scene()->mainGameParent->ActiveSelf());
+    EXPECT_FALSE(game.Scene()->mainTitledeedParent->ActiveSelf());
+
+    OpenPanel(game, 1);
+    game.Scene()->calculation = true;
+    game.Advance(181);
+    EXPECT_NE(game.Panel(), nullptr);
+}
+
+TEST(PrefabLoadPanel, ClosedPanelTakesItsAutoHideWithIt) {
+    WheelGame game;
+    OpenPanel(game, 0);
+    game.Advance(100);
+    ASSERT_TRUE(game.Tap(game.Panel()->FindDeep("ExitPressed")));
+    game.Advance(1);
+    EXPECT_EQ(game.Panel(), nullptr);
+    OpenPanel(game, 2);
+    game.Advance(85);  // past the first panel's 180 s
+    EXPECT_NE(game.Panel(), nullptr);
+}
+
+TEST(PrefabLoadPanel, LanguageSwitchRewritesCaptionsAndSpecialTitles) {
+    WheelGame game;
+    OpenPanel(game, 7);  // a TwoLand group
+    PrefabLoad* land = game.Load();
+    const std::string landTitle = land->townNames->Get();
+    EXPECT_EQ(land->switchableText[3]->Get(), "(RM)  RENT");
+    game.ui->AdjustUI();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(land->switchableText[i]->Get(), PrefabLoad::bmWordsStand[i]);
+    EXPECT_EQ(land->loanCaptions[0]->Get(), "GADAIAN");
+    EXPECT_EQ(land->townNames->Get(), landTitle);
+
+    WheelGame grand({.edition = 1});
+    OpenPanel(grand, 9);
+    PrefabLoad* special = grand.Load();
+    Text* subtitle = special->townNames->element->Child(0)->Get<Text>();
+    EXPECT_EQ(subtitle->Get(), "INDUSTRIES");
+    EXPECT_EQ(special->switchableText[0]->Get(), "INDUSTRY VALUE");
+    grand.ui->AdjustUI();
+    EXPECT_EQ(subtitle->Get(), "INDUSTRI");
+    EXPECT_EQ(special->townNames->Get(), PrefabLoad::townNamesBM[2]);
+    EXPECT_EQ(special->switchableText[0]->Get(), "NILAI INDUSTRI");
+    EXPECT_EQ(special->switchableText[1]->Get(), "(RM)  SEWA");
+    // The calculator's names stay in the language the panel opened in.
+    EXPECT_EQ(special->townNameList.front(), "AUTO");
+    EXPECT_EQ(special->townNameList[1], "BIOTECH");
+}
+
+TEST(PrefabLoadPanel, ToggleSwitchesCalculationOnAndShowsTheCalculator) {
+    WheelGame game;
+    OpenPanel(game, 3);
+    PrefabLoad* load = game.Load();
+    EXPECT_FALSE(load->transactionParent->ActiveSelf());
+    game.Advance(8);
+    ASSERT_TRUE(game.Tap(game.Panel()->FindDeep("TogglePressed")));
+    EXPECT_TRUE(game.Scene()->calculation);
+    EXPECT_TRUE(load->transactionParent->ActiveSelf());
+    EXPECT_EQ(game.Scene()->newsUpdate->SiblingIndex(), 0);
+    std::vector<std::string> texts;
+    for (Text* t : load->calcLangTexts) texts.push_back(t->Get());
+    EXPECT_EQ(texts, (std::vector<std::string>(UIManager::calcEngStrings.begin() + 2, UIManager::calcEngStrings.end())));
+}
+
+TEST(PrefabLoadPanel, InfoButtonOpensTheInformationPanel) {
+    WheelGame game;
+    OpenPanel(game, 0);
+    game.Advance(8);
+    Element* info = game.Panel()->FindDeep("infoButton");
+    ASSERT_TRUE(game.Tap(info));
+    EXPECT_TRUE(game.ui->infoPanel);
+}
