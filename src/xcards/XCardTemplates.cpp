@@ -10,28 +10,31 @@ using namespace kt;
 
 namespace {
 
-// The card at full size in the middle of the stage, and as a small card in the
-// bottom-right corner (where the explanation panel's right arrow points).
+// The card at full size in the middle of the stage, and as a small card on the
+// right between the START value and the colour wheel, where it hides none of
+// the Game screen's buttons.
 constexpr float kCardW = 900, kCardH = 1260;
 constexpr float kLargeX = 621, kLargeY = 1080;
-constexpr float kSmallScale = 0.3f;
-constexpr float kSmallX = 1050, kSmallY = 1960;
+constexpr float kSmallScale = 0.28f;
+constexpr float kSmallX = 1105, kSmallY = 770;
 
 const Color32 kInk(28, 32, 58);
 const Color32 kGold(255, 204, 48);
 const Color32 kCream(255, 248, 230);
 
+// Down and to the left, towards the close button.
 const char* kArrowLeftSvg =
-    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 200'>"
-    "<path d='M280 30 C 200 40 110 80 70 150' fill='none' stroke='#ffcc30' stroke-width='16' "
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 140'>"
+    "<path d='M185 20 C 130 30 70 60 40 118' fill='none' stroke='#ffcc30' stroke-width='14' "
     "stroke-linecap='round'/>"
-    "<path d='M30 120 L 62 178 L 118 140' fill='none' stroke='#ffcc30' stroke-width='16' "
+    "<path d='M14 80 L 36 124 L 82 100' fill='none' stroke='#ffcc30' stroke-width='14' "
     "stroke-linecap='round' stroke-linejoin='round'/></svg>";
+// Up and to the right, towards the small card.
 const char* kArrowRightSvg =
-    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 200'>"
-    "<path d='M20 30 C 100 40 190 80 230 150' fill='none' stroke='#ffcc30' stroke-width='16' "
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 140'>"
+    "<path d='M15 120 C 70 110 130 80 160 22' fill='none' stroke='#ffcc30' stroke-width='14' "
     "stroke-linecap='round'/>"
-    "<path d='M270 120 L 238 178 L 182 140' fill='none' stroke='#ffcc30' stroke-width='16' "
+    "<path d='M118 40 L 164 16 L 186 60' fill='none' stroke='#ffcc30' stroke-width='14' "
     "stroke-linecap='round' stroke-linejoin='round'/></svg>";
 
 Text* AddLabel(Element* parent, const std::string& name, const RectLayout& at, float size, Color32 color,
@@ -46,43 +49,53 @@ Text* AddLabel(Element* parent, const std::string& name, const RectLayout& at, f
     return text;
 }
 
+struct ArrowPlace {
+    RectLayout group, arrow, caption;
+};
+
 // A hint arrow with its caption: child 0 the arrow, child 1 the caption.
-void BuildArrow(Element* panel, const std::string& name, const std::string& captionName, float cx,
+void BuildArrow(Element* panel, const std::string& name, const std::string& captionName, const ArrowPlace& at,
                 const char* svg) {
     Element* group = panel->AddChild(name);
-    group->SetLayout(RectLayout::At(cx, 1700, 520, 300));
+    group->SetLayout(at.group);
     Element* arrow = group->AddChild("Arrow");
-    arrow->SetLayout(RectLayout::At(260, 200, 300, 200));
+    arrow->SetLayout(at.arrow);
     arrow->Add<Image>()->SetSvg(svg);
     arrow->Get<Image>()->raycastTarget = false;
-    Text* caption = AddLabel(group, captionName, RectLayout::At(260, 50, 520, 100), 56, kGold, true);
+    Text* caption = AddLabel(group, captionName, at.caption, 56, kGold, true);
     caption->style.font = 1;
     caption->Restyle();
 }
 
+// The panel covers the screen but not the small card, which is drawn above it;
+// its texts keep clear of the card's place on the right.
 void BuildExplanationPanel(Element* root) {
     Element* panel = root->AddChild("infoParent");
     panel->SetLayout(RectLayout::Fill());
-    panel->Add<Image>("", Color32(12, 16, 38, 225));
+    panel->Add<Image>("", Color32(12, 16, 38, 230));
 
-    Text* title = AddLabel(panel, "infoTitle", RectLayout::At(621, 250, 1100, 150), 100, kGold, true);
+    Text* title = AddLabel(panel, "infoTitle", RectLayout::At(621, 170, 1100, 150), 96, kGold, true);
     title->style.font = 1;
     title->Restyle();
-    AddLabel(panel, "A", RectLayout::At(621, 620, 1080, 460), 54, kCream);
-    Text* orText = AddLabel(panel, "OR", RectLayout::At(621, 920, 400, 110), 66, kGold, true);
+    AddLabel(panel, "A", RectLayout::At(490, 600, 860, 560), 52, kCream);
+    Text* orText = AddLabel(panel, "OR", RectLayout::At(490, 1010, 400, 110), 66, kGold, true);
     orText->style.font = 1;
     orText->Restyle();
-    AddLabel(panel, "B", RectLayout::At(621, 1250, 1080, 520), 54, kCream);
+    AddLabel(panel, "B", RectLayout::At(621, 1460, 1100, 560), 52, kCream);
 
-    BuildArrow(panel, "LeftArwPar", "closeInfo", 330, kArrowLeftSvg);
-    BuildArrow(panel, "RightArwPar", "openCard", 790, kArrowRightSvg);
+    BuildArrow(panel, "LeftArwPar", "closeInfo",
+               {RectLayout::At(450, 1900, 560, 240), RectLayout::At(130, 170, 200, 140), RectLayout::At(320, 55, 480, 90)},
+               kArrowLeftSvg);
+    BuildArrow(panel, "RightArwPar", "openCard",
+               {RectLayout::At(1000, 1060, 440, 240), RectLayout::At(300, 60, 200, 140), RectLayout::At(220, 190, 440, 90)},
+               kArrowRightSvg);
 
     Element* close = panel->AddChild("Button");
-    close->SetLayout(RectLayout::At(150, 1960, 190, 190));
-    close->Add<Image>("", kGold)->SetRound(95);
+    close->SetLayout(RectLayout::At(150, 2050, 180, 180));
+    close->Add<Image>("", kGold)->SetRound(90);
     close->Add<Button>();
     Element* icon = close->AddChild("Icon");
-    icon->SetLayout(RectLayout::At(95, 95, 120, 120));
+    icon->SetLayout(RectLayout::At(90, 90, 110, 110));
     icon->Add<Image>("icon_close", kInk)->raycastTarget = false;
 
     panel->SetActive(false);
@@ -99,13 +112,15 @@ void BuildCardBody(Element* root) {
     Element* face = body->AddChild("Face");
     face->SetLayout(RectLayout::Fill());
     face->Add<Image>("xcard_face")->raycastTarget = false;
+    // The face art has its coloured bar (with an X on the right) across the top
+    // and a white panel over most of the rest.
     Element* topBar = face->AddChild("TopBar");
-    topBar->SetLayout(RectLayout::At(kCardW / 2, 140, kCardW - 80, 170));
+    topBar->SetLayout(RectLayout::At(400, 150, 640, 170));
     Text* title = AddLabel(topBar, "titleText", RectLayout::Fill(), 68, kCream, true);
     title->style.font = 1;
     title->style.wrap = false;
     title->Restyle();
-    Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, 720, kCardW - 140, 900), 64, kInk);
+    Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, 771, 700, 760), 64, kInk);
     action->style.lineSpacing = 1.15f;
     action->Restyle();
     face->SetActive(false);

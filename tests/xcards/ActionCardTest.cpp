@@ -1,0 +1,530 @@
+#include "xcards/ActionCard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Engine.h"
+#include "platform/SoundSource.h"
+#include "prefs/PrefsManager.h"
+#include "shell/AudioManager.h"
+#include "shell/SceneLoader.h"
+#include "shell/UIManager.h"
+#include "support/GameSession.h"
+
+namespace {
+
+const std::string kGapLine = "Invoked at StartCountdown with ";
+constexpr double kFrameSlack = 2 * kt::Engine::kFrame;
+
+struct GapCase {
+    int playerNum;
+    float minGap, maxGap;
+};
+
+// Player counts and the ordinary gap they give.
+const GapCase kGapCases[] = {
+    {0, 180, 300}, {2, 180, 300}, {3, 180, 300}, {4, 180, 300}, {5, 120, 240}, {6, 120, 240},
+};
+
+std::string CaseName(const GapCase& c) { return std::to_string(c.playerNum) + " players"; }
+
+float GapOf(const std::string& line) { return std::stof(line.substr(kGapLine.size())); }
+
+std::vector<int> ParseList(const std::string& text) {
+    std::vector<int> out;
+    std::istringstream in(text);
+    int v;
+    while (in >> v) out.push_back(v);
+    return out;
+}
+
+// The deck index of the card now on show: the newest entry of the recent draws.
+int NewestDraw(ActionCard* card) { return ParseList(card->DebugList()).back(); }
+
+class ActionCardTest : public ::testing::Test {
+protected:
+    void Open(int playerNum = 0, uint64_t seed = 1, bool wizard = false) {
+        GameSession::Options o;
+        o.playerNum = playerNum;
+        o.seed = seed;
+        o.wizard = wizard;
+        game = std::make_unique<GameSession>(o);
+        game->OpenGame();
+    }
+    ActionCard* Card() { return game->Card(); }
+    // Runs until the next card pops up; returns the time it did.
+    double UntilCard(double limit = 4000) {
+        double start = game->Now();
+        game->RunUntil([this] { return Card()->actionCardActive; }, limit);
+        EXPECT_TRUE(Card()->actionCardActive) << "no card within " << limit << " s of " << start;
+        return game->Now();
+    }
+    // Opens the small card and closes it again, returning the time of closing.
+    double OpenAndClose() {
+        game->Advance(1.5);
+        EXPECT_TRUE(game->Tap(Card()->mainButton->element)) << "open";
+        game->Advance(1);
+        EXPECT_TRUE(game->Tap(Card()->mainButton->element)) << "close";
+        return game->Now();
+    }
+    std::unique_ptr<GameSession> game;
+};
+
+TEST_F(ActionCardTest, FirstCardComesAfterTheInitialWaitPlusAnOrdinaryGap) {
+    for (const GapCase& c : kGapCases) {
+        for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(CaseName(c) + ", seed " + std::to_string(seed));
+            Open(c.playerNum, seed);
+            EXPECT_FLOAT_EQ(Card()->xCardGap, 300);
+            game->Advance(299.9);
+            EXPECT_TRUE(game->Logs(kGapLine).empty());
+            EXPECT_FALSE(Card()->actionCard);
+
+            double at = UntilCard();
+            auto gaps = game->Logs(kGapLine);
+            ASSERT_EQ(gaps.size(), 1u);
+            float gap = GapOf(gaps[0]);
+            EXPECT_GE(gap, c.minGap);
+            EXPECT_LE(gap, c.maxGap);
+            EXPECT_FLOAT_EQ(Card()->xCardGap, gap);
+            EXPECT_NEAR(at, 300 + gap, kFrameSlack);
+            EXPECT_GE(at, 300 + c.minGap);
+            EXPECT_LE(at, 300 + c.maxGap + kFrameSlack);
+        }
+    }
+}
+
+TEST_F(ActionCardTest, TutorialOnSchedulesNothing) {
+    Open(0, 1, /*wizard=*/true);
+    game->Advance(3 * 3600);
+    EXPECT_FALSE(Card()->IsInvoking());
+    EXPECT_TRUE(game->Logs("AC activated").empty());
+    EXPECT_FALSE(game->ui->actionCard);
+}
+
+TEST_F(ActionCardTest, NextCardComesAnOrdinaryGapAfterTheClose) {
+    for (const GapCase& c : kGapCases) {
+        SCOPED_TRACE(CaseName(c));
+        Open(c.playerNum, 7);
+        for (int round = 0; round < 6; ++round) {
+            UntilCard();
+            double closedAt = OpenAndClose();
+            EXPECT_FALSE(Card()->actionCardActive);
+            float gap = GapOf(game->Logs(kGapLine).back());
+            EXPECT_FLOAT_EQ(Card()->xCardGap, gap);
+            EXPECT_GE(gap, c.minGap);
+            EXPECT_LE(gap, c.maxGap);
+            double at = UntilCard();
+            EXPECT_NEAR(at - closedAt, gap, kFrameSlack);
+        }
+    }
+}
+
+TEST_F(ActionCardTest, GapsAreRealNumbersNotWholeSeconds) {
+    Open(4, 11);
+    int fractional = 0;
+    for (int round = 0; round < 8; ++round) {
+        UntilCard();
+        OpenAndClose();
+        float gap = GapOf(game->Logs(kGapLine).back());
+        if (gap != static_cast<float>(static_cast<int>(gap))) ++fractional;
+    }
+    EXPECT_GT(fractional, 0);
+}
+
+TEST_F(ActionCardTest, RestartAfterAnOverlayUsesTheShortGapOnce) {
+    for (const GapCase& c : kGapCases) {
+        for (double openAt : {50.0, 400.0}) {  // during the initial wait and during an ordinary gap
+            SCOPED_TRACE(CaseName(c) + ", overlay at " + std::to_string(openAt));
+            Open(c.playerNum, 5);
+            game->Advance(openAt);
+            Card()->CancelInvoke();
+            game->Advance(600);  // the overlay stays open a long while
+            EXPECT_FALSE(Card()->actionCard);
+
+            game->Scene()->restarted = true;
+            Card()->StartCountdown();
+            EXPECT_FALSE(game->Scene()->restarted);
+            float gap = GapOf(game->Logs(kGapLine).back());
+            EXPECT_GE(gap, 90);
+            EXPECT_LE(gap, 180);
+            double restartedAt = game->Now();
+            EXPECT_NEAR(UntilCard() - restartedAt, gap, kFrameSlack);
+
+            OpenAndClose();
+            float after = GapOf(game->Logs(kGapLine).back());
+            EXPECT_GE(after, c.minGap);
+            EXPECT_LE(after, c.maxGap);
+        }
+    }
+}
+
+TEST_F(ActionCardTest, TheGameScreensInformationPanelStopsTheClockAndItsClosingRestartsIt) {
+    Open(0, 22);
+    game->Advance(200);
+    game->Scene()->OpenInfo();
+    ASSERT_TRUE(game->ui->infoPanel);
+    EXPECT_FALSE(Card()->IsInvoking());
+    game->Advance(900);
+    EXPECT_TRUE(game->Logs("AC activated").empty());
+
+    game->ui->CloseInfoPanel();
+    EXPECT_EQ(game->Logs("Restarted").size(), 1u);
+    EXPECT_FALSE(game->Scene()->restarted);
+    float gap = GapOf(game->Logs(kGapLine).back());
+    EXPECT_GE(gap, 90);
+    EXPECT_LE(gap, 180);
+    double closedAt = game->Now();
+    EXPECT_NEAR(UntilCard() - closedAt, gap, kFrameSlack);
+}
+
+TEST_F(ActionCardTest, TheInformationPanelOverAShownCardLeavesTheClockToTheCard) {
+    Open(0, 23);
+    UntilCard();
+    game->Advance(2);
+    game->Scene()->OpenInfo();
+    game->Advance(5);
+    game->ui->CloseInfoPanel();
+    EXPECT_TRUE(game->Logs("Restarted").empty());
+    EXPECT_FALSE(Card()->IsInvoking());
+    game->Advance(2);
+    EXPECT_TRUE(Card()->actionCardActive);
+
+    double closedAt = OpenAndClose();
+    float gap = GapOf(game->Logs(kGapLine).back());
+    EXPECT_GE(gap, 180);
+    EXPECT_LE(gap, 300);
+    EXPECT_NEAR(UntilCard() - closedAt, gap, kFrameSlack);
+}
+
+TEST_F(ActionCardTest, TheSmallCardHidesNoButtonOfTheGameScreen) {
+    Open(0, 24);
+    UntilCard();
+    game->Advance(2);
+    game->engine.UpdateLayout();
+    kt::Rect card = Card()->mainButton->element->worldRect;
+    std::vector<kt::Button*> buttons;
+    game->engine.ScreenRoot()->GetAllInChildren<kt::Button>(buttons);
+    int checked = 0;
+    for (kt::Button* b : buttons) {
+        kt::Element* e = b->element;
+        if (e->IsDescendantOf(Card()->actionCard.get()) || !e->ActiveInHierarchy()) continue;
+        // Buttons of the wheel share one square and take only their own segment.
+        kt::Image* shape = e->Get<kt::Image>();
+        bool covered = false;
+        for (int i = 0; i <= 10 && !covered; ++i)
+            for (int j = 0; j <= 10 && !covered; ++j) {
+                kt::Vec2 p(card.x + card.w * i / 10, card.y + card.h * j / 10);
+                covered = shape ? shape->Hits(p) : e->worldRect.Contains(p);
+            }
+        EXPECT_FALSE(covered) << e->Path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(ActionCardTest, CardDueDuringNewsWaitsForTheFirstRetryAfterIt) {
+    struct Case {
+        double newsEndsAfterDue;  // seconds after the card fell due
+        int expectedRetries;
+    };
+    for (Case c : {Case{0.5, 1}, Case{9.9, 1}, Case{10.1, 2}, Case{35, 4}}) {
+        SCOPED_TRACE(c.newsEndsAfterDue);
+        Open(0, 3);
+        game->Scene()->situationAnimActive = true;
+        game->RunUntil([this] { return !game->Logs("AC activated").empty(); }, 1000);
+        double due = game->Now();
+        EXPECT_FALSE(Card()->actionCard);
+        game->Advance(c.newsEndsAfterDue);
+        game->Scene()->situationAnimActive = false;
+        double at = UntilCard();
+        EXPECT_NEAR(at - due, 10.0 * c.expectedRetries, kFrameSlack);
+        EXPECT_EQ(game->Logs("AC activated").size(), static_cast<size_t>(c.expectedRetries + 1));
+        EXPECT_EQ(game->CardSounds(), 1u);
+    }
+}
+
+TEST_F(ActionCardTest, RaisingACardPlaysItsSoundVibratesOnceAndDimsTheBackground) {
+    Open(0, 2);
+    UntilCard();
+    EXPECT_EQ(game->CardSounds(), 1u);
+    EXPECT_EQ(game->Events("VIBRATE").size(), 1u);
+    EXPECT_TRUE(Card()->actionCardActive);
+    EXPECT_TRUE(Card()->cardMaximized);
+    EXPECT_TRUE(game->audio->gameReduced);
+    EXPECT_EQ(game->ui->actionCard.get(), Card()->actionCard.get());
+    EXPECT_EQ(Card()->actionCard->Parent(), game->Scene()->multiOverlay.get());
+    EXPECT_EQ(Card()->mainButton->ListenerCount(), 1u);
+}
+
+TEST_F(ActionCardTest, ACardShrinksAfterOneSecondThenOpensAndClosesOnTaps) {
+    Open(0, 9);
+    double raised = UntilCard();
+    game->Advance(0.9);
+    EXPECT_TRUE(Card()->cardMaximized);
+    game->Advance(0.2);
+    EXPECT_FALSE(Card()->cardMaximized);
+    EXPECT_EQ(Card()->actionCard->Get<kt::Animator>()->Current(), "Minimize");
+    EXPECT_LT(game->Now() - raised, 1.2);
+
+    game->Advance(1);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    EXPECT_TRUE(Card()->cardMaximized);
+    EXPECT_EQ(Card()->actionCard->Get<kt::Animator>()->Current(), "Maximize");
+    EXPECT_EQ(Card()->mainButton->ListenerCount(), 1u);
+    game->Advance(1);
+    EXPECT_FALSE(Card()->frontCardImg->element->ActiveSelf());
+    EXPECT_TRUE(Card()->currentActionText->element->ActiveInHierarchy());
+
+    size_t gapsBefore = game->Logs(kGapLine).size();
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    EXPECT_FALSE(Card()->actionCardActive);
+    EXPECT_FALSE(Card()->cardMaximized);
+    EXPECT_FALSE(Card()->mainButton->Interactable());
+    EXPECT_EQ(Card()->actionCard->Get<kt::Animator>()->Current(), "Close");
+    EXPECT_EQ(game->Logs(kGapLine).size(), gapsBefore + 1);
+    EXPECT_TRUE(Card()->IsInvoking("ActivateActionCard"));
+
+    game->Advance(0.65);
+    EXPECT_TRUE(Card()->actionCard);
+    EXPECT_TRUE(game->ui->actionCard);
+    game->Advance(0.1);
+    EXPECT_FALSE(Card()->actionCard);
+    EXPECT_FALSE(game->ui->actionCard);
+    EXPECT_FALSE(Card()->mainButton);
+}
+
+TEST_F(ActionCardTest, TapInTheFirstSecondOpensAtOnceAndTheShrinkStillFollows) {
+    Open(0, 4);
+    UntilCard();
+    game->Advance(0.3);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    EXPECT_TRUE(Card()->cardMaximized);
+    EXPECT_EQ(Card()->actionCard->Get<kt::Animator>()->Current(), "Maximize");
+    game->Advance(0.8);
+    EXPECT_FALSE(Card()->cardMaximized);
+    EXPECT_TRUE(Card()->actionCardActive);
+    game->Advance(1);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    EXPECT_FALSE(Card()->actionCardActive);
+    game->Advance(1);
+    EXPECT_FALSE(game->ui->actionCard);
+}
+
+TEST_F(ActionCardTest, CancellingInTheFirstSecondLeavesTheCardLargeAndWorking) {
+    Open(0, 6);
+    UntilCard();
+    game->Advance(0.5);
+    Card()->CancelInvoke();
+    game->Advance(120);
+    EXPECT_TRUE(Card()->cardMaximized);
+    EXPECT_TRUE(Card()->actionCardActive);
+    EXPECT_FALSE(Card()->infoParent->ActiveSelf());
+
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    EXPECT_TRUE(Card()->cardMaximized);
+    EXPECT_EQ(Card()->actionCard->Get<kt::Animator>()->Current(), "Maximize");
+    game->Advance(1);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    EXPECT_FALSE(Card()->actionCardActive);
+    EXPECT_TRUE(Card()->IsInvoking("ActivateActionCard"));
+}
+
+TEST_F(ActionCardTest, ExplanationPanelShowsWithTheFirstCardOfARunOnly) {
+    Open(0, 8);
+    ASSERT_TRUE(game->prefs->firstTimeActionCard);
+    double raised = UntilCard();
+    game->RunUntil([this] { return Card()->infoParent->ActiveSelf(); }, 10);
+    EXPECT_NEAR(game->Now() - raised, 2.2, kFrameSlack);
+
+    ASSERT_TRUE(game->Tap(Card()->infoParent->FindChild("Button")));
+    EXPECT_FALSE(Card()->infoParent->ActiveSelf());
+    EXPECT_FALSE(game->prefs->firstTimeActionCard);
+    EXPECT_TRUE(Card()->actionCardActive);
+
+    OpenAndClose();
+    UntilCard();
+    game->Advance(10);
+    EXPECT_FALSE(Card()->infoParent->ActiveSelf());
+}
+
+TEST_F(ActionCardTest, ClosingTheCardHidesTheExplanationPanelAndClearsTheFlag) {
+    Open(0, 12);
+    UntilCard();
+    game->Advance(2.5);
+    ASSERT_TRUE(Card()->infoParent->ActiveSelf());
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    game->Advance(1);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    EXPECT_FALSE(Card()->infoParent->ActiveSelf());
+    EXPECT_FALSE(game->prefs->firstTimeActionCard);
+
+    UntilCard();
+    game->Advance(10);
+    EXPECT_FALSE(Card()->infoParent->ActiveSelf());
+}
+
+TEST_F(ActionCardTest, ACardClosedBeforeItsPanelIsDueNeverShowsThePanel) {
+    Open(0, 13);
+    UntilCard();
+    game->Advance(0.3);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));  // opens
+    game->Advance(0.8);                                   // the shrink runs, the panel is due 1.2 s later
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));  // closes
+    kt::Ref<kt::Element> panel = Card()->infoParent;
+    game->Advance(0.6);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->ActiveSelf());
+    game->Advance(2);
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(game->prefs->firstTimeActionCard);
+    EXPECT_TRUE(game->Events("WARN").empty());
+}
+
+TEST_F(ActionCardTest, NoCardRepeatsWithinTenDrawsAndEveryCardComesUp) {
+    Open(5, 21);
+    std::vector<int> drawn;
+    for (int round = 0; round < 120; ++round) {
+        UntilCard();
+        drawn.push_back(NewestDraw(Card()));
+        auto recent = ParseList(Card()->DebugList());
+        EXPECT_LE(recent.size(), 10u);
+        OpenAndClose();
+    }
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i > 10 ? i - 10 : 0; j < i; ++j)
+            EXPECT_NE(drawn[i], drawn[j]) << "draw " << i << " repeats draw " << j;
+    std::set<int> seen(drawn.begin(), drawn.end());
+    EXPECT_EQ(seen.size(), 18u);
+    bool eleventhRepeats = false;
+    for (size_t i = 11; i < drawn.size(); ++i) eleventhRepeats |= drawn[i] == drawn[i - 11];
+    EXPECT_TRUE(eleventhRepeats) << "the draw ten back never came up again at the eleventh";
+}
+
+TEST_F(ActionCardTest, RecentDrawsAreListedOldestFirstAndKeepTen) {
+    Open(0, 30);
+    EXPECT_EQ(Card()->DebugList(), "");
+    std::vector<int> drawn;
+    for (int round = 0; round < 13; ++round) {
+        UntilCard();
+        drawn.push_back(NewestDraw(Card()));
+        std::string expected;
+        size_t from = drawn.size() > 10 ? drawn.size() - 10 : 0;
+        for (size_t i = from; i < drawn.size(); ++i) expected += " " + std::to_string(drawn[i]);
+        EXPECT_EQ(Card()->DebugList(), expected);
+        OpenAndClose();
+    }
+}
+
+TEST_F(ActionCardTest, ANewGameVisitStartsWithAnEmptyMemory) {
+    Open(0, 14);
+    for (int round = 0; round < 3; ++round) {
+        UntilCard();
+        OpenAndClose();
+    }
+    ASSERT_NE(Card()->DebugList(), "");
+    game->OpenGame();
+    EXPECT_EQ(Card()->DebugList(), "");
+    EXPECT_FALSE(Card()->actionCardActive);
+    EXPECT_FLOAT_EQ(Card()->xCardGap, 300);
+}
+
+TEST_F(ActionCardTest, LeavingTheGameWithACardOnShowEmptiesTheReference) {
+    Open(0, 15);
+    UntilCard();
+    game->OpenGame();
+    EXPECT_FALSE(game->ui->actionCard);
+    EXPECT_FALSE(Card()->actionCard);
+}
+
+struct LanguageCase {
+    bool english;
+    const char* log;
+    const char* title;
+    const char* orText;
+    const char* infoTitle;
+    const char* closeInfo;
+    const char* openCard;
+};
+
+const LanguageCase kLanguages[] = {
+    {true, "Attaching all English", "\u2022   X CARD   \u2022", "OR", " X CARD", "CLOSE INFO", "OPEN X CARD"},
+    {false, "Attaching all BM", "\u2022   KAD X   \u2022", "ATAU", "KAD X", "TUTUP INFO", "BUKA KAD X"},
+};
+
+TEST_F(ActionCardTest, TextsFollowTheLanguageAtTheMomentOfTheDraw) {
+    for (const LanguageCase& c : kLanguages) {
+        SCOPED_TRACE(c.log);
+        Open(0, 16);
+        game->prefs->english = c.english;
+        UntilCard();
+        EXPECT_EQ(game->Logs(c.log).size(), 1u);
+        EXPECT_EQ(Card()->titleText->Get(), c.title);
+        EXPECT_EQ(Card()->orText->Get(), c.orText);
+        EXPECT_EQ(Card()->infoTitle->Get(), c.infoTitle);
+        EXPECT_EQ(Card()->closeInfo->Get(), c.closeInfo);
+        EXPECT_EQ(Card()->openCard->Get(), c.openCard);
+        for (kt::Text* t : {Card()->currentActionText.get(), Card()->reminderTextA.get(), Card()->reminderTextB.get()})
+            EXPECT_FALSE(t->Get().empty());
+    }
+}
+
+TEST_F(ActionCardTest, SameDrawReadsTheSameInstructionInEitherLanguage) {
+    // Seeded alike, both runs draw the same index; the two texts differ by language only.
+    std::string texts[2];
+    int index[2];
+    for (int lang = 0; lang < 2; ++lang) {
+        Open(0, 17);
+        game->prefs->english = lang == 0;
+        UntilCard();
+        texts[lang] = Card()->currentActionText->Get();
+        index[lang] = NewestDraw(Card());
+    }
+    EXPECT_EQ(index[0], index[1]);
+    EXPECT_NE(texts[0], texts[1]);
+}
+
+TEST_F(ActionCardTest, ACardDrawnInEnglishStaysEnglishAfterASwitch) {
+    Open(0, 19);
+    UntilCard();
+    std::string drawnText = Card()->currentActionText->Get();
+    std::string reminder = Card()->reminderTextA->Get();
+    game->prefs->english = false;
+    game->Advance(3);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    game->Advance(1);
+    EXPECT_EQ(Card()->currentActionText->Get(), drawnText);
+    EXPECT_EQ(Card()->titleText->Get(), "\u2022   X CARD   \u2022");
+    EXPECT_EQ(Card()->reminderTextA->Get(), reminder);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+
+    UntilCard();
+    EXPECT_EQ(game->Logs("Attaching all BM").size(), 1u);
+    EXPECT_EQ(Card()->titleText->Get(), "\u2022   KAD X   \u2022");
+}
+
+TEST_F(ActionCardTest, WhileTheCardCannotBeOperatedTapsDoNothing) {
+    Open(0, 20);
+    UntilCard();
+    game->Advance(2);
+    game->Scene()->ToggleActionCard();
+    EXPECT_FALSE(Card()->mainButton->enabled);
+    EXPECT_FALSE(Card()->frontCardImg->enabled);
+    game->Tap(Card()->mainButton->element);
+    EXPECT_FALSE(Card()->cardMaximized);
+    game->Scene()->ToggleActionCard();
+    EXPECT_TRUE(Card()->mainButton->enabled);
+    EXPECT_TRUE(Card()->frontCardImg->enabled);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    EXPECT_TRUE(Card()->cardMaximized);
+}
+
+}  // namespace
