@@ -1,0 +1,270 @@
+#include "economy/ColorButton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "economy/EconManager.h"
+#include "platform/Animator.h"
+#include "platform/Image.h"
+#include "platform/SoundSource.h"
+#include "platform/Text.h"
+#include "prefs/DeveloperManager.h"
+#include "prefs/PrefsManager.h"
+#include "shell/AudioManager.h"
+#include "shell/SceneLoader.h"
+#include "shell/UIManager.h"
+#include "support/WheelGame.h"
+#include "xcards/ActionCard.h"
+
+using namespace kt;
+
+namespace {
+
+std::vector<std::string> Sounds(const WheelGame& game) { return game.Events("SOUND"); }
+
+bool Sounded(const WheelGame& game, SoundSource* cue) {
+    const auto sounds = Sounds(game);
+    return std::find(sounds.begin(), sounds.end(), cue->cue) != sounds.end();
+}
+
+int ShownChild(Element* parent) {
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (parent->Child(i)->ActiveSelf()) return i;
+    return -1;
+}
+
+std::string Verdict(Element* emoji) { return emoji->Child(1)->Get<Text>()->Get(); }
+
+}  // namespace
+
+TEST(ColorButton, NameGivesTwoDigitSlotsAndIgnoresATrailingCharacter) {
+    struct Case {
+        const char* name;
+        std::vector<int> slots;
+    };
+    const Case cases[] = {
+        {"0001", {0, 1}}, {"020304", {2, 3, 4}}, {"24252627", {24, 25, 26, 27}}, {"0001x", {0, 1}}, {"2", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ColorButton::SlotsFromName(c.name), c.slots) << c.name;
+}
+
+TEST(ColorButton, OddLengthNameOpensItsGroup) {
+    WheelGame game;
+    game.WheelButton(1)->name = "0203041";
+    ASSERT_TRUE(game.TapWheel(1));
+    EXPECT_EQ(game.ui->objectToLoad, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(game.Panel()->templateName, "ThreeLand");
+}
+
+TEST(ColorButton, NewsIsDrawnWithinTheConditionsDirection) {
+    WheelGame game;
+    ColorButton* button = game.WheelButton(0)->Get<ColorButton>();
+    for (int cond = -1; cond <= 7; ++cond)
+        for (int draw = 0; draw < 200; ++draw) {
+            const int news = button->RandomChosenNews(cond);
+            if (cond >= 1 && cond <= 3) {
+                EXPECT_GE(news, 1);
+                EXPECT_LE(news, 6);
+            } else if (cond >= 4) {
+                EXPECT_GE(news, 7);
+                EXPECT_LE(news, 12);
+            } else {
+                EXPECT_EQ(news, 0);
+            }
+        }
+}
+
+TEST(ColorButton, TapIsIgnoredWhileSomethingCoversTheWheel) {
+    struct Case {
+        const char* what;
+        std::function<void(WheelGame&)> cover;
+    };
+    const auto popup = [](WheelGame& g) { return g.Scene()->multiOverlay->AddChild("Popup"); };
+    const Case cases[] = {
+        {"X card large", [](WheelGame& g) { g.Card()->cardMaximized = true; }},
+        {"X card explanation",
+         [](WheelGame& g) {
+             Element* box = g.Scene()->multiOverlay->AddChild("infoParent");
+             g.Card()->infoParent = box;
+         }},
+        {"calculator selector", [](WheelGame& g) { g.Scene()->calculatorSelector->SetActive(true); }},
+        {"exit panel", [popup](WheelGame& g) { g.ui->exitPanel = popup(g); }},
+        {"information panel", [popup](WheelGame& g) { g.ui->infoPanel = popup(g); }},
+        {"questions and answers", [popup](WheelGame& g) { g.ui->FAQ = popup(g); }},
+        {"developer save panel",
+         [popup](WheelGame& g) { g.engine.FindObject<DeveloperManager>()->savingGame = popup(g); }},
+        {"developer game options",
+         [popup](WheelGame& g) { g.engine.FindObject<DeveloperManager>()->gameDevOpt = popup(g); }},
+        {"START tutorial step", [](WheelGame& g) { g.Scene()->startValueWiz->SetActive(true); }},
+        {"calculator tutorial step", [](WheelGame& g) { g.Scene()->mortgageWiz->SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        WheelGame game;
+        game.Econ()->currentCondition = 2;
+        c.cover(game);
+        game.ClearEvents();
+        ColorButton* button = game.WheelButton(3)->Get<ColorButton>();
+        button->ColorPressed();
+        game.Advance(10);
+        EXPECT_TRUE(Sounds(game).empty()) << c.what;
+        EXPECT_TRUE(game.ui->objectToLoad.empty()) << c.what;
+        EXPECT_EQ(game.Panel(), nullptr) << c.what;
+        EXPECT_FALSE(game.Scene()->situationAnimActive) << c.what;
+    }
+}
+
+TEST(ColorButton, RisingPricesPlayTheCueTheNewsTheFaceAndTheSituation) {
+    WheelGame game;
+    game.Econ()->currentCondition = 2;
+    game.ClearEvents();
+    ASSERT_TRUE(game.TapWheel(5));
+    SceneLoader* scene = game.Scene();
+    ColorButton* button = game.WheelButton(5)->Get<ColorButton>();
+    const double tap = game.Now();
+
+    EXPECT_EQ(Sounds(game), (std::vector<std::string>{game.audio->colorWheelPressed->cue}));
+    EXPECT_TRUE(scene->situationAnimActive);
+    EXPECT_GE(button->chosenNews, 1);
+    EXPECT_LE(button->chosenNews, 6);
+    Element* english = scene->newsUpdate->Child(0);
+    EXPECT_EQ(ShownChild(english), button->chosenNews);
+    EXPECT_EQ(scene->chosenCondScreen.get(), english->Child(button->chosenNews));
+    EXPECT_FALSE(game.Scene()->mainGameParent->ActiveSelf());
+    EXPECT_TRUE(game.Scene()->mainTitledeedParent->ActiveSelf());
+
+    game.Advance(1.05);
+    EXPECT_TRUE(Sounded(game, game.audio->badCondition));
+    EXPECT_FALSE(Sounded(game, game.audio->goodCondition));
+
+    const float newsLength = english->Child(button->chosenNews)->Get<Animator>()->ClipLength(0);
+    game.loop.RunUntil(tap + newsLength + 0.1, [&] { return scene->activeEmoji.get() != nullptr; });
+    Element* face = scene->emojiParent->Child(2);
+    EXPECT_EQ(scene->activeEmoji.get(), face);
+    EXPECT_TRUE(face->ActiveSelf());
+    EXPECT_EQ(Verdict(face), "YOU PAY MORE");
+    EXPECT_EQ(ShownChild(english), -1);
+    EXPECT_NEAR(game.Now(), tap + newsLength, 0.05);
+
+    game.Advance(1.55);
+    EXPECT_FALSE(scene->situationAnimActive);
+    EXPECT_EQ(face->Get<Animator>()->Current(), "Shrink");
+
+    const float shrinkLength = face->Get<Animator>()->ClipLength(1);
+    Element* deedArea = game.Panel()->Child(0);
+    EXPECT_EQ(deedArea->ChildCount(), 0);
+    game.Advance(shrinkLength - 1 + 0.05);
+    const auto logs = game.Events("LOG");
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "ActivateSituation"), logs.end());
+    ASSERT_EQ(deedArea->ChildCount(), 1);
+    EXPECT_EQ(deedArea->Child(0)->templateName, "Situation" + std::to_string(button->chosenNews));
+}
+
+TEST(ColorButton, FallingPricesInBmSayYouPayLess) {
+    WheelGame game({.english = false});
+    game.Econ()->currentCondition = 5;
+    game.ClearEvents();
+    ASSERT_TRUE(game.TapWheel(2));
+    ColorButton* button = game.WheelButton(2)->Get<ColorButton>();
+    EXPECT_GE(button->chosenNews, 7);
+    EXPECT_EQ(ShownChild(game.Scene()->newsUpdate->Child(1)), button->chosenNews);
+    EXPECT_EQ(ShownChild(game.Scene()->newsUpdate->Child(0)), -1);
+    game.Advance(5);
+    EXPECT_TRUE(Sounded(game, game.audio->goodCondition));
+    EXPECT_EQ(Verdict(game.Scene()->emojiParent->Child(5)), "ANDA BAYAR KURANG");
+}
+
+TEST(ColorButton, StableConditionShowsNewsZeroWithNoConditionSound) {
+    WheelGame game;
+    game.ClearEvents();
+    ASSERT_TRUE(game.TapWheel(0));
+    ColorButton* button = game.WheelButton(0)->Get<ColorButton>();
+    EXPECT_EQ(button->chosenNews, 0);
+    EXPECT_TRUE(game.Scene()->newsUpdate->Child(0)->Child(0)->ActiveSelf());
+    game.Advance(8);
+    EXPECT_EQ(Sounds(game), (std::vector<std::string>{game.audio->colorWheelPressed->cue}));
+    EXPECT_EQ(Verdict(game.Scene()->emojiParent->Child(0)), "NO CHANGES");
+    EXPECT_EQ(game.Panel()->Child(0)->Child(0)->templateName, "Situation0");
+}
+
+TEST(ColorButton, ConditionSwitchDuringTheSequenceKeepsTheTapsVerdict) {
+    WheelGame game;
+    game.Econ()->currentCondition = 1;
+    ASSERT_TRUE(game.TapWheel(4));
+    game.Econ()->currentCondition = 6;
+    game.Advance(8);
+    SceneLoader* scene = game.Scene();
+    EXPECT_EQ(scene->activeEmoji.get(), scene->emojiParent->Child(1));
+    EXPECT_EQ(Verdict(scene->emojiParent->Child(1)), "YOU PAY MORE");
+    EXPECT_FALSE(scene->emojiParent->Child(6)->ActiveSelf());
+    EXPECT_EQ(game.WheelButton(4)->Get<ColorButton>()->localCurCond, 1);
+}
+
+TEST(ColorButton, CalculationModeOpensThePanelWithASceneInTheCalculator) {
+    WheelGame game;
+    game.Econ()->currentCondition = 3;
+    game.Scene()->calculation = true;
+    game.ClearEvents();
+    ASSERT_TRUE(game.TapWheel(6));
+    game.Advance(8);
+    SceneLoader* scene = game.Scene();
+    EXPECT_FALSE(scene->situationAnimActive);
+    EXPECT_EQ(ShownChild(scene->newsUpdate->Child(0)), -1);
+    EXPECT_EQ(ShownChild(scene->emojiParent.get()), -1);
+    EXPECT_FALSE(Sounded(game, game.audio->badCondition));
+    const auto logs = game.Events("LOG");
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "SpawnAnimation"), logs.end());
+    EXPECT_EQ(std::find(logs.begin(), logs.end(), "ActivateSituation"), logs.end());
+    Element* calculator = game.Panel()->Child(6);
+    EXPECT_TRUE(calculator->ActiveSelf());
+    Element* place = calculator->FindDeep("animationParent");
+    ASSERT_EQ(place->ChildCount(), 1);
+    const int news = game.WheelButton(6)->Get<ColorButton>()->chosenNews;
+    EXPECT_GE(news, 1);
+    EXPECT_LE(news, 6);
+    EXPECT_EQ(game.Panel()->Child(0)->ChildCount(), 0);
+}
+
+TEST(ColorButton, SceneThreeAndSevenCarryTheirWordsInTheLanguage) {
+    struct Case {
+        bool english;
+        int news;
+    };
+    const Case cases[] = {{true, 3}, {false, 3}, {true, 7}, {false, 7}};
+    for (const Case& c : cases) {
+        WheelGame game({.english = c.english});
+        game.Scene()->calculation = true;
+        // Seeded draws until the wanted scene comes up.
+        game.Econ()->currentCondition = c.news == 3 ? 2 : 5;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            ASSERT_TRUE(game.TapWheel(0));
+            if (game.WheelButton(0)->Get<ColorButton>()->chosenNews == c.news) break;
+            game.Scene()->ExitTitleDeed();
+            game.Advance(0.1);
+        }
+        ASSERT_EQ(game.WheelButton(0)->Get<ColorButton>()->chosenNews, c.news);
+        Element* scene = game.Panel()->Child(6)->FindDeep("animationParent")->Child(0);
+        if (c.news == 3) {
+            EXPECT_EQ(scene->FindDeep("GrandOpening")->Get<Image>()->Picture(), c.english ? "engOpening" : "bmOpening");
+            EXPECT_EQ(scene->FindDeep("Signboard")->Get<Image>()->Picture(), c.english ? "engParking" : "bmParking");
+        } else {
+            EXPECT_EQ(scene->FindDeep("Text")->Get<Text>()->Get(),
+                      c.english ? "CRIME RATE INCREASED" : "KADAR JENAYAH MENINGKAT");
+        }
+    }
+}
+
+TEST(ColorButton, PanelClosedBeforeTheFaceEndsTheNewsQuietly) {
+    WheelGame game;
+    game.Econ()->currentCondition = 4;
+    ASSERT_TRUE(game.TapWheel(1));
+    game.Advance(0.5);
+    game.Scene()->ExitTitleDeed();
+    game.Advance(10);
+    SceneLoader* scene = game.Scene();
+    EXPECT_FALSE(scene->situationAnimActive);
+    EXPECT_EQ(ShownChild(scene->emojiParent.get()), -1);
+    EXPECT_EQ(ShownChild(scene->newsUpdate->Child(0)), -1);
+    EXPECT_TRUE(scene->mainGameParent->ActiveSelf());
+}
