@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../platform/Animator.h"
+#include "../platform/Button.h"
 #include "../platform/Component.h"
 #include "../platform/Element.h"
+#include "../platform/Image.h"
 #include "../platform/Object.h"
-
-namespace kt {
-class Animator;
-class Button;
-class Image;
-class ScrollBar;
-class Text;
-}  // namespace kt
+#include "../platform/ScrollBar.h"
+#include "../platform/Text.h"
 
 class ActionCard;
 class AudioManager;

@@ -8,7 +8,7 @@
 
 void BuildAnimationScreen(kt::Element* root) {
     AddBox(root, "Background", kt::RectLayout::Fill(), palette::navy);
-    auto* scene = root->Add<SceneLoader>();
+    auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Animation;
     scene->animParent = AddGroup(root, "animParent", kt::RectLayout::Fill());
     scene->animLengths.assign(kIntroLengths.begin(), kIntroLengths.end());

@@ -71,12 +71,12 @@ Element* AddTutorialStep(Element* parent, const std::string& name, const RectLay
 
 void BuildGameScreen(Element* root) {
     AddPicture(root, "Background", RectLayout::Fill(), "bg_game");
-    auto* scene = root->Add<SceneLoader>();
+    auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Game;
     // The digit names the title-deed template of the edition's special lands.
     scene->colorButton10Tags = {"3", "4", "3", "5", "6", "7"};
-    auto* econ = root->Add<EconManager>();
-    root->Add<ActionCard>();
+    auto* econ = root->AddChild("EconManager")->Add<EconManager>();
+    root->AddChild("ActionCard")->Add<ActionCard>();
 
     Element* main = AddGroup(root, "mainGameParent", RectLayout::Fill());
     scene->mainGameParent = main;

@@ -48,7 +48,7 @@ void BuildMenuScreen(Element* root) {
     bool english = !prefs || prefs->english;
 
     AddPicture(root, "Background", RectLayout::Fill(), "bg_menu");
-    auto* scene = root->Add<SceneLoader>();
+    auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Menu;
     scene->menuScreenTitle = AddPicture(root, "menuScreenTitle", RectLayout::At(621, 300, 700, 350), "logo_Classic");
 

@@ -94,7 +94,7 @@ void BuildSelectionScreen(Element* root) {
 
     AddPicture(root, "Background", RectLayout::Fill(), "bg_selection");
     AddPicture(root, "Title", RectLayout::At(621, 300, 800, 320), "menu_title")->raycastTarget = false;
-    auto* scene = root->Add<SceneLoader>();
+    auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Selection;
 
     Element* grid = AddGroup(root, "Editions", RectLayout::At(621, 1090, 1160, 1010));

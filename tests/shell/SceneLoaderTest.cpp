@@ -1,0 +1,241 @@
+#include "shell/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "economy/EconManager.h"
+#include "economy/JsonLoad.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/ScrollBar.h"
+#include "platform/Text.h"
+#include "prefs/PrefsManager.h"
+#include "shell/PrefabManager.h"
+#include "shell/UIManager.h"
+#include "support/ShellApp.h"
+#include "xcards/ActionCard.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+const char* kEditions[] = {"Classic", "Grand", "Pocket", "Seaside", "Metro", "Isle"};
+
+// From launch to the first Selection visit with its entrance over.
+void ToSelection(ShellApp& app) {
+    app.PassLogo();
+    ASSERT_EQ(app.engine.ScreenName(), "Selection");
+    app.Advance(13.3);
+}
+
+}  // namespace
+
+TEST(SceneLoaderTest, FirstSelectionVisitKeepsTheCoverForItsEntranceTheSecondSkipsIt) {
+    ShellApp app;
+    app.PassLogo();
+    ASSERT_EQ(app.engine.ScreenName(), "Selection");
+    double opened = app.OpenedAt("Selection");
+    EXPECT_TRUE(app.Ui()->secondOpen);
+    EXPECT_TRUE(app.Find("screenCover"));
+    EXPECT_TRUE(app.Find("taglineTextParent"));
+    EXPECT_FALSE(app.Tap("Classic"));
+    app.Advance(opened + 13.1 - app.Now());
+    EXPECT_TRUE(app.Find("screenCover"));
+    app.Advance(0.2);
+    EXPECT_FALSE(app.Find("screenCover"));
+    EXPECT_EQ(app.Prefs()->kotaranVersion, -1);
+
+    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.RunUntilScreen("Game"));
+    app.Advance(1);
+    app.Back();
+    ASSERT_TRUE(app.Tap("Yes"));
+    ASSERT_TRUE(app.RunUntilScreen("Selection"));
+    app.loop.Frame();
+    EXPECT_FALSE(app.Find("screenCover"));
+    EXPECT_FALSE(app.Find("taglineTextParent"));
+    EXPECT_FALSE(app.Scene()->entranceAnim->IsPlaying());
+    EXPECT_EQ(app.Prefs()->kotaranVersion, -1);
+    EXPECT_FALSE(app.Prefs()->kotaranClassic);
+    EXPECT_TRUE(app.Tap("Grand"));
+}
+
+TEST(SceneLoaderTest, AnimationScreenLastsTheEditionsLengthPlusItsExtraAndTheFade) {
+    struct Case {
+        int edition;
+        double extra;
+    };
+    const Case cases[] = {{0, 0.5}, {1, 1.2}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+    for (const Case& c : cases) {
+        ShellApp app;
+        ToSelection(app);
+        ASSERT_TRUE(app.Tap(kEditions[c.edition]));
+        ASSERT_TRUE(app.RunUntilScreen("Animation"));
+        SceneLoader* scene = app.Scene();
+        ASSERT_EQ(scene->animLengths.size(), 6u);
+        float length = scene->animLengths[c.edition];
+        // The intro copy's own clip is as long as the screen waits for.
+        kt::Element* intro = scene->animParent->Child(0);
+        ASSERT_TRUE(intro) << kEditions[c.edition];
+        EXPECT_EQ(intro->name, app.Prefabs()->kotaranAnims[c.edition]);
+        EXPECT_FLOAT_EQ(intro->Get<kt::Animator>()->ClipLength("Intro"), length);
+        EXPECT_GE(length, 3.0f);
+
+        double animationAt = app.OpenedAt("Animation");
+        ASSERT_TRUE(app.RunUntilScreen("Game", 30));
+        EXPECT_NEAR(app.OpenedAt("Game") - animationAt, length + c.extra + 0.5, kFrame + 1e-6) << kEditions[c.edition];
+        EXPECT_EQ(app.Times("SOUND", "kotaranAnim").size(), 1u) << kEditions[c.edition];
+        auto music = app.Times("SOUND", "animationMusic");
+        if (c.edition == 3) {
+            ASSERT_EQ(music.size(), 1u);
+            EXPECT_NEAR(music[0] - animationAt, 5.0, kFrame + 1e-6);
+        } else {
+            EXPECT_TRUE(music.empty()) << kEditions[c.edition];
+        }
+    }
+}
+
+TEST(SceneLoaderTest, EditionChoiceLoadsTheDeedsAndGoesToAnimationWhileNoModeSelectionExists) {
+    ShellApp app;
+    ToSelection(app);
+    ASSERT_TRUE(app.Tap("Metro"));
+    EXPECT_EQ(app.Texts("SOUND").back(), "playButton");
+    EXPECT_EQ(app.Prefs()->kotaranVersion, 4);
+    EXPECT_TRUE(app.Prefs()->kotaranMetro);
+    EXPECT_FALSE(app.engine.FindObject<JsonLoad>()->colorList.empty());
+    EXPECT_FALSE(app.Ui()->modeSelect);
+    EXPECT_TRUE(app.RunUntilScreen("Animation", 1.1));
+}
+
+TEST(SceneLoaderTest, MenuPlayButtonFollowsTheScrollBarAcrossTheThreshold) {
+    ShellApp app;
+    ToSelection(app);
+    app.Open("Menu");
+    SceneLoader* scene = app.Scene();
+    kt::ScrollBar* bar = scene->importantMsgScroll;
+    ASSERT_TRUE(bar && scene->playButton);
+    EXPECT_FLOAT_EQ(bar->Value(), 1);
+    EXPECT_FALSE(scene->playButton->Interactable());
+
+    bar->SetValueQuietly(0.15f);
+    scene->DetectScene();
+    EXPECT_TRUE(scene->playButton->Interactable()) << "opening at 0.15";
+    bar->SetValue(0.5f);
+    EXPECT_FALSE(scene->playButton->Interactable());
+    bar->SetValue(0.15f);
+    EXPECT_FALSE(scene->playButton->Interactable()) << "moved to 0.15";
+    bar->SetValue(0.149f);
+    EXPECT_TRUE(scene->playButton->Interactable());
+
+    app.Prefs()->wizard = true;
+    bar->SetValue(0.9f);
+    EXPECT_TRUE(scene->playButton->Interactable()) << "the tutorial leaves it alone";
+    app.Prefs()->wizard = false;
+
+    EXPECT_EQ(scene->menuScreenTitle->Picture(), "logo_Classic");
+    ASSERT_TRUE(app.Tap("PlaySelected"));
+    EXPECT_TRUE(app.RunUntilScreen("Game", 1.1));
+}
+
+TEST(SceneLoaderTest, GameSetUpPaintsTheWheelStartsTheEconomyAndKeepsTheScreenAwake) {
+    ShellApp app;
+    ToSelection(app);
+    ASSERT_TRUE(app.Tap("Seaside"));
+    ASSERT_TRUE(app.RunUntilScreen("Game", 20));
+    SceneLoader* scene = app.Scene();
+    const auto& colors = app.engine.FindObject<JsonLoad>()->colorList;
+    kt::Element* wheel = scene->colorButtonsParent.get();
+    ASSERT_GE(wheel->ChildCount(), 2);
+    for (int i = 0; i + 1 < wheel->ChildCount() && i < static_cast<int>(colors.size()); ++i)
+        EXPECT_EQ(wheel->Child(i)->Get<kt::Image>()->GetColor(), colors[i]) << "button " << i;
+    EXPECT_EQ(scene->colorButton10->tag, "5");
+    EXPECT_EQ(scene->playScreenTitle->Picture(), "logo_Seaside");
+    EXPECT_EQ(scene->collectText->Get(), "Collect");
+    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_Eng");
+    EXPECT_TRUE(app.engine.Device().keptAwake);
+    EconManager* econ = app.engine.FindObject<EconManager>();
+    EXPECT_TRUE(econ->gameInPlay);
+    EXPECT_TRUE(econ->IsInvoking("SwitchCondition"));
+    EXPECT_TRUE(scene->mortgageButton->Interactable());
+
+    app.Back();
+    ASSERT_TRUE(app.Tap("Yes"));
+    ASSERT_TRUE(app.RunUntilScreen("Selection"));
+    app.loop.Frame();
+    EXPECT_FALSE(app.engine.Device().keptAwake);
+}
+
+TEST(SceneLoaderTest, GameUnderTheTutorialStandsStillInBahasaMalaysia) {
+    ShellApp app({{"Wizard", "True"}, {"English", "false"}});
+    app.Open("Game");
+    SceneLoader* scene = app.Scene();
+    EXPECT_EQ(scene->collectText->Get(), "Memungut");
+    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_BM");
+    EXPECT_FALSE(scene->mortgageButton->Interactable());
+    EXPECT_EQ(app.Texts("LOG").back(), "Enabled set to false");
+    EconManager* econ = app.engine.FindObject<EconManager>();
+    EXPECT_TRUE(econ->gameInPlay);
+    EXPECT_FALSE(econ->IsInvoking());
+}
+
+// Frames run only when something is due; each one counts down the time since
+// the previous frame, so the lock is exact whenever a frame looks at it.
+TEST(SceneLoaderTest, SoundLockCountsDownPerFrameAndANewTakeReplacesTheRest) {
+    ShellApp app;
+    app.Open("Game");
+    SceneLoader* scene = app.Scene();
+    scene->StartSoundCountdown(10);
+    app.Advance(3);
+    app.loop.Frame();
+    EXPECT_TRUE(scene->soundIsRunning);
+    EXPECT_NEAR(scene->soundCountdown, 7, 1e-4);
+    scene->StartSoundCountdown(12);
+    app.Advance(11.9);
+    app.loop.Frame();
+    EXPECT_TRUE(scene->soundIsRunning);
+    app.Advance(0.2);
+    app.loop.Frame();
+    EXPECT_FALSE(scene->soundIsRunning);
+    EXPECT_LE(scene->soundCountdown, 0);
+    EXPECT_GT(scene->soundCountdown, -0.2f);
+    app.Advance(1);
+    app.loop.Frame();
+    EXPECT_GT(scene->soundCountdown, -0.2f) << "a free lock no longer counts";
+}
+
+TEST(SceneLoaderTest, OpenInfoStopsTheXCardClockOnGameOnlyAndOpensOnePanel) {
+    ShellApp app;
+    ToSelection(app);
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    EXPECT_TRUE(app.Ui()->infoPanel);
+    EXPECT_TRUE(app.Find("screenCover"));
+    app.Scene()->OpenInfo();
+    EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), 1);
+    app.Ui()->CloseInfoPanel();
+
+    app.Open("Game");
+    ActionCard* card = app.engine.FindObject<ActionCard>();
+    ASSERT_TRUE(card->IsInvoking());
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    EXPECT_FALSE(card->IsInvoking());
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+}
+
+TEST(SceneLoaderTest, ScreenNamesAndAnUnknownScreenValue) {
+    ShellApp app;
+    app.Open("Game");
+    SceneLoader* scene = app.Scene();
+    EXPECT_EQ(scene->StringCurrentScreen(), "Game");
+    EXPECT_EQ(scene->StringPreviousScreen(), "Menu");
+    EXPECT_EQ(scene->StringNextScreen(), "5");
+    scene->screens = static_cast<Screens>(7);
+    scene->DetectScene();
+    EXPECT_EQ(app.Texts("WARN").back(), "Something wrong at DetectScene()");
+}
+
+TEST(SceneLoaderTest, OpenLinkOpensTheProductPage) {
+    ShellApp app;
+    ToSelection(app);
+    ASSERT_TRUE(app.Tap("OpenLink"));
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+    EXPECT_EQ(app.Texts("OPEN").back(), "https://kotaran.example/");
+}
