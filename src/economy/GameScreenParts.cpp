@@ -1,10 +1,12 @@
 #include "GameScreenParts.h"
 
+#include <cmath>
 #include <string>
 
 #include "../platform/Button.h"
 #include "../platform/Element.h"
 #include "../platform/Image.h"
+#include "../platform/Text.h"
 #include "ColorButton.h"
 #include "templates/ConditionFace.h"
 #include "templates/NewsScreen.h"
@@ -23,10 +25,13 @@ constexpr int kSegments = 10;
 struct WheelButton {
     const char* name;
     const char* tag;
+    const char* lands;  // one dot per land of the group, drawn on the segment
 };
 constexpr WheelButton kWheelButtons[kSegments] = {
-    {"0001", "0"},   {"020304", "1"}, {"050607", "1"}, {"080910", "1"},     {"111213", "1"},
-    {"141516", "1"}, {"171819", "1"}, {"2021", "0"},   {"2223", "2"}, {"24252627", "3"},
+    {"0001", "0", "\u25CF\u25CF"},           {"020304", "1", "\u25CF\u25CF\u25CF"}, {"050607", "1", "\u25CF\u25CF\u25CF"},
+    {"080910", "1", "\u25CF\u25CF\u25CF"},   {"111213", "1", "\u25CF\u25CF\u25CF"}, {"141516", "1", "\u25CF\u25CF\u25CF"},
+    {"171819", "1", "\u25CF\u25CF\u25CF"},   {"2021", "0", "\u25CF\u25CF"},           {"2223", "2", "\u25CF\u25CF"},
+    {"24252627", "3", "\u25CF\u25CF\u25CF\u25CF"},
 };
 
 RectLayout WheelSquare() {
@@ -57,6 +62,17 @@ WheelParts BuildColorWheel(Element* parent) {
         image->hitShape.outer = 0.98f;
         image->hitShape.startDeg = k * 36.0f;
         image->hitShape.endDeg = (k + 1) * 36.0f;
+        // Halfway along the ring, upright.
+        const float angle = (k * 36 + 18) * 3.14159265f / 180;
+        const float radius = kWheelSize / 2 * 0.74f;
+        Element* lands = segment->AddChild("Lands");
+        lands->SetLayout(RectLayout::At(kWheelSize / 2 + radius * std::sin(angle), kWheelSize / 2 - radius * std::cos(angle),
+                                        200, 70));
+        auto* dots = lands->Add<Text>(kWheelButtons[k].lands, 40);
+        dots->style.color = Color32(255, 255, 255, 235);
+        dots->style.wrap = false;
+        dots->SetShadow(0, 3, Color32(0, 0, 0, 150));
+        dots->Restyle();
         auto* colorButton = segment->Add<ColorButton>();
         segment->Add<Button>()->Bind([colorButton] { colorButton->ColorPressed(); });
     }
