@@ -138,10 +138,7 @@ export class DomApplier {
         case OP_AMBIENT: {
           const motion = str();
           const node = this.nodes.get(id);
-          if (node) {
-            if (motion) node.el.dataset.motion = motion;
-            else delete node.el.dataset.motion;
-          }
+          if (node) setMotion(node, motion);
           break;
         }
         case OP_DISABLED: {
@@ -293,6 +290,15 @@ function setText(node, runs, style) {
     return span;
   });
   p.replaceChildren(...spans);
+}
+
+// "pulse 1.2": the motion's name and the length of one cycle in seconds.
+function setMotion(node, motion) {
+  const [name, period] = motion.split(' ');
+  const seconds = Number(period);
+  if (name) node.el.dataset.motion = name;
+  else delete node.el.dataset.motion;
+  node.el.style.animationDuration = name && seconds > 0 ? `${seconds}s` : '';
 }
 
 function removePicture(node) {

@@ -79,8 +79,10 @@ export class Host {
     }
   }
 
-  // Sound stops with the app's clock while the page is hidden.
+  // Sound stops with the app's clock while the page is hidden; the browser
+  // drops the wake lock then, and the core asks for it again on return.
   pageHidden(hidden) {
+    if (hidden) this.releaseWakeLock();
     if (!this.audio) return;
     (hidden ? this.audio.suspend() : this.audio.resume()).catch(() => {});
   }

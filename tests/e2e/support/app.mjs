@@ -198,12 +198,15 @@ export class AppSession {
 // Opens `page` (default the app, 'dist/') from a fresh server and browser
 // profile. With `clock` (default) the page's timers and clock are Playwright's,
 // so time passes only through advance(). `viewport` defaults to the phone.
+// `storage` seeds localStorage before the first load; `init` is a function run
+// in the page before its own scripts.
 export async function openApp({
   page: path = 'dist/',
   clock = true,
   viewport = PHONE,
   deviceScaleFactor = 1,
   storage = null,
+  init = null,
 } = {}) {
   const server = await startStaticServer({ root: webBuild, port: 0 });
   const browser = await launchBrowser();
@@ -223,6 +226,7 @@ export async function openApp({
     }, storage);
   }
   if (clock) await page.clock.install({ time: new Date('2026-01-01T09:00:00Z') });
+  if (init) await page.addInitScript(init);
   await page.goto(new URL(path, server.url).href, { waitUntil: 'load' });
   await page.waitForFunction(() => document.querySelector('#stage .n') !== null);
   return session;

@@ -1,0 +1,239 @@
+// The web runtime on the stand-in app's scenes: how the element tree becomes
+// DOM nodes, how input reaches the core, and how the frame loop and the app's
+// clock behave.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { openFixture } from './support/app.mjs';
+
+// Counts the page's animation frames and timers, installed before the app.
+function countScheduling() {
+  const counts = { frames: 0, timers: 0 };
+  globalThis.schedulingCounts = counts;
+  const raf = window.requestAnimationFrame.bind(window);
+  const timeout = window.setTimeout.bind(window);
+  window.requestAnimationFrame = (fn) => {
+    counts.frames++;
+    return raf(fn);
+  };
+  window.setTimeout = (fn, ms, ...rest) => {
+    counts.timers++;
+    return timeout(fn, ms, ...rest);
+  };
+}
+
+describe('the tree as DOM nodes', () => {
+  let app;
+  before(async () => {
+    app = await openFixture('Bridge');
+  });
+  after(() => app.close());
+
+  test('every node carries its name and tag and nests like the elements', async () => {
+    const child = await app.page.evaluate(() => {
+      const node = document.querySelector('[data-name="Child"]');
+      return { parent: node.parentElement.dataset.name, tag: node.getAttribute('data-tag'), left: node.style.left };
+    });
+    assert.deepEqual(child, { parent: 'Parent', tag: '', left: '50px' });
+    const parentBox = await app.node('Parent').boundingBox();
+    const childBox = await app.node('Child').boundingBox();
+    const scale = parentBox.width / 400;
+    assert.ok(Math.abs(childBox.x - parentBox.x - 50 * scale) < 1);
+    assert.ok(Math.abs(childBox.y - parentBox.y - 50 * scale) < 1);
+  });
+
+  test('rich-text runs become spans with their size, colour, weight and slant', async () => {
+    const spans = await app.page.evaluate(() =>
+      [...document.querySelectorAll('[data-name="Markup"] span')].map((s) => ({
+        text: s.textContent,
+        weight: s.style.fontWeight,
+        style: s.style.fontStyle,
+        color: s.style.color,
+        size: s.style.fontSize,
+      })),
+    );
+    const byText = Object.fromEntries(spans.map((s) => [s.text, s]));
+    assert.equal(byText.Bold.weight, '700');
+    assert.equal(byText.italic.style, 'italic');
+    assert.equal(byText.red.color, 'rgb(238, 39, 50)');
+    assert.equal(byText.small.size, '30px');
+  });
+
+  test('texts keep tabs, line breaks and runs of blanks exactly', async () => {
+    const shown = await app.page.evaluate(() => {
+      const p = document.querySelector('[data-name="Spacing"] .p');
+      return { text: p.textContent, whiteSpace: getComputedStyle(p).whiteSpace };
+    });
+    assert.deepEqual(shown, { text: 'a\tb  c   d\nsecond line', whiteSpace: 'pre-wrap' });
+  });
+
+  test('markup in a text stays text', async () => {
+    const hostile = await app.page.evaluate(() => {
+      const node = document.querySelector('[data-name="Hostile"]');
+      return { text: node.textContent, elements: node.querySelectorAll('script, img').length };
+    });
+    assert.equal(hostile.text, '<script>alert(1)</script><img src=x onerror=alert(2)>&amp;');
+    assert.equal(hostile.elements, 0);
+    assert.deepEqual(app.errors, []);
+  });
+
+  test('pictures: tinted as a mask, plain as a rounded rectangle, drawn from data, untinted as an image', async () => {
+    const looks = await app.page.evaluate(() => {
+      const layer = (name) => document.querySelector(`[data-name="${name}"] > .i`);
+      const tinted = layer('Tinted');
+      const plain = document.querySelector('[data-name="Plain"]');
+      return {
+        tintedMask: tinted.style.maskImage || tinted.style.webkitMaskImage,
+        tintedColor: tinted.style.backgroundColor,
+        plainColor: plain.style.backgroundColor,
+        plainRound: plain.style.borderRadius,
+        plainLayer: plain.querySelector('.i') !== null,
+        drawn: layer('Drawn').getAttribute('src').slice(0, 24),
+        full: layer('Full').getAttribute('src'),
+      };
+    });
+    assert.match(looks.tintedMask, /art\/icon_close\.svg/);
+    assert.equal(looks.tintedColor, 'rgb(238, 39, 50)');
+    assert.equal(looks.plainColor, 'rgb(40, 160, 90)');
+    assert.equal(looks.plainRound, '30px');
+    assert.equal(looks.plainLayer, false);
+    assert.equal(looks.drawn, 'data:image/svg+xml;chars');
+    assert.equal(looks.full, '../dist/art/icon_close.svg');
+  });
+
+  test('hidden elements and everything below them are not displayed', async () => {
+    assert.equal(await app.isShown('Hidden'), false);
+    assert.equal(await app.isShown('HiddenChild'), false);
+    assert.equal(await app.page.locator('[data-name="Hidden"]').count(), 1);
+  });
+
+  test('a button that is not tappable looks disabled; an ambient motion runs in CSS', async () => {
+    const state = await app.page.evaluate(() => ({
+      disabled: document.querySelector('[data-name="Disabled"]').classList.contains('disabled'),
+      counter: document.querySelector('[data-name="Counter"]').classList.contains('disabled'),
+      motion: document.querySelector('[data-name="Pulse"]').dataset.motion,
+      animation: getComputedStyle(document.querySelector('[data-name="Pulse"]')).animationName,
+    }));
+    assert.deepEqual(state, { disabled: true, counter: false, motion: 'pulse', animation: 'kt-pulse' });
+  });
+});
+
+describe('input', () => {
+  let app;
+  before(async () => {
+    app = await openFixture('Bridge');
+  });
+  after(() => app.close());
+
+  test('taps by touch, mouse and pen each reach the button once', async () => {
+    const before = Number((await app.text('TapCount')).split(' ')[1]);
+    for (const by of ['touch', 'mouse', 'pen']) await app.tap('Counter', { by });
+    assert.equal(await app.text('TapCount'), `taps ${before + 3}`);
+  });
+
+  test('a press that is released over another element is no tap', async () => {
+    const before = await app.text('TapCount');
+    const from = await app.centre('Counter');
+    const to = await app.centre('Stored');
+    await app.page.mouse.move(from.x, from.y);
+    await app.page.mouse.down();
+    await app.page.mouse.move(to.x, to.y, { steps: 4 });
+    await app.page.mouse.up();
+    await app.advance(0.1);
+    assert.equal(await app.text('TapCount'), before);
+  });
+
+  test('Escape and the back gesture are the back key, and back keeps the app open', async () => {
+    const url = app.page.url();
+    await app.escape();
+    await app.back();
+    await app.advance(0.1);
+    assert.match(await app.text('Keys'), /^back 2 /);
+    assert.equal(app.page.url(), url);
+    await app.back();
+    await app.advance(0.1);
+    assert.match(await app.text('Keys'), /^back 3 /);
+  });
+
+  test('the space key and five touches at once reach the per-frame steps', async () => {
+    await app.space();
+    await app.touches(5);
+    await app.advance(0.1);
+    assert.match(await app.text('Keys'), / space 1 touches 0 five 1$/);
+  });
+});
+
+describe('frame loop and clock', () => {
+  test('an idle screen schedules no animation frames and one timer to its next call', async () => {
+    const app = await openFixture('Idle', { init: countScheduling });
+    try {
+      await app.advance(30);
+      const counts = await app.page.evaluate(() => ({ ...globalThis.schedulingCounts }));
+      assert.equal(counts.frames, 0);
+      assert.ok(counts.timers <= 2, `timers: ${counts.timers}`);
+    } finally {
+      await app.close();
+    }
+  });
+
+  test('animation runs on animation frames', async () => {
+    const app = await openFixture('Animated', { init: countScheduling });
+    try {
+      await app.advance(1);
+      const counts = await app.page.evaluate(() => ({ ...globalThis.schedulingCounts }));
+      assert.ok(counts.frames >= 30, `frames: ${counts.frames}`);
+      const top = await app.page.evaluate(() => document.querySelector('[data-name="Mover0"]').style.top);
+      await app.advance(0.5);
+      assert.notEqual(await app.page.evaluate(() => document.querySelector('[data-name="Mover0"]').style.top), top);
+    } finally {
+      await app.close();
+    }
+  });
+
+  test('while the page is hidden the clock stands still, and it goes on without a burst', async () => {
+    const app = await openFixture('Bridge');
+    try {
+      await app.advance(3.5);
+      assert.equal(await app.text('Ticks'), 'ticks 3');
+      await app.setHidden(true);
+      await app.advance(120);
+      await app.setHidden(false);
+      assert.equal(await app.text('Ticks'), 'ticks 3');
+      await app.advance(1);
+      assert.equal(await app.text('Ticks'), 'ticks 4');
+    } finally {
+      await app.close();
+    }
+  });
+});
+
+describe('stage', () => {
+  const shapes = [
+    { name: 'phone', viewport: { width: 412, height: 915 } },
+    { name: 'tablet', viewport: { width: 800, height: 1280 } },
+    { name: 'landscape', viewport: { width: 915, height: 412 } },
+  ];
+  for (const { name, viewport } of shapes) {
+    test(`fits and centres the portrait stage on a ${name} screen`, async () => {
+      const app = await openFixture('Bridge', { viewport });
+      try {
+        const box = await app.page.evaluate(() => {
+          const r = document.querySelector('#stage > .n').getBoundingClientRect();
+          const root = document.scrollingElement;
+          return {
+            x: r.x, y: r.y, w: r.width, h: r.height,
+            scrolls: root.scrollWidth > innerWidth || root.scrollHeight > innerHeight,
+          };
+        });
+        const scale = Math.min(viewport.width / 1242, viewport.height / 2208);
+        assert.ok(Math.abs(box.w - 1242 * scale) < 1 && Math.abs(box.h - 2208 * scale) < 1);
+        assert.ok(Math.abs(box.x - (viewport.width - box.w) / 2) < 1);
+        assert.ok(Math.abs(box.y - (viewport.height - box.h) / 2) < 1);
+        assert.equal(box.scrolls, false);
+        await app.screenshot(`stage-${name}`);
+      } finally {
+        await app.close();
+      }
+    });
+  }
+});
