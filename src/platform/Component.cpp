@@ -29,24 +29,24 @@ bool Component::IsInvoking() const { return engine().scheduler.IsPending(this); 
 
 void Component::StartSequence(std::vector<SequenceStep> steps) {
     if (steps.empty()) return;
-    // Each step schedules the next when it runs, so waits count from the
-    // moment the previous step actually ran.
     auto shared = std::make_shared<std::vector<SequenceStep>>(std::move(steps));
-    auto runFrom = std::make_shared<std::function<void(size_t)>>();
-    std::weak_ptr<std::function<void(size_t)>> weakRun = runFrom;
-    *runFrom = [this, shared, weakRun](size_t index) {
-        auto run = weakRun.lock();
-        if (!run) return;
-        float wait = (*shared)[index].wait;
-        if (wait < 0) wait = 0;
-        auto keep = run;  // the pending step keeps the chain alive
-        engine().scheduler.Add(this, Scheduler::Kind::Sequence, "", engine().Time() + wait, -1,
-                               [this, shared, keep, index] {
-                                   if ((*shared)[index].action) (*shared)[index].action();
-                                   if (index + 1 < shared->size()) (*keep)(index + 1);
-                               });
-    };
-    (*runFrom)(0);
+    RunSequenceFrom(shared, 0);
+}
+
+void Component::RunSequenceFrom(const std::shared_ptr<std::vector<SequenceStep>>& steps, size_t index) {
+    // Steps without a wait run at once; a wait counts from the moment the
+    // previous step ran.
+    while (index < steps->size() && (*steps)[index].wait <= 0) {
+        if ((*steps)[index].action) (*steps)[index].action();
+        ++index;
+        if (!element || element->pendingDestroy) return;
+    }
+    if (index >= steps->size()) return;
+    engine().scheduler.Add(this, Scheduler::Kind::Sequence, "", engine().Time() + (*steps)[index].wait, -1,
+                           [this, steps, index] {
+                               if ((*steps)[index].action) (*steps)[index].action();
+                               RunSequenceFrom(steps, index + 1);
+                           });
 }
 
 void Component::StopSequences() { engine().scheduler.CancelAll(this, Scheduler::Kind::Sequence); }

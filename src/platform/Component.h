@@ -19,6 +19,7 @@
 // times in the order they were made. A call made while calls are running waits
 // for the next frame. Cancelling a call that is not pending does nothing.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,13 +59,16 @@ public:
     bool IsInvoking(const std::string& name) const;
     bool IsInvoking() const;
 
-    // Sequences of steps with waits, running alongside the caller.
+    // Sequences of steps with waits, running alongside the caller. A step
+    // whose wait is zero runs at once, in the same call.
     void StartSequence(std::vector<SequenceStep> steps);
     void StopSequences();
 
     bool awoken = false;
     bool started = false;
 
+private:
+    void RunSequenceFrom(const std::shared_ptr<std::vector<SequenceStep>>& steps, size_t index);
 };
 
 }  // namespace kt

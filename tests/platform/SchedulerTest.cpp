@@ -111,6 +111,16 @@ TEST_F(Fixture, SequenceWaitsCountFromThePreviousStep) {
     EXPECT_EQ(ran, (std::vector<std::string>{"a@30", "b@120", "c@252"}));
 }
 
+TEST_F(Fixture, SequenceStepsWithoutAWaitRunAtOnce) {
+    Clock* c = Make();
+    c->Invoke("switch", 1, [&] {
+        c->StartSequence({{0, Note("fade")}, {0.5f, Note("load")}, {0, Note("after")}});
+        ran.push_back("returned");
+    });
+    loop.Advance(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"fade@60", "returned", "load@90", "after@90"}));
+}
+
 TEST_F(Fixture, IdleStretchesRunNoFrames) {
     Clock* c = Make();
     c->Invoke("late", 3600, Note("late"));
