@@ -14,6 +14,7 @@
 #include "PrefabManager.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
+#include "screens/ScreenKit.h"
 
 using namespace kt;
 
@@ -49,33 +50,16 @@ std::vector<Link> LinksFromSettings() {
     return links;
 }
 
-Text* AddText(Element* parent, const std::string& name, RectLayout at, float size, Color32 color, bool bold,
-              TextAlign align = TextAlign::Center) {
-    Element* e = parent->AddChild(name);
-    e->SetLayout(at);
-    Text* t = e->Add<Text>("", size);
-    t->style.color = color;
-    t->style.bold = bold;
-    t->style.align = align;
-    return t;
-}
-
 void AddRule(Element* card, const std::string& name, float y) {
-    Element* rule = card->AddChild(name);
-    rule->SetLayout(RectLayout::At(kCardWidth / 2, y, 880, 4));
-    rule->Add<Image>("", Color32(226, 230, 240))->raycastTarget = false;
+    AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, 4), Color32(226, 230, 240))->raycastTarget = false;
 }
 
 // A full-width row with an icon and a caption in both languages.
 Element* AddRow(InfoPanel* panel, Element* card, const std::string& name, float y, const char* icon, Color32 ink,
                 const std::string& eng, const std::string& bm, std::function<void()> onTap) {
-    Element* row = card->AddChild(name);
-    row->SetLayout(RectLayout::At(kCardWidth / 2, y, 880, 124));
-    row->Add<Image>("", kRow)->SetRound(36);
-    Element* picture = row->AddChild("Icon");
-    picture->SetLayout(RectLayout::At(80, 62, 76, 76));
-    picture->Add<Image>(icon, ink)->raycastTarget = false;
-    Text* caption = AddText(row, "Label", RectLayout::At(500, 62, 700, 100), 44, ink, true, TextAlign::Left);
+    Element* row = AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, 124), kRow, 36)->element;
+    AddPicture(row, "Icon", RectLayout::At(80, 62, 76, 76), icon, ink)->raycastTarget = false;
+    Text* caption = AddLabel(row, "Label", RectLayout::At(500, 62, 700, 100), "", 44, ink, true, TextAlign::Left);
     panel->captions.push_back({caption, eng, bm});
     row->Add<Button>()->Bind(std::move(onTap));
     return row;
@@ -141,33 +125,22 @@ void BuildInfoPanel(Element* root) {
     const float linksTop = 1130;
     const float height = links.empty() ? 1060 : linksTop + links.size() * 136.0f + 40;
 
-    Element* backdrop = root->AddChild("Backdrop");
-    backdrop->SetLayout(RectLayout::Fill());
-    backdrop->Add<Image>("", Color32(8, 14, 36, 110));
+    AddBox(root, "Backdrop", RectLayout::Fill(), Color32(8, 14, 36, 110));
+    Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, kCardWidth, height), kWhite32, 56)->element;
 
-    Element* card = root->AddChild("Card");
-    card->SetLayout(RectLayout::At(621, 1104, kCardWidth, height));
-    card->Add<Image>("", kWhite32)->SetRound(56);
+    panel->header = AddLabel(card, "header", RectLayout::At(kCardWidth / 2, 110, 700, 110), "", 72, kInk, true);
+    AddBox(card, "Accent", RectLayout::At(kCardWidth / 2, 180, 120, 10), kAccent, 5);
 
-    panel->header = AddText(card, "header", RectLayout::At(kCardWidth / 2, 110, 700, 110), 72, kInk, true);
-    Element* accent = card->AddChild("Accent");
-    accent->SetLayout(RectLayout::At(kCardWidth / 2, 180, 120, 10));
-    accent->Add<Image>("", kAccent)->SetRound(5);
-
-    Element* exit = card->AddChild("exitButton");
-    exit->SetLayout(RectLayout::At(kCardWidth - 90, 90, 120, 120));
-    exit->Add<Image>("", kRow)->SetRound(60);
-    Element* cross = exit->AddChild("Icon");
-    cross->SetLayout(RectLayout::At(60, 60, 64, 64));
-    cross->Add<Image>("icon_close", kInk)->raycastTarget = false;
+    Element* exit = AddBox(card, "exitButton", RectLayout::At(kCardWidth - 90, 90, 120, 120), kRow, 60)->element;
+    AddPicture(exit, "Icon", RectLayout::At(60, 60, 64, 64), "icon_close", kInk)->raycastTarget = false;
     panel->exitButton = exit->Add<Button>();
 
-    Text* languageLabel = AddText(card, "LanguageLabel", RectLayout::At(kCardWidth / 2, 280, 880, 60), 38, kMuted, true);
-    panel->captions.push_back({languageLabel, "LANGUAGE", "BAHASA"});
-    Element* language = card->AddChild("languageButtonImg");
-    language->SetLayout(RectLayout::At(kCardWidth / 2, 410, 525, 168));
-    panel->languageButtonImg = language->Add<Image>(panel->engButton);
-    language->Add<Button>()->Bind([panel] { panel->SwitchLanguage(); });
+    Text* languageLabel =
+        AddLabel(card, "LanguageLabel", RectLayout::At(kCardWidth / 2, 280, 880, 60), "", 36, kMuted, true);
+    panel->captions.push_back({languageLabel, "LANGUAGE (TAP TO CHANGE)", "BAHASA (TEKAN UNTUK TUKAR)"});
+    panel->languageButtonImg =
+        AddPicture(card, "languageButtonImg", RectLayout::At(kCardWidth / 2, 410, 525, 168), panel->engButton);
+    panel->languageButtonImg->element->Add<Button>()->Bind([panel] { panel->SwitchLanguage(); });
 
     AddRule(card, "Rule0", 550);
     AddRow(panel, card, "ActivateScreenWizard", 660, "icon_tutorial", kInk, "SCREEN TUTORIAL", "TUTORIAL SKRIN",

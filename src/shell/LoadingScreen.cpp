@@ -8,12 +8,15 @@
 #include "../prefs/PrefsManager.h"
 #include "AudioManager.h"
 #include "UIManager.h"
+#include "screens/ScreenKit.h"
 
 using namespace kt;
 
 namespace {
 
 constexpr Color32 kNight(16, 28, 68);
+const char* const kTaglineEng = "Property trading with a living economy";
+const char* const kTaglineBM = "Jual beli hartanah dengan ekonomi yang hidup";
 
 void Show(const Ref<Element>& e) {
     if (e) e->SetActive(true);
@@ -26,23 +29,14 @@ Element* Hidden(Element* e) {
 
 // The loading text with a bar that fills until the next screen comes.
 Element* BuildLoadingText(Element* parent) {
-    Element* e = Hidden(parent->AddChild("loadingText"));
-    e->SetLayout(RectLayout::At(621, 1940, 900, 160));
-    Element* label = e->AddChild("Label");
-    label->SetLayout(RectLayout::At(450, 50, 900, 80));
-    Text* text = label->Add<Text>("LOADING", 44);
-    text->style.bold = true;
-    text->style.color = Color32(255, 255, 255, 230);
-    Element* bar = e->AddChild("Bar");
-    bar->SetLayout(RectLayout::At(450, 125, 600, 18));
-    bar->Add<Image>("", Color32(255, 255, 255, 60))->SetRound(9);
-    Element* fill = bar->AddChild("Fill");
-    RectLayout l;
-    l.anchorMin = l.anchorMax = Vec2(0, 0.5f);
-    l.pivot = Vec2(0, 0.5f);
-    l.size = Vec2(600, 18);
-    fill->SetLayout(l);
-    fill->Add<Image>("", Color32(255, 206, 64))->SetRound(9);
+    Element* e = Hidden(AddGroup(parent, "loadingText", RectLayout::At(621, 1940, 900, 160)));
+    AddLabel(e, "Label", RectLayout::At(450, 50, 900, 80), "LOADING", 44, Color32(255, 255, 255, 230), true);
+    Element* bar = AddBox(e, "Bar", RectLayout::At(450, 125, 600, 18), Color32(255, 255, 255, 60), 9)->element;
+    RectLayout fromLeft;
+    fromLeft.anchorMin = fromLeft.anchorMax = Vec2(0, 0.5f);
+    fromLeft.pivot = Vec2(0, 0.5f);
+    fromLeft.size = Vec2(600, 18);
+    AddBox(bar, "Fill", fromLeft, palette::gold, 9);
     auto* anim = e->Add<Animator>();
     anim->AddClip("Show", 9.7f)
         .AddTrack("", Prop::Opacity, {{0, 0}, {0.5f, 1}})
@@ -52,10 +46,9 @@ Element* BuildLoadingText(Element* parent) {
 }
 
 Element* BuildLogoPart(Element* parent, const char* name, const char* picture, RectLayout at) {
-    Element* e = Hidden(parent->AddChild(name));
-    e->SetLayout(at);
-    e->Add<Image>(picture)->raycastTarget = false;
-    return e;
+    Image* image = AddPicture(parent, name, at, picture);
+    image->raycastTarget = false;
+    return Hidden(image->element);
 }
 
 }  // namespace
@@ -65,8 +58,11 @@ void LoadingScreen::Start() {
         {0.5f,
          [this] {
              if (!prefsManager->wizard) audioManager->intro->Play();
+             const bool english = prefsManager->english;
              if (Text* text = loadingText ? loadingText->GetInChildren<Text>() : nullptr)
-                 text->Set(prefsManager->english ? "LOADING" : "MEMUATKAN");
+                 text->Set(english ? "LOADING" : "MEMUATKAN");
+             if (Element* tagline = logoFader ? logoFader->FindDeep("Tagline") : nullptr)
+                 tagline->Get<Text>()->Set(english ? kTaglineEng : kTaglineBM);
              Show(loadingText);
          }},
         {1.5f,
@@ -91,11 +87,9 @@ void BuildLoadingScreen(Element* root) {
     loading->uiManager = engine.FindObject<UIManager>();
     loading->audioManager = engine.FindObject<AudioManager>();
 
-    Element* bg = screen->AddChild("Background");
-    bg->SetLayout(RectLayout::Fill());
-    bg->Add<Image>("bg_loading");
+    AddPicture(screen, "Background", RectLayout::Fill(), "bg_loading");
 
-    Element* ring = BuildLogoPart(screen, "logoRing", "logo_ring", RectLayout::At(621, 960, 640, 640));
+    Element* ring = BuildLogoPart(screen, "logoRing", "logo_ring", RectLayout::At(621, 960, 700, 700));
     auto* ringAnim = ring->Add<Animator>();
     ringAnim->AddClip("Show", 1.0f)
         .AddTrack("", Prop::Scale, {{0, 1.7f, Ease::OutQuad}, {0.8f, 1}})
@@ -103,7 +97,7 @@ void BuildLoadingScreen(Element* root) {
         .AddTrack("", Prop::Rotation, {{0, -120, Ease::OutQuad}, {1.0f, 0}});
     ringAnim->defaultClip = "Show";
 
-    Element* square = BuildLogoPart(screen, "logoSquare", "logo_square", RectLayout::At(621, 960, 440, 440));
+    Element* square = BuildLogoPart(screen, "logoSquare", "logo_square", RectLayout::At(621, 960, 420, 420));
     auto* squareAnim = square->Add<Animator>();
     squareAnim->AddClip("Show", 0.7f)
         .AddTrack("", Prop::Scale, {{0, 0, Ease::OutBack}, {0.7f, 1}})
@@ -119,17 +113,15 @@ void BuildLoadingScreen(Element* root) {
     labelAnim->defaultClip = "Show";
 
     // The fader covers the logo and brings up the game's wordmark.
-    Element* fader = Hidden(screen->AddChild("logoFader"));
-    fader->SetLayout(RectLayout::Fill());
-    fader->Add<Image>("", kNight);
-    Element* title = fader->AddChild("Title");
-    title->SetLayout(RectLayout::At(621, 1000, 1040, 416));
-    title->Add<Image>("menu_title")->raycastTarget = false;
+    Element* fader = Hidden(AddBox(screen, "logoFader", RectLayout::Fill(), kNight)->element);
+    AddPicture(fader, "Title", RectLayout::At(621, 960, 1040, 416), "menu_title")->raycastTarget = false;
+    AddLabel(fader, "Tagline", RectLayout::At(621, 1260, 1000, 80), kTaglineEng, 46, Color32(255, 255, 255, 210));
     auto* faderAnim = fader->Add<Animator>();
-    faderAnim->AddClip("Show", 1.6f)
+    faderAnim->AddClip("Show", 2.0f)
         .AddTrack("", Prop::Opacity, {{0, 0, Ease::InOutQuad}, {0.8f, 1}})
         .AddTrack("Title", Prop::Opacity, {{0, 0}, {0.6f, 0}, {1.3f, 1}})
-        .AddTrack("Title", Prop::Scale, {{0, 0.85f}, {0.6f, 0.85f, Ease::OutBack}, {1.6f, 1}});
+        .AddTrack("Title", Prop::Scale, {{0, 0.85f}, {0.6f, 0.85f, Ease::OutBack}, {1.6f, 1}})
+        .AddTrack("Tagline", Prop::Opacity, {{0, 0}, {1.3f, 0}, {2.0f, 1}});
     faderAnim->defaultClip = "Show";
 
     loading->logoRing = ring;

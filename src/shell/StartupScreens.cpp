@@ -9,6 +9,7 @@
 #include "LoadingScreen.h"
 #include "SceneLoader.h"
 #include "WelcomeScreen.h"
+#include "screens/ScreenKit.h"
 
 using namespace kt;
 
@@ -16,9 +17,7 @@ namespace {
 
 Element* AddLanguageButton(Element* parent, const char* lang, const char* picture, float y, float delay,
                            SceneLoader* loader) {
-    Element* e = parent->AddChild(lang);
-    e->SetLayout(RectLayout::At(621, y, 750, 240));
-    e->Add<Image>(picture);
+    Element* e = AddPicture(parent, lang, RectLayout::At(621, y, 750, 240), picture)->element;
     const std::string choice = lang;
     e->Add<Button>()->Bind([loader, choice] { loader->WelcomeLanguage(choice); });
     auto* anim = e->Add<Animator>();
@@ -29,51 +28,33 @@ Element* AddLanguageButton(Element* parent, const char* lang, const char* pictur
     return e;
 }
 
-Text* AddPrompt(Element* parent, const char* name, const char* text, float y, float size, bool italic) {
-    Element* e = parent->AddChild(name);
-    e->SetLayout(RectLayout::At(621, y, 1100, 80));
-    Text* t = e->Add<Text>(text, size);
-    t->style.color = kWhite32;
-    t->style.bold = !italic;
+void AddPrompt(Element* parent, const char* name, const char* text, float y, float size, bool italic) {
+    Text* t = AddLabel(parent, name, RectLayout::At(621, y, 1100, 80), text, size, kWhite32, !italic);
     t->style.italic = italic;
     t->SetShadow(0, 4, Color32(0, 0, 0, 90));
-    return t;
-}
-
-Element* AddLayer(Element* parent, const char* name) {
-    Element* e = parent->AddChild(name);
-    e->SetLayout(RectLayout::Fill());
-    return e;
 }
 
 // The first-run screen: the language choice, then the welcome pages of that
 // language under welcomeSets.
 void BuildWelcomeScreen(Element* root) {
-    Element* screen = AddLayer(root, "Welcome");
+    Element* screen = AddGroup(root, "Welcome", RectLayout::Fill());
     auto* loader = screen->Add<SceneLoader>();
     loader->screens = Screens::Welcome;
-    AddLayer(screen, "Background")->Add<Image>("bg_welcome");
+    AddPicture(screen, "Background", RectLayout::Fill(), "bg_welcome");
 
-    Element* languages = AddLayer(screen, "welcLangParent");
-    Element* title = languages->AddChild("Title");
-    title->SetLayout(RectLayout::At(621, 600, 1000, 400));
-    title->Add<Image>("menu_title")->raycastTarget = false;
+    Element* languages = AddGroup(screen, "welcLangParent", RectLayout::Fill());
+    AddPicture(languages, "Title", RectLayout::At(621, 600, 1000, 400), "menu_title")->raycastTarget = false;
     AddPrompt(languages, "Prompt", "Choose your language", 1030, 54, false);
     AddPrompt(languages, "PromptBM", "Pilih bahasa anda", 1110, 46, true);
     AddLanguageButton(languages, "Eng", "lang_Eng", 1360, 0.2f, loader);
     AddLanguageButton(languages, "BM", "lang_BM", 1660, 0.35f, loader);
 
-    Element* sets = AddLayer(screen, "welcomeSets");
-    Element* cover = AddLayer(screen, "screenCover");
-    cover->Add<Image>("", Color32(0, 0, 0, 110));
+    loader->welcomeSets = AddGroup(screen, "welcomeSets", RectLayout::Fill());
+    Element* cover = AddScreenCover(screen);
     cover->SetActive(false);
-    Element* overlay = AddLayer(screen, "multiOverlay");
-
-    loader->welcomeSets = sets;
-    loader->welcLangParent = languages;
     loader->screenCover = cover;
-    loader->multiOverlay = overlay;
-    EngineOf(root).screenOverlay = overlay;
+    loader->multiOverlay = AddMultiOverlay(screen);
+    loader->welcLangParent = languages;
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "WelcomeScreen.h"
 
-#include <functional>
 #include <string>
 
 #include "../platform/Animator.h"
-#include "../platform/Button.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
@@ -12,6 +10,7 @@
 #include "AppSettings.h"
 #include "AudioManager.h"
 #include "UIManager.h"
+#include "screens/ScreenKit.h"
 
 using namespace kt;
 
@@ -43,7 +42,7 @@ const Page kPagesEng[] = {
      "wealth at the end of the game.",
      "welcome_calculator"},
     {"READY TO PLAY?",
-     "A short tutorial comes next and shows you around. You can replay it any time from the options.",
+     "A short tutorial comes next and shows you around. You can replay it any time from the OPTIONS panel.",
      "welcome_tutorial"},
 };
 
@@ -69,7 +68,7 @@ const Page kPagesBM[] = {
      "welcome_calculator"},
     {"SEDIA UNTUK BERMAIN?",
      "Tutorial ringkas akan menyusul dan menunjukkan cara menggunakan aplikasi. Anda boleh mengulanginya bila-bila "
-     "masa dari pilihan.",
+     "masa dari panel PILIHAN.",
      "welcome_tutorial"},
 };
 
@@ -79,26 +78,6 @@ constexpr Color32 kBodyInk(52, 58, 76);
 constexpr Color32 kOrange(255, 150, 30);
 constexpr Color32 kGreen(36, 168, 92);
 constexpr Color32 kDotOff(210, 214, 224);
-
-Text* AddLabel(Element* parent, const std::string& name, const std::string& text, RectLayout at, float size,
-               Color32 color, bool bold) {
-    Element* e = parent->AddChild(name);
-    e->SetLayout(at);
-    Text* t = e->Add<Text>(text, size);
-    t->style.color = color;
-    t->style.bold = bold;
-    return t;
-}
-
-Element* AddButton(Element* parent, const std::string& name, const std::string& label, RectLayout at, Color32 fill,
-                   Color32 ink, float size, std::function<void()> onTap) {
-    Element* e = parent->AddChild(name);
-    e->SetLayout(at);
-    e->Add<Image>("", fill)->SetRound(at.size.y / 2);
-    AddLabel(e, "Label", label, RectLayout::Fill(), size, ink, true);
-    e->Add<Button>()->Bind(std::move(onTap));
-    return e;
-}
 
 void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int index, bool english) {
     Element* e = pages->AddChild("Page" + std::to_string(index));
@@ -110,40 +89,36 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
         .AddTrack("", Prop::Opacity, {{0, 0}, {0.3f, 1}});
     anim->defaultClip = "Show";
 
-    Element* shadow = e->AddChild("Shadow");
-    shadow->SetLayout(RectLayout::At(621, 1124, 1100, 1860));
-    shadow->Add<Image>("", Color32(0, 0, 0, 50))->SetRound(64);
-    Element* card = e->AddChild("Card");
-    card->SetLayout(RectLayout::At(621, 1104, 1100, 1860));
-    card->Add<Image>("", kWhite32)->SetRound(64);
+    AddBox(e, "Shadow", RectLayout::At(621, 1124, 1100, 1860), Color32(0, 0, 0, 50), 64);
+    Element* card = AddBox(e, "Card", RectLayout::At(621, 1104, 1100, 1860), kWhite32, 64)->element;
 
-    AddLabel(card, "Title", page.title, RectLayout::At(550, 170, 1000, 130), 68, kInk, true);
-    Element* picture = card->AddChild("Picture");
-    const bool square = index == 0;
-    picture->SetLayout(RectLayout::At(550, 640, square ? 600 : 880, square ? 600 : 660));
-    picture->Add<Image>(page.picture)->raycastTarget = false;
-    Text* body = AddLabel(card, "Body", page.body, RectLayout::At(550, 1230, 960, 420), 46, kBodyInk, false);
+    AddLabel(card, "Title", RectLayout::At(550, 170, 1000, 130), page.title, 68, kInk, true);
+    const float side = index == 0 ? 600 : 880;  // the app's icon is square, the scenes 4:3
+    AddPicture(card, "Picture", RectLayout::At(550, 640, side, index == 0 ? 600 : 660), page.picture)->raycastTarget =
+        false;
+    Text* body = AddLabel(card, "Body", RectLayout::At(550, 1230, 960, 420), page.body, 46, kBodyInk);
     body->style.lineSpacing = 1.25f;
+    body->Restyle();
 
-    Element* dots = card->AddChild("Dots");
-    dots->SetLayout(RectLayout::At(550, 1500, kPageCount * 52, 28));
+    Element* dots = AddGroup(card, "Dots", RectLayout::At(550, 1500, kPageCount * 52, 28));
     for (int k = 0; k < kPageCount; ++k) {
-        Element* dot = dots->AddChild("Dot" + std::to_string(k));
-        dot->SetLayout(RectLayout::At(26 + k * 52.0f, 14, k == index ? 28 : 22, k == index ? 28 : 22));
-        dot->Add<Image>("", k == index ? kOrange : kDotOff)->SetRound(14);
+        const float size = k == index ? 28 : 22;
+        AddBox(dots, "Dot" + std::to_string(k), RectLayout::At(26 + k * 52.0f, 14, size, size),
+               k == index ? kOrange : kDotOff, size / 2);
     }
 
     if (index + 1 < kPageCount) {
         const int next = index + 1;
-        AddButton(card, std::to_string(next), english ? "NEXT" : "SETERUS", RectLayout::At(550, 1700, 640, 150),
-                  kOrange, kWhite32, 56, [welcome, next] { welcome->NextScreen(next); });
+        AddTextButton(card, std::to_string(next), RectLayout::At(550, 1700, 640, 150), english ? "NEXT" : "SETERUS",
+                      kOrange, kWhite32, [welcome, next] { welcome->NextScreen(next); });
         return;
     }
-    AddButton(card, "FinalScreen", english ? "START TUTORIAL" : "MULA TUTORIAL", RectLayout::At(550, 1650, 760, 150),
-              kGreen, kWhite32, 54, [welcome] { welcome->FinalScreen(); });
-    AddButton(card, "PurchaseLink", english ? "Get the KOTARAN board game" : "Dapatkan permainan papan KOTARAN",
-              RectLayout::At(550, 1785, 760, 80), Color32(0, 0, 0, 0), Color32(30, 100, 210), 38,
-              [welcome] { welcome->PurchaseLink(); });
+    AddTextButton(card, "FinalScreen", RectLayout::At(550, 1650, 760, 150),
+                  english ? "START TUTORIAL" : "MULA TUTORIAL", kGreen, kWhite32,
+                  [welcome] { welcome->FinalScreen(); });
+    AddTextButton(card, "PurchaseLink", RectLayout::At(550, 1790, 800, 90),
+                  english ? "Get the KOTARAN board game" : "Dapatkan permainan papan KOTARAN", Color32(0, 0, 0, 0),
+                  Color32(30, 100, 210), [welcome] { welcome->PurchaseLink(); });
 }
 
 }  // namespace
