@@ -1,0 +1,314 @@
+#include "shell/UIManager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Animator.h"
+#include "platform/Text.h"
+#include "prefs/DeveloperManager.h"
+#include "prefs/PrefsManager.h"
+#include "shell/SceneLoader.h"
+#include "support/ShellApp.h"
+#include "xcards/ActionCard.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+void ToSelection(ShellApp& app) {
+    app.PassLogo();
+    app.Advance(13.3);
+}
+
+void ToGame(ShellApp& app) {
+    ToSelection(app);
+    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.RunUntilScreen("Game", 20));
+    app.Advance(1);
+}
+
+std::string Question(ShellApp& app) {
+    kt::Element* bar = app.Find("BlackBar");
+    return bar ? bar->GetInChildren<kt::Text>()->Get() : "";
+}
+
+// A pop-up of another part that has no template yet.
+kt::Element* AddDummyPopUp(ShellApp& app, const char* name) {
+    kt::Element* e = app.Scene()->multiOverlay->AddChild(name);
+    e->Add<kt::Animator>()->AddClip("Close", 0.5f);
+    e->AddChild("Page0")->Add<kt::Animator>()->AddClip("Close", 0.5f);
+    return e;
+}
+
+}  // namespace
+
+TEST(UIManagerTest, ChangeSceneFadesHalfASecondEachSideOfTheSwitch) {
+    ShellApp app;
+    ToSelection(app);
+    kt::Element* fader = app.Ui()->multiFader.get();
+    ASSERT_TRUE(fader && !fader->ActiveSelf());
+    app.loop.Frame();
+    double t0 = app.Now();
+    app.Ui()->ChangeScene("Game", 1);
+    app.Advance(0.99);
+    EXPECT_FALSE(fader->ActiveSelf());
+    app.Advance(0.05);
+    EXPECT_TRUE(fader->ActiveSelf());
+    EXPECT_EQ(app.engine.ScreenName(), "Selection");
+    ASSERT_TRUE(app.RunUntilScreen("Game", 1));
+    EXPECT_NEAR(app.OpenedAt("Game") - t0, 1.5, kFrame + 1e-6);
+    EXPECT_TRUE(fader->ActiveSelf());
+    app.Advance(0.48);
+    EXPECT_TRUE(fader->ActiveSelf());
+    app.Advance(0.05);
+    EXPECT_FALSE(fader->ActiveSelf());
+}
+
+TEST(UIManagerTest, BackOnSelectionWaitsForTheEntranceThenAsksToQuit) {
+    ShellApp app;
+    app.PassLogo();
+    app.Back();
+    EXPECT_FALSE(app.Ui()->exitPanel) << "cover up during the entrance";
+    app.Advance(13.3);
+    app.Back();
+    ASSERT_TRUE(app.Ui()->exitPanel);
+    EXPECT_EQ(Question(app), "QUIT?");
+    EXPECT_TRUE(app.Find("screenCover"));
+    app.Back();
+    EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), 1) << "one exit panel at a time";
+    ASSERT_TRUE(app.Tap("Yes"));
+    EXPECT_EQ(app.Texts("QUIT").size(), 1u);
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+}
+
+TEST(UIManagerTest, ExitPanelSpeaksTheLanguageOfTheScreen) {
+    struct Case {
+        const char* english;
+        bool game;
+        const char* question;
+    };
+    const Case cases[] = {{"true", false, "QUIT?"},
+                          {"false", false, "KELUAR?"},
+                          {"true", true, "EXIT TO MENU?"},
+                          {"false", true, "KELUAR KE MENU?"}};
+    for (const Case& c : cases) {
+        ShellApp app({{"Wizard", "False"}, {"English", c.english}});
+        if (c.game)
+            ToGame(app);
+        else
+            ToSelection(app);
+        app.Back();
+        EXPECT_EQ(Question(app), c.question);
+    }
+}
+
+TEST(UIManagerTest, OnGameYesGoesBackToSelectionAndNoFadesThePanelOut) {
+    ShellApp app;
+    ToGame(app);
+    app.Back();
+    kt::Ref<kt::Element> panel = app.Ui()->exitPanel;
+    ASSERT_TRUE(app.Tap("No"));
+    EXPECT_EQ(panel->Get<kt::Animator>()->Current(), "FadeOut");
+    EXPECT_FALSE(app.Find("screenCover"));
+    app.Advance(0.45);
+    EXPECT_TRUE(app.Ui()->exitPanel);
+    app.Advance(0.1);
+    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(app.engine.ScreenName(), "Game");
+
+    app.Back();
+    size_t cues = app.Times("SOUND", "nextPreviousPressed").size();
+    ASSERT_TRUE(app.Tap("Yes"));
+    ASSERT_TRUE(app.Tap("Yes")) << "the panel stays for its fade";
+    EXPECT_EQ(app.Times("SOUND", "nextPreviousPressed").size(), cues + 1) << "answered once";
+    ASSERT_TRUE(app.RunUntilScreen("Selection", 1.1));
+    app.Advance(1.1);
+    EXPECT_EQ(app.engine.ScreenName(), "Selection");
+    EXPECT_TRUE(app.Texts("QUIT").empty());
+}
+
+TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
+    ShellApp app;
+    ToGame(app);
+    SceneLoader* scene = app.Scene();
+    UIManager* ui = app.Ui();
+    auto expectIgnored = [&](const char* what) {
+        app.Back();
+        EXPECT_FALSE(ui->exitPanel) << what;
+    };
+
+    scene->mainTitledeedParent->SetActive(true);
+    expectIgnored("title deed shown");
+    scene->mainTitledeedParent->SetActive(false);
+
+    scene->calculatorSelector->SetActive(true);
+    expectIgnored("calculator selector shown");
+    scene->calculatorSelector->SetActive(false);
+
+    scene->endGame = true;
+    expectIgnored("end-game calculator");
+    scene->endGame = false;
+
+    ui->FAQ = AddDummyPopUp(app, "FAQ");
+    expectIgnored("questions and answers");
+    app.engine.Destroy(ui->FAQ.get());
+    app.loop.Frame();
+
+    ui->rules = AddDummyPopUp(app, "Rules");
+    expectIgnored("rules");
+    app.engine.Destroy(ui->rules.get());
+    app.loop.Frame();
+
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    expectIgnored("information panel");
+    ui->CloseInfoPanel();
+    app.Advance(1.2);
+    EXPECT_FALSE(ui->infoPanel);
+
+    scene->actionCard = app.engine.FindObject<ActionCard>();
+    ui->actionCard = AddDummyPopUp(app, "ActionCard");
+    app.Back();
+    EXPECT_TRUE(ui->exitPanel) << "an X card does not hold the exit panel back";
+}
+
+TEST(UIManagerTest, BackOnSelectionClosesTheModeSelectionOnlyWhenTheCoverAllows) {
+    ShellApp app;
+    ToSelection(app);
+    UIManager* ui = app.Ui();
+    ui->modeSelect = AddDummyPopUp(app, "ModeSelect");
+    app.Scene()->OpenCover();
+    app.Back();
+    EXPECT_TRUE(ui->modeSelect) << "cover up, no information panel";
+    EXPECT_FALSE(ui->exitPanel);
+
+    EXPECT_FALSE(app.Tap("OpenInfo")) << "the cover blocks the screen";
+    app.Scene()->OpenInfo();
+    app.Back();
+    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Close");
+    EXPECT_EQ(ui->modeSelect->Child(0)->Get<kt::Animator>()->Current(), "Close");
+    app.Advance(0.55);
+    EXPECT_TRUE(ui->modeSelect);
+    app.Advance(0.1);
+    EXPECT_FALSE(ui->modeSelect);
+    EXPECT_TRUE(ui->infoPanel);
+    EXPECT_FALSE(ui->exitPanel);
+    EXPECT_TRUE(app.Find("screenCover")) << "the information panel keeps its cover";
+
+    ui->CloseInfoPanel();
+    app.Advance(1.2);
+    ui->modeSelect = AddDummyPopUp(app, "ModeSelect");
+    ui->CloseModeSelect();
+    EXPECT_FALSE(app.Find("screenCover")) << "the screen is usable again once the mode selection goes";
+}
+
+TEST(UIManagerTest, BackDoesNothingOnSelectionDuringTheTutorialButAsksOnGame) {
+    ShellApp app({{"Wizard", "True"}});
+    app.Open("Selection");
+    app.Scene()->CloseCover();
+    app.Back();
+    EXPECT_FALSE(app.Ui()->exitPanel);
+    app.Open("Game");
+    app.Back();
+    EXPECT_TRUE(app.Ui()->exitPanel);
+    EXPECT_EQ(Question(app), "EXIT TO MENU?");
+}
+
+TEST(UIManagerTest, BackOnSelectionIsIgnoredWhileADeveloperPanelOrHelpIsOpen) {
+    ShellApp app;
+    ToSelection(app);
+    UIManager* ui = app.Ui();
+    app.engine.FindObject<DeveloperManager>()->selectionDevOptOn = true;
+    app.Back();
+    EXPECT_FALSE(ui->exitPanel);
+    app.engine.FindObject<DeveloperManager>()->selectionDevOptOn = false;
+    ui->rules = AddDummyPopUp(app, "Rules");
+    app.Back();
+    EXPECT_FALSE(ui->exitPanel);
+}
+
+TEST(UIManagerTest, ClosingTheInformationPanelRestartsTheXCardClockOnce) {
+    ShellApp app;
+    ToGame(app);
+    ActionCard* card = app.engine.FindObject<ActionCard>();
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    ASSERT_FALSE(card->IsInvoking());
+    app.Ui()->CloseInfoPanel();
+    app.Ui()->CloseInfoPanel();
+    EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
+    EXPECT_EQ(app.Times("LOG", "False").size(), 1u);
+    EXPECT_TRUE(card->IsInvoking());
+    EXPECT_FALSE(app.Find("screenCover"));
+    app.Advance(1.05);
+    EXPECT_TRUE(app.Ui()->infoPanel);
+    app.Scene()->OpenInfo();
+    EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), 1) << "the closing panel still counts";
+    app.Advance(0.1);
+    EXPECT_FALSE(app.Ui()->infoPanel);
+}
+
+TEST(UIManagerTest, ClosingTheInformationPanelOverAnXCardOrAReplayLeavesTheClockStopped) {
+    for (bool screenWizard : {false, true}) {
+        ShellApp app;
+        ToGame(app);
+        ActionCard* card = app.engine.FindObject<ActionCard>();
+        ASSERT_TRUE(app.Tap("OpenInfo"));
+        if (screenWizard)
+            app.Prefs()->screenWizard = true;
+        else
+            app.Ui()->actionCard = AddDummyPopUp(app, "ActionCard");
+        app.Ui()->CloseInfoPanel();
+        EXPECT_TRUE(app.Times("LOG", "Restarted").empty());
+        EXPECT_FALSE(card->IsInvoking());
+        EXPECT_EQ(app.Texts("LOG").back(), screenWizard ? "True" : "False");
+    }
+}
+
+TEST(UIManagerTest, LanguageSwitchRewritesTheScreenOnShow) {
+    ShellApp app;
+    ToSelection(app);
+    SceneLoader* scene = app.Scene();
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    app.Ui()->AdjustUI();
+    EXPECT_FALSE(app.Prefs()->english);
+    EXPECT_EQ(app.engine.Store().GetString("English"), "false");
+    EXPECT_TRUE(scene->disclaimerBM->ActiveSelf());
+    EXPECT_FALSE(scene->disclaimerEng->ActiveSelf());
+    EXPECT_EQ(app.Find("header")->Get<kt::Text>()->Get(), "PILIHAN");
+    app.Ui()->CloseInfoPanel();
+    app.Advance(1.2);
+
+    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.RunUntilScreen("Game", 20));
+    scene = app.Scene();
+    EXPECT_EQ(scene->collectText->Get(), "Memungut");
+    app.Ui()->AdjustUI();
+    EXPECT_EQ(scene->collectText->Get(), "Collect");
+    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_Eng");
+    app.Ui()->AdjustUI();
+    EXPECT_EQ(scene->collectText->Get(), "Memungut");
+    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_BM");
+    EXPECT_TRUE(app.Texts("WARN").empty());
+
+    app.Open("Animation");
+    app.Ui()->AdjustUI();
+    EXPECT_EQ(app.Texts("WARN").back(), "Something wrong with AdjustUI");
+    EXPECT_TRUE(app.Prefs()->english) << "the flag has changed all the same";
+}
+
+TEST(UIManagerTest, ExitPanelOnAScreenItDoesNotKnowWarnsAndKeepsItsText) {
+    ShellApp app;
+    app.Open("Menu");
+    app.Ui()->SetupExitPanel();
+    EXPECT_EQ(app.Texts("WARN").back(), "Something wrong with SetupExitPanel");
+    EXPECT_EQ(Question(app), "QUIT?");
+}
+
+TEST(UIManagerTest, SharedTablesKeepTheirExactSpacing) {
+    EXPECT_EQ(UIManager::wizardBM[8], "Bayaran sewa kepada\npemegang Surat Hakmilik ");
+    EXPECT_EQ(UIManager::wizardEng[10], "Rent payment\nto Hotel owner");
+    EXPECT_EQ(UIManager::wizardEng[3],
+              "• When you stop at a land on the\n  board, refer the color of the land.\n\n• Tap the same color on "
+              "the\n  color wheel\n\n• For now, press on any color\n  to proceed");
+    EXPECT_EQ(UIManager::calcEngStrings[7], "Total = <size=25>RM</size> 0");
+    EXPECT_EQ(UIManager::calcBMStrings[0], "Kalkulator <color=\"lime\">aktif</color>\n\nPilih transaksi anda\nseterusnya");
+}
