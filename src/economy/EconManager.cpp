@@ -80,9 +80,11 @@ void EconManager::SwitchCondition() {
 }
 
 void EconManager::SwitchSalary() {
-    if (SoundLocked()) {
+    // A lock that pushed this change's countdown past it makes the change
+    // wait for that countdown too, so that the countdown always comes first.
+    if (SoundLocked() || IsInvoking("ShowCountdownText")) {
         engine().Log("Else initiated");
-        Invoke("SwitchSalary", sceneLoader->soundCountdown, [this] { SwitchSalary(); });
+        Invoke("SwitchSalary", SoundLocked() ? sceneLoader->soundCountdown : 0, [this] { SwitchSalary(); });
         return;
     }
     const int direction = engine().Random().Range(0, 2);

@@ -1,0 +1,360 @@
+#include "economy/EconManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/SoundSource.h"
+#include "platform/Text.h"
+#include "prefs/PrefsManager.h"
+#include "shell/AudioManager.h"
+#include "shell/SceneLoader.h"
+#include "support/EconomyScreen.h"
+
+using kt::Color32;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kTolerance = 1e-6;
+
+// A timed call runs on the first frame at or after its due time; a lock that
+// expires in the same frame may cost one more frame.
+void ExpectAround(double actual, double expected) {
+    EXPECT_GE(actual, expected - kTolerance);
+    EXPECT_LE(actual, expected + 2 * kFrame + kTolerance);
+}
+
+uint32_t Bits(float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+const std::string& Cue(kt::SoundSource* source) { return source->cue; }
+
+}  // namespace
+
+TEST(EconManagerTest, ConditionsCarryTheirSinglePrecisionMultipliersNamesAndColours) {
+    EconomyScreen s;
+    const Color32 blue(84, 126, 225, 255), red(248, 73, 84, 255), green(32, 195, 53, 255);
+    struct Row {
+        uint32_t bits;
+        Color32 color;
+        const char* eng;
+        const char* bm;
+    };
+    const Row rows[7] = {
+        {0x3F800000, blue, "The economy is stable", "Ekonomi stabil"},
+        {0x3F933333, red, "New highway proposed to serve the area", "Lebuh raya baru dicadangkan untuk dibina"},
+        {0x3FA66666, red, "University and school built nearby", "Universiti dan sekolah dibina berdekatan"},
+        {0x3FB9999A, red, "New shopping mall to be built nearby", "Pusat membeli-belah baru akan dibina berdekatan"},
+        {0x3F59999A, green, "Crime rate increased", "Kadar jenayah meningkat"},
+        {0x3F333333, green, "Neigbouring land gazetted as cemetery",
+         "Tanah berdekatan diwartakan sebagai tanah perkuburan"},
+        {0x3F0CCCCD, green, "Town planning implementation failed", "Pelaksanaan perancangan bandar gagal"},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const EconomyConditions& c = s.econ->conditions[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Bits(c.purchaseMult), rows[i].bits);
+        EXPECT_EQ(Bits(c.rentMult), rows[i].bits);
+        EXPECT_EQ(Bits(c.mortgageMult), rows[i].bits);
+        EXPECT_EQ(c.textColor, rows[i].color);
+        EXPECT_EQ(c.conditionNameEng, rows[i].eng);
+        EXPECT_EQ(c.conditionNameBM, rows[i].bm);
+    }
+    EXPECT_EQ(s.econ->currentCondition, 0);
+    EXPECT_EQ(s.econ->previousCondition, 7);
+    EXPECT_EQ(s.econ->startValue, 1400);
+    EXPECT_EQ(s.econ->countDown, 10);
+    EXPECT_FALSE(s.econ->IsInvoking());
+}
+
+TEST(EconManagerTest, StartCountDownRunsCountdownThenStartChange) {
+    EconomyScreen s(7);
+    kt::RandomSource peek = s.engine.Random();
+    const int condGap = peek.Range(60, 180);
+    const int salaryGap = peek.Range(120, 300);
+    // The case needs the first condition change clear of the countdown's lock.
+    ASSERT_FALSE(condGap >= salaryGap - 12 && condGap < salaryGap + 1) << "pick another seed";
+
+    s.Sync();
+    const double t0 = s.Now();
+    s.econ->startValue = 1700;
+    s.econ->StartCountDown();
+    EXPECT_EQ(s.SalaryLabel(), "1700");
+    EXPECT_EQ(s.Logs("Invoked "),
+              (std::vector<std::string>{
+                  "Invoked SwitchCondition with gap: " + std::to_string(condGap / 60) + "m " +
+                      std::to_string(condGap % 60) + "s",
+                  "Invoked SwitchSalary with gap: " + std::to_string(salaryGap / 60) + "m " +
+                      std::to_string(salaryGap % 60) + "s"}));
+
+    s.Advance(salaryGap + 1);
+    const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+    ASSERT_EQ(ticks.size(), 10u);
+    for (int i = 0; i < 10; ++i) ExpectAround(ticks[i], t0 + salaryGap - 10 + i);
+    const std::vector<double> changes = s.LogTimes("Fluctuated salary: ");
+    ASSERT_EQ(changes.size(), 1u);
+    ExpectAround(changes[0], t0 + salaryGap);
+    EXPECT_EQ(s.SoundTimes(Cue(s.audio->cashRegister)), changes);
+    EXPECT_FALSE(s.badge->ActiveSelf());
+    EXPECT_EQ(s.badgeText->Get(), "10");
+    EXPECT_TRUE(s.startValueAnim->IsEnabled());
+    // gameInPlay is off: each chain has run once and ended.
+    EXPECT_FALSE(s.econ->IsInvoking());
+}
+
+TEST(EconManagerTest, GapLinesShowMinutesAndShortestSeconds) {
+    EconomyScreen s;
+    const struct {
+        float gap;
+        const char* text;
+    } cases[] = {
+        {157, "2m 37s"}, {60, "1m 0s"}, {179, "2m 59s"}, {9.7f, "0m 9.7s"}, {130.5f, "2m 10.5s"}, {-5, "0m -5s"},
+    };
+    for (const auto& c : cases) {
+        s.prefs->savedConditionCountdown = c.gap;
+        s.prefs->savedSalaryCountdown = 200;
+        s.econ->LoadGame();
+        ASSERT_FALSE(s.Logs("Invoked SwitchCondition").empty());
+        EXPECT_EQ(s.Logs("Invoked SwitchCondition").back(), std::string("Invoked SwitchCondition with gap: ") + c.text);
+    }
+}
+
+TEST(EconManagerTest, StartChangeIsClampedAfterTheUnclampedLine) {
+    const struct {
+        int start;
+        int direction;  // the draw that pushes past the bound: 0 lowers, 1 raises
+        int bound;
+    } cases[] = {{1000, 0, 1000}, {2000, 1, 2000}};
+    for (const auto& c : cases) {
+        EconomyScreen s;
+        uint64_t seed = 1;
+        for (;; ++seed) {
+            kt::RandomSource probe(seed);
+            if (probe.Range(0, 2) == c.direction) break;
+        }
+        s.engine.Random().Seed(seed);
+        kt::RandomSource peek = s.engine.Random();
+        peek.Range(0, 2);
+        const int steps = peek.Range(1, 6);
+        const int unclamped = c.start + (c.direction == 1 ? 100 : -100) * steps;
+
+        s.econ->startValue = c.start;
+        s.econ->SwitchSalary();
+        EXPECT_EQ(s.Logs("Fluctuated salary: "),
+                  std::vector<std::string>{"Fluctuated salary: " + std::to_string(unclamped)});
+        EXPECT_EQ(s.Logs("Adjusted salary: "), std::vector<std::string>{"Adjusted salary: " + std::to_string(c.bound)});
+        EXPECT_EQ(s.econ->startValue, c.bound);
+        EXPECT_EQ(s.SalaryLabel(), std::to_string(c.bound));
+        EXPECT_EQ(s.SoundTimes(Cue(s.audio->cashRegister)).size(), 1u);
+        EXPECT_EQ(s.Logs("Next salary change in: ").size(), 1u);
+    }
+}
+
+TEST(EconManagerTest, ConditionSwitchTakesTheLockAndRedrawsTheBanner) {
+    EconomyScreen s(3);
+    s.scene->calculation = true;
+    s.econ->currentCondition = 4;
+    kt::RandomSource peek = s.engine.Random();
+    const int next = peek.Range(0, 7);
+    const int gap = peek.Range(60, 180);
+
+    s.econ->SwitchCondition();
+    EXPECT_EQ(s.econ->previousCondition, 4);
+    EXPECT_EQ(s.econ->currentCondition, next);
+    EXPECT_TRUE(s.scene->soundIsRunning);
+    EXPECT_FLOAT_EQ(s.scene->soundCountdown, 12);
+    EXPECT_EQ(s.SoundTimes(Cue(s.audio->conditionChange)).size(), 1u);
+    EXPECT_EQ(s.Logs("current condition: "), std::vector<std::string>{"current condition: " + std::to_string(next)});
+    EXPECT_EQ(s.econ->condChangeGap, static_cast<float>(gap));
+    const char* banner = next == 0 ? "STABLE !" : next <= 3 ? "YOU GET\n<size=90>MORE !</size>" : "YOU GET\n<size=90>LESS !</size>";
+    EXPECT_EQ(s.scene->calcCondText->Get(), banner);
+    EXPECT_FALSE(s.econ->IsInvoking("SwitchCondition"));  // gameInPlay is off
+}
+
+TEST(EconManagerTest, OperationsFallingDueUnderTheLockWaitForIt) {
+    // {first operation, when the second falls due after it, when the second runs after it}
+    const struct {
+        const char* name;
+        bool countdownFirst;
+        double dueAfter;
+        double runsAfter;
+    } cases[] = {
+        {"condition change 3 s into a countdown", true, 3, 10},
+        {"countdown 4 s into a condition change", false, 4, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EconomyScreen s;
+        EconManager* econ = s.econ;
+        const double t0 = s.Now() + 1;
+        auto countdown = [econ] { econ->ShowCountdownText(); };
+        auto condition = [econ] { econ->SwitchCondition(); };
+        s.At(1, c.countdownFirst ? std::function<void()>(countdown) : condition);
+        s.At(1 + c.dueAfter, c.countdownFirst ? std::function<void()>(condition) : countdown);
+        s.Advance(40);
+
+        const std::vector<double> switches = s.LogTimes("current condition: ");
+        const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+        ASSERT_EQ(switches.size(), 1u);
+        ASSERT_EQ(ticks.size(), 10u);
+        ExpectAround(c.countdownFirst ? switches[0] : ticks[0], t0 + c.runsAfter);
+        ExpectAround(c.countdownFirst ? ticks[0] : switches[0], t0);
+    }
+}
+
+TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
+    EconomyScreen s;
+    s.prefs->savedCondition = 2;
+    s.prefs->savedSalary = 1500;
+    s.prefs->savedConditionCountdown = 100;
+    s.prefs->savedSalaryCountdown = 9.7f;
+    s.Sync();
+    const double t0 = s.Now();
+    s.econ->LoadGame();
+    EXPECT_EQ(s.econ->currentCondition, 2);
+    EXPECT_EQ(s.econ->previousCondition, 7);
+    EXPECT_EQ(s.SalaryLabel(), "1500");
+    EXPECT_EQ(s.Logs("Invoked SwitchSalary with gap: "), std::vector<std::string>{"Invoked SwitchSalary with gap: 0m 9.7s"});
+
+    s.Advance(12);
+    // The countdown's delay of -0.3 s counts as zero: it starts on the next frame.
+    const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+    ASSERT_EQ(ticks.size(), 10u);
+    ExpectAround(ticks[0], t0);
+    const std::vector<double> waits = s.LogTimes("Else initiated");
+    ASSERT_FALSE(waits.empty());
+    ExpectAround(waits[0], t0 + 9.7);
+    const std::vector<double> changes = s.LogTimes("Fluctuated salary: ");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_GE(changes[0], ticks[0] + 10 - kTolerance);
+    EXPECT_LE(changes[0], ticks[0] + 10 + 2 * kFrame);
+    EXPECT_FALSE(s.badge->ActiveSelf());
+}
+
+TEST(EconManagerTest, CountdownPushedPastItsStartChangeStillComesFirst) {
+    // The START change falls due 22 s after the load, its countdown at 12 s; a
+    // condition change shortly before 12 s holds the lock until 22 s or later.
+    for (float conditionAt : {10.0f, 10.5f, 11.0f}) {
+        SCOPED_TRACE(conditionAt);
+        EconomyScreen s;
+        s.prefs->savedSalary = 1400;
+        s.prefs->savedConditionCountdown = conditionAt;
+        s.prefs->savedSalaryCountdown = 22;
+        s.Sync();
+        const double t0 = s.Now();
+        s.econ->LoadGame();
+        s.Advance(40);
+
+        const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+        const std::vector<double> changes = s.LogTimes("Fluctuated salary: ");
+        ASSERT_EQ(ticks.size(), 10u);
+        ASSERT_EQ(changes.size(), 1u);
+        ExpectAround(ticks[0], t0 + conditionAt + 12);
+        ExpectAround(changes[0], ticks[0] + 10);
+    }
+}
+
+TEST(EconManagerTest, StopCountdownDuringTheCountdownResetsEverything) {
+    EconomyScreen s;
+    s.econ->gameInPlay = true;
+    s.econ->currentCondition = 3;
+    s.econ->startValue = 1800;
+    s.At(1, [&] { s.econ->ShowCountdownText(); });
+    s.Advance(4.5);
+    ASSERT_TRUE(s.badge->ActiveSelf());
+    ASSERT_EQ(s.badgeText->Get(), "7");
+    ASSERT_FALSE(s.startValueAnim->IsEnabled());
+
+    s.Sync();
+    s.econ->StopCountdown();
+    EXPECT_FALSE(s.badge->ActiveSelf());
+    EXPECT_EQ(s.badgeText->Get(), "10");
+    EXPECT_EQ(s.econ->countDown, 10);
+    EXPECT_TRUE(s.startValueAnim->IsEnabled());
+    EXPECT_EQ(s.SalaryLabel(), "1400");
+    EXPECT_EQ(s.econ->startValue, 1400);
+    EXPECT_EQ(s.econ->currentCondition, 0);
+    EXPECT_EQ(s.econ->previousCondition, 7);
+    EXPECT_FALSE(s.econ->IsInvoking());
+
+    const size_t sounds = s.events.size();
+    s.Advance(600);
+    EXPECT_EQ(s.events.size(), sounds);
+}
+
+TEST(EconManagerTest, LoadGameDuringTheCountdownStartsTheNextOneFromTen) {
+    EconomyScreen s;
+    s.At(1, [&] { s.econ->ShowCountdownText(); });
+    s.Advance(4.5);
+    ASSERT_EQ(s.badgeText->Get(), "7");
+
+    s.prefs->savedSalary = 1200;
+    s.prefs->savedConditionCountdown = 100;
+    s.prefs->savedSalaryCountdown = 30;
+    s.Sync();
+    s.econ->LoadGame();
+    EXPECT_FALSE(s.badge->ActiveSelf());
+    EXPECT_EQ(s.badgeText->Get(), "10");
+    EXPECT_TRUE(s.startValueAnim->IsEnabled());
+
+    const size_t before = s.SoundTimes(Cue(s.audio->countdownSalary)).size();
+    s.Advance(31);
+    EXPECT_EQ(s.SoundTimes(Cue(s.audio->countdownSalary)).size(), before + 10);
+    EXPECT_EQ(s.LogTimes("Fluctuated salary: ").size(), 1u);
+}
+
+TEST(EconManagerTest, ThreeHourGameKeepsTheClocksApartAndWindsDown) {
+    EconomyScreen s(11);
+    s.econ->gameInPlay = true;
+    s.Sync();
+    s.econ->StartCountDown();
+    s.Advance(3 * 3600);
+
+    const std::vector<double> switches = s.LogTimes("current condition: ");
+    const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+    const std::vector<double> changes = s.LogTimes("Fluctuated salary: ");
+    const std::vector<std::string> values = s.Logs("Adjusted salary: ");
+    ASSERT_GT(switches.size(), 60u);
+    ASSERT_GT(changes.size(), 36u);
+
+    // Every START change follows its own ten-tick countdown.
+    ASSERT_GE(ticks.size(), 10 * changes.size());
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const double start = ticks[10 * i];
+        for (int k = 1; k < 10; ++k) ExpectAround(ticks[10 * i + k], start + k);
+        EXPECT_GE(changes[i], start + 10 - kTolerance);
+        if (i + 1 < changes.size()) EXPECT_GE(changes[i + 1] - changes[i], 120 - kTolerance);
+    }
+    // No condition change sounds inside a countdown, and no countdown starts
+    // while a condition change holds the lock.
+    for (double sw : switches) {
+        for (size_t i = 0; i * 10 < ticks.size(); ++i) {
+            const double start = ticks[10 * i];
+            EXPECT_FALSE(sw > start + kTolerance && sw < start + 10 - kTolerance) << sw << " in countdown at " << start;
+            EXPECT_FALSE(start > sw + kTolerance && start < sw + 12 - kTolerance) << "countdown " << start << " after " << sw;
+        }
+    }
+    for (size_t i = 1; i < switches.size(); ++i) EXPECT_GE(switches[i] - switches[i - 1], 60 - kTolerance);
+    int previous = 1400;
+    for (const std::string& line : values) {
+        const int v = std::stoi(line.substr(std::string("Adjusted salary: ").size()));
+        EXPECT_GE(v, 1000);
+        EXPECT_LE(v, 2000);
+        EXPECT_EQ(v % 100, 0);
+        EXPECT_LE(std::abs(v - previous), 500);
+        previous = v;
+    }
+
+    s.econ->gameInPlay = false;
+    s.Advance(1800);
+    EXPECT_LE(s.LogTimes("current condition: ").size(), switches.size() + 1);
+    EXPECT_LE(s.LogTimes("Fluctuated salary: ").size(), changes.size() + 1);
+    EXPECT_FALSE(s.econ->IsInvoking());
+}
