@@ -25,7 +25,7 @@ constexpr float kLeft = 70;         // captions and row pictures start here
 constexpr float kRmX = 770;         // "RM" before the money values
 constexpr float kValueX = 970;      // centre of the right-aligned value column
 constexpr float kValueW = 260;
-constexpr float kRowH = 70;
+constexpr float kRowH = 64;
 
 // What a row of the table shows.
 enum class RowPicture { None, Lands, Houses, Hotel };
@@ -115,7 +115,7 @@ void BuildLandTable(PanelParts& p, Element* captions, int lands) {
         y += 75;
     }
     AddRentHeader(p, captions, y);
-    y += 90;
+    y += 80;
     struct Row {
         RowPicture picture;
         int n;
@@ -131,7 +131,7 @@ void BuildLandTable(PanelParts& p, Element* captions, int lands) {
         AddValue(p, rows[i].key, y);
         y += kRowH;
     }
-    AddLoanRows(p, y + 40);
+    AddLoanRows(p, y + 20);
 }
 
 void BuildSpecialTable(PanelParts& p, Element* captions, int owned) {
@@ -158,7 +158,7 @@ void BuildTitle(PanelParts& p, bool land, bool subtitle) {
     const float h = 800 - top;
     Image* band = AddPicture(p.root, "ColorBand", RectLayout::At(kCardW / 2, top + h / 2, kCardW, h), "");
     p.load->colorChangeList.push_back(band);
-    Text* title = AddLabel(band->element, "townNames", RectLayout::Fill(28), "", land ? 54 : 44, kInk, true,
+    Text* title = AddLabel(band->element, "townNames", RectLayout::Fill(28), "", land ? 54 : 50, kInk, true,
                            subtitle ? TextAlign::Left : TextAlign::Center);
     p.load->townNames = title;
     // The subtitle is the title's child; it sits on the white card just above the band.
@@ -254,7 +254,7 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     BuildCalculatorArea(p);  // child 6
 
     Element* buttons = root->AddChild("Buttons");  // above the calculator area
-    buttons->SetLayout(RectLayout::At(kCardW / 2, 1960, kCardW, 150));
+    buttons->SetLayout(RectLayout::At(kCardW / 2, 2000, kCardW, 150));
     PrefabLoad* load = p.load;
     AddRoundButton(buttons, "infoButton", 200, "icon_info", nullptr);
     AddRoundButton(buttons, "TogglePressed", kCardW / 2, "icon_calculator", [load] { load->TogglePressed(); });
