@@ -13,9 +13,9 @@ namespace {
 // The card at full size in the middle of the stage, and as a small card on the
 // right between the START value and the colour wheel, where it hides none of
 // the Game screen's buttons.
-constexpr float kCardW = 900, kCardH = 1260;
+constexpr float kCardW = 1000, kCardH = 1400;
 constexpr float kLargeX = 621, kLargeY = 1080;
-constexpr float kSmallScale = 0.28f;
+constexpr float kSmallScale = 0.252f;
 constexpr float kSmallX = 1105, kSmallY = 770;
 
 const Color32 kInk(28, 32, 58);
@@ -115,12 +115,12 @@ void BuildCardBody(Element* root) {
     // The face art has its coloured bar (with an X on the right) across the top
     // and a white panel over most of the rest.
     Element* topBar = face->AddChild("TopBar");
-    topBar->SetLayout(RectLayout::At(400, 150, 640, 170));
+    topBar->SetLayout(RectLayout::At(kCardW * 0.444f, kCardH * 0.119f, kCardW * 0.71f, kCardH * 0.135f));
     Text* title = AddLabel(topBar, "titleText", RectLayout::Fill(), 68, kCream, true);
     title->style.font = 1;
     title->style.wrap = false;
     title->Restyle();
-    Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, 771, 700, 760), 64, kInk);
+    Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, kCardH * 0.612f, kCardW * 0.78f, kCardH * 0.6f), 72, kInk);
     action->style.lineSpacing = 1.15f;
     action->Restyle();
     face->SetActive(false);
@@ -136,6 +136,9 @@ void AddClips(Animator* anim) {
     const std::string front = "CardBody/frontCardImg";
     const std::string face = "CardBody/Face";
     const std::string dim = "Backdrop";
+    // The explanation panel fades while the card is large, so that the open
+    // card is all one reads; the code alone decides whether it is shown.
+    const std::string info = "infoParent";
 
     Clip& popup = anim->AddClip("Popup", 0.5f);
     popup.AddTrack(body, Prop::PosX, {{0, kLargeX}})
@@ -156,7 +159,8 @@ void AddClips(Animator* anim) {
         .AddTrack(body, Prop::Rotation, {{0, 0}})
         .AddTrack(body, Prop::Opacity, {{0, 1}})
         .AddTrack(dim, Prop::Opacity, {{0, 1}, {0.4f, 0}})
-        .AddTrack(dim, Prop::Active, {{0, 1, Ease::Step}, {0.45f, 0}});
+        .AddTrack(dim, Prop::Active, {{0, 1, Ease::Step}, {0.45f, 0}})
+        .AddTrack(info, Prop::Opacity, {{0, 0}, {0.5f, 1}});
 
     // Grows back from the corner and turns over half way: the front gives way to the face.
     Clip& maximize = anim->AddClip("Maximize", 0.6f);
@@ -169,7 +173,8 @@ void AddClips(Animator* anim) {
         .AddTrack(front, Prop::Active, {{0, 1, Ease::Step}, {0.25f, 0}})
         .AddTrack(face, Prop::Active, {{0, 0, Ease::Step}, {0.25f, 1}})
         .AddTrack(dim, Prop::Active, {{0, 1}})
-        .AddTrack(dim, Prop::Opacity, {{0, 0}, {0.3f, 1}});
+        .AddTrack(dim, Prop::Opacity, {{0, 0}, {0.3f, 1}})
+        .AddTrack(info, Prop::Opacity, {{0, 1}, {0.3f, 0}});
 
     // Flies off the top of the stage, turning as it goes.
     Clip& close = anim->AddClip("Close", 0.6f);

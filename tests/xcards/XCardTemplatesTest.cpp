@@ -128,6 +128,19 @@ TEST_F(XCardTemplatesTest, OpensLargeWithItsInstructionReadable) {
     EXPECT_EQ(TappedAt(r.Center()), Body()->Child(2));
 }
 
+TEST_F(XCardTemplatesTest, ExplanationPanelFadesWhileTheCardIsLarge) {
+    Element* info = card->Child(1);
+    loop.Advance(1);
+    Fire("Minimize");
+    info->SetActive(true);
+    EXPECT_FLOAT_EQ(info->Opacity(), 1);
+    Fire("Maximize");
+    EXPECT_TRUE(info->ActiveSelf());
+    EXPECT_FLOAT_EQ(info->Opacity(), 0);
+    Fire("Minimize");
+    EXPECT_FLOAT_EQ(info->Opacity(), 1);
+}
+
 TEST_F(XCardTemplatesTest, EveryLabelIsReadableAtFullSize) {
     std::vector<Text*> labels;
     card->GetAllInChildren<Text>(labels);
