@@ -55,8 +55,11 @@ void BuildNewsScreen(Element* root, int index, bool english) {
 
     Element* frame = AddPicture(root, "Frame", RectLayout::At(621, 880, 1120, 700), "", Color32(44, 48, 66), 28)->element;
     AddPicture(frame, "Picture", RectLayout::Fill(20), "news_" + std::to_string(index));
-    Element* live = AddPicture(frame, "Live", RectLayout::At(130, 70, 180, 76), "", kNewsRed, 12)->element;
-    AddLabel(live, "Label", RectLayout::Fill(), english ? "LIVE" : "LANGSUNG", english ? 46 : 40, kPaper, true);
+    Element* live = AddPicture(frame, "Live", RectLayout::At(english ? 130 : 170, 70, english ? 180 : 260, 76), "",
+                               kNewsRed, 12)->element;
+    Text* liveLabel = AddLabel(live, "Label", RectLayout::Fill(), english ? "LIVE" : "LANGSUNG", 42, kPaper, true);
+    liveLabel->style.wrap = false;
+    liveLabel->Restyle();
 
     Element* bar = AddPicture(root, "BreakingBar", RectLayout::At(621, 1340, 1180, 130), "", kNewsRed, 10)->element;
     Text* breaking = AddLabel(bar, "Label", RectLayout::Fill(), english ? "BREAKING NEWS" : "BERITA TERKINI", 72,
