@@ -52,6 +52,11 @@ void EconManager::LoadGame() {
     CancelInvoke();
     if (countdownRunning) EndCountdown();
     currentCondition = prefsManager->savedCondition;
+    if (currentCondition < 0 || currentCondition >= static_cast<int>(conditions.size())) {
+        // The store is outside input; an index past the table would be read by every panel.
+        engine().Warn("Something wrong with the saved condition: " + std::to_string(currentCondition));
+        currentCondition = 0;
+    }
     previousCondition = 7;
     startValue = prefsManager->savedSalary;
     WriteSalary(std::to_string(startValue));
@@ -137,9 +142,11 @@ void EconManager::Countdown() {
 bool EconManager::SoundLocked() const { return sceneLoader->soundIsRunning; }
 
 void EconManager::ScheduleClocks() {
+    // The countdown goes first: a delay that counts as zero (a loaded START gap
+    // under 10 s) starts it before anything else due at once.
+    Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
     Invoke("SwitchCondition", condChangeGap, [this] { SwitchCondition(); });
     Invoke("SwitchSalary", salaryChangeGap, [this] { SwitchSalary(); });
-    Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
 }
 
 void EconManager::EndCountdown() {

@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/SoundSource.h"
 #include "platform/Text.h"
+#include "platform/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AudioManager.h"
 #include "shell/SceneLoader.h"
@@ -236,6 +237,38 @@ TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
     EXPECT_GE(changes[0], ticks[0] + 10 - kTolerance);
     EXPECT_LE(changes[0], ticks[0] + 10 + 2 * kFrame);
     EXPECT_FALSE(s.badge->ActiveSelf());
+}
+
+TEST(EconManagerTest, LoadingAnEmptySaveCountsDownFirst) {
+    EconomyScreen s;  // nothing saved: every saved field reads 0
+    s.Sync();
+    const double t0 = s.Now();
+    s.econ->LoadGame();
+    EXPECT_EQ(s.SalaryLabel(), "0");
+    EXPECT_EQ(s.econ->currentCondition, 0);
+    s.Advance(40);
+
+    const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+    ASSERT_EQ(ticks.size(), 10u);
+    ExpectAround(ticks[0], t0);
+    ASSERT_EQ(s.LogTimes("current condition: ").size(), 1u);
+    EXPECT_GE(s.LogTimes("current condition: ")[0], ticks[0] + 10 - kTolerance);
+    ASSERT_EQ(s.LogTimes("Fluctuated salary: ").size(), 1u);
+    EXPECT_GE(s.LogTimes("Fluctuated salary: ")[0], ticks[0] + 10 - kTolerance);
+    EXPECT_EQ(s.Logs("Adjusted salary: "), std::vector<std::string>{"Adjusted salary: 1000"});
+}
+
+TEST(EconManagerTest, LoadedConditionOutsideTheTableFallsBackToStable) {
+    EconomyScreen s;
+    s.prefs->savedCondition = 9;
+    s.prefs->savedSalary = 1300;
+    s.prefs->savedConditionCountdown = 100;
+    s.prefs->savedSalaryCountdown = 200;
+    s.econ->LoadGame();
+    EXPECT_EQ(s.econ->currentCondition, 0);
+    EXPECT_EQ(kt::RecorderOf(s.engine).Texts("WARN"),
+              std::vector<std::string>{"Something wrong with the saved condition: 9"});
+    EXPECT_EQ(s.SalaryLabel(), "1300");
 }
 
 TEST(EconManagerTest, CountdownPushedPastItsStartChangeStillComesFirst) {
