@@ -158,6 +158,18 @@ void Engine::LoadScreen(const std::string& name) {
     auto builder = it->second;
     ++dispatchDepth;
     while (screenRoot->ChildCount() > 0) DestroyNow(screenRoot->Child(screenRoot->ChildCount() - 1));
+    // Components the old builder put on the root itself go with their screen.
+    std::vector<std::unique_ptr<Component>> rootComponents;
+    rootComponents.swap(screenRoot->components);
+    for (auto& c : rootComponents) {
+        if (c->awoken) {
+            c->OnDisable();
+            c->OnDestroy();
+            c->awoken = false;
+        }
+        scheduler.CancelEverything(c.get());
+    }
+    rootComponents.clear();
     screenOverlay.reset();
     screenName = name;
     std::vector<Component*> fresh;

@@ -73,17 +73,24 @@ TEST(Screen, LoadingAScreenReplacesTheOldOneAndItsCalls) {
         auto* p = root->AddChild("Holder")->Add<Part>("one");
         p->Invoke("Later", 5, [&] { ++fired; });
     });
-    engine.RegisterScreen("Two", [](Element* root) { root->AddChild("Holder")->Add<Part>("two"); });
+    engine.RegisterScreen("Two", [&](Element* root) {
+        auto* p = root->Add<Part>("two");
+        p->Invoke("Later", 5, [&] { ++fired; });
+    });
+    engine.RegisterScreen("Three", [](Element*) {});
     std::vector<std::string> opened;
     engine.onScreenOpened = [&](const std::string& n) { opened.push_back(n); };
     engine.LoadScreen("One");
     Element* keep = engine.PersistentRoot()->AddChild("Keep");
     Ref<Element> keepRef(keep);
     engine.LoadScreen("Two");
+    engine.LoadScreen("Three");
     loop.Advance(10);
     EXPECT_EQ(fired, 0);
     EXPECT_TRUE(keepRef);
-    EXPECT_EQ(engine.ScreenName(), "Two");
-    EXPECT_EQ(opened, (std::vector<std::string>{"One", "Two"}));
-    EXPECT_EQ(journal, (std::vector<std::string>{"awake one", "start one", "gone one", "awake two", "start two"}));
+    EXPECT_EQ(engine.ScreenName(), "Three");
+    EXPECT_TRUE(engine.ScreenRoot()->Components().empty());
+    EXPECT_EQ(opened, (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake one", "start one", "gone one", "awake two", "start two",
+                                                 "gone two"}));
 }
