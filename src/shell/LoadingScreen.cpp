@@ -29,7 +29,7 @@ Element* Hidden(Element* e) {
 
 // The loading text with a bar that fills until the next screen comes.
 Element* BuildLoadingText(Element* parent) {
-    Element* e = Hidden(AddGroup(parent, "loadingText", RectLayout::At(621, 1940, 900, 160)));
+    Element* e = Hidden(AddGroup(parent, "loadingText", RectLayout::At(621, 1990, 900, 160)));
     AddLabel(e, "Label", RectLayout::At(450, 50, 900, 80), "LOADING", 44, Color32(255, 255, 255, 230), true);
     Element* bar = AddBox(e, "Bar", RectLayout::At(450, 125, 600, 18), Color32(255, 255, 255, 60), 9)->element;
     RectLayout fromLeft;
@@ -89,7 +89,7 @@ void BuildLoadingScreen(Element* root) {
 
     AddPicture(screen, "Background", RectLayout::Fill(), "bg_loading");
 
-    Element* ring = BuildLogoPart(screen, "logoRing", "logo_ring", RectLayout::At(621, 960, 700, 700));
+    Element* ring = BuildLogoPart(screen, "logoRing", "logo_ring", RectLayout::At(621, 1104, 700, 700));
     auto* ringAnim = ring->Add<Animator>();
     ringAnim->AddClip("Show", 1.0f)
         .AddTrack("", Prop::Scale, {{0, 1.7f, Ease::OutQuad}, {0.8f, 1}})
@@ -97,7 +97,7 @@ void BuildLoadingScreen(Element* root) {
         .AddTrack("", Prop::Rotation, {{0, -120, Ease::OutQuad}, {1.0f, 0}});
     ringAnim->defaultClip = "Show";
 
-    Element* square = BuildLogoPart(screen, "logoSquare", "logo_square", RectLayout::At(621, 960, 420, 420));
+    Element* square = BuildLogoPart(screen, "logoSquare", "logo_square", RectLayout::At(621, 1104, 420, 420));
     auto* squareAnim = square->Add<Animator>();
     squareAnim->AddClip("Show", 0.7f)
         .AddTrack("", Prop::Scale, {{0, 0, Ease::OutBack}, {0.7f, 1}})
@@ -105,10 +105,10 @@ void BuildLoadingScreen(Element* root) {
         .AddTrack("", Prop::Opacity, {{0, 0}, {0.25f, 1}});
     squareAnim->defaultClip = "Show";
 
-    Element* label = BuildLogoPart(screen, "logoLabel", "logo_label", RectLayout::At(621, 1420, 900, 180));
+    Element* label = BuildLogoPart(screen, "logoLabel", "logo_label", RectLayout::At(621, 1700, 900, 180));
     auto* labelAnim = label->Add<Animator>();
     labelAnim->AddClip("Show", 0.7f)
-        .AddTrack("", Prop::PosY, {{0, 1500, Ease::OutQuad}, {0.7f, 1420}})
+        .AddTrack("", Prop::PosY, {{0, 1780, Ease::OutQuad}, {0.7f, 1700}})
         .AddTrack("", Prop::Opacity, {{0, 0}, {0.5f, 1}});
     labelAnim->defaultClip = "Show";
 
