@@ -67,8 +67,8 @@ void BuildNewsScreen(Element* root, int index, bool english) {
     breaking->style.font = 1;
     breaking->Restyle();
 
-    Element* headline = AddPicture(root, "Headline", RectLayout::At(621, 1540, 1180, 240), "", kPaper, 16)->element;
-    AddLabel(headline, "Label", RectLayout::Fill(24), english ? kHeadlineEng[index] : kHeadlineBM[index], 58, kInk,
+    Element* headline = AddPicture(root, "HeadlineBar", RectLayout::At(621, 1540, 1180, 240), "", kPaper, 16)->element;
+    AddLabel(headline, "Headline", RectLayout::Fill(24), english ? kHeadlineEng[index] : kHeadlineBM[index], 58, kInk,
              true);
 
     Element* ticker = AddPicture(root, "Ticker", RectLayout::At(621, 1720, 1180, 84), "", kGold, 10)->element;
@@ -80,7 +80,7 @@ void BuildNewsScreen(Element* root, int index, bool english) {
     clip.AddTrack("", Prop::Opacity, {{0, 0, Ease::OutQuad}, {0.3f, 1}});
     clip.AddTrack("Frame", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {0.5f, 1}});
     clip.AddTrack("BreakingBar", Prop::PosX, {{0, -700}, {0.3f, -700, Ease::OutQuad}, {0.8f, 621}});
-    clip.AddTrack("Headline", Prop::Opacity, {{0, 0}, {0.8f, 0, Ease::OutQuad}, {1.2f, 1}});
+    clip.AddTrack("HeadlineBar", Prop::Opacity, {{0, 0}, {0.8f, 0, Ease::OutQuad}, {1.2f, 1}});
     clip.AddTrack("Ticker", Prop::PosX, {{0, 1900}, {0.6f, 1900, Ease::OutQuad}, {1.2f, 621}});
     clip.AddTrack("Frame/Live", Prop::Opacity,
                   {{0, 1, Ease::Step}, {0.6f, 0.25f, Ease::Step}, {1.2f, 1, Ease::Step}, {1.8f, 0.25f, Ease::Step},
