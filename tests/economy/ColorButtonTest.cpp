@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "economy/EconManager.h"
+#include "economy/PrefabLoad.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/SoundSource.h"
@@ -267,4 +268,26 @@ TEST(ColorButton, PanelClosedBeforeTheFaceEndsTheNewsQuietly) {
     EXPECT_EQ(ShownChild(scene->emojiParent.get()), -1);
     EXPECT_EQ(ShownChild(scene->newsUpdate->Child(0)), -1);
     EXPECT_TRUE(scene->mainGameParent->ActiveSelf());
+}
+
+TEST(ColorButton, EveryEditionsTenButtonsOpenAndCloseTheirPanelsWithoutWarnings) {
+    const char* const special[6] = {"Plantations", "Industries", "Plantations", "Parks", "TransportHub", "EntryPoint"};
+    const char* const ordinary[9] = {"TwoLand",   "ThreeLand", "ThreeLand", "ThreeLand", "ThreeLand",
+                                     "ThreeLand", "ThreeLand", "TwoLand",   "Utility"};
+    for (int edition = 0; edition < 6; ++edition) {
+        WheelGame game({.edition = edition});
+        game.Econ()->currentCondition = edition;
+        for (int k = 0; k < 10; ++k) {
+            ASSERT_TRUE(game.TapWheel(k)) << edition << " " << k;
+            game.Advance(8);
+            ASSERT_NE(game.Panel(), nullptr);
+            EXPECT_EQ(game.Panel()->templateName, k < 9 ? ordinary[k] : special[edition]) << edition << " " << k;
+            EXPECT_EQ(game.Load()->townNameList.size(), game.ui->objectToLoad.size()) << edition << " " << k;
+            ASSERT_TRUE(game.Tap(game.Panel()->FindDeep("ExitPressed"))) << edition << " " << k;
+            game.Advance(1);
+            EXPECT_EQ(game.Panel(), nullptr);
+            EXPECT_TRUE(game.Scene()->mainGameParent->ActiveSelf());
+        }
+        EXPECT_TRUE(game.Events("WARN").empty()) << edition;
+    }
 }
