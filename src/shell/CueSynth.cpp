@@ -41,9 +41,11 @@ class Mix {
 public:
     explicit Mix(float seconds) : samples(static_cast<size_t>(seconds * kRate)) {}
 
+    // Tone and Noise stay out of line: inlined into every recipe they would
+    // multiply the sound code in the web bundle.
     // A tone of `len` seconds from `at`, sliding to `glideTo` Hz when set.
-    void Tone(float at, float len, float hz, float amp, const Timbre& timbre, float tau, float attack = 0.004f,
-              float glideTo = 0) {
+    [[gnu::noinline]] void Tone(float at, float len, float hz, float amp, const Timbre& timbre, float tau,
+                                float attack = 0.004f, float glideTo = 0) {
         const size_t first = static_cast<size_t>(at * kRate);
         const size_t count = static_cast<size_t>(len * kRate);
         for (const Partial& p : timbre) {
@@ -62,7 +64,8 @@ public:
 
     // Noise through a one-pole filter whose cut-off moves from `from` to `to`
     // (0..1, brighter upwards); `high` keeps what the filter removes instead.
-    void Noise(float at, float len, float amp, float tau, float from, float to, bool high, float attack = 0.002f) {
+    [[gnu::noinline]] void Noise(float at, float len, float amp, float tau, float from, float to, bool high,
+                                 float attack = 0.002f) {
         const size_t first = static_cast<size_t>(at * kRate);
         const size_t count = static_cast<size_t>(len * kRate);
         float low = 0;
