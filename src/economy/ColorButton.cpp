@@ -77,7 +77,6 @@ void ColorButton::ColorPressed() {
     for (int slot : SlotsFromName(element->name)) uiManager->objectToLoad.push_back(slot);
     if (!sceneLoader->calculation) RunNews();
     OpenPanel();
-    (void)prefsManager->screenWizard;
 }
 
 void ColorButton::OpenPanel() {

@@ -161,7 +161,6 @@ void PrefabLoad::Start() {
             button->AddListener([loader] { loader->OpenInfo(); });
         }
     AddLoad();
-    CheckWiz();
     MatchValues();
     MatchLanguagee();
     if (sceneLoader->calculation) {
@@ -187,10 +186,6 @@ void PrefabLoad::AddLoad() {
     load[11] = deed.hotelRent;
     load[12] = deed.mortgage;
     load[13] = deed.interest;
-}
-
-void PrefabLoad::CheckWiz() {
-    (void)wizard;
 }
 
 void PrefabLoad::MatchValues() {

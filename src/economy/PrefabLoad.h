@@ -96,7 +96,6 @@ public:
     void MatchValues();
     void MatchLanguagee();
     void CheckLanguageCalculator();
-    void CheckWiz();
     void TogglePressed();
     void ExitPressed();
 
