@@ -49,4 +49,14 @@ bool Image::Hits(Vec2 p) const {
     return deg >= start || deg <= end;
 }
 
+Vec2 Image::InsidePoint() const {
+    const Rect& r = element->worldRect;
+    Vec2 c = r.Center();
+    if (hitShape.kind != HitShape::RingSector) return c;
+    float end = hitShape.endDeg < hitShape.startDeg ? hitShape.endDeg + 360 : hitShape.endDeg;
+    float mid = (hitShape.startDeg + end) * 0.5f * 3.14159265f / 180.0f;
+    float radius = (hitShape.inner + hitShape.outer) * 0.5f;
+    return Vec2(c.x + std::sin(mid) * radius * r.w * 0.5f, c.y - std::cos(mid) * radius * r.h * 0.5f);
+}
+
 }  // namespace kt

@@ -36,6 +36,8 @@ public:
         float inner = 0, outer = 1, startDeg = 0, endDeg = 360;
     } hitShape;
     bool Hits(Vec2 stagePoint) const;
+    // A point that lies inside the shape (the middle of a ring sector).
+    Vec2 InsidePoint() const;
 
     void Awake() override;
 

@@ -101,7 +101,9 @@ TEST_F(Stage, RingSectorsTakeOnlyTheirOwnSegment) {
     Tap(Vec2(900, 800));   // down and right
     Tap(Vec2(300, 800));   // down and left
     Tap(Vec2(600, 600));   // the hole in the middle
-    EXPECT_EQ(taps, (std::vector<std::string>{"0", "1", "2"}));
+    engine.UpdateLayout();
+    Tap(engine.ScreenRoot()->FindChild("seg3")->Get<Image>()->InsidePoint());
+    EXPECT_EQ(taps, (std::vector<std::string>{"0", "1", "2", "3"}));
 }
 
 TEST_F(Stage, KeysAndTouchesReachOneFrame) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessServices.h"
 #include "shell/App.h"
@@ -162,7 +163,8 @@ bool Driver::Command(const std::string& raw, std::string& error) {
             return false;
         }
         engine.UpdateLayout();
-        Vec2 centre = e->worldRect.Center();
+        Image* shape = e->Get<Image>();
+        Vec2 centre = shape ? shape->InsidePoint() : e->worldRect.Center();
         engine.PointerDown(centre);
         engine.PointerUp(centre);
         loop.Frame();
