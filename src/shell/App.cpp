@@ -34,6 +34,7 @@ Element* BuildFader(Element* parent) {
 }
 
 void BuildPersistent(Element* root) {
+    root->SetLayout(kt::RectLayout::Fill());
     root->AddChild("PrefsManager")->Add<PrefsManager>();
     auto* ui = root->AddChild("UIManager")->Add<UIManager>();
     BuildAudioManager(root);

@@ -46,6 +46,9 @@ TEST(UIManagerTest, ChangeSceneFadesHalfASecondEachSideOfTheSwitch) {
     ToSelection(app);
     kt::Element* fader = app.Ui()->multiFader.get();
     ASSERT_TRUE(fader && !fader->ActiveSelf());
+    app.engine.UpdateLayout();
+    EXPECT_EQ(fader->worldRect.w, 1242);
+    EXPECT_EQ(fader->worldRect.h, 2208);
     app.loop.Frame();
     double t0 = app.Now();
     app.Ui()->ChangeScene("Game", 1);

@@ -2,7 +2,9 @@
 
 #include "../../platform/Animator.h"
 #include "../../platform/Element.h"
+#include "../../platform/Engine.h"
 #include "../../platform/Image.h"
+#include "../../prefs/PrefsManager.h"
 #include "ScreenKit.h"
 
 using kt::Ease;
@@ -10,13 +12,15 @@ using kt::Prop;
 using kt::RectLayout;
 
 void BuildExitPanel(kt::Element* root) {
+    PrefsManager* prefs = root->engine.FindObject<PrefsManager>();
+    bool english = !prefs || prefs->english;
     root->SetLayout(RectLayout::Fill());
     root->Add<kt::Image>("", palette::shade);
     kt::Element* body = AddBox(root, "Body", RectLayout::At(621, 1104, 940, 620), palette::cream, 48)->element;
     kt::Element* bar = AddBox(body, "BlackBar", RectLayout::At(470, 170, 860, 220), palette::navy, 32)->element;
     AddLabel(bar, "Question", RectLayout::Fill(20), "QUIT?", 84, palette::white, true);
-    AddTextButton(body, "Yes", RectLayout::At(250, 470, 360, 150), "YES", palette::red, palette::white, nullptr);
-    AddTextButton(body, "No", RectLayout::At(690, 470, 360, 150), "NO", palette::teal, palette::white, nullptr);
+    AddTextButton(body, "Yes", RectLayout::At(250, 470, 360, 150), english ? "YES" : "YA", palette::red, palette::white, nullptr);
+    AddTextButton(body, "No", RectLayout::At(690, 470, 360, 150), english ? "NO" : "TIDAK", palette::teal, palette::white, nullptr);
 
     auto* anim = root->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)

@@ -44,15 +44,23 @@ void Pop(Clip& clip, const std::string& path, float at, float length = 0.5f) {
 
 void BuildClassic(Element* root) {
     Clip& clip = Stage(root, 0, Color32(143, 216, 245), Color32(155, 214, 69), 3.4f);
+    AddBox(root, "Road", RectLayout::At(621, 1880, 1242, 170), Color32(90, 96, 110))->raycastTarget = false;
+    for (int i = 0; i < 5; ++i)
+        AddBox(root, "Stripe" + std::to_string(i), RectLayout::At(130 + i * 245, 1880, 130, 18), palette::cream)
+            ->raycastTarget = false;
     AddProp(root, "Sun", 1040, 240, 260, 260, "prop_sun");
     AddProp(root, "Cloud", 300, 330, 360, 180, "prop_cloud");
     for (int i = 0; i < 3; ++i) AddProp(root, "House" + std::to_string(i), 220 + i * 270, 1480, 260, 260, "prop_house");
     AddProp(root, "Hotel", 1040, 1420, 300, 380, "prop_hotel");
+    AddProp(root, "Car", -250, 1860, 300, 150, "prop_car");
+    for (int i = 0; i < 3; ++i) AddProp(root, "Tree" + std::to_string(i), 160 + i * 460, 2100, 200, 200, "prop_tree");
     for (int i = 0; i < 4; ++i) AddProp(root, "Coin" + std::to_string(i), 200 + i * 280, -150, 150, 150, "prop_coin");
     AddLogo(root, "Classic");
     AddProp(root, "Sparkle", 960, 470, 160, 160, "prop_sparkle");
     for (int i = 0; i < 3; ++i) Pop(clip, "House" + std::to_string(i), 0.3f + i * 0.3f);
-    clip.AddTrack("Hotel", Prop::PosY, {{0, 2000}, {1.3f, 2000, Ease::OutBack}, {2.0f, 1420}});
+    for (int i = 0; i < 3; ++i) Pop(clip, "Tree" + std::to_string(i), 0.5f + i * 0.25f);
+    clip.AddTrack("Hotel", Prop::PosY, {{0, 2000}, {1.3f, 2000, Ease::OutBack}, {2.0f, 1420}})
+        .AddTrack("Car", Prop::PosX, {{0, -250}, {0.8f, -250, Ease::InOutQuad}, {3.8f, 1500}});
     for (int i = 0; i < 4; ++i) {
         float at = 1.8f + i * 0.15f;
         clip.AddTrack("Coin" + std::to_string(i), Prop::PosY, {{0, -150}, {at, -150, Ease::OutBounce}, {at + 0.8f, 1700}});
@@ -65,15 +73,19 @@ void BuildClassic(Element* root) {
 void BuildGrand(Element* root) {
     Clip& clip = Stage(root, 1, Color32(51, 131, 224), Color32(35, 48, 74), 3.6f);
     AddProp(root, "Plane", -300, 300, 400, 200, "prop_plane");
-    const float heights[3] = {700, 900, 620};
+    const float sizes[3] = {420, 540, 380};
     for (int i = 0; i < 3; ++i)
-        AddProp(root, "Tower" + std::to_string(i), 260 + i * 360, 1600 - heights[i] / 2, 320, heights[i], "prop_tower");
+        AddProp(root, "Tower" + std::to_string(i), 260 + i * 360, 1600 - sizes[i] / 2, sizes[i], sizes[i], "prop_tower");
     AddProp(root, "Bridge", 621, 1760, 1100, 410, "prop_bridge");
+    AddProp(root, "Factory0", 200, 2095, 230, 230, "prop_factory");
+    AddProp(root, "Factory1", 1042, 2095, 230, 230, "prop_factory");
     AddLogo(root, "Grand");
     for (int i = 0; i < 3; ++i) {
-        float top = 1600 - heights[i] / 2, at = 0.2f + i * 0.4f;
+        float top = 1600 - sizes[i] / 2, at = 0.2f + i * 0.4f;
         clip.AddTrack("Tower" + std::to_string(i), Prop::PosY, {{0, 2500}, {at, 2500, Ease::OutQuad}, {at + 1.0f, top}});
     }
+    Pop(clip, "Factory0", 1.9f);
+    Pop(clip, "Factory1", 2.2f);
     clip.AddTrack("Bridge", Prop::Opacity, {{0, 0}, {1.5f, 0}, {2.3f, 1}})
         .AddTrack("Plane", Prop::PosX, {{0, -300}, {1.0f, -300}, {4.0f, 1550}})
         .AddTrack("Plane", Prop::PosY, {{0, 420}, {1.0f, 420}, {4.0f, 240}});
@@ -105,19 +117,18 @@ void BuildPocket(Element* root) {
 
 void BuildSeaside(Element* root) {
     Clip& clip = Stage(root, 3, Color32(255, 179, 107), Color32(31, 184, 176), 5.5f);
-    AddProp(root, "Sun", 621, 1500, 420, 420, "prop_sun");
+    AddProp(root, "Sun", 930, 1500, 380, 380, "prop_sun");
     root->FindChild("Sun")->SetSiblingIndex(1);
     AddProp(root, "Ferry", -300, 1560, 400, 250, "prop_ferry");
-    AddProp(root, "Wave0", 400, 1700, 900, 225, "prop_wave");
-    AddProp(root, "Wave1", 900, 1850, 900, 225, "prop_wave");
+    for (int w = 0; w < 3; ++w) AddProp(root, "Wave" + std::to_string(w), 621, 1690 + w * 190, 1500, 375, "prop_wave");
     AddProp(root, "Palm0", 160, 1450, 380, 520, "prop_palm");
     AddProp(root, "Palm1", 1100, 1500, 320, 440, "prop_palm");
     AddLogo(root, "Seaside");
-    clip.AddTrack("Sun", Prop::PosY, {{0, 1500, Ease::OutQuad}, {3.0f, 560}})
+    clip.AddTrack("Sun", Prop::PosY, {{0, 1500, Ease::OutQuad}, {3.0f, 330}})
         .AddTrack("Ferry", Prop::PosX, {{0, -300}, {2.0f, -300, Ease::InOutQuad}, {7.0f, 1550}});
-    for (int w = 0; w < 2; ++w) {
+    for (int w = 0; w < 3; ++w) {
         std::string wave = "Wave" + std::to_string(w);
-        float base = w == 0 ? 400 : 900, dir = w == 0 ? 1 : -1;
+        float base = 621, dir = w % 2 ? -1 : 1;
         std::vector<kt::Keyframe> keys;
         for (int k = 0; k <= 8; ++k) keys.push_back({static_cast<float>(k), base + dir * ((k % 2) ? 40.0f : -40.0f), Ease::InOutQuad});
         clip.AddTrack(wave, Prop::PosX, keys);
@@ -135,7 +146,9 @@ void BuildMetro(Element* root) {
     Clip& clip = Stage(root, 4, Color32(35, 48, 74), Color32(60, 66, 90), 3.2f);
     AddProp(root, "Cloud0", 250, 300, 400, 200, "prop_cloud");
     AddProp(root, "Cloud1", 950, 420, 340, 170, "prop_cloud");
-    for (int i = 0; i < 4; ++i) AddProp(root, "Tower" + std::to_string(i), 170 + i * 300, 1300, 300, 620, "prop_tower");
+    const float sizes[4] = {400, 520, 360, 460};
+    for (int i = 0; i < 4; ++i)
+        AddProp(root, "Tower" + std::to_string(i), 170 + i * 300, 1600 - sizes[i] / 2, sizes[i], sizes[i], "prop_tower");
     AddProp(root, "Car0", -250, 1760, 400, 200, "prop_car");
     AddProp(root, "Car1", 1500, 1930, 360, 180, "prop_car");
     AddLogo(root, "Metro");
@@ -155,6 +168,7 @@ void BuildIsle(Element* root) {
     AddProp(root, "Palm1", 960, 1580, 260, 360, "prop_palm");
     AddProp(root, "Plane", 1550, 300, 400, 200, "prop_plane");
     AddProp(root, "Ferry", -300, 1900, 400, 250, "prop_ferry");
+    AddProp(root, "Wave", 621, 2080, 1500, 375, "prop_wave");
     AddLogo(root, "Isle");
     AddProp(root, "Sparkle", 300, 440, 160, 160, "prop_sparkle");
     clip.AddTrack("Mountain", Prop::PosY, {{0, 2300, Ease::OutQuad}, {1.6f, 1500}});
