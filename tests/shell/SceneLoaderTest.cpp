@@ -56,6 +56,8 @@ TEST(SceneLoaderTest, FirstSelectionVisitKeepsTheCoverForItsEntranceTheSecondSki
     EXPECT_FALSE(app.Scene()->entranceAnim->IsPlaying());
     EXPECT_EQ(app.Prefs()->kotaranVersion, -1);
     EXPECT_FALSE(app.Prefs()->kotaranClassic);
+    EXPECT_FALSE(app.Tap("Grand")) << "under the fader";
+    app.Advance(0.5);
     EXPECT_TRUE(app.Tap("Grand"));
 }
 
@@ -141,6 +143,7 @@ TEST(SceneLoaderTest, GameSetUpPaintsTheWheelStartsTheEconomyAndKeepsTheScreenAw
     ToSelection(app);
     ASSERT_TRUE(app.Tap("Seaside"));
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
+    app.Advance(0.6);
     SceneLoader* scene = app.Scene();
     const auto& colors = app.engine.FindObject<JsonLoad>()->colorList;
     kt::Element* wheel = scene->colorButtonsParent.get();

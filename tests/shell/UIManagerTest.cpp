@@ -122,7 +122,8 @@ TEST(UIManagerTest, OnGameYesGoesBackToSelectionAndNoFadesThePanelOut) {
     app.Back();
     size_t cues = app.Times("SOUND", "nextPreviousPressed").size();
     ASSERT_TRUE(app.Tap("Yes"));
-    ASSERT_TRUE(app.Tap("Yes")) << "the panel stays for its fade";
+    EXPECT_FALSE(app.Tap("Yes")) << "the fader takes the taps";
+    app.Ui()->ExitScene("Yes");
     EXPECT_EQ(app.Times("SOUND", "nextPreviousPressed").size(), cues + 1) << "answered once";
     ASSERT_TRUE(app.RunUntilScreen("Selection", 1.1));
     app.Advance(1.1);

@@ -13,11 +13,12 @@
 
 namespace {
 
+// The screen switch's fader lies over the new screen until 0.5 s after it opens.
+constexpr double kWelcomeTappable = 11.3;
+
 // A launch that has reached the Welcome screen's language choice.
 struct WelcomeLaunch : AppLaunch {
-    explicit WelcomeLaunch(Stored stored = {}) : AppLaunch(stored) {
-        AdvanceTo(10.9);
-    }
+    explicit WelcomeLaunch(Stored stored = {}) : AppLaunch(stored) { AdvanceTo(kWelcomeTappable); }
     WelcomeScreen* Pages() const { return engine.FindObject<WelcomeScreen>(); }
     std::string PageTitle(int page) const {
         return Pages()->welcomeScreens[page]->FindDeep("Title")->Get<kt::Text>()->Get();
@@ -114,7 +115,7 @@ TEST(WelcomeScreenTest, LanguageChoiceAfterAnInterruptedTutorial) {
 
 TEST(WelcomeScreenTest, FinalScreenSwitchesAnOffTutorialOnAndStoresIt) {
     AppLaunch app({{"Wizard", "False"}});
-    app.AdvanceTo(10.9);
+    app.AdvanceTo(kWelcomeTappable);
     app.engine.LoadScreen("Welcome");
     ASSERT_TRUE(app.Tap("BM"));
     app.Advance(0.4);
