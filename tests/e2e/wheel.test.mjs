@@ -26,18 +26,18 @@ async function advanceUntil(app, name, seconds) {
   return app.isShown(name);
 }
 
-// From the selection screen through the mode selection and the edition's
-// animation to the Game screen.
+// From the selection screen (through the mode selection, where the app has
+// one) and the edition's animation to the Game screen.
 async function reachGame(app, edition) {
   if (!(await advanceUntil(app, edition, 40))) return false;
   await app.advance(14);  // the first visit's entrance plays behind a cover
   await app.tap(edition);
-  if (await advanceUntil(app, '2', 8)) {
+  await app.advance(1);
+  if (await app.isShown('2')) {
     await app.tap('2');
-    await app.advance(1);
+    await app.advance(4);
   }
-  if (!(await advanceUntil(app, 'NormalPlay', 10))) return false;
-  await app.tap('NormalPlay');
+  if (await app.isShown('NormalPlay')) await app.tap('NormalPlay');
   return advanceUntil(app, 'colorButtonsParent', 60);
 }
 
@@ -53,13 +53,10 @@ for (const english of [true, false]) {
   const lang = english ? 'Eng' : 'BM';
   describe(`the colour wheel in ${lang}`, () => {
     EDITIONS.forEach((edition, v) => {
-      test(`${edition}: each of the ten buttons opens its panel and closes it`, async (t) => {
+      test(`${edition}: each of the ten buttons opens its panel and closes it`, async () => {
         const app = await openApp({ storage: storageFor(english) });
         try {
-          if (!(await reachGame(app, edition))) {
-            t.skip('the Game screen cannot be reached through the mode selection yet');
-            return;
-          }
+          assert.ok(await reachGame(app, edition), 'the Game screen is reached');
           await app.advance(2);
           if (v === 0) await app.screenshot(`wheel-${lang}`);
           for (let k = 0; k < 10; k++) {
