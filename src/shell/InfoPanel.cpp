@@ -28,8 +28,13 @@ constexpr Color32 kAccent(255, 150, 30);
 constexpr float kCardWidth = 1040;
 
 struct Link {
-    std::string label, labelBM, url;
+    std::string name, label, labelBM, url;
 };
+
+std::string StringMember(const JsonValue& item, const char* key) {
+    const JsonValue* v = item.Member(key);
+    return v && v->type == JsonValue::Type::String ? v->string : std::string();
+}
 
 std::vector<Link> LinksFromSettings() {
     std::vector<Link> links;
@@ -40,12 +45,12 @@ std::vector<Link> LinksFromSettings() {
     const JsonValue* list = settings.Member("links");
     if (!list || list->type != JsonValue::Type::Array) return links;
     for (const JsonValue& item : list->array) {
-        const JsonValue* label = item.Member("label");
-        const JsonValue* url = item.Member("url");
-        if (!label || !url || label->type != JsonValue::Type::String || url->type != JsonValue::Type::String) continue;
-        const JsonValue* labelBM = item.Member("labelBM");
-        const bool hasBM = labelBM && labelBM->type == JsonValue::Type::String;
-        links.push_back({label->string, hasBM ? labelBM->string : label->string, url->string});
+        Link link{StringMember(item, "name"), StringMember(item, "label"), StringMember(item, "labelBM"),
+                  StringMember(item, "url")};
+        if (link.label.empty() || link.url.empty()) continue;
+        if (link.name.empty()) link.name = "Link" + std::to_string(links.size());
+        if (link.labelBM.empty()) link.labelBM = link.label;
+        links.push_back(link);
     }
     return links;
 }
@@ -153,7 +158,7 @@ void BuildInfoPanel(Element* root) {
         AddRule(card, "Rule1", 1060);
         for (size_t k = 0; k < links.size(); ++k) {
             const std::string url = links[k].url;
-            AddRow(panel, card, links[k].label, linksTop + 60 + k * 136.0f, "icon_link", kLinkInk, links[k].label,
+            AddRow(panel, card, links[k].name, linksTop + 60 + k * 136.0f, "icon_link", kLinkInk, links[k].label,
                    links[k].labelBM, [panel, url] { panel->OpenLink(url); });
         }
     }

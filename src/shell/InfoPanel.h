@@ -54,5 +54,6 @@ private:
 };
 
 // The "InfoPanel" template under `root`. Its link buttons come from the
-// "links" list of settings.json.
+// "links" list of settings.json: {name, label, labelBM, url}, the button named
+// `name` (else "Link<i>"), labelled in each language (labelBM defaults to label).
 void BuildInfoPanel(kt::Element* root);

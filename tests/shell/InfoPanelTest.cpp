@@ -34,7 +34,7 @@ struct PanelLaunch : AppLaunch {
 };
 
 struct Link {
-    std::string label, url;
+    std::string name, url;
 };
 
 std::vector<Link> SettingsLinks() {
@@ -43,7 +43,7 @@ std::vector<Link> SettingsLinks() {
     std::string error;
     EXPECT_TRUE(kt::JsonValue::Parse(*kt::FindResource("settings.json"), settings, error)) << error;
     for (const kt::JsonValue& item : settings.Member("links")->array)
-        links.push_back({item.Member("label")->string, item.Member("url")->string});
+        links.push_back({item.Member("name")->string, item.Member("url")->string});
     return links;
 }
 
@@ -105,7 +105,7 @@ TEST(InfoPanelTest, LinkButtonsOpenTheirAddresses) {
     ASSERT_FALSE(links.empty());
     std::vector<std::string> expected;
     for (const Link& link : links) {
-        ASSERT_TRUE(app.Tap(link.label)) << link.label;
+        ASSERT_TRUE(app.Tap(link.name)) << link.name;
         expected.push_back(link.url);
     }
     EXPECT_EQ(app.Texts("OPEN"), expected);
