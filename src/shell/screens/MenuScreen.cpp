@@ -56,14 +56,15 @@ void BuildMenuScreen(Element* root) {
     RectLayout inside = RectLayout::Fill(40);
     inside.size.x -= 60;  // room for the scroll bar on the right
     inside.position.x = -30;
-    Element* viewport = AddGroup(card, "Viewport", inside);
+    // A clear picture makes the whole viewport take the drags that scroll it.
+    Element* viewport = AddBox(card, "Viewport", inside, kt::Color32(0, 0, 0, 0))->element;
     viewport->SetClipChildren(true);
     Element* content = viewport->AddChild("Content");
     RectLayout c;
     c.anchorMin = kt::Vec2(0, 0);
     c.anchorMax = kt::Vec2(1, 0);
     c.pivot = kt::Vec2(0.5f, 0);
-    c.size = kt::Vec2(0, english ? 2700 : 3000);
+    c.size = kt::Vec2(0, english ? 1900 : 2100);  // the message's height with a little room
     content->SetLayout(c);
     kt::Text* message = AddLabel(content, "Message", RectLayout::Fill(), english ? kMessageEng : kMessageBM, 46,
                                  palette::ink, false, kt::TextAlign::TopLeft);
