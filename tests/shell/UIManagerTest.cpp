@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Text.h"
 #include "prefs/DeveloperManager.h"
 #include "prefs/PrefsManager.h"
@@ -315,4 +316,29 @@ TEST(UIManagerTest, SharedTablesKeepTheirExactSpacing) {
               "the\n  color wheel\n\n• For now, press on any color\n  to proceed");
     EXPECT_EQ(UIManager::calcEngStrings[7], "Total = <size=25>RM</size> 0");
     EXPECT_EQ(UIManager::calcBMStrings[0], "Kalkulator <color=\"lime\">aktif</color>\n\nPilih transaksi anda\nseterusnya");
+}
+
+TEST(UIManagerTest, LanguageSwitchOnGameRewritesAnOpenTitleDeedAtOnce) {
+    ShellApp app;
+    ToGame(app);
+    kt::Element* first = app.Scene()->colorButtonsParent->Child(0);
+    app.engine.currentSelection = first;
+    ASSERT_TRUE(first->Get<kt::Button>()->Click());
+    app.loop.Frame();
+    ASSERT_TRUE(app.Ui()->titledeed);
+    app.Advance(0.5);
+    auto texts = [&] {
+        std::vector<kt::Text*> labels;
+        app.Ui()->titledeed->GetAllInChildren<kt::Text>(labels);
+        std::vector<std::string> out;
+        for (kt::Text* t : labels) out.push_back(t->Get());
+        return out;
+    };
+    std::vector<std::string> english = texts();
+    app.Ui()->AdjustUI();
+    std::vector<std::string> malay = texts();
+    EXPECT_NE(malay, english);
+    app.Ui()->AdjustUI();
+    EXPECT_EQ(texts(), english);
+    EXPECT_TRUE(app.Texts("WARN").empty());
 }
