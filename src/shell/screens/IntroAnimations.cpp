@@ -117,14 +117,14 @@ void BuildPocket(Element* root) {
 
 void BuildSeaside(Element* root) {
     Clip& clip = Stage(root, 3, Color32(255, 179, 107), Color32(31, 184, 176), 5.5f);
-    AddProp(root, "Sun", 930, 1500, 380, 380, "prop_sun");
+    AddProp(root, "Sun", 1020, 1500, 340, 340, "prop_sun");
     root->FindChild("Sun")->SetSiblingIndex(1);
     AddProp(root, "Ferry", -300, 1560, 400, 250, "prop_ferry");
     for (int w = 0; w < 3; ++w) AddProp(root, "Wave" + std::to_string(w), 621, 1690 + w * 190, 1500, 375, "prop_wave");
     AddProp(root, "Palm0", 160, 1450, 380, 520, "prop_palm");
     AddProp(root, "Palm1", 1100, 1500, 320, 440, "prop_palm");
     AddLogo(root, "Seaside");
-    clip.AddTrack("Sun", Prop::PosY, {{0, 1500, Ease::OutQuad}, {3.0f, 330}})
+    clip.AddTrack("Sun", Prop::PosY, {{0, 1500, Ease::OutQuad}, {3.0f, 280}})
         .AddTrack("Ferry", Prop::PosX, {{0, -300}, {2.0f, -300, Ease::InOutQuad}, {7.0f, 1550}});
     for (int w = 0; w < 3; ++w) {
         std::string wave = "Wave" + std::to_string(w);
