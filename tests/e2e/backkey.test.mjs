@@ -70,7 +70,9 @@ async function askWith(app, key, question, language) {
 
 async function answerNo(app) {
   await app.tap('No');
-  await app.advance(PANEL_GOES);
+  await app.advance(0.1);
+  assert.equal(await panelCount(app), 1, 'the panel fades out before it goes');
+  await app.advance(PANEL_GOES - 0.1);
   assert.equal(await panelCount(app), 0, 'the panel has gone');
   assert.equal(await app.isShown('screenCover'), false, 'the cover is down again');
 }
@@ -151,6 +153,9 @@ describe('back key', () => {
         // A second visit has no entrance: the editions answer at once.
         assert.equal(await app.isShown('screenCover'), false);
         await app.screenshot(`backkey-${language.code}-selection-again`);
+        await app.tap('Grand');
+        await app.advance(1);
+        assert.equal(await app.isShown('animParent'), true, 'an edition chosen at once plays its intro');
         assertClean(app);
       } finally {
         await app.close();
@@ -166,6 +171,7 @@ describe('back key', () => {
 
         await askWith(app, BACK_KEYS[0], language.quit, language);
         await app.screenshot(`backkey-${language.code}-selection-panel`);
+        // By mouse: a touch here meets the fault that the test below keeps.
         await app.tap('Yes', { by: 'mouse' });
         await app.advance(1);
         await assertQuit(app, `backkey-${language.code}-closed`);
