@@ -2,19 +2,12 @@
 // worker that keeps it working offline.
 import createModule from './kotaran.mjs';
 import { startApp } from './bridge.mjs';
+import { closedScreen } from './closed-screen.mjs';
 
 const stage = document.getElementById('stage');
-const closed = document.getElementById('closed');
+const closed = closedScreen(stage, document.getElementById('closed'), document.getElementById('restart'));
 
-document.getElementById('restart').addEventListener('click', () => location.reload());
-
-startApp(createModule, {
-  stage,
-  onQuit: () => {
-    stage.hidden = true;
-    closed.hidden = false;
-  },
-});
+startApp(createModule, { stage, onQuit: closed.show });
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});

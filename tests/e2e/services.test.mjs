@@ -163,9 +163,18 @@ describe('device', () => {
     });
   });
 
+  test('a touch on quit leaves the app closed, though the browser clicks where the finger was', async () => {
+    await withFixture({}, async (app) => {
+      await app.tap('Quit', { by: 'touch' });
+      await app.page.locator('#closed').waitFor({ state: 'visible' });
+      await app.page.waitForTimeout(300);
+      assert.equal(await app.page.locator('#closed').isVisible(), true);
+    });
+  });
+
   test('quit shows a closed screen whose one button starts the app again', async () => {
     await withFixture({}, async (app) => {
-      await app.tap('Quit');
+      await app.tap('Quit', { by: 'mouse' });
       await app.page.locator('#closed').waitFor({ state: 'visible' });
       assert.equal(await app.isShown('Counter'), false);
       await app.screenshot('closed');
