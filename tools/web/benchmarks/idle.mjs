@@ -24,6 +24,8 @@ async function taskTime(browser, url) {
 await bench('idle', async (browser, server) => {
   const app = await taskTime(browser, `${server.url}fixture/?scene=Idle`);
   const reference = await taskTime(browser, `${server.url}fixture/?scene=Idle&loop=repaint`);
+  const bare = await taskTime(browser, `${server.url}bench/hello.html`);
   console.log(`idle: main-thread task time over ${SECONDS} s: app ${ms(app)}, requestAnimationFrame reference ` +
-    `${ms(reference)}, ratio ${((100 * app) / reference).toFixed(3)} % (target <= 0.1 %)`);
+    `${ms(reference)}, ratio ${((100 * app) / reference).toFixed(3)} % (target <= 0.1 %); ` +
+    `a bare page with no timers ${ms(bare)}`);
 });
