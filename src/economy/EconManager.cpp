@@ -65,7 +65,7 @@ void EconManager::LoadGame() {
     ScheduleClocks();
     engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
     engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
-    // Clearing the saved fields (PrefsManager.ClearSavedGame) joins here with the saved-game panel.
+    prefsManager->ClearSavedGame();
 }
 
 void EconManager::SwitchCondition() {

@@ -68,3 +68,11 @@ void PrefsManager::SetFirstTimes() {
     firstTimeActionCard = true;
     firstTimeMortgage = true;
 }
+
+void PrefsManager::ClearSavedGame() {
+    savedSalary = 0;
+    savedSalaryCountdown = 0;
+    savedCondition = 0;
+    savedConditionCountdown = 0;
+    savedXCardCountdown = 0;
+}

@@ -42,4 +42,7 @@ public:
     void SwitchScreenWizard();
     void VersionSwitcher(int version);
     void SetFirstTimes();
+    // Empties the five saved fields once the economy has taken them; the
+    // store keeps the save.
+    void ClearSavedGame();
 };

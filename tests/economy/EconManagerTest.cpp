@@ -223,6 +223,10 @@ TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
     EXPECT_EQ(s.econ->previousCondition, 7);
     EXPECT_EQ(s.SalaryLabel(), "1500");
     EXPECT_EQ(s.Logs("Invoked SwitchSalary with gap: "), std::vector<std::string>{"Invoked SwitchSalary with gap: 0m 9.7s"});
+    // The economy has taken the save: the fields are empty again.
+    EXPECT_EQ(s.prefs->savedSalary, 0);
+    EXPECT_EQ(s.prefs->savedCondition, 0);
+    EXPECT_EQ(s.prefs->savedSalaryCountdown, 0);
 
     s.Advance(12);
     // The countdown's delay of -0.3 s counts as zero: it starts on the next frame.
