@@ -8,4 +8,4 @@ cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/native" -j"$(nproc)"
 ctest --test-dir "$root/build/native" --output-on-failure -j"$(nproc)"
 "$root/tools/web/build.sh"
-if [ -x "$root/tools/web/e2e.sh" ]; then "$root/tools/web/e2e.sh"; fi
+"$root/tools/web/e2e.sh"
