@@ -4,12 +4,15 @@
 # of the browser tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-packages=(cmake g++ make libgtest-dev googletest emscripten nodejs npm chromium chromium-driver
-          librsvg2-bin fonts-roboto-fontface woff2 python3)
+packages=(cmake g++ make libgtest-dev googletest emscripten chromium chromium-driver librsvg2-bin
+          fonts-roboto-fontface)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Node.js may come from elsewhere with its own npm; Debian's are needed only without them.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
