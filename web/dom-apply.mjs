@@ -5,7 +5,7 @@
 // encoded URLs, never as markup.
 
 const OP_CREATE = 1, OP_DESTROY = 2, OP_MOVE = 3, OP_NAME = 4, OP_RECT = 5, OP_VISIBLE = 6, OP_CLIP = 7,
-  OP_TEXT = 8, OP_IMAGE = 9, OP_CLEAR_IMAGE = 10, OP_AMBIENT = 11, OP_DISABLED = 12;
+  OP_TEXT = 8, OP_IMAGE = 9, OP_CLEAR_IMAGE = 10, OP_AMBIENT = 11, OP_DISABLED = 12, OP_BACKDROP = 13;
 
 const JUSTIFY = ['flex-start', 'center', 'flex-end'];
 const TEXT_ALIGN = ['left', 'center', 'right'];
@@ -147,10 +147,25 @@ export class DomApplier {
           i++;
           break;
         }
+        case OP_BACKDROP: {
+          const color = u32[i++];
+          const picture = str();
+          this.setBackdrop(picture, color);
+          break;
+        }
         default:
           throw new Error(`unknown render command ${op}`);
       }
     }
+  }
+
+  // The screen's background, stretched to cover the bands around the stage.
+  setBackdrop(picture, color) {
+    const s = document.body.style;
+    s.backgroundColor = rgba(color);
+    s.backgroundImage = PICTURE_NAME.test(picture) ? `url("${this.artBase}${picture}.svg")` : 'none';
+    s.backgroundSize = 'cover';
+    s.backgroundPosition = 'center';
   }
 
   create(id, parent, index, name, tag) {

@@ -171,6 +171,7 @@ void Engine::LoadScreen(const std::string& name) {
     }
     rootComponents.clear();
     screenOverlay.reset();
+    SetBackdrop("", Color32(0, 0, 0, 255));
     screenName = name;
     std::vector<Component*> fresh;
     size_t mark = pendingAwake.size();
@@ -275,6 +276,13 @@ void Engine::DestroyNow(Element* e) {
 }
 
 void Engine::Post(std::function<void()> fn) { posted.push_back(std::move(fn)); }
+
+void Engine::SetBackdrop(const std::string& picture, Color32 color) {
+    if (picture == backdropPicture && color == backdropColor) return;
+    backdropPicture = picture;
+    backdropColor = color;
+    backdropDirty = true;
+}
 
 bool Engine::Animating() const {
     for (auto& r : animators) {
@@ -428,6 +436,7 @@ void Engine::RepaintAll() {
     };
     walk(stage.get());
     layoutDirty = true;
+    backdropDirty = true;
 }
 
 void Engine::UpdateLayout() {
@@ -436,6 +445,7 @@ void Engine::UpdateLayout() {
     Rect stageRect{0, 0, kStageWidth, kStageHeight};
     stage->worldRect = stageRect;
     stage->worldScale = Vec2(1, 1);
+    stage->sentRect = NodeRect{0, 0, kStageWidth, kStageHeight, 1, 1, 0, 0, 0, 1};
     for (auto& c : stage->children) LayoutSubtree(c.get(), stageRect, Vec2(1, 1));
 }
 
@@ -548,8 +558,12 @@ void Engine::EmitSubtree(Element* e) {
 
 void Engine::Flush() {
     UpdateLayout();
-    if (dirtyList.empty() && destroyedIds.empty()) return;
+    if (dirtyList.empty() && destroyedIds.empty() && !backdropDirty) return;
     sink->BeginFrame();
+    if (backdropDirty) {
+        sink->SetBackdrop(backdropPicture, backdropColor);
+        backdropDirty = false;
+    }
     for (uint32_t id : destroyedIds) sink->Destroy(id);
     destroyedIds.clear();
     std::vector<Ref<Element>> list;

@@ -87,6 +87,9 @@ public:
     const std::string& ScreenName() const { return screenName; }
     // The layer of the screen on show that pop-ups go into; set by the builder.
     Ref<Element> screenOverlay;
+    // What shows around the stage on phones of another shape (a screen's
+    // background picture); each new screen starts with plain black.
+    void SetBackdrop(const std::string& picture, Color32 color);
     std::function<void(const std::string& name)> onScreenOpened;
 
     // Templates.
@@ -175,6 +178,9 @@ private:
     std::vector<Ref<Element>> dirtyList;
     std::vector<uint32_t> destroyedIds;
     bool layoutDirty = true;
+    std::string backdropPicture;
+    Color32 backdropColor{0, 0, 0, 255};
+    bool backdropDirty = true;
     bool tearingDown = false;
 
     struct PointerEvent {

@@ -57,6 +57,9 @@ public:
     virtual void SetAmbient(uint32_t id, const std::string& motion) = 0;
     // Drawn as disabled (a button that is not tappable).
     virtual void SetDisabled(uint32_t id, bool disabled) = 0;
+    // What fills the screen around the stage where the phone's shape differs
+    // from the stage's: a picture stretched to cover it, over a colour.
+    virtual void SetBackdrop(const std::string& picture, Color32 color) {}
 };
 
 }  // namespace kt

@@ -87,7 +87,7 @@ void BuildLoadingScreen(Element* root) {
     loading->uiManager = engine.FindObject<UIManager>();
     loading->audioManager = engine.FindObject<AudioManager>();
 
-    AddPicture(screen, "Background", RectLayout::Fill(), "bg_loading");
+    AddBackground(screen, "bg_loading", palette::navy);
 
     Element* ring = BuildLogoPart(screen, "logoRing", "logo_ring", RectLayout::At(621, 1104, 700, 700));
     auto* ringAnim = ring->Add<Animator>();

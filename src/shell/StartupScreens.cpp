@@ -40,7 +40,7 @@ void BuildWelcomeScreen(Element* root) {
     Element* screen = AddGroup(root, "Welcome", RectLayout::Fill());
     auto* loader = screen->Add<SceneLoader>();
     loader->screens = Screens::Welcome;
-    AddPicture(screen, "Background", RectLayout::Fill(), "bg_welcome");
+    AddBackground(screen, "bg_welcome", kt::Color32(255, 160, 70));
 
     Element* languages = AddGroup(screen, "welcLangParent", RectLayout::Fill());
     AddPicture(languages, "Title", RectLayout::At(621, 600, 1000, 400), "menu_title")->raycastTarget = false;

@@ -94,3 +94,36 @@ TEST(Screen, LoadingAScreenReplacesTheOldOneAndItsCalls) {
     EXPECT_EQ(journal, (std::vector<std::string>{"awake one", "start one", "gone one", "awake two", "start two",
                                                  "gone two"}));
 }
+
+TEST(Screen, EachScreenStartsWithABlackBackdropUntilItSetsOne) {
+    struct Backdrops : RenderSink {
+        std::vector<std::string> seen;
+        void Create(uint32_t, uint32_t, int, const std::string&, const std::string&) override {}
+        void Destroy(uint32_t) override {}
+        void Move(uint32_t, uint32_t, int) override {}
+        void SetName(uint32_t, const std::string&, const std::string&) override {}
+        void SetRect(uint32_t, const NodeRect&) override {}
+        void SetVisible(uint32_t, bool) override {}
+        void SetClip(uint32_t, bool) override {}
+        void SetText(uint32_t, const std::vector<TextRun>&, const TextStyle&) override {}
+        void SetImage(uint32_t, const std::string&, const std::string&, Color32, float) override {}
+        void ClearImage(uint32_t) override {}
+        void SetAmbient(uint32_t, const std::string&) override {}
+        void SetDisabled(uint32_t, bool) override {}
+        void SetBackdrop(const std::string& picture, Color32 c) override {
+            seen.push_back(picture + " " + std::to_string(c.r));
+        }
+    } sink;
+    Engine engine;
+    HeadlessLoop loop(engine);
+    engine.SetRenderSink(&sink);
+    engine.RegisterScreen("Sky", [](Element* root) { root->engine.SetBackdrop("bg_sky", Color32(100, 0, 0)); });
+    engine.RegisterScreen("Plain", [](Element*) {});
+    engine.LoadScreen("Sky");
+    loop.Frame();
+    engine.LoadScreen("Plain");
+    loop.Advance(1.0 / 60);
+    engine.RunFrame(loop.Now());
+    EXPECT_EQ(sink.seen, (std::vector<std::string>{"bg_sky 100", " 0"}));
+    engine.SetRenderSink(nullptr);
+}

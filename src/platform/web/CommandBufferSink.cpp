@@ -95,6 +95,12 @@ void CommandBufferSink::SetImage(uint32_t id, const std::string& picture, const 
 
 void CommandBufferSink::ClearImage(uint32_t id) { Begin(OpClearImage, id); }
 
+void CommandBufferSink::SetBackdrop(const std::string& picture, Color32 color) {
+    Begin(OpBackdrop, 0);
+    Colour(color);
+    String(picture);
+}
+
 void CommandBufferSink::SetAmbient(uint32_t id, const std::string& motion) {
     Begin(OpAmbient, id);
     String(motion);

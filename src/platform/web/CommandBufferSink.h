@@ -19,7 +19,7 @@ class CommandBufferSink : public RenderSink {
 public:
     enum Op : uint32_t {
         OpCreate = 1, OpDestroy, OpMove, OpName, OpRect, OpVisible, OpClip,
-        OpText, OpImage, OpClearImage, OpAmbient, OpDisabled,
+        OpText, OpImage, OpClearImage, OpAmbient, OpDisabled, OpBackdrop,
     };
 
     std::vector<uint32_t> words;
@@ -37,6 +37,7 @@ public:
     void ClearImage(uint32_t id) override;
     void SetAmbient(uint32_t id, const std::string& motion) override;
     void SetDisabled(uint32_t id, bool disabled) override;
+    void SetBackdrop(const std::string& picture, Color32 color) override;
 
 private:
     void Begin(Op op, uint32_t id);

@@ -7,7 +7,7 @@
 #include "ScreenKit.h"
 
 void BuildAnimationScreen(kt::Element* root) {
-    AddBox(root, "Background", kt::RectLayout::Fill(), palette::navy);
+    AddBackground(root, "", palette::navy);
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Animation;
     scene->animParent = AddGroup(root, "animParent", kt::RectLayout::Fill());

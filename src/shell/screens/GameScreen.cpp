@@ -70,7 +70,7 @@ Element* AddTutorialStep(Element* parent, const std::string& name, const RectLay
 }  // namespace
 
 void BuildGameScreen(Element* root) {
-    AddPicture(root, "Background", RectLayout::Fill(), "bg_game");
+    AddBackground(root, "bg_game", kt::Color32(24, 150, 150));
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Game;
     // The digit names the title-deed template of the edition's special lands.

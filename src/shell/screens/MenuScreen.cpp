@@ -47,7 +47,7 @@ void BuildMenuScreen(Element* root) {
     PrefsManager* prefs = root->engine.FindObject<PrefsManager>();
     bool english = !prefs || prefs->english;
 
-    AddPicture(root, "Background", RectLayout::Fill(), "bg_menu");
+    AddBackground(root, "bg_menu", palette::navy);
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Menu;
     scene->menuScreenTitle = AddPicture(root, "menuScreenTitle", RectLayout::At(621, 300, 700, 350), "logo_Classic");

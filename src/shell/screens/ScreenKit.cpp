@@ -20,6 +20,12 @@ kt::Image* AddPicture(Element* parent, const std::string& name, const RectLayout
     return AddGroup(parent, name, r)->Add<kt::Image>(picture, tint);
 }
 
+kt::Image* AddBackground(Element* root, const std::string& picture, kt::Color32 color) {
+    root->engine.SetBackdrop(picture, color);
+    return picture.empty() ? AddBox(root, "Background", RectLayout::Fill(), color)
+                           : AddPicture(root, "Background", RectLayout::Fill(), picture);
+}
+
 kt::Image* AddBox(Element* parent, const std::string& name, const RectLayout& r, kt::Color32 color, float round) {
     kt::Image* image = AddPicture(parent, name, r, "", color);
     if (round > 0) image->SetRound(round);

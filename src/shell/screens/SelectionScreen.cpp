@@ -92,7 +92,7 @@ void BuildSelectionScreen(Element* root) {
     PrefsManager* prefs = engine.FindObject<PrefsManager>();
     bool english = !prefs || prefs->english;
 
-    AddPicture(root, "Background", RectLayout::Fill(), "bg_selection");
+    AddBackground(root, "bg_selection", kt::Color32(140, 206, 240));
     AddPicture(root, "Title", RectLayout::At(621, 300, 800, 320), "menu_title")->raycastTarget = false;
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Selection;
