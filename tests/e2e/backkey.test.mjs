@@ -183,7 +183,7 @@ describe('back key', () => {
 
   // The browser follows a touch with a click where the finger was, which must
   // not reach the closed screen that the tap itself brought up.
-  test('a touch on Yes quits and leaves the app closed', { todo: 'the same touch also presses "Start again" under it' }, async () => {
+  test('a touch on Yes quits and leaves the app closed', async () => {
     const app = await openSelection(LANGUAGES[0]);
     try {
       await askWith(app, BACK_KEYS[0], LANGUAGES[0].quit, LANGUAGES[0]);
