@@ -41,6 +41,24 @@ RectLayout WheelSquare() {
     return r;
 }
 
+// The wheel's centre invites the tap in both languages at once: it lives on
+// the circle (which the tutorial and calculators move between layers) and no
+// language switch rewrites it.
+void AddTapPrompt(Element* circle) {
+    Element* prompt = circle->AddChild("TapPrompt");
+    prompt->SetLayout(RectLayout::Fill());
+    Element* icon = prompt->AddChild("TapIcon");
+    icon->SetLayout(RectLayout::At(500, 410, 150, 150));
+    icon->Add<Image>("icon_tap", Color32(31, 184, 176))->raycastTarget = false;
+    Element* words = prompt->AddChild("TapText");
+    words->SetLayout(RectLayout::At(500, 575, 460, 120));
+    auto* text = words->Add<Text>("TAP YOUR COLOUR\n<size=36><color=#6A7890>SENTUH WARNA ANDA</color></size>", 42);
+    text->style.color = Color32(35, 48, 74);
+    text->style.bold = true;
+    text->style.wrap = false;
+    text->Restyle();
+}
+
 }  // namespace
 
 WheelParts BuildColorWheel(Element* parent) {
@@ -48,6 +66,7 @@ WheelParts BuildColorWheel(Element* parent) {
     Element* circle = parent->AddChild("bigWhiteCircle");
     circle->SetLayout(WheelSquare());
     circle->Add<Image>("wheel_center")->raycastTarget = false;
+    AddTapPrompt(circle);
     parts.bigWhiteCircle = circle;
 
     Element* wheel = parent->AddChild("colorButtonsParent");

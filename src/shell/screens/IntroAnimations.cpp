@@ -52,6 +52,7 @@ void BuildClassic(Element* root) {
     AddProp(root, "Cloud", 300, 330, 360, 180, "prop_cloud");
     for (int i = 0; i < 3; ++i) AddProp(root, "House" + std::to_string(i), 220 + i * 270, 1480, 260, 260, "prop_house");
     AddProp(root, "Hotel", 1040, 1420, 300, 380, "prop_hotel");
+    root->FindChild("Hotel")->SetSiblingIndex(1);  // behind the ground, so it rises out of it
     AddProp(root, "Car", -250, 1860, 300, 150, "prop_car");
     for (int i = 0; i < 3; ++i) AddProp(root, "Tree" + std::to_string(i), 160 + i * 460, 2100, 200, 200, "prop_tree");
     for (int i = 0; i < 4; ++i) AddProp(root, "Coin" + std::to_string(i), 200 + i * 280, -150, 150, 150, "prop_coin");
@@ -72,10 +73,12 @@ void BuildClassic(Element* root) {
 
 void BuildGrand(Element* root) {
     Clip& clip = Stage(root, 1, Color32(51, 131, 224), Color32(35, 48, 74), 3.6f);
-    AddProp(root, "Plane", -300, 300, 400, 200, "prop_plane");
+    AddProp(root, "Plane", -300, 380, 500, 250, "prop_plane");
     const float sizes[3] = {420, 540, 380};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         AddProp(root, "Tower" + std::to_string(i), 260 + i * 360, 1600 - sizes[i] / 2, sizes[i], sizes[i], "prop_tower");
+        root->FindChild("Tower" + std::to_string(i))->SetSiblingIndex(1);  // rises out of the ground
+    }
     AddProp(root, "Bridge", 621, 1760, 1100, 410, "prop_bridge");
     AddProp(root, "Factory0", 200, 2095, 230, 230, "prop_factory");
     AddProp(root, "Factory1", 1042, 2095, 230, 230, "prop_factory");
@@ -88,7 +91,7 @@ void BuildGrand(Element* root) {
     Pop(clip, "Factory1", 2.2f);
     clip.AddTrack("Bridge", Prop::Opacity, {{0, 0}, {1.5f, 0}, {2.3f, 1}})
         .AddTrack("Plane", Prop::PosX, {{0, -300}, {1.0f, -300}, {4.0f, 1550}})
-        .AddTrack("Plane", Prop::PosY, {{0, 420}, {1.0f, 420}, {4.0f, 240}});
+        .AddTrack("Plane", Prop::PosY, {{0, 380}, {1.0f, 380}, {4.0f, 200}});
     Pop(clip, "Logo", 3.2f, 0.8f);
 }
 
@@ -122,7 +125,7 @@ void BuildSeaside(Element* root) {
     AddProp(root, "Ferry", -300, 1560, 400, 250, "prop_ferry");
     for (int w = 0; w < 3; ++w) AddProp(root, "Wave" + std::to_string(w), 621, 1690 + w * 190, 1500, 375, "prop_wave");
     AddProp(root, "Palm0", 160, 1450, 380, 520, "prop_palm");
-    AddProp(root, "Palm1", 1100, 1500, 320, 440, "prop_palm");
+    AddProp(root, "Palm1", 1040, 1500, 320, 440, "prop_palm");
     AddLogo(root, "Seaside");
     clip.AddTrack("Sun", Prop::PosY, {{0, 1500, Ease::OutQuad}, {3.0f, 280}})
         .AddTrack("Ferry", Prop::PosX, {{0, -300}, {2.0f, -300, Ease::InOutQuad}, {7.0f, 1550}});
@@ -145,7 +148,7 @@ void BuildSeaside(Element* root) {
 void BuildMetro(Element* root) {
     Clip& clip = Stage(root, 4, Color32(35, 48, 74), Color32(60, 66, 90), 3.2f);
     AddProp(root, "Cloud0", 250, 300, 400, 200, "prop_cloud");
-    AddProp(root, "Cloud1", 950, 420, 340, 170, "prop_cloud");
+    AddProp(root, "Cloud1", 1000, 210, 340, 170, "prop_cloud");
     const float sizes[4] = {400, 520, 360, 460};
     for (int i = 0; i < 4; ++i)
         AddProp(root, "Tower" + std::to_string(i), 170 + i * 300, 1600 - sizes[i] / 2, sizes[i], sizes[i], "prop_tower");
@@ -154,7 +157,7 @@ void BuildMetro(Element* root) {
     AddLogo(root, "Metro");
     for (int i = 0; i < 4; ++i) Pop(clip, "Tower" + std::to_string(i), 0.2f + i * 0.25f, 0.6f);
     clip.AddTrack("Cloud0", Prop::PosX, {{0, 250}, {4.5f, 420}})
-        .AddTrack("Cloud1", Prop::PosX, {{0, 950}, {4.5f, 800}})
+        .AddTrack("Cloud1", Prop::PosX, {{0, 1000}, {4.5f, 870}})
         .AddTrack("Car0", Prop::PosX, {{0, -250}, {1.2f, -250, Ease::InOutQuad}, {3.4f, 1500}})
         .AddTrack("Car1", Prop::PosX, {{0, 1500}, {1.6f, 1500, Ease::InOutQuad}, {3.8f, -250}})
         .AddTrack("Car1", Prop::ScaleX, {{0, -1}});
@@ -166,7 +169,7 @@ void BuildIsle(Element* root) {
     AddProp(root, "Mountain", 621, 1500, 1000, 500, "prop_mountain");
     AddProp(root, "Palm0", 300, 1560, 300, 420, "prop_palm");
     AddProp(root, "Palm1", 960, 1580, 260, 360, "prop_palm");
-    AddProp(root, "Plane", 1550, 300, 400, 200, "prop_plane");
+    AddProp(root, "Plane", 1550, 300, 500, 250, "prop_plane");
     AddProp(root, "Ferry", -300, 1900, 400, 250, "prop_ferry");
     AddProp(root, "Wave", 621, 2080, 1500, 375, "prop_wave");
     AddLogo(root, "Isle");
