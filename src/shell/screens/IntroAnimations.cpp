@@ -76,8 +76,9 @@ void BuildGrand(Element* root) {
     AddProp(root, "Plane", -300, 380, 500, 250, "prop_plane");
     const float sizes[3] = {420, 540, 380};
     for (int i = 0; i < 3; ++i) {
-        AddProp(root, "Tower" + std::to_string(i), 260 + i * 360, 1600 - sizes[i] / 2, sizes[i], sizes[i], "prop_tower");
-        root->FindChild("Tower" + std::to_string(i))->SetSiblingIndex(1);  // rises out of the ground
+        const std::string tower = "Tower" + std::to_string(i);
+        AddProp(root, tower, 260 + i * 360, 1600 - sizes[i] / 2, sizes[i], sizes[i], "prop_tower");
+        root->FindChild(tower)->SetSiblingIndex(1);  // rises out of the ground
     }
     AddProp(root, "Bridge", 621, 1760, 1100, 410, "prop_bridge");
     AddProp(root, "Factory0", 200, 2095, 230, 230, "prop_factory");
