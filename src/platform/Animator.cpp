@@ -117,6 +117,7 @@ void Animator::Play(const std::string& name) {
     current = name;
     time = 0;
     SetAmbient(nullptr);
+    Resolve(*clip);
     if (clip->loop && !clip->ambient.empty()) {
         playing = false;
         Apply(*clip, 0);
@@ -147,9 +148,16 @@ void Animator::Tick(float dt) {
     Apply(*clip, time);
 }
 
+void Animator::Resolve(const Clip& clip) {
+    targets.clear();
+    for (const Track& track : clip.tracks) targets.push_back(Ref<Element>(FindPath(element, track.path)));
+}
+
 void Animator::Apply(const Clip& clip, float t) {
-    for (const Track& track : clip.tracks) {
-        Element* target = FindPath(element, track.path);
+    if (targets.size() != clip.tracks.size()) Resolve(clip);
+    for (size_t k = 0; k < clip.tracks.size(); ++k) {
+        const Track& track = clip.tracks[k];
+        Element* target = targets[k].get();
         if (!target) continue;
         float v = Evaluate(track.keys, t);
         RectLayout l = target->Layout();
@@ -171,15 +179,15 @@ void Animator::Apply(const Clip& clip, float t) {
 }
 
 void Animator::SetAmbient(const Clip* clip) {
-    Element* target = clip ? FindPath(element, clip->ambientPath) : ambientTarget;
     if (!clip) {
-        if (ambientTarget) {
-            ambientTarget->ambient.clear();
-            ambientTarget->MarkDirty(Element::DirtyStyle);
+        if (Element* old = ambientTarget.get()) {
+            old->ambient.clear();
+            old->MarkDirty(Element::DirtyStyle);
         }
-        ambientTarget = nullptr;
+        ambientTarget.reset();
         return;
     }
+    Element* target = FindPath(element, clip->ambientPath);
     if (!target) return;
     target->ambient = clip->ambient + " " + ShortestFloat(clip->length);
     target->MarkDirty(Element::DirtyStyle);
@@ -195,7 +203,10 @@ void Animator::ResetToFirstPose() {
     Stop();
     const Clip* clip = Find(defaultClip);
     if (!clip && !clips.empty()) clip = &clips.front();
-    if (clip) Apply(*clip, 0);
+    if (!clip) return;
+    Resolve(*clip);
+    Apply(*clip, 0);
+    if (const Clip* running = Find(current)) Resolve(*running);
 }
 
 bool Animator::IsPlaying() const { return playing; }
@@ -217,6 +228,6 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() { playing = false; }
 
-void Animator::OnDestroy() { ambientTarget = nullptr; }
+void Animator::OnDestroy() { ambientTarget.reset(); }
 
 }  // namespace kt

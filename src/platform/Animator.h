@@ -76,11 +76,13 @@ public:
 private:
     const Clip* Find(const std::string& name) const;
     void Apply(const Clip& clip, float t);
+    void Resolve(const Clip& clip);
     void SetAmbient(const Clip* clip);
     std::string current;
     float time = 0;
     bool playing = false;
-    Element* ambientTarget = nullptr;
+    Ref<Element> ambientTarget;
+    std::vector<Ref<Element>> targets;  // the running clip's tracks, resolved once
 };
 
 }  // namespace kt

@@ -12,13 +12,13 @@ Component::~Component() {
 Engine& Component::engine() const { return element->engine; }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
-    if (delay < 0) delay = 0;
+    if (!(delay > 0)) delay = 0;  // negative, and a NaN from bad data, count as zero
     engine().scheduler.Add(this, Scheduler::Kind::Named, name, engine().Time() + delay, -1, std::move(fn));
 }
 
 void Component::InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn) {
-    if (firstDelay < 0) firstDelay = 0;
-    if (period <= 0) period = static_cast<float>(Engine::kFrame);
+    if (!(firstDelay > 0)) firstDelay = 0;
+    if (!(period > 0)) period = static_cast<float>(Engine::kFrame);
     engine().scheduler.Add(this, Scheduler::Kind::Named, name, engine().Time() + firstDelay, period, std::move(fn));
 }
 

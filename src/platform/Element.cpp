@@ -47,7 +47,7 @@ void Element::NotifyActivation(bool nowActive) {
     // A hidden child's subtree did not change state.
     for (size_t i = 0; i < children.size(); ++i)
         if (children[i]->activeSelf) children[i]->NotifyActivation(nowActive);
-    engine.OnActivationChanged(this);
+    engine.OnActivationChanged();
 }
 
 Element* Element::AddChild(const std::string& childName) {

@@ -14,27 +14,11 @@
 
 namespace kt {
 
-class Engine::NullSink : public RenderSink {
-public:
-    void Create(uint32_t, uint32_t, int, const std::string&, const std::string&) override {}
-    void Destroy(uint32_t) override {}
-    void Move(uint32_t, uint32_t, int) override {}
-    void SetName(uint32_t, const std::string&, const std::string&) override {}
-    void SetRect(uint32_t, const NodeRect&) override {}
-    void SetVisible(uint32_t, bool) override {}
-    void SetClip(uint32_t, bool) override {}
-    void SetText(uint32_t, const std::vector<TextRun>&, const TextStyle&) override {}
-    void SetImage(uint32_t, const std::string&, const std::string&, Color32, float) override {}
-    void ClearImage(uint32_t) override {}
-    void SetAmbient(uint32_t, const std::string&) override {}
-    void SetDisabled(uint32_t, bool) override {}
-};
-
 namespace {
 thread_local int dispatchDepth = 0;
 }
 
-Engine::Engine() : nullSink(std::make_unique<NullSink>()) {
+Engine::Engine() : nullSink(std::make_unique<RenderSink>()) {
     auto log = std::make_unique<HeadlessLog>();
     HeadlessRecorder& rec = log->own;
     services.log = std::move(log);
@@ -99,7 +83,7 @@ void Engine::OnComponentGone(Component* c) {
     pendingAwake.erase(std::remove(pendingAwake.begin(), pendingAwake.end(), c), pendingAwake.end());
 }
 
-void Engine::OnActivationChanged(Element* e) { layoutDirty = true; }
+void Engine::OnActivationChanged() { layoutDirty = true; }
 
 void Engine::AnimatorStarted(Animator* a) {
     for (auto& r : animators)
@@ -118,6 +102,11 @@ void Engine::Settle() {
     ++dispatchDepth;
     for (int guard = 0; guard < 1000; ++guard) {
         bool worked = false;
+        if (hasPendingScreen) {
+            hasPendingScreen = false;
+            LoadScreenNow(pendingScreen);
+            worked = true;
+        }
         if (!pendingStart.empty()) {
             std::vector<Ref<Component>> starts;
             starts.swap(pendingStart);
@@ -150,6 +139,17 @@ void Engine::RegisterTemplate(const std::string& name, std::function<void(Elemen
 }
 
 void Engine::LoadScreen(const std::string& name) {
+    // Inside a handler or a timed call the switch waits for the end of that
+    // step: the caller may be one of the components the switch destroys.
+    if (dispatchDepth > 0) {
+        pendingScreen = name;
+        hasPendingScreen = true;
+        return;
+    }
+    LoadScreenNow(name);
+}
+
+void Engine::LoadScreenNow(const std::string& name) {
     auto it = screens.find(name);
     if (it == screens.end()) {
         Warn("Something wrong with LoadScreen(" + name + ")");

@@ -82,7 +82,8 @@ public:
     void RegisterScreen(const std::string& name, std::function<void(Element* root)> builder);
     bool HasScreen(const std::string& name) const { return screens.count(name) != 0; }
     // Destroys the screen on show (its components and their calls with it) and
-    // builds the named one. An unknown name logs a warning and changes nothing.
+    // builds the named one; called from a handler or a timed call, it does so
+    // when that call returns. An unknown name logs a warning and changes nothing.
     void LoadScreen(const std::string& name);
     const std::string& ScreenName() const { return screenName; }
     // The layer of the screen on show that pop-ups go into; set by the builder.
@@ -107,8 +108,7 @@ public:
     // Finding components by type.
     template <class T>
     T* FindObject() const {
-        if (T* t = stage->GetInChildren<T>()) return t;
-        return nullptr;
+        return stage->GetInChildren<T>();
     }
 
     // Frame loop.
@@ -142,12 +142,13 @@ public:
     void OnElementDirty(Element* e, uint32_t bits, bool wasClean);
     void OnComponentAttached(Component* c);
     void OnComponentGone(Component* c);
-    void OnActivationChanged(Element* e);
+    void OnActivationChanged();
     void AnimatorStarted(Animator* a);
     int building = 0;
 
 private:
     void Settle();
+    void LoadScreenNow(const std::string& name);
     void RunGuarded(const std::function<void()>& fn);
     void DestroyNow(Element* e);
     void CollectNew(Element* e, std::vector<Component*>& out);
@@ -182,6 +183,8 @@ private:
     Color32 backdropColor{0, 0, 0, 255};
     bool backdropDirty = true;
     bool tearingDown = false;
+    std::string pendingScreen;
+    bool hasPendingScreen = false;
 
     struct PointerEvent {
         int kind;  // 0 down, 1 move, 2 up, 3 cancel
@@ -196,7 +199,6 @@ private:
     bool pendingBack = false, pendingSpace = false;
 
     RenderSink* sink = nullptr;
-    class NullSink;
     std::unique_ptr<RenderSink> nullSink;
 };
 

@@ -1,5 +1,7 @@
 #include "KeyValueStore.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "FloatFormat.h"
@@ -21,28 +23,30 @@ float KeyValueStore::GetFloat(const std::string& key) const {
     return it != values.end() && it->second.type == 'f' ? it->second.f : 0.0f;
 }
 
+void KeyValueStore::Put(const std::string& key, StoreValue v) {
+    values[key] = std::move(v);
+    Changed();
+}
+
 void KeyValueStore::SetString(const std::string& key, const std::string& v) {
     StoreValue sv;
     sv.type = 's';
     sv.s = v;
-    values[key] = sv;
-    Changed();
+    Put(key, sv);
 }
 
 void KeyValueStore::SetInt(const std::string& key, int v) {
     StoreValue sv;
     sv.type = 'i';
     sv.i = v;
-    values[key] = sv;
-    Changed();
+    Put(key, sv);
 }
 
 void KeyValueStore::SetFloat(const std::string& key, float v) {
     StoreValue sv;
     sv.type = 'f';
     sv.f = v;
-    values[key] = sv;
-    Changed();
+    Put(key, sv);
 }
 
 void KeyValueStore::Delete(const std::string& key) {
@@ -116,12 +120,12 @@ bool KeyValueStore::Deserialize(const std::string& text) {
         if (v.type == 's') {
             v.s = Unescape(value);
         } else if (v.type == 'i') {
-            long n = std::strtol(value.c_str(), &stop, 10);
-            if (value.empty() || *stop) { clean = false; continue; }
+            long long n = std::strtoll(value.c_str(), &stop, 10);
+            if (value.empty() || *stop || n < INT_MIN || n > INT_MAX) { clean = false; continue; }
             v.i = static_cast<int>(n);
         } else if (v.type == 'f') {
             float f = std::strtof(value.c_str(), &stop);
-            if (value.empty() || *stop) { clean = false; continue; }
+            if (value.empty() || *stop || !std::isfinite(f)) { clean = false; continue; }
             v.f = f;
         } else {
             clean = false;

@@ -34,6 +34,7 @@ public:
     virtual void Flush() {}
 
 protected:
+    void Put(const std::string& key, StoreValue v);
     virtual void Changed() { Flush(); }
     std::map<std::string, StoreValue> values;
 };

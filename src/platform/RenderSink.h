@@ -1,7 +1,8 @@
 #pragma once
 // What the engine tells a renderer after each frame. One node per element;
 // rectangles are relative to the parent node's top-left corner, in layout
-// units. A renderer that draws nothing (headless) ignores everything.
+// units. Every command does nothing unless a renderer overrides it, so the
+// headless engine draws with a plain RenderSink.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,24 +40,24 @@ public:
     virtual ~RenderSink() = default;
     virtual void BeginFrame() {}
     virtual void EndFrame() {}
-    virtual void Create(uint32_t id, uint32_t parentId, int index, const std::string& name, const std::string& tag) = 0;
-    virtual void Destroy(uint32_t id) = 0;
-    virtual void Move(uint32_t id, uint32_t parentId, int index) = 0;
-    virtual void SetName(uint32_t id, const std::string& name, const std::string& tag) = 0;
-    virtual void SetRect(uint32_t id, const NodeRect& rect) = 0;
-    virtual void SetVisible(uint32_t id, bool visible) = 0;
-    virtual void SetClip(uint32_t id, bool clip) = 0;
-    virtual void SetText(uint32_t id, const std::vector<TextRun>& runs, const TextStyle& style) = 0;
+    virtual void Create(uint32_t id, uint32_t parentId, int index, const std::string& name, const std::string& tag) {}
+    virtual void Destroy(uint32_t id) {}
+    virtual void Move(uint32_t id, uint32_t parentId, int index) {}
+    virtual void SetName(uint32_t id, const std::string& name, const std::string& tag) {}
+    virtual void SetRect(uint32_t id, const NodeRect& rect) {}
+    virtual void SetVisible(uint32_t id, bool visible) {}
+    virtual void SetClip(uint32_t id, bool clip) {}
+    virtual void SetText(uint32_t id, const std::vector<TextRun>& runs, const TextStyle& style) {}
     // picture: a name under data/art (without ".svg"), or empty; svg: inline
     // SVG markup drawn from data (used when picture is empty); neither: a
     // plain rectangle in `color`. `round` rounds the corners (layout units).
-    virtual void SetImage(uint32_t id, const std::string& picture, const std::string& svg, Color32 color, float round) = 0;
-    virtual void ClearImage(uint32_t id) = 0;
+    virtual void SetImage(uint32_t id, const std::string& picture, const std::string& svg, Color32 color, float round) {}
+    virtual void ClearImage(uint32_t id) {}
     // A looping ambient motion run by the renderer itself: a name and its
     // period in seconds separated by a blank ("pulse 1.2"); "" stops it.
-    virtual void SetAmbient(uint32_t id, const std::string& motion) = 0;
+    virtual void SetAmbient(uint32_t id, const std::string& motion) {}
     // Drawn as disabled (a button that is not tappable).
-    virtual void SetDisabled(uint32_t id, bool disabled) = 0;
+    virtual void SetDisabled(uint32_t id, bool disabled) {}
     // What fills the screen around the stage where the phone's shape differs
     // from the stage's: a picture stretched to cover it, over a colour.
     virtual void SetBackdrop(const std::string& picture, Color32 color) {}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessLoop.h"
@@ -31,11 +33,13 @@ TEST_F(Fixture, DueCallsRunInDueOrderAndEqualTimesInScheduleOrder) {
     EXPECT_EQ(ran, (std::vector<std::string>{"a@30", "b@60", "c@60"}));
 }
 
-TEST_F(Fixture, NegativeDelayCountsAsZero) {
+TEST_F(Fixture, NegativeAndNotANumberDelaysCountAsZero) {
     Clock* c = Make();
     c->Invoke("x", -5.0f, Note("x"));
-    loop.Advance(0.01);
-    EXPECT_EQ(ran, (std::vector<std::string>{"x@0"}));
+    c->Invoke("nan", std::nanf(""), Note("nan"));
+    c->Invoke("later", 1, Note("later"));
+    loop.Advance(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"x@0", "nan@0", "later@60"}));
 }
 
 TEST_F(Fixture, CancelOneByNameAndAllOfAComponent) {

@@ -36,7 +36,11 @@ TEST(KeyValueStore, SerializedFormReadsBackExactly) {
     EXPECT_EQ(b.GetString("Odd\tkey"), "line\nbreak \\ tab\t");
     EXPECT_EQ(b.GetFloat("f"), 0.1f);
     EXPECT_EQ(b.GetInt("i"), -7);
-    EXPECT_FALSE(b.Deserialize("broken line\nk\ti\tnotanumber\n"));
+    // Whatever storage hands back is outside input: bad lines are skipped.
+    for (const char* bad : {"broken line\n", "k\ti\tnotanumber\n", "k\ti\t99999999999\n", "k\tf\tnan\n", "k\tf\tinf\n"}) {
+        EXPECT_FALSE(b.Deserialize(bad)) << bad;
+        EXPECT_FALSE(b.Has("k")) << bad;
+    }
 }
 
 TEST(KeyValueStore, FileStoreSurvivesARestart) {

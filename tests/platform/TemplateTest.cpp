@@ -95,21 +95,28 @@ TEST(Screen, LoadingAScreenReplacesTheOldOneAndItsCalls) {
                                                  "gone two"}));
 }
 
+TEST(Screen, AScreenMaySwitchAwayFromInsideItsOwnTimedCall) {
+    journal.clear();
+    Engine engine;
+    HeadlessLoop loop(engine);
+    engine.RegisterScreen("One", [&engine](Element* root) {
+        auto* p = root->AddChild("Holder")->Add<Part>("one");
+        p->Invoke("Leave", 1, [p, &engine] {
+            engine.LoadScreen("Two");
+            journal.push_back("still " + p->label);  // the switch waits for this call to return
+        });
+    });
+    engine.RegisterScreen("Two", [](Element* root) { root->AddChild("Holder")->Add<Part>("two"); });
+    engine.LoadScreen("One");
+    loop.Advance(2);
+    EXPECT_EQ(engine.ScreenName(), "Two");
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake one", "start one", "still one", "gone one", "awake two",
+                                                 "start two"}));
+}
+
 TEST(Screen, EachScreenStartsWithABlackBackdropUntilItSetsOne) {
     struct Backdrops : RenderSink {
         std::vector<std::string> seen;
-        void Create(uint32_t, uint32_t, int, const std::string&, const std::string&) override {}
-        void Destroy(uint32_t) override {}
-        void Move(uint32_t, uint32_t, int) override {}
-        void SetName(uint32_t, const std::string&, const std::string&) override {}
-        void SetRect(uint32_t, const NodeRect&) override {}
-        void SetVisible(uint32_t, bool) override {}
-        void SetClip(uint32_t, bool) override {}
-        void SetText(uint32_t, const std::vector<TextRun>&, const TextStyle&) override {}
-        void SetImage(uint32_t, const std::string&, const std::string&, Color32, float) override {}
-        void ClearImage(uint32_t) override {}
-        void SetAmbient(uint32_t, const std::string&) override {}
-        void SetDisabled(uint32_t, bool) override {}
         void SetBackdrop(const std::string& picture, Color32 c) override {
             seen.push_back(picture + " " + std::to_string(c.r));
         }
