@@ -142,6 +142,7 @@ void ActionCard::ActivateActionCard() {
     audioManager->LowerSoundVolume();
 
     Element* card = engine().Instantiate(prefabManager->actionCard, sceneLoader->multiOverlay.get());
+    if (!card) return;  // Instantiate has said what is missing
     actionCard = card;
     uiManager->actionCard = card;
     FindCardParts(card);
@@ -184,7 +185,10 @@ void ActionCard::AddToList(int32_t idx) {
 
 std::string ActionCard::DebugList() const {
     std::string out;
-    for (int32_t idx : actionCardList) out += " " + std::to_string(idx);
+    for (int32_t idx : actionCardList) {
+        out += ' ';
+        out += std::to_string(idx);
+    }
     return out;
 }
 
