@@ -77,6 +77,7 @@ void ColorButton::ColorPressed() {
     for (int slot : SlotsFromName(element->name)) uiManager->objectToLoad.push_back(slot);
     if (!sceneLoader->calculation) RunNews();
     OpenPanel();
+    if (prefsManager->screenWizard && sceneLoader->wizard) sceneLoader->wizard->RunScreenWizard();
 }
 
 void ColorButton::OpenPanel() {

@@ -161,6 +161,7 @@ void PrefabLoad::Start() {
             button->AddListener([loader] { loader->OpenInfo(); });
         }
     AddLoad();
+    if (prefsManager->wizard) wizard->OpenWizard(4);
     MatchValues();
     MatchLanguagee();
     if (sceneLoader->calculation) {

@@ -14,6 +14,7 @@
 #include "PrefabManager.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
+#include "Wizard.h"
 #include "screens/ScreenKit.h"
 
 using namespace kt;
@@ -100,7 +101,10 @@ void InfoPanel::SwitchLanguage() {
     WriteCaptions();
 }
 
-void InfoPanel::ActivateScreenWizard() { audioManager->NextPreviousPressed(); }
+void InfoPanel::ActivateScreenWizard() {
+    audioManager->NextPreviousPressed();
+    if (sceneLoader && sceneLoader->wizard) sceneLoader->wizard->OpenScreenWizard();
+}
 
 void InfoPanel::OpenRules() {
     audioManager->NextPreviousPressed();

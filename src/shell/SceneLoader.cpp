@@ -47,6 +47,8 @@ void SceneLoader::Start() {
     uiManager = engine().FindObject<UIManager>();
     wizard = engine().FindObject<Wizard>();
     if (wizard) wizard->wizardCount = 0;
+    // A replay belongs to the screen it was started on.
+    if (prefsManager) prefsManager->screenWizard = false;
     if (uiManager) uiManager->FindObjects();
     DetectScene();
 }
@@ -88,6 +90,13 @@ void SceneLoader::SetupSelection() {
     Show(disclaimerEng, prefsManager->english);
     Show(disclaimerBM, !prefsManager->english);
     CheckScreenTimeout();
+    if (prefsManager->wizard) {
+        SetupTutoWelcome();
+        MoveWiz();
+        if (!wizards.empty())
+            if (kt::Text* text = Wizard::FirstText(wizards[0].get()))
+                text->Set(prefsManager->english ? UIManager::wizardEng[0] : UIManager::wizardBM[0]);
+    }
     prefsManager->VersionSwitcher(-1);
 }
 
@@ -102,6 +111,7 @@ void SceneLoader::SetupAnimation() {
 
 void SceneLoader::SetupMenu() {
     if (menuScreenTitle) menuScreenTitle->SetPicture(uiManager->kotaranLogo[Edition()]);
+    if (prefsManager->wizard) wizard->OpenWizard(0.5f);
     if (!playButton) return;
     if (prefsManager->wizard)
         playButton->SetInteractable(true);
@@ -128,6 +138,8 @@ void SceneLoader::SetupGame() {
         if (startValueAnim) startValueAnim->ResetToFirstPose();
         if (mortgageButton) mortgageButton->SetInteractable(false);
         engine().Log("Enabled set to false");
+        WriteGameWizardTexts();
+        wizard->OpenWizard(1);
     } else if (startValueAnim) {
         // Its loop is drawn by the renderer; starting it again is seamless.
         startValueAnim->Play(startValueAnim->defaultClip);

@@ -139,10 +139,20 @@ public:
     void ResetCircle();
     void ExitTitleDeed();
 
+    // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
+    void SetupTutoWelcome();
+    void MoveWiz();
+    void StartTutorial();
+    void DestroyTutoWelc();
+    void NextWizard();
+    // The labels of the title-deed steps, in the language in force.
+    void WriteDeedWizardTexts();
+
 private:
     int Edition() const;
     void SetupSelection();
     void SetupAnimation();
     void SetupMenu();
     void SetupGame();
+    void WriteGameWizardTexts();
 };

@@ -6,6 +6,12 @@
 #include "../platform/Component.h"
 #include "../platform/Object.h"
 
+namespace kt {
+class Button;
+class Element;
+class Text;
+}  // namespace kt
+
 class AudioManager;
 class PrefsManager;
 class SceneLoader;
@@ -30,4 +36,26 @@ public:
         "untuk menamatkan tutorial.";
 
     void Awake() override;
+
+    // The next step of the first-run tutorial `dur` seconds from now, or its
+    // end once every step of the Game screen has been shown.
+    void OpenWizard(float dur);
+    // The replay of the screen on show, from the information panel.
+    void OpenScreenWizard();
+    // The replay's next step, or its end after the last.
+    void RunScreenWizard();
+    void OpenScreenWizButton(kt::Button* butt);  // shows `butt` 1 s from now
+    void OpenNextButton();
+    void OpenWizardCover(SceneLoader* scene);
+    void CloseWizardCover();
+
+    // The label on a step's first child, and the first label in or below a step.
+    static kt::Text* ChildText(const kt::Element* step);
+    static kt::Text* FirstText(const kt::Element* step);
+
+private:
+    SceneLoader* Scene();
+    void ShowWizardStep(SceneLoader* scene);
+    void StartReplay(SceneLoader* scene);
+    void EndReplay(SceneLoader* scene);
 };

@@ -12,6 +12,7 @@
 #include "../AudioManager.h"
 #include "../SceneLoader.h"
 #include "ScreenKit.h"
+#include "TutorialSteps.h"
 
 using kt::Ease;
 using kt::Element;
@@ -59,14 +60,6 @@ Element* AddCalcReminder(Element* parent, SceneLoader* scene) {
     return banner;
 }
 
-// A tutorial step: a dark box with its explanation as child 0.
-Element* AddTutorialStep(Element* parent, const std::string& name, const RectLayout& r) {
-    Element* step = AddBox(parent, name, r, kt::Color32(27, 42, 74, 235), 36)->element;
-    AddLabel(step, "Text", RectLayout::Fill(36), "", 44, palette::white);
-    step->SetActive(false);
-    return step;
-}
-
 }  // namespace
 
 void BuildGameScreen(Element* root) {
@@ -100,14 +93,14 @@ void BuildGameScreen(Element* root) {
                                           [main] { Audio(main)->NextPreviousPressed(); });
     AddIconButton(main, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
                   [scene] { scene->OpenInfo(); });
-    scene->startValueWiz = AddTutorialStep(main, "startValueWiz", RectLayout::At(621, 1150, 1100, 300));
-    scene->mortgageWiz = AddTutorialStep(main, "mortgageWiz", RectLayout::At(621, 1750, 1100, 300));
+    BuildWheelTutorial(main, scene);
 
     Element* layers = AddGroup(root, "playLayers", RectLayout::Fill());
     Element* deeds = AddGroup(layers, "mainTitledeedParent", RectLayout::Fill());
     AddGroup(deeds, "TitleDeed", RectLayout::Fill());
     deeds->SetActive(false);
     scene->mainTitledeedParent = deeds;
+    BuildDeedTutorial(layers, scene);  // over the title deed, under its news and face
     scene->newsUpdate = BuildNewsLayer(layers);
     scene->emojiParent = BuildEmojiParent(layers);
 

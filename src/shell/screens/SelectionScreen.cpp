@@ -11,6 +11,7 @@
 #include "../../prefs/PrefsManager.h"
 #include "../SceneLoader.h"
 #include "ScreenKit.h"
+#include "TutorialSteps.h"
 
 using kt::Ease;
 using kt::Element;
@@ -114,6 +115,7 @@ void BuildSelectionScreen(Element* root) {
     Element* tagline = nullptr;
     scene->entranceAnim = AddEntrance(root, english, tagline);
     scene->taglineTextParent = tagline;
+    BuildSelectionTutorial(root, scene);
     scene->screenCover = AddScreenCover(root);
     scene->multiOverlay = AddMultiOverlay(root);
 }

@@ -7,6 +7,7 @@
 #include "IntroAnimations.h"
 #include "MenuScreen.h"
 #include "SelectionScreen.h"
+#include "TutoWelc.h"
 
 void RegisterShellScreens(kt::Engine& engine) {
     engine.RegisterScreen("Selection", BuildSelectionScreen);
@@ -14,5 +15,6 @@ void RegisterShellScreens(kt::Engine& engine) {
     engine.RegisterScreen("Menu", BuildMenuScreen);
     engine.RegisterScreen("Game", BuildGameScreen);
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
+    engine.RegisterTemplate("TutoWelc", BuildTutoWelc);
     RegisterIntroAnimations(engine);
 }

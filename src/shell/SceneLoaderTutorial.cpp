@@ -1,0 +1,92 @@
+// The tutorial's side of the screen controller: the welcome pop-up that
+// starts the first-run tutorial, the operations its steps' buttons call and
+// the texts of the Game screen's steps.
+#include "../platform/Animator.h"
+#include "../platform/Button.h"
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "AudioManager.h"
+#include "PrefabManager.h"
+#include "SceneLoader.h"
+#include "UIManager.h"
+#include "Wizard.h"
+
+using kt::Element;
+
+namespace {
+
+constexpr int kDeedExplanations = 9;  // title-deed labels 0..8; the rest end the tutorial
+constexpr int kDeedTextsFrom = 4;     // label i reads tutorial text i + 4
+
+kt::Button* WelcomeButton(const kt::Ref<Element>& panel) {
+    Element* body = panel ? panel->Child(0) : nullptr;
+    Element* button = body ? body->FindDeep("Button") : nullptr;
+    return button ? button->Get<kt::Button>() : nullptr;
+}
+
+void SetText(kt::Text* label, const std::string& text) {
+    if (label) label->Set(text);
+}
+
+}  // namespace
+
+void SceneLoader::SetupTutoWelcome() {
+    Element* panel = engine().Instantiate(prefabManager->tutoWelcPrefab, multiOverlay.get());
+    uiManager->tutoWelc = panel;
+    if (!panel) return;
+    if (kt::Button* button = WelcomeButton(uiManager->tutoWelc)) button->AddListener([this] { StartTutorial(); });
+    Element* body = panel->Child(0);
+    Element* heading = body ? body->Child(3) : nullptr;
+    if (heading)
+        SetText(heading->GetInChildren<kt::Text>(), prefsManager->english ? "Let's begin the tutorial!" : "Mari mulakan tutorial!");
+}
+
+void SceneLoader::MoveWiz() {
+    if (!wizards.empty() && wizards[0]) wizards[0]->SetAsLastSibling();
+}
+
+void SceneLoader::StartTutorial() {
+    // The pop-up stays for its closing animation; a second tap must not start the tutorial again.
+    if (kt::Button* button = WelcomeButton(uiManager->tutoWelc)) button->enabled = false;
+    audioManager->NextPreviousPressed();
+    if (uiManager->tutoWelc)
+        if (auto* anim = uiManager->tutoWelc->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
+    DestroyTutoWelc();
+    wizard->OpenWizard(1.5f);
+}
+
+void SceneLoader::DestroyTutoWelc() {
+    if (uiManager->tutoWelc) engine().Destroy(uiManager->tutoWelc.get(), 0.5f);
+}
+
+void SceneLoader::NextWizard() {
+    audioManager->NextPreviousPressed();
+    if (prefsManager->wizard) wizard->OpenWizard(0);
+    if (prefsManager->screenWizard) wizard->RunScreenWizard();
+}
+
+void SceneLoader::WriteDeedWizardTexts() {
+    const bool english = prefsManager->english;
+    const auto& texts = english ? UIManager::wizardEng : UIManager::wizardBM;
+    for (size_t i = 0; i < titleDeedSwapLang.size(); ++i) {
+        kt::Text* label = titleDeedSwapLang[i];
+        if (!label) continue;
+        if (static_cast<int>(i) < kDeedExplanations) {
+            label->Set(texts[i + kDeedTextsFrom]);
+            continue;
+        }
+        label->Set(english ? "END OF TUTORIAL" : "TUTORIAL TAMAT");
+        Element* parent = label->element->Parent();
+        if (Element* subtitle = parent ? parent->Child(1) : nullptr)
+            SetText(subtitle->Get<kt::Text>(), english ? "Have Fun!" : "Berseronoklah!");
+    }
+}
+
+void SceneLoader::WriteGameWizardTexts() {
+    const auto& texts = prefsManager->english ? UIManager::wizardEng : UIManager::wizardBM;
+    for (int i = 0; i < 3 && i < static_cast<int>(wizards.size()); ++i)
+        SetText(Wizard::ChildText(wizards[i].get()), texts[i + 1]);
+    WriteDeedWizardTexts();
+}
