@@ -27,8 +27,6 @@ public:
     std::vector<std::string> classicImage, grandImage, pocketImage, seasideImage, MetroImage, isleImage;
     std::vector<std::string> classicHeader, grandHeader, pocketHeader, seasideHeader, MetroHeader, isleHeader;
     std::vector<std::string> classicTokens = {"ClsRed", "ClsBlue", "ClsGreen", "ClsYellow", "ClsBlack", "ClsWhite"};
-    std::vector<std::string> grandTokens = {"GrdRed", "GrdBlue", "GrdGreen", "GrdYellow", "GrdBlack", "GrdWhite"};
-    std::vector<std::string> pocketTokens = {"PktRed", "PktBlue", "PktGreen", "PktYellow", "PktBlack", "PktWhite"};
     std::vector<std::string> fourCards = {"FourCards0", "FourCards1", "FourCards2"};
     std::vector<std::string> threeCards = {"ThreeCards0", "ThreeCards1", "ThreeCards2"};
     std::vector<std::string> finalCheck = {"FinalCheck2", "FinalCheck3", "FinalCheck4", "FinalCheck5", "FinalCheck6"};
@@ -38,9 +36,4 @@ public:
     std::vector<std::string> situationsArray = {"Situation0", "Situation1", "Situation2",  "Situation3", "Situation4",
                                                 "Situation5", "Situation6", "Situation7",  "Situation8", "Situation9",
                                                 "Situation10", "Situation11", "Situation12"};
-    std::string faderPrefab = "Fader";
-    std::string tutorialButtonPrefab = "TutorialButton";
-    std::string savingGamePrefab = "SavingGame";
-    std::string selectionDevOptPrefab = "SelectionDevOpt";
-    std::string gameDevOptPrefab = "GameDevOpt";
 };
