@@ -1,0 +1,377 @@
+#include "shell/Wizard.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "economy/ColorButton.h"
+#include "economy/EconManager.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "prefs/PrefsManager.h"
+#include "shell/SceneLoader.h"
+#include "shell/UIManager.h"
+#include "support/ShellApp.h"
+#include "xcards/ActionCard.h"
+
+using kt::Element;
+
+namespace {
+
+const std::string kGapLine = "Invoked at StartCountdown with ";
+
+struct Language {
+    const char* button;  // on the Welcome screen
+    bool english;
+    const char* welcome;
+    const char* endTitle;
+    const char* endSubtitle;
+};
+const Language kLanguages[] = {
+    {"Eng", true, "Let's begin the tutorial!", "END OF TUTORIAL", "Have Fun!"},
+    {"BM", false, "Mari mulakan tutorial!", "TUTORIAL TAMAT", "Berseronoklah!"},
+};
+
+const std::array<std::string, 13>& Texts(bool english) { return english ? UIManager::wizardEng : UIManager::wizardBM; }
+
+// A first launch from the logo through the language choice and the welcome
+// pages to the Selection screen, past the switch's fade.
+void ThroughWelcome(ShellApp& app, const char* language) {
+    app.PassLogo();
+    ASSERT_EQ(app.engine.ScreenName(), "Welcome");
+    app.Advance(1);
+    ASSERT_TRUE(app.Tap(language));
+    app.Advance(0.5);
+    for (int next = 1; app.Find(std::to_string(next)); ++next) {
+        ASSERT_TRUE(app.Tap(std::to_string(next)));
+        app.Advance(0.5);
+    }
+    ASSERT_TRUE(app.Tap("FinalScreen"));
+    ASSERT_TRUE(app.RunUntilScreen("Selection"));
+    app.Advance(0.6);
+}
+
+// A later launch on the Game screen of the Classic edition, past the fade.
+void ToGame(ShellApp& app) {
+    app.PassLogo();
+    app.Advance(13.3);
+    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.RunUntilScreen("Game"));
+    app.Advance(1);
+}
+
+// A tap in the middle of wheel segment k; true when it reached that button.
+bool TapSegment(ShellApp& app, int k) {
+    Element* button = app.Scene()->colorButtonsParent->Child(k);
+    app.engine.UpdateLayout();
+    const kt::Rect r = button->worldRect;
+    const float angle = (k * 36 + 18) * 3.14159265f / 180;
+    const float radius = r.w / 2 * 0.74f;
+    const kt::Vec2 point(r.x + r.w / 2 + radius * std::sin(angle), r.y + r.h / 2 - radius * std::cos(angle));
+    Element* hit = app.engine.HitTest(point);
+    while (hit && !hit->Get<kt::Button>()) hit = hit->Parent();
+    app.engine.PointerDown(point);
+    app.engine.PointerUp(point);
+    app.loop.Frame();
+    return hit == button;
+}
+
+bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
+
+uint8_t FaceAlpha(SceneLoader* scene) { return scene->activeEmoji->Child(0)->Get<kt::Image>()->GetColor().a; }
+
+std::string NextPicture(SceneLoader* scene) {
+    return scene->tdWizNextButton->FindChild("Icon")->Get<kt::Image>()->Picture();
+}
+
+// From the Game screen's information panel to the replay's first step.
+void StartReplay(ShellApp& app) {
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+    app.Advance(0.65);
+}
+
+double LastGap(const ShellApp& app) {
+    double gap = -1;
+    for (const std::string& line : app.Texts("LOG"))
+        if (line.rfind(kGapLine, 0) == 0) gap = std::stod(line.substr(kGapLine.size()));
+    return gap;
+}
+
+}  // namespace
+
+TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
+    for (const Language& lang : kLanguages) {
+        SCOPED_TRACE(lang.button);
+        ShellApp app(ShellApp::Stored{});
+        ThroughWelcome(app, lang.button);
+        UIManager* ui = app.Ui();
+        SceneLoader* scene = app.Scene();
+        ASSERT_TRUE(ui->tutoWelc);
+        EXPECT_EQ(ui->tutoWelc->Parent(), scene->multiOverlay.get());
+        EXPECT_EQ(Wizard::FirstText(ui->tutoWelc->Child(0)->Child(3))->Get(), lang.welcome);
+        EXPECT_FALSE(app.Tap("Classic")) << "the pop-up keeps taps off the editions";
+        Element* step = scene->wizards[0].get();
+        EXPECT_EQ(Wizard::FirstText(step)->Get(), Texts(lang.english)[0]);
+
+        ASSERT_TRUE(app.Tap("Button"));
+        const double pressed = app.Now();
+        EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+        EXPECT_EQ(ui->tutoWelc->Get<kt::Animator>()->Current(), "StartTutorial");
+        EXPECT_GT(ui->tutoWelc->Get<kt::Animator>()->ClipLength("StartTutorial"), 0);
+        const size_t sounds = app.Texts("SOUND").size();
+        app.Tap("Button");
+        EXPECT_EQ(app.Texts("SOUND").size(), sounds) << "the closing pop-up takes no second start";
+        app.Advance(pressed + 0.45 - app.Now());
+        EXPECT_TRUE(ui->tutoWelc);
+        app.Advance(0.1);
+        EXPECT_FALSE(ui->tutoWelc);
+        app.Advance(pressed + 1.45 - app.Now());
+        EXPECT_FALSE(step->ActiveSelf());
+        app.Advance(0.1);
+        EXPECT_TRUE(step->ActiveInHierarchy());
+        EXPECT_FALSE(app.Tap("Classic")) << "under the cover while the step settles";
+        EXPECT_FALSE(app.Tap("OpenInfo"));
+        app.Advance(1);
+        EXPECT_FALSE(app.Tap("OpenInfo")) << "the step keeps taps off all but the editions";
+        ASSERT_TRUE(app.Tap("Classic"));
+        EXPECT_FALSE(ui->modeSelect);
+        EXPECT_TRUE(app.RunUntilScreen("Animation", 2));
+    }
+}
+
+// The whole first run: the welcome pop-up, the edition, the Game screen's
+// steps and a title deed's, then back to Selection for good.
+TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
+    for (const Language& lang : kLanguages) {
+        SCOPED_TRACE(lang.button);
+        const auto& texts = Texts(lang.english);
+        ShellApp app(ShellApp::Stored{});
+        ThroughWelcome(app, lang.button);
+        ASSERT_TRUE(app.Tap("Button"));
+        app.Advance(2.6);
+        ASSERT_TRUE(app.Tap("Classic"));
+        ASSERT_TRUE(app.RunUntilScreen("Game"));
+        const double opened = app.Now();
+        SceneLoader* scene = app.Scene();
+        ASSERT_EQ(scene->wizards.size(), 9u);
+        EXPECT_EQ(scene->startValueWiz, scene->wizards[0]);
+        EXPECT_EQ(scene->mortgageWiz, scene->wizards[1]);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Wizard::ChildText(scene->wizards[i].get())->Get(), texts[i + 1]) << i;
+        ASSERT_GE(scene->titleDeedSwapLang.size(), 10u);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(scene->titleDeedSwapLang[i]->Get(), texts[i + 4]) << i;
+        kt::Text* end = scene->titleDeedSwapLang.back();
+        EXPECT_EQ(end->Get(), lang.endTitle);
+        EXPECT_EQ(end->element->Parent()->Child(1)->Get<kt::Text>()->Get(), lang.endSubtitle);
+        EXPECT_TRUE(scene->wizards.back()->FindDeep(end->element->name)) << "the end label is on the last step";
+        EXPECT_FALSE(scene->mortgageButton->Interactable());
+
+        app.Advance(opened + 0.95 - app.Now());
+        EXPECT_FALSE(Shown(scene->wizards[0]));
+        EXPECT_TRUE(Shown(scene->screenCover));
+        app.Advance(0.1);
+        EXPECT_TRUE(Shown(scene->wizards[0]));
+        app.Advance(1);
+        EXPECT_FALSE(Shown(scene->screenCover));
+
+        auto* wheelButton = scene->colorButtonsParent->Child(0)->Get<ColorButton>();
+        for (int step = 0; step < 2; ++step) {
+            EXPECT_FALSE(TapSegment(app, 0)) << "step " << step;
+            wheelButton->ColorPressed();
+            EXPECT_TRUE(app.Ui()->objectToLoad.empty()) << "step " << step;
+            EXPECT_FALSE(app.Ui()->titledeed);
+            ASSERT_TRUE(app.Tap("NextWizard")) << "step " << step;
+            EXPECT_FALSE(Shown(scene->wizards[step]));
+            EXPECT_TRUE(Shown(scene->wizards[step + 1]));
+            app.Advance(1.05);
+        }
+        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->wizards[2].get());
+
+        ASSERT_TRUE(TapSegment(app, 1)) << "the colour wheel step lets a colour through";
+        const double tapped = app.Now();
+        ASSERT_TRUE(app.Ui()->titledeed);
+        app.Advance(tapped + 3.95 - app.Now());
+        EXPECT_FALSE(Shown(scene->wizards[3]));
+        app.Advance(0.1);
+        EXPECT_TRUE(Shown(scene->wizards[3]));
+        EXPECT_FALSE(scene->wizards[2]->ActiveSelf());
+        app.Advance(tapped + 5.45 - app.Now());
+        EXPECT_FALSE(Shown(scene->tdWizNextButton));
+        app.Advance(0.1);
+        EXPECT_TRUE(Shown(scene->tdWizNextButton));
+        EXPECT_EQ(FaceAlpha(scene), 255);
+
+        for (int step = 4; step < 9; ++step) {
+            ASSERT_TRUE(app.Tap("tdWizNextButton")) << "to step " << step;
+            EXPECT_TRUE(Shown(scene->wizards[step]));
+            EXPECT_FALSE(Shown(scene->wizards[step - 1]));
+            EXPECT_EQ(FaceAlpha(scene), step >= 5 ? 0 : 255) << "step " << step;
+            app.Advance(1.05);
+        }
+        EXPECT_EQ(NextPicture(scene), "icon_next");
+        EconManager* econ = app.engine.FindObject<EconManager>();
+        ASSERT_TRUE(econ->gameInPlay);
+        EXPECT_FALSE(econ->IsInvoking()) << "the economy stands still throughout";
+        EXPECT_FALSE(app.engine.FindObject<ActionCard>()->IsInvoking()) << "and so do the X cards";
+
+        ASSERT_TRUE(app.Tap("tdWizNextButton"));
+        EXPECT_FALSE(app.Prefs()->wizard);
+        EXPECT_EQ(app.engine.Store().GetString("Wizard"), "False");
+        EXPECT_FALSE(econ->gameInPlay);
+        EXPECT_TRUE(app.Ui()->objectToLoad.empty());
+        ASSERT_TRUE(app.RunUntilScreen("Selection", 1));
+        EXPECT_EQ(app.Prefs()->kotaranVersion, -1);
+        EXPECT_FALSE(app.Ui()->tutoWelc);
+        EXPECT_FALSE(Shown(app.Scene()->wizards[0]));
+
+        ShellApp next({{"Wizard", app.engine.Store().GetString("Wizard")}});
+        next.PassLogo();
+        EXPECT_EQ(next.engine.ScreenName(), "Selection");
+        EXPECT_TRUE(app.Texts("WARN").empty());
+    }
+}
+
+// A first-run step still waiting when its screen goes shows nothing on the next one.
+TEST(WizardTest, StepDueAfterLeavingTheGameShowsNothingOnSelection) {
+    ShellApp app({{"Wizard", "True"}});
+    app.Open("Game");
+    app.Back();
+    ASSERT_TRUE(app.Tap("Yes"));
+    ASSERT_TRUE(app.RunUntilScreen("Selection", 1));
+    app.Advance(1);
+    SceneLoader* scene = app.Scene();
+    EXPECT_FALSE(scene->wizards[0]->ActiveSelf());
+    ASSERT_TRUE(app.Ui()->tutoWelc);
+    ASSERT_TRUE(app.Tap("Button"));
+    app.Advance(1.6);
+    EXPECT_TRUE(Shown(scene->wizards[0]));
+}
+
+TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardClock) {
+    for (bool byColour : {false, true}) {
+        SCOPED_TRACE(byColour ? "colour" : "exit");
+        ShellApp app;
+        ToGame(app);
+        SceneLoader* scene = app.Scene();
+        ActionCard* card = app.engine.FindObject<ActionCard>();
+        StartReplay(app);
+        EXPECT_TRUE(app.Prefs()->screenWizard);
+        EXPECT_EQ(app.Times("LOG", "True").size(), 1u) << "the panel closed with the replay on";
+        EXPECT_TRUE(app.Times("LOG", "Restarted").empty()) << "closing the panel for the replay leaves the clock off";
+        EXPECT_FALSE(card->IsInvoking());
+        EXPECT_EQ(app.Texts("LOG").back(), "Titledeed not active");
+        EXPECT_TRUE(Shown(scene->wizards[0]));
+        EXPECT_EQ(Wizard::ChildText(scene->wizards[0].get())->Get(), UIManager::wizardEng[1]);
+        EXPECT_FALSE(scene->mortgageButton->Interactable());
+        EXPECT_TRUE(scene->startValueAnim->element->ambient.empty()) << "the START value holds still";
+
+        app.Advance(1.05);
+        ASSERT_TRUE(app.Tap("NextWizard"));
+        EXPECT_TRUE(Shown(scene->wizards[1]));
+        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->wizards[2].get());
+        EXPECT_FALSE(Shown(scene->screenWizExit->element));
+        app.Advance(1.05);
+        ASSERT_TRUE(app.Tap("NextWizard"));
+        EXPECT_TRUE(Shown(scene->wizards[2]));
+        EXPECT_TRUE(Shown(scene->screenWizExit->element));
+        EXPECT_EQ(Wizard::ChildText(scene->wizards[2].get())->Get(), app.engine.FindObject<Wizard>()->newInstructWheelEng);
+        app.Advance(1.05);
+
+        if (byColour) {
+            ASSERT_TRUE(TapSegment(app, 0));
+            EXPECT_TRUE(app.Ui()->titledeed);
+        } else {
+            ASSERT_TRUE(app.Tap("screenWizExit"));
+        }
+        EXPECT_FALSE(app.Prefs()->screenWizard);
+        EXPECT_FALSE(scene->wizards[2]->ActiveSelf());
+        EXPECT_FALSE(scene->screenWizExit->element->ActiveSelf());
+        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
+        EXPECT_TRUE(scene->mortgageButton->Interactable());
+        EXPECT_FALSE(scene->startValueAnim->element->ambient.empty());
+        EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
+        EXPECT_TRUE(card->IsInvoking("ActivateActionCard"));
+        EXPECT_GE(LastGap(app), 90);
+        EXPECT_LE(LastGap(app), 180);
+        EXPECT_TRUE(app.Texts("WARN").empty());
+    }
+}
+
+TEST(WizardTest, ReplayOnATitleDeedRunsItsSixStepsAndRestoresTheFace) {
+    ShellApp app;
+    ToGame(app);
+    SceneLoader* scene = app.Scene();
+    ASSERT_TRUE(TapSegment(app, 1));
+    app.Advance(8);
+    ASSERT_TRUE(app.Tap("infoButton"));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+    app.Advance(0.65);
+    EXPECT_EQ(app.Texts("LOG").back(), "Titledeed active");
+    EXPECT_TRUE(Shown(scene->wizards[3]));
+    EXPECT_FALSE(Shown(scene->wizards[2]));
+    EXPECT_EQ(scene->titleDeedSwapLang[0]->Get(), UIManager::wizardEng[4]);
+    EXPECT_FALSE(Shown(scene->tdWizNextButton));
+    app.Advance(1.5);
+    ASSERT_TRUE(Shown(scene->tdWizNextButton));
+    EXPECT_EQ(NextPicture(scene), "icon_next");
+    EXPECT_EQ(FaceAlpha(scene), 255);
+
+    for (int step = 4; step < 9; ++step) {
+        ASSERT_TRUE(app.Tap("tdWizNextButton")) << "to step " << step;
+        EXPECT_TRUE(Shown(scene->wizards[step]));
+        EXPECT_EQ(FaceAlpha(scene), step >= 5 ? 0 : 255) << step;
+        EXPECT_EQ(NextPicture(scene), step == 8 ? "icon_exit" : "icon_next") << step;
+        app.Advance(1.05);
+    }
+    EXPECT_TRUE(app.Times("LOG", "Restarted").empty());
+    ASSERT_TRUE(app.Tap("tdWizNextButton"));
+    EXPECT_FALSE(scene->wizards[8]->ActiveSelf());
+    EXPECT_FALSE(scene->tdWizNextButton->ActiveSelf());
+    EXPECT_EQ(FaceAlpha(scene), 255);
+    EXPECT_FALSE(app.Prefs()->screenWizard);
+    EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
+    EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking("ActivateActionCard"));
+    EXPECT_TRUE(app.Ui()->titledeed) << "the title deed stays open";
+}
+
+TEST(WizardTest, ReplayOnSelectionEndsByItsExitAndAScreenChangeEndsItToo) {
+    ShellApp app({{"Wizard", "False"}, {"English", "false"}});
+    app.PassLogo();
+    app.Advance(13.3);
+    SceneLoader* scene = app.Scene();
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+    app.Advance(0.65);
+    Element* step = scene->wizards[0].get();
+    EXPECT_TRUE(Shown(scene->wizards[0]));
+    EXPECT_EQ(Wizard::FirstText(step)->Get(), UIManager::wizardBM[0]);
+    EXPECT_FALSE(Shown(scene->screenWizExit->element));
+    app.Advance(1);
+    ASSERT_TRUE(app.Tap("screenWizExit"));
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+    EXPECT_FALSE(step->ActiveSelf());
+    EXPECT_FALSE(scene->screenWizExit->element->ActiveSelf());
+    EXPECT_FALSE(app.Prefs()->screenWizard);
+
+    // Left for a game halfway, the replay does not follow to the Game screen,
+    // where it would keep the information panel from restarting the X cards.
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+    app.Advance(1.7);
+    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.RunUntilScreen("Game"));
+    app.Advance(1);
+    EXPECT_FALSE(app.Prefs()->screenWizard);
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    app.Advance(0.5);
+    app.Ui()->CloseInfoPanel();
+    EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
+}
