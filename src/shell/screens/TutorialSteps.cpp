@@ -103,10 +103,11 @@ void AddDeedLabel(Element* step, SceneLoader* scene, const Rect& area, float siz
 void BuildSelectionTutorial(Element* root, SceneLoader* scene) {
     Element* layer = AddGroup(root, "Tutorial", RectLayout::Fill());
     // The edition grid, with its six logos.
-    const Rect callout{100, 1730, 1042, 260};
-    TutorialLook look = Look(Spot::Box, Rect{36, 590, 1170, 1000}, callout, Vec2(621, 1730), Vec2(621, 1606));
+    // The callout covers the disclaimer below the grid; its width breaks the line after "KOTARAN".
+    const Rect callout{60, 1700, 1122, 300};
+    TutorialLook look = Look(Spot::Box, Rect{36, 590, 1170, 1000}, callout, Vec2(621, 1700), Vec2(621, 1604));
     look.passTaps = true;
-    look.textArea = Inset(callout, 60, 30);
+    look.textArea = Rect{261, 1720, 720, 260};
     look.textSize = 54;
     scene->wizards.push_back(AddTutorialStep(layer, "wizards0", look));
     // Above the step, which MoveWiz puts last in its layer.
@@ -119,8 +120,8 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     // Step 0: the START value on its coin, with "Collect" under it.
     Rect callout{60, 1090, 1122, 280};
     TutorialLook look = Look(Spot::Circle, Around(621, 662, 300), callout, Vec2(621, 1090), Vec2(621, 976));
-    look.textArea = Rect{100, 1105, 1042, 190};
-    look.textSize = 44;
+    look.textArea = Rect{141, 1105, 960, 190};
+    look.textSize = 48;
     look.textAlign = TextAlign::Left;
     Element* start = AddTutorialStep(layer, "startValueWiz", look);
     AddNextButton(start, scene, 621, callout.y + callout.h);
@@ -129,17 +130,18 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     callout = Rect{60, 1520, 1122, 300};
     look = Look(Spot::Circle, Around(1000, 2070, 120), callout, Vec2(1000, 1820), Vec2(1000, 1942));
     look.textArea = Rect{110, 1540, 1022, 190};
+    look.textSize = 48;
     Element* calculator = AddTutorialStep(layer, "mortgageWiz", look);
     AddNextButton(calculator, scene, 621, callout.y + callout.h);
 
     // Step 2: the colour wheel. Its root is centred on the wheel, so that the
     // big white circle keeps its place when it moves into this step.
-    callout = Rect{60, 190, 1122, 610};
+    callout = Rect{90, 190, 1062, 610};
     look = Look(Spot::Circle, Around(621, 1440, 505), callout, Vec2(621, 800), Vec2(621, 925));
     look.passTaps = true;
     look.height = 2880;
-    look.textArea = Rect{150, 215, 942, 540};
-    look.textSize = 44;
+    look.textArea = Rect{181, 220, 880, 540};
+    look.textSize = 50;
     look.textAlign = TextAlign::Left;
     Element* wheel = AddTutorialStep(layer, "wizards2", look);
 
@@ -157,7 +159,7 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     Element* step = AddTutorialStep(
         steps, "wizards3",
         Look(Spot::Circle, Around(kRingX, kRingY, 150), callout, Vec2(800, 560), Vec2(928, 428), -30));
-    AddDeedLabel(step, scene, Inset(callout, 40, 30), 46);
+    AddDeedLabel(step, scene, Inset(callout, 40, 30), 48);
     scene->wizards.push_back(step);
 
     // Step 4: land, house and hotel cost.
@@ -192,11 +194,11 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
 
     // Step 8: the end, with its subtitle beside it under one parent.
     TutorialLook end;
-    end.callout = Rect{121, 720, 1000, 560};
+    end.callout = Rect{121, 720, 1000, 480};
     step = AddTutorialStep(steps, "wizards8", end);
     AddPicture(step, "Badge", RectLayout::At(621, 720, 190, 190), "", palette::gold)->SetRound(95);
     AddPicture(step, "BadgeIcon", RectLayout::At(621, 720, 110, 110), "icon_tutorial", palette::navy)->raycastTarget = false;
-    Element* banner = AddGroup(step, "EndBanner", RectLayout::At(621, 1030, 1000, 440));
+    Element* banner = AddGroup(step, "EndBanner", RectLayout::At(621, 1000, 1000, 440));
     kt::Text* title = AddStepLabel(banner, "titleDeedSwapLang9", Rect{40, 40, 920, 170}, 92, TextAlign::Center, true);
     title->style.font = 1;
     title->Restyle();

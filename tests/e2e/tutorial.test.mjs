@@ -1,0 +1,184 @@
+// The tutorial on a phone. A first launch from empty storage walks the logo,
+// the language choice and the welcome pages, the tutorial's welcome pop-up,
+// the edition step on Selection, the Game screen's steps and a title deed's,
+// and lands on Selection with the tutorial done, in English and in BM. A
+// returning player replays the Selection and Game screens' steps from the
+// OPTIONS panel. Screenshots of every kind of step.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { openApp } from './support/app.mjs';
+
+const LANGUAGES = [
+  {
+    code: 'eng',
+    button: 'Eng',
+    welcome: "Let's begin the tutorial!",
+    selection: 'Select a version of KOTARAN to play with.',
+    start: /value of the 'START' space/,
+    endTitle: 'END OF TUTORIAL',
+    endSubtitle: 'Have Fun!',
+  },
+  {
+    code: 'bm',
+    button: 'BM',
+    welcome: 'Mari mulakan tutorial!',
+    selection: 'Pilih versi KOTARAN untuk bermain bersama.',
+    start: /nilai petak 'MULA'/,
+    endTitle: 'TUTORIAL TAMAT',
+    endSubtitle: 'Berseronoklah!',
+  },
+];
+
+// Runs app time in steps until `name` shows; false if it never does.
+async function advanceUntil(app, name, seconds) {
+  for (let t = 0; t < seconds; t += 0.5) {
+    if (await app.isShown(name)) return true;
+    await app.advance(0.5);
+  }
+  return app.isShown(name);
+}
+
+// A tap in the middle of wheel segment k, as a finger would.
+async function tapSegment(app, k) {
+  const box = await app.node('colorButtonsParent').boundingBox();
+  const angle = ((k * 36 + 18) * Math.PI) / 180;
+  const r = (box.width / 2) * 0.74;
+  await app.tapAt(box.x + box.width / 2 + r * Math.sin(angle), box.y + box.height / 2 - r * Math.cos(angle));
+}
+
+function assertClean(app) {
+  assert.deepEqual(app.errors.map(String), [], 'page errors');
+  assert.deepEqual(app.lines('warning'), [], 'warning lines');
+}
+
+describe('the first-run tutorial', () => {
+  for (const lang of LANGUAGES) {
+    test(`${lang.code}: welcome pages, Selection, the Game screen and a title deed, then Selection for good`, async () => {
+      const app = await openApp();
+      try {
+        await app.advance(11);
+        await app.waitFor(lang.button);
+        await app.advance(0.5);
+        await app.tap(lang.button);
+        await app.advance(0.8);
+        for (let next = 1; await app.isShown(String(next)); next++) {
+          await app.tap(String(next));
+          await app.advance(0.6);
+        }
+        await app.tap('FinalScreen');
+        assert.ok(await advanceUntil(app, 'Button', 3), 'the tutorial welcome pop-up');
+        await app.advance(1);
+        assert.equal(await app.text('Heading'), lang.welcome);
+        await app.screenshot(`tutorial-${lang.code}-welcome`);
+
+        await app.tap('Button');
+        await app.advance(0.6);
+        assert.equal(await app.isShown('Heading'), false, 'the pop-up is gone');
+        assert.equal(await app.isShown('wizards0'), false);
+        await app.advance(1.0);
+        assert.ok(await app.isShown('wizards0'), 'the edition step 1.5 s after the button');
+        assert.equal(await app.text('wizards0'), lang.selection);
+        await app.advance(1.2);
+        await app.screenshot(`tutorial-${lang.code}-selection`);
+
+        await app.tap('Classic');
+        assert.equal(await advanceUntil(app, 'NormalPlay', 1.5), false, 'no mode selection in the tutorial');
+        assert.ok(await advanceUntil(app, 'startValueWiz', 20), 'the START value step');
+        assert.match(await app.text('startValueWiz'), lang.start);
+        await app.advance(1.2);
+        await app.screenshot(`tutorial-${lang.code}-start`);
+
+        await app.tap('NextWizard');
+        await app.advance(1.2);
+        assert.ok(await app.isShown('mortgageWiz'), 'the calculator step');
+        await app.screenshot(`tutorial-${lang.code}-calculator`);
+
+        await app.tap('NextWizard');
+        await app.advance(1.2);
+        assert.ok(await app.isShown('wizards2'), 'the colour wheel step');
+        await app.screenshot(`tutorial-${lang.code}-wheel`);
+
+        await tapSegment(app, 1);
+        await app.advance(1.5);
+        assert.ok(await app.isShown('ThreeLand'), 'the colour opens its title deed');
+        assert.equal(await app.isShown('wizards3'), false);
+        await app.advance(2.7);
+        assert.ok(await app.isShown('wizards3'), 'the condition step 4 s after the tap');
+        assert.ok(await advanceUntil(app, 'tdWizNextButton', 2));
+        await app.advance(1);
+        await app.screenshot(`tutorial-${lang.code}-deed3`);
+        for (let step = 4; step <= 8; step++) {
+          await app.tap('tdWizNextButton');
+          await app.advance(1.2);
+          assert.ok(await app.isShown(`wizards${step}`), `title-deed step ${step}`);
+          await app.screenshot(`tutorial-${lang.code}-deed${step}`);
+        }
+        assert.equal(await app.text('titleDeedSwapLang9'), lang.endTitle);
+        assert.equal(await app.text('Subtitle'), lang.endSubtitle);
+
+        await app.tap('tdWizNextButton');
+        assert.ok(await advanceUntil(app, 'Classic', 3), 'back on Selection');
+        await app.advance(1);
+        assert.equal(await app.isShown('Button'), false, 'no tutorial any more');
+        assert.equal(await app.isShown('wizards0'), false);
+        const stored = await app.page.evaluate(() => localStorage.getItem('kotaran'));
+        assert.match(stored, /Wizard\ts\tFalse/);
+        assertClean(app);
+      } finally {
+        await app.close();
+      }
+    });
+  }
+});
+
+test('a returning player replays the Selection and Game screens from OPTIONS', async () => {
+  const app = await openApp({ storage: { kotaran: 'Wizard\ts\tFalse\n' } });
+  try {
+    await app.advance(11);
+    await app.waitFor('Classic');
+    await app.advance(14);
+    await app.tap('OpenInfo');
+    await app.advance(0.6);
+    await app.tap('ActivateScreenWizard');
+    await app.advance(1.8);
+    assert.ok(await app.isShown('wizards0'));
+    assert.ok(await app.isShown('screenWizExit'));
+    await app.screenshot('tutorial-replay-selection');
+    await app.tap('screenWizExit');
+    await app.advance(0.3);
+    assert.equal(await app.isShown('wizards0'), false);
+    assert.equal(await app.isShown('screenWizExit'), false);
+
+    await app.tap('Classic');
+    await app.advance(1);
+    if (await app.isShown('2')) {
+      await app.tap('2');
+      await app.advance(4);
+    }
+    if (await app.isShown('NormalPlay')) await app.tap('NormalPlay');
+    assert.ok(await advanceUntil(app, 'colorButtonsParent', 20));
+    await app.advance(2);
+    await app.tap('OpenInfo');
+    await app.advance(0.6);
+    await app.tap('ActivateScreenWizard');
+    await app.advance(1.8);
+    assert.ok(await app.isShown('startValueWiz'));
+    await app.tap('NextWizard');
+    await app.advance(1.2);
+    await app.tap('NextWizard');
+    await app.advance(1.2);
+    assert.ok(await app.isShown('screenWizExit'));
+    assert.match(await app.text('wizards2'), /press exit button/);
+    await app.screenshot('tutorial-replay-wheel');
+    await app.tap('screenWizExit');
+    await app.advance(0.3);
+    assert.equal(await app.isShown('wizards2'), false);
+    assert.ok(app.lines().includes('Restarted'), 'the X-card clock restarts');
+    await app.advance(1);
+    await app.screenshot('tutorial-replay-wheel-after');
+    assertClean(app);
+  } finally {
+    await app.close();
+  }
+});
