@@ -115,6 +115,8 @@ void Wizard::ShowWizardStep(SceneLoader* scene) {
 }
 
 void Wizard::OpenScreenWizard() {
+    // A second tap on the closing panel must not start a second replay over the first.
+    if (prefsManager->screenWizard) return;
     prefsManager->screenWizard = true;
     if (uiManager->infoPanel) uiManager->CloseInfoPanel();
     kt::Ref<SceneLoader> openedOn = Scene();
