@@ -16,16 +16,16 @@
 #include "shell/AudioManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
-#include "support/WheelGame.h"
+#include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
 
 using namespace kt;
 
 namespace {
 
-std::vector<std::string> Sounds(const WheelGame& game) { return game.Events("SOUND"); }
+std::vector<std::string> Sounds(const AppHarness& game) { return game.Texts("SOUND"); }
 
-bool Sounded(const WheelGame& game, SoundSource* cue) {
+bool Sounded(const AppHarness& game, SoundSource* cue) {
     const auto sounds = Sounds(game);
     return std::find(sounds.begin(), sounds.end(), cue->cue) != sounds.end();
 }
@@ -52,15 +52,15 @@ TEST(ColorButton, NameGivesTwoDigitSlotsAndIgnoresATrailingCharacter) {
 }
 
 TEST(ColorButton, OddLengthNameOpensItsGroup) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     game.WheelButton(1)->name = "0203041";
-    ASSERT_TRUE(game.TapWheel(1));
-    EXPECT_EQ(game.ui->objectToLoad, (std::vector<int>{2, 3, 4}));
-    EXPECT_EQ(game.Panel()->templateName, "ThreeLand");
+    ASSERT_TRUE(game.Tap(game.WheelButton(1)));
+    EXPECT_EQ(game.Ui()->objectToLoad, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(game.TitleDeed()->templateName, "ThreeLand");
 }
 
 TEST(ColorButton, NewsIsDrawnWithinTheConditionsDirection) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     ColorButton* button = game.WheelButton(0)->Get<ColorButton>();
     for (int cond = -1; cond <= 7; ++cond)
         for (int draw = 0; draw < 200; ++draw) {
@@ -80,52 +80,52 @@ TEST(ColorButton, NewsIsDrawnWithinTheConditionsDirection) {
 TEST(ColorButton, TapIsIgnoredWhileSomethingCoversTheWheel) {
     struct Case {
         const char* what;
-        std::function<void(WheelGame&)> cover;
+        std::function<void(AppHarness&)> cover;
     };
-    const auto popup = [](WheelGame& g) { return g.Scene()->multiOverlay->AddChild("Popup"); };
+    const auto popup = [](AppHarness& g) { return g.Scene()->multiOverlay->AddChild("Popup"); };
     const Case cases[] = {
-        {"X card large", [](WheelGame& g) { g.Card()->cardMaximized = true; }},
+        {"X card large", [](AppHarness& g) { g.Card()->cardMaximized = true; }},
         {"X card explanation",
-         [](WheelGame& g) {
+         [](AppHarness& g) {
              Element* box = g.Scene()->multiOverlay->AddChild("infoParent");
              g.Card()->infoParent = box;
          }},
-        {"calculator selector", [](WheelGame& g) { g.Scene()->calculatorSelector->SetActive(true); }},
-        {"exit panel", [popup](WheelGame& g) { g.ui->exitPanel = popup(g); }},
-        {"information panel", [popup](WheelGame& g) { g.ui->infoPanel = popup(g); }},
-        {"questions and answers", [popup](WheelGame& g) { g.ui->FAQ = popup(g); }},
+        {"calculator selector", [](AppHarness& g) { g.Scene()->calculatorSelector->SetActive(true); }},
+        {"exit panel", [popup](AppHarness& g) { g.Ui()->exitPanel = popup(g); }},
+        {"information panel", [popup](AppHarness& g) { g.Ui()->infoPanel = popup(g); }},
+        {"questions and answers", [popup](AppHarness& g) { g.Ui()->FAQ = popup(g); }},
         {"developer save panel",
-         [popup](WheelGame& g) { g.engine.FindObject<DeveloperManager>()->savingGame = popup(g); }},
+         [popup](AppHarness& g) { g.engine.FindObject<DeveloperManager>()->savingGame = popup(g); }},
         {"developer game options",
-         [popup](WheelGame& g) { g.engine.FindObject<DeveloperManager>()->gameDevOpt = popup(g); }},
-        {"START tutorial step", [](WheelGame& g) { g.Scene()->startValueWiz->SetActive(true); }},
-        {"calculator tutorial step", [](WheelGame& g) { g.Scene()->mortgageWiz->SetActive(true); }},
+         [popup](AppHarness& g) { g.engine.FindObject<DeveloperManager>()->gameDevOpt = popup(g); }},
+        {"START tutorial step", [](AppHarness& g) { g.Scene()->startValueWiz->SetActive(true); }},
+        {"calculator tutorial step", [](AppHarness& g) { g.Scene()->mortgageWiz->SetActive(true); }},
     };
     for (const Case& c : cases) {
-        WheelGame game;
+        AppHarness game(AppHarness::OnGame());
         game.Econ()->currentCondition = 2;
         c.cover(game);
-        game.ClearEvents();
+        game.events.clear();
         ColorButton* button = game.WheelButton(3)->Get<ColorButton>();
         button->ColorPressed();
         game.Advance(10);
         EXPECT_TRUE(Sounds(game).empty()) << c.what;
-        EXPECT_TRUE(game.ui->objectToLoad.empty()) << c.what;
-        EXPECT_EQ(game.Panel(), nullptr) << c.what;
+        EXPECT_TRUE(game.Ui()->objectToLoad.empty()) << c.what;
+        EXPECT_EQ(game.TitleDeed(), nullptr) << c.what;
         EXPECT_FALSE(game.Scene()->situationAnimActive) << c.what;
     }
 }
 
 TEST(ColorButton, RisingPricesPlayTheCueTheNewsTheFaceAndTheSituation) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     game.Econ()->currentCondition = 2;
-    game.ClearEvents();
-    ASSERT_TRUE(game.TapWheel(5));
+    game.events.clear();
+    ASSERT_TRUE(game.Tap(game.WheelButton(5)));
     SceneLoader* scene = game.Scene();
     ColorButton* button = game.WheelButton(5)->Get<ColorButton>();
     const double tap = game.Now();
 
-    EXPECT_EQ(Sounds(game), (std::vector<std::string>{game.audio->colorWheelPressed->cue}));
+    EXPECT_EQ(Sounds(game), (std::vector<std::string>{game.Audio()->colorWheelPressed->cue}));
     EXPECT_TRUE(scene->situationAnimActive);
     EXPECT_GE(button->chosenNews, 1);
     EXPECT_LE(button->chosenNews, 6);
@@ -136,8 +136,8 @@ TEST(ColorButton, RisingPricesPlayTheCueTheNewsTheFaceAndTheSituation) {
     EXPECT_TRUE(game.Scene()->mainTitledeedParent->ActiveSelf());
 
     game.Advance(1.05);
-    EXPECT_TRUE(Sounded(game, game.audio->badCondition));
-    EXPECT_FALSE(Sounded(game, game.audio->goodCondition));
+    EXPECT_TRUE(Sounded(game, game.Audio()->badCondition));
+    EXPECT_FALSE(Sounded(game, game.Audio()->goodCondition));
 
     const float newsLength = english->Child(button->chosenNews)->Get<Animator>()->ClipLength(0);
     game.loop.RunUntil(tap + newsLength + 0.1, [&] { return scene->activeEmoji.get() != nullptr; });
@@ -153,46 +153,46 @@ TEST(ColorButton, RisingPricesPlayTheCueTheNewsTheFaceAndTheSituation) {
     EXPECT_EQ(face->Get<Animator>()->Current(), "Shrink");
 
     const float shrinkLength = face->Get<Animator>()->ClipLength(1);
-    Element* deedArea = game.Panel()->Child(0);
+    Element* deedArea = game.TitleDeed()->Child(0);
     EXPECT_EQ(deedArea->ChildCount(), 0);
     game.Advance(shrinkLength - 1 + 0.05);
-    const auto logs = game.Events("LOG");
+    const auto logs = game.Texts("LOG");
     EXPECT_NE(std::find(logs.begin(), logs.end(), "ActivateSituation"), logs.end());
     ASSERT_EQ(deedArea->ChildCount(), 1);
     EXPECT_EQ(deedArea->Child(0)->templateName, "Situation" + std::to_string(button->chosenNews));
 }
 
 TEST(ColorButton, FallingPricesInBmSayYouPayLess) {
-    WheelGame game({.english = false});
+    AppHarness game(AppHarness::OnGame(0, false));
     game.Econ()->currentCondition = 5;
-    game.ClearEvents();
-    ASSERT_TRUE(game.TapWheel(2));
+    game.events.clear();
+    ASSERT_TRUE(game.Tap(game.WheelButton(2)));
     ColorButton* button = game.WheelButton(2)->Get<ColorButton>();
     EXPECT_GE(button->chosenNews, 7);
     EXPECT_EQ(ShownChild(game.Scene()->newsUpdate->Child(1)), button->chosenNews);
     EXPECT_EQ(ShownChild(game.Scene()->newsUpdate->Child(0)), -1);
     game.Advance(5);
-    EXPECT_TRUE(Sounded(game, game.audio->goodCondition));
+    EXPECT_TRUE(Sounded(game, game.Audio()->goodCondition));
     EXPECT_EQ(Verdict(game.Scene()->emojiParent->Child(5)), "ANDA BAYAR KURANG");
 }
 
 TEST(ColorButton, StableConditionShowsNewsZeroWithNoConditionSound) {
-    WheelGame game;
-    game.ClearEvents();
-    ASSERT_TRUE(game.TapWheel(0));
+    AppHarness game(AppHarness::OnGame());
+    game.events.clear();
+    ASSERT_TRUE(game.Tap(game.WheelButton(0)));
     ColorButton* button = game.WheelButton(0)->Get<ColorButton>();
     EXPECT_EQ(button->chosenNews, 0);
     EXPECT_TRUE(game.Scene()->newsUpdate->Child(0)->Child(0)->ActiveSelf());
     game.Advance(8);
-    EXPECT_EQ(Sounds(game), (std::vector<std::string>{game.audio->colorWheelPressed->cue}));
+    EXPECT_EQ(Sounds(game), (std::vector<std::string>{game.Audio()->colorWheelPressed->cue}));
     EXPECT_EQ(Verdict(game.Scene()->emojiParent->Child(0)), "NO CHANGES");
-    EXPECT_EQ(game.Panel()->Child(0)->Child(0)->templateName, "Situation0");
+    EXPECT_EQ(game.TitleDeed()->Child(0)->Child(0)->templateName, "Situation0");
 }
 
 TEST(ColorButton, ConditionSwitchDuringTheSequenceKeepsTheTapsVerdict) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     game.Econ()->currentCondition = 1;
-    ASSERT_TRUE(game.TapWheel(4));
+    ASSERT_TRUE(game.Tap(game.WheelButton(4)));
     game.Econ()->currentCondition = 6;
     game.Advance(8);
     SceneLoader* scene = game.Scene();
@@ -203,28 +203,28 @@ TEST(ColorButton, ConditionSwitchDuringTheSequenceKeepsTheTapsVerdict) {
 }
 
 TEST(ColorButton, CalculationModeOpensThePanelWithASceneInTheCalculator) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     game.Econ()->currentCondition = 3;
     game.Scene()->calculation = true;
-    game.ClearEvents();
-    ASSERT_TRUE(game.TapWheel(6));
+    game.events.clear();
+    ASSERT_TRUE(game.Tap(game.WheelButton(6)));
     game.Advance(8);
     SceneLoader* scene = game.Scene();
     EXPECT_FALSE(scene->situationAnimActive);
     EXPECT_EQ(ShownChild(scene->newsUpdate->Child(0)), -1);
     EXPECT_EQ(ShownChild(scene->emojiParent.get()), -1);
-    EXPECT_FALSE(Sounded(game, game.audio->badCondition));
-    const auto logs = game.Events("LOG");
+    EXPECT_FALSE(Sounded(game, game.Audio()->badCondition));
+    const auto logs = game.Texts("LOG");
     EXPECT_NE(std::find(logs.begin(), logs.end(), "SpawnAnimation"), logs.end());
     EXPECT_EQ(std::find(logs.begin(), logs.end(), "ActivateSituation"), logs.end());
-    Element* calculator = game.Panel()->Child(6);
+    Element* calculator = game.TitleDeed()->Child(6);
     EXPECT_TRUE(calculator->ActiveSelf());
     Element* place = calculator->FindDeep("animationParent");
     ASSERT_EQ(place->ChildCount(), 1);
     const int news = game.WheelButton(6)->Get<ColorButton>()->chosenNews;
     EXPECT_GE(news, 1);
     EXPECT_LE(news, 6);
-    EXPECT_EQ(game.Panel()->Child(0)->ChildCount(), 0);
+    EXPECT_EQ(game.TitleDeed()->Child(0)->ChildCount(), 0);
 }
 
 TEST(ColorButton, SceneThreeAndSevenCarryTheirWordsInTheLanguage) {
@@ -234,18 +234,18 @@ TEST(ColorButton, SceneThreeAndSevenCarryTheirWordsInTheLanguage) {
     };
     const Case cases[] = {{true, 3}, {false, 3}, {true, 7}, {false, 7}};
     for (const Case& c : cases) {
-        WheelGame game({.english = c.english});
+        AppHarness game(AppHarness::OnGame(0, c.english));
         game.Scene()->calculation = true;
         // Seeded draws until the wanted scene comes up.
         game.Econ()->currentCondition = c.news == 3 ? 2 : 5;
         for (int attempt = 0; attempt < 40; ++attempt) {
-            ASSERT_TRUE(game.TapWheel(0));
+            ASSERT_TRUE(game.Tap(game.WheelButton(0)));
             if (game.WheelButton(0)->Get<ColorButton>()->chosenNews == c.news) break;
             game.Scene()->ExitTitleDeed();
             game.Advance(0.1);
         }
         ASSERT_EQ(game.WheelButton(0)->Get<ColorButton>()->chosenNews, c.news);
-        Element* scene = game.Panel()->Child(6)->FindDeep("animationParent")->Child(0);
+        Element* scene = game.TitleDeed()->Child(6)->FindDeep("animationParent")->Child(0);
         if (c.news == 3) {
             EXPECT_EQ(scene->FindDeep("GrandOpening")->Get<Image>()->Picture(), c.english ? "engOpening" : "bmOpening");
             EXPECT_EQ(scene->FindDeep("Signboard")->Get<Image>()->Picture(), c.english ? "engParking" : "bmParking");
@@ -257,9 +257,9 @@ TEST(ColorButton, SceneThreeAndSevenCarryTheirWordsInTheLanguage) {
 }
 
 TEST(ColorButton, PanelClosedBeforeTheFaceEndsTheNewsQuietly) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     game.Econ()->currentCondition = 4;
-    ASSERT_TRUE(game.TapWheel(1));
+    ASSERT_TRUE(game.Tap(game.WheelButton(1)));
     game.Advance(0.5);
     game.Scene()->ExitTitleDeed();
     game.Advance(10);
@@ -275,19 +275,19 @@ TEST(ColorButton, EveryEditionsTenButtonsOpenAndCloseTheirPanelsWithoutWarnings)
     const char* const ordinary[9] = {"TwoLand",   "ThreeLand", "ThreeLand", "ThreeLand", "ThreeLand",
                                      "ThreeLand", "ThreeLand", "TwoLand",   "Utility"};
     for (int edition = 0; edition < 6; ++edition) {
-        WheelGame game({.edition = edition});
+        AppHarness game(AppHarness::OnGame(edition));
         game.Econ()->currentCondition = edition;
         for (int k = 0; k < 10; ++k) {
-            ASSERT_TRUE(game.TapWheel(k)) << edition << " " << k;
+            ASSERT_TRUE(game.Tap(game.WheelButton(k))) << edition << " " << k;
             game.Advance(8);
-            ASSERT_NE(game.Panel(), nullptr);
-            EXPECT_EQ(game.Panel()->templateName, k < 9 ? ordinary[k] : special[edition]) << edition << " " << k;
-            EXPECT_EQ(game.Load()->townNameList.size(), game.ui->objectToLoad.size()) << edition << " " << k;
-            ASSERT_TRUE(game.Tap(game.Panel()->FindDeep("ExitPressed"))) << edition << " " << k;
+            ASSERT_NE(game.TitleDeed(), nullptr);
+            EXPECT_EQ(game.TitleDeed()->templateName, k < 9 ? ordinary[k] : special[edition]) << edition << " " << k;
+            EXPECT_EQ(game.TitleDeedLoad()->townNameList.size(), game.Ui()->objectToLoad.size()) << edition << " " << k;
+            ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("ExitPressed"))) << edition << " " << k;
             game.Advance(1);
-            EXPECT_EQ(game.Panel(), nullptr);
+            EXPECT_EQ(game.TitleDeed(), nullptr);
             EXPECT_TRUE(game.Scene()->mainGameParent->ActiveSelf());
         }
-        EXPECT_TRUE(game.Events("WARN").empty()) << edition;
+        EXPECT_TRUE(game.Texts("WARN").empty()) << edition;
     }
 }

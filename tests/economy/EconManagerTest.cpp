@@ -96,13 +96,13 @@ TEST(EconManagerTest, StartCountDownRunsCountdownThenStartChange) {
                       std::to_string(salaryGap % 60) + "s"}));
 
     s.Advance(salaryGap + 1);
-    const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+    const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
     ASSERT_EQ(ticks.size(), 10u);
     for (int i = 0; i < 10; ++i) ExpectAround(ticks[i], t0 + salaryGap - 10 + i);
     const std::vector<double> changes = s.LogTimes("Fluctuated salary: ");
     ASSERT_EQ(changes.size(), 1u);
     ExpectAround(changes[0], t0 + salaryGap);
-    EXPECT_EQ(s.SoundTimes(Cue(s.audio->cashRegister)), changes);
+    EXPECT_EQ(s.SoundTimes(Cue(s.Audio()->cashRegister)), changes);
     EXPECT_FALSE(s.badge->ActiveSelf());
     EXPECT_EQ(s.badgeText->Get(), "10");
     EXPECT_TRUE(s.startValueAnim->IsEnabled());
@@ -119,8 +119,8 @@ TEST(EconManagerTest, GapLinesShowMinutesAndShortestSeconds) {
         {157, "2m 37s"}, {60, "1m 0s"}, {179, "2m 59s"}, {9.7f, "0m 9.7s"}, {130.5f, "2m 10.5s"}, {-5, "0m -5s"},
     };
     for (const auto& c : cases) {
-        s.prefs->savedConditionCountdown = c.gap;
-        s.prefs->savedSalaryCountdown = 200;
+        s.Prefs()->savedConditionCountdown = c.gap;
+        s.Prefs()->savedSalaryCountdown = 200;
         s.econ->LoadGame();
         ASSERT_FALSE(s.Logs("Invoked SwitchCondition").empty());
         EXPECT_EQ(s.Logs("Invoked SwitchCondition").back(), std::string("Invoked SwitchCondition with gap: ") + c.text);
@@ -153,7 +153,7 @@ TEST(EconManagerTest, StartChangeIsClampedAfterTheUnclampedLine) {
         EXPECT_EQ(s.Logs("Adjusted salary: "), std::vector<std::string>{"Adjusted salary: " + std::to_string(c.bound)});
         EXPECT_EQ(s.econ->startValue, c.bound);
         EXPECT_EQ(s.SalaryLabel(), std::to_string(c.bound));
-        EXPECT_EQ(s.SoundTimes(Cue(s.audio->cashRegister)).size(), 1u);
+        EXPECT_EQ(s.SoundTimes(Cue(s.Audio()->cashRegister)).size(), 1u);
         EXPECT_EQ(s.Logs("Next salary change in: ").size(), 1u);
     }
 }
@@ -171,7 +171,7 @@ TEST(EconManagerTest, ConditionSwitchTakesTheLockAndRedrawsTheBanner) {
     EXPECT_EQ(s.econ->currentCondition, next);
     EXPECT_TRUE(s.scene->soundIsRunning);
     EXPECT_FLOAT_EQ(s.scene->soundCountdown, 12);
-    EXPECT_EQ(s.SoundTimes(Cue(s.audio->conditionChange)).size(), 1u);
+    EXPECT_EQ(s.SoundTimes(Cue(s.Audio()->conditionChange)).size(), 1u);
     EXPECT_EQ(s.Logs("current condition: "), std::vector<std::string>{"current condition: " + std::to_string(next)});
     EXPECT_EQ(s.econ->condChangeGap, static_cast<float>(gap));
     const char* banner = next == 0 ? "STABLE !" : next <= 3 ? "YOU GET\n<size=90>MORE !</size>" : "YOU GET\n<size=90>LESS !</size>";
@@ -202,7 +202,7 @@ TEST(EconManagerTest, OperationsFallingDueUnderTheLockWaitForIt) {
         s.Advance(40);
 
         const std::vector<double> switches = s.LogTimes("current condition: ");
-        const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+        const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
         ASSERT_EQ(switches.size(), 1u);
         ASSERT_EQ(ticks.size(), 10u);
         ExpectAround(c.countdownFirst ? switches[0] : ticks[0], t0 + c.runsAfter);
@@ -212,10 +212,10 @@ TEST(EconManagerTest, OperationsFallingDueUnderTheLockWaitForIt) {
 
 TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
     EconomyScreen s;
-    s.prefs->savedCondition = 2;
-    s.prefs->savedSalary = 1500;
-    s.prefs->savedConditionCountdown = 100;
-    s.prefs->savedSalaryCountdown = 9.7f;
+    s.Prefs()->savedCondition = 2;
+    s.Prefs()->savedSalary = 1500;
+    s.Prefs()->savedConditionCountdown = 100;
+    s.Prefs()->savedSalaryCountdown = 9.7f;
     s.Sync();
     const double t0 = s.Now();
     s.econ->LoadGame();
@@ -224,13 +224,13 @@ TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
     EXPECT_EQ(s.SalaryLabel(), "1500");
     EXPECT_EQ(s.Logs("Invoked SwitchSalary with gap: "), std::vector<std::string>{"Invoked SwitchSalary with gap: 0m 9.7s"});
     // The economy has taken the save: the fields are empty again.
-    EXPECT_EQ(s.prefs->savedSalary, 0);
-    EXPECT_EQ(s.prefs->savedCondition, 0);
-    EXPECT_EQ(s.prefs->savedSalaryCountdown, 0);
+    EXPECT_EQ(s.Prefs()->savedSalary, 0);
+    EXPECT_EQ(s.Prefs()->savedCondition, 0);
+    EXPECT_EQ(s.Prefs()->savedSalaryCountdown, 0);
 
     s.Advance(12);
     // The countdown's delay of -0.3 s counts as zero: it starts on the next frame.
-    const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+    const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
     ASSERT_EQ(ticks.size(), 10u);
     ExpectAround(ticks[0], t0);
     const std::vector<double> waits = s.LogTimes("Else initiated");
@@ -252,7 +252,7 @@ TEST(EconManagerTest, LoadingAnEmptySaveCountsDownFirst) {
     EXPECT_EQ(s.econ->currentCondition, 0);
     s.Advance(40);
 
-    const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+    const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
     ASSERT_EQ(ticks.size(), 10u);
     ExpectAround(ticks[0], t0);
     ASSERT_EQ(s.LogTimes("current condition: ").size(), 1u);
@@ -264,10 +264,10 @@ TEST(EconManagerTest, LoadingAnEmptySaveCountsDownFirst) {
 
 TEST(EconManagerTest, LoadedConditionOutsideTheTableFallsBackToStable) {
     EconomyScreen s;
-    s.prefs->savedCondition = 9;
-    s.prefs->savedSalary = 1300;
-    s.prefs->savedConditionCountdown = 100;
-    s.prefs->savedSalaryCountdown = 200;
+    s.Prefs()->savedCondition = 9;
+    s.Prefs()->savedSalary = 1300;
+    s.Prefs()->savedConditionCountdown = 100;
+    s.Prefs()->savedSalaryCountdown = 200;
     s.econ->LoadGame();
     EXPECT_EQ(s.econ->currentCondition, 0);
     EXPECT_EQ(kt::RecorderOf(s.engine).Texts("WARN"),
@@ -281,15 +281,15 @@ TEST(EconManagerTest, CountdownPushedPastItsStartChangeStillComesFirst) {
     for (float conditionAt : {10.0f, 10.5f, 11.0f}) {
         SCOPED_TRACE(conditionAt);
         EconomyScreen s;
-        s.prefs->savedSalary = 1400;
-        s.prefs->savedConditionCountdown = conditionAt;
-        s.prefs->savedSalaryCountdown = 22;
+        s.Prefs()->savedSalary = 1400;
+        s.Prefs()->savedConditionCountdown = conditionAt;
+        s.Prefs()->savedSalaryCountdown = 22;
         s.Sync();
         const double t0 = s.Now();
         s.econ->LoadGame();
         s.Advance(40);
 
-        const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+        const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
         const std::vector<double> changes = s.LogTimes("Fluctuated salary: ");
         ASSERT_EQ(ticks.size(), 10u);
         ASSERT_EQ(changes.size(), 1u);
@@ -332,18 +332,18 @@ TEST(EconManagerTest, LoadGameDuringTheCountdownStartsTheNextOneFromTen) {
     s.Advance(4.5);
     ASSERT_EQ(s.badgeText->Get(), "7");
 
-    s.prefs->savedSalary = 1200;
-    s.prefs->savedConditionCountdown = 100;
-    s.prefs->savedSalaryCountdown = 30;
+    s.Prefs()->savedSalary = 1200;
+    s.Prefs()->savedConditionCountdown = 100;
+    s.Prefs()->savedSalaryCountdown = 30;
     s.Sync();
     s.econ->LoadGame();
     EXPECT_FALSE(s.badge->ActiveSelf());
     EXPECT_EQ(s.badgeText->Get(), "10");
     EXPECT_TRUE(s.startValueAnim->IsEnabled());
 
-    const size_t before = s.SoundTimes(Cue(s.audio->countdownSalary)).size();
+    const size_t before = s.SoundTimes(Cue(s.Audio()->countdownSalary)).size();
     s.Advance(31);
-    EXPECT_EQ(s.SoundTimes(Cue(s.audio->countdownSalary)).size(), before + 10);
+    EXPECT_EQ(s.SoundTimes(Cue(s.Audio()->countdownSalary)).size(), before + 10);
     EXPECT_EQ(s.LogTimes("Fluctuated salary: ").size(), 1u);
 }
 
@@ -355,7 +355,7 @@ TEST(EconManagerTest, ThreeHourGameKeepsTheClocksApartAndWindsDown) {
     s.Advance(3 * 3600);
 
     const std::vector<double> switches = s.LogTimes("current condition: ");
-    const std::vector<double> ticks = s.SoundTimes(Cue(s.audio->countdownSalary));
+    const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
     const std::vector<double> changes = s.LogTimes("Fluctuated salary: ");
     const std::vector<std::string> values = s.Logs("Adjusted salary: ");
     ASSERT_GT(switches.size(), 60u);

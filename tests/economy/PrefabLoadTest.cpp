@@ -11,7 +11,7 @@
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
-#include "support/WheelGame.h"
+#include "support/AppHarness.h"
 
 using namespace kt;
 
@@ -37,10 +37,10 @@ const VectorRow kVectors[] = {
 std::string LabelText(Element* parent, int child) { return parent->Child(child)->Get<Text>()->Get(); }
 
 // Opens the panel of wheel button i under condition `cond`.
-void OpenPanel(WheelGame& game, int i, int cond = 0) {
+void OpenPanel(AppHarness& game, int i, int cond = 0) {
     game.Econ()->currentCondition = cond;
-    ASSERT_TRUE(game.TapWheel(i));
-    ASSERT_NE(game.Load(), nullptr);
+    ASSERT_TRUE(game.Tap(game.WheelButton(i)));
+    ASSERT_NE(game.TitleDeedLoad(), nullptr);
 }
 
 }  // namespace
@@ -63,10 +63,10 @@ TEST(PrefabLoadValues, SinglePrecisionProductIsFlooredBeforeRounding) {
 }
 
 TEST(PrefabLoadValues, PanelShowsAndKeepsTheFourteenValuesOfTheFirstDeed) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 1, 3);  // 020304, a ThreeLand group
-    PrefabLoad* load = game.Load();
-    const TitleDeedLands& deed = game.deeds->LoadList[2];
+    PrefabLoad* load = game.TitleDeedLoad();
+    const TitleDeedLands& deed = game.Deeds()->LoadList[2];
     const int bases[PrefabLoad::kValueCount] = {
         deed.purchase,       deed.buildHouse,   deed.buildHotel / 5, deed.oneLandRent,   deed.twoLandRent,
         deed.threeLandRent,  deed.fourLandRent, deed.oneHouseRent,   deed.twoHouseRent,  deed.threeHouseRent,
@@ -85,18 +85,18 @@ TEST(PrefabLoadValues, PanelShowsAndKeepsTheFourteenValuesOfTheFirstDeed) {
 }
 
 TEST(PrefabLoadValues, HotelBaseIsOneFifthTruncated) {
-    WheelGame game;
-    game.deeds->LoadList[0].buildHotel = 504;
+    AppHarness game(AppHarness::OnGame());
+    game.Deeds()->LoadList[0].buildHotel = 504;
     OpenPanel(game, 0);
-    EXPECT_EQ(game.Load()->load[2], 100);
-    EXPECT_EQ(game.Load()->finalValues[2], 100);
+    EXPECT_EQ(game.TitleDeedLoad()->load[2], 100);
+    EXPECT_EQ(game.TitleDeedLoad()->finalValues[2], 100);
 }
 
 TEST(PrefabLoadPanel, ColoursFollowTheGroupAndTheCondition) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 4, 2);
-    PrefabLoad* load = game.Load();
-    const TitleDeedLands& deed = game.deeds->LoadList[11];
+    PrefabLoad* load = game.TitleDeedLoad();
+    const TitleDeedLands& deed = game.Deeds()->LoadList[11];
     const Color32 c = game.Econ()->goodColor;
     ASSERT_GE(load->colorChangeList.size(), 3u);
     Color32 tint = deed.tdColor;
@@ -112,15 +112,15 @@ TEST(PrefabLoadPanel, ColoursFollowTheGroupAndTheCondition) {
 }
 
 TEST(PrefabLoadPanel, LandPanelTitlesWithTheNamesAndShortensThemForTheCalculator) {
-    WheelGame game({.edition = 4});  // Metro: button 5 is JALAN TUN RAZAK, JALAN DAMANSARA, ...
-    game.deeds->LoadList[13].townName = "JALAN RAJA CHULAN";
+    AppHarness game(AppHarness::OnGame(4));  // Metro: button 5 is JALAN TUN RAZAK, JALAN DAMANSARA, ...
+    game.Deeds()->LoadList[13].townName = "JALAN RAJA CHULAN";
     OpenPanel(game, 4);
-    PrefabLoad* load = game.Load();
+    PrefabLoad* load = game.TitleDeedLoad();
     const std::string title = "JALAN TUN RAZAK \u2022 JALAN DAMANSARA \u2022 JALAN RAJA CHULAN";
     EXPECT_EQ(load->townNames->Get(), title);
     EXPECT_EQ(load->townNameList, (std::vector<std::string>{"J. TUN RAZAK", "J. DAMANSARA", "JALAN RAJA CHULAN"}));
     EXPECT_EQ(load->townIndexList, (std::vector<int>{12, 13, 14}));
-    const auto logs = game.Events("LOG");
+    const auto logs = game.Texts("LOG");
     const std::vector<std::string> expected = {
         "JALAN TUN RAZAK 469", "JALAN TUN RAZAK \u2022 JALAN DAMANSARA 469", title + " 469", title + " 479"};
     auto first = std::find(logs.begin(), logs.end(), expected[0]);
@@ -134,16 +134,16 @@ TEST(PrefabLoadPanel, LandPanelTitlesWithTheNamesAndShortensThemForTheCalculator
 }
 
 TEST(PrefabLoadPanel, ClassicPlantationsInBmGiveTheBmNamesAndShortForms) {
-    WheelGame game({.edition = 0, .english = false});
-    game.ClearEvents();
+    AppHarness game(AppHarness::OnGame(0, false));
+    game.events.clear();
     OpenPanel(game, 9);
-    PrefabLoad* load = game.Load();
-    EXPECT_EQ(game.Panel()->templateName, "Plantations");
+    PrefabLoad* load = game.TitleDeedLoad();
+    EXPECT_EQ(game.TitleDeed()->templateName, "Plantations");
     EXPECT_EQ(load->townNameList, (std::vector<std::string>{"GETAH", "KELAPA", "K. SAWIT", "NENAS"}));
     EXPECT_EQ(load->townIndexList, (std::vector<int>{25, 26, 27, 28}));
     EXPECT_EQ(std::vector<std::string>(load->shortForms.begin() + 22, load->shortForms.end()),
               (std::vector<std::string>{"AIR", "ELK", "GTH", "KLP", "K.S.", "NNS"}));
-    const auto logs = game.Events("LOG");
+    const auto logs = game.Texts("LOG");
     EXPECT_EQ(std::count(logs.begin(), logs.end(), "28"), 4);
     std::string list = "Checking the list";
     for (const auto& entry : load->shortForms) list += "\n" + entry;
@@ -169,9 +169,9 @@ TEST(PrefabLoadPanel, SpecialPanelsOfEachEditionListTheirFourLands) {
         {5, false, {"FERI", "PELABUHAN", "JAMBATAN", "L. TERBANG"}, {"FER", "PEL", "JAM", "LAP"}},
     };
     for (const Case& c : cases) {
-        WheelGame game({.edition = c.edition, .english = c.english});
+        AppHarness game(AppHarness::OnGame(c.edition, c.english));
         OpenPanel(game, 9);
-        PrefabLoad* load = game.Load();
+        PrefabLoad* load = game.TitleDeedLoad();
         EXPECT_EQ(load->townNameList, c.names) << c.edition;
         EXPECT_EQ(std::vector<std::string>(load->shortForms.begin() + 24, load->shortForms.end()), c.forms)
             << c.edition;
@@ -180,59 +180,59 @@ TEST(PrefabLoadPanel, SpecialPanelsOfEachEditionListTheirFourLands) {
 }
 
 TEST(PrefabLoadPanel, UtilityPanelListsWaterAndElectricity) {
-    WheelGame game({.english = false});
+    AppHarness game(AppHarness::OnGame(0, false));
     OpenPanel(game, 8);
-    EXPECT_EQ(game.Load()->townNameList, (std::vector<std::string>{"AIR", "ELEKTRIK"}));
-    EXPECT_EQ(game.Load()->townIndexList, (std::vector<int>{23, 24}));
+    EXPECT_EQ(game.TitleDeedLoad()->townNameList, (std::vector<std::string>{"AIR", "ELEKTRIK"}));
+    EXPECT_EQ(game.TitleDeedLoad()->townIndexList, (std::vector<int>{23, 24}));
 }
 
 TEST(PrefabLoadPanel, ClosesItselfAfter180SecondsUnlessCalculating) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 0);
     game.Advance(179);
-    EXPECT_NE(game.Panel(), nullptr);
+    EXPECT_NE(game.TitleDeed(), nullptr);
     game.Advance(1.1);
-    EXPECT_EQ(game.Panel(), nullptr);
-    EXPECT_TRUE(game.ui->objectToLoad.empty());
+    EXPECT_EQ(game.TitleDeed(), nullptr);
+    EXPECT_TRUE(game.Ui()->objectToLoad.empty());
     EXPECT_TRUE(game.Scene()->mainGameParent->ActiveSelf());
     EXPECT_FALSE(game.Scene()->mainTitledeedParent->ActiveSelf());
 
     OpenPanel(game, 1);
     game.Scene()->calculation = true;
     game.Advance(181);
-    EXPECT_NE(game.Panel(), nullptr);
+    EXPECT_NE(game.TitleDeed(), nullptr);
 }
 
 TEST(PrefabLoadPanel, ClosedPanelTakesItsAutoHideWithIt) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 0);
     game.Advance(100);
-    ASSERT_TRUE(game.Tap(game.Panel()->FindDeep("ExitPressed")));
+    ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("ExitPressed")));
     game.Advance(1);
-    EXPECT_EQ(game.Panel(), nullptr);
+    EXPECT_EQ(game.TitleDeed(), nullptr);
     OpenPanel(game, 2);
     game.Advance(85);  // past the first panel's 180 s
-    EXPECT_NE(game.Panel(), nullptr);
+    EXPECT_NE(game.TitleDeed(), nullptr);
 }
 
 TEST(PrefabLoadPanel, LanguageSwitchRewritesCaptionsAndSpecialTitles) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 7);  // a TwoLand group
-    PrefabLoad* land = game.Load();
+    PrefabLoad* land = game.TitleDeedLoad();
     const std::string landTitle = land->townNames->Get();
     EXPECT_EQ(land->switchableText[3]->Get(), "(RM)  RENT");
-    game.ui->AdjustUI();
+    game.Ui()->AdjustUI();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(land->switchableText[i]->Get(), PrefabLoad::bmWordsStand[i]);
     EXPECT_EQ(land->loanCaptions[0]->Get(), "GADAIAN");
     EXPECT_EQ(land->townNames->Get(), landTitle);
 
-    WheelGame grand({.edition = 1});
+    AppHarness grand(AppHarness::OnGame(1));
     OpenPanel(grand, 9);
-    PrefabLoad* special = grand.Load();
+    PrefabLoad* special = grand.TitleDeedLoad();
     Text* subtitle = special->townNames->element->Child(0)->Get<Text>();
     EXPECT_EQ(subtitle->Get(), "INDUSTRIES");
     EXPECT_EQ(special->switchableText[0]->Get(), "INDUSTRY VALUE");
-    grand.ui->AdjustUI();
+    grand.Ui()->AdjustUI();
     EXPECT_EQ(subtitle->Get(), "INDUSTRI");
     EXPECT_EQ(special->townNames->Get(), PrefabLoad::townNamesBM[2]);
     EXPECT_EQ(special->switchableText[0]->Get(), "NILAI INDUSTRI");
@@ -243,12 +243,12 @@ TEST(PrefabLoadPanel, LanguageSwitchRewritesCaptionsAndSpecialTitles) {
 }
 
 TEST(PrefabLoadPanel, ToggleSwitchesCalculationOnAndShowsTheCalculator) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 3);
-    PrefabLoad* load = game.Load();
+    PrefabLoad* load = game.TitleDeedLoad();
     EXPECT_FALSE(load->transactionParent->ActiveSelf());
     game.Advance(8);
-    ASSERT_TRUE(game.Tap(game.Panel()->FindDeep("TogglePressed")));
+    ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
     EXPECT_TRUE(game.Scene()->calculation);
     EXPECT_TRUE(load->transactionParent->ActiveSelf());
     EXPECT_EQ(game.Scene()->newsUpdate->SiblingIndex(), 0);
@@ -258,10 +258,10 @@ TEST(PrefabLoadPanel, ToggleSwitchesCalculationOnAndShowsTheCalculator) {
 }
 
 TEST(PrefabLoadPanel, InfoButtonOpensTheInformationPanel) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 0);
     game.Advance(8);
-    Element* info = game.Panel()->FindDeep("infoButton");
+    Element* info = game.TitleDeed()->FindDeep("infoButton");
     ASSERT_TRUE(game.Tap(info));
-    EXPECT_TRUE(game.ui->infoPanel);
+    EXPECT_TRUE(game.Ui()->infoPanel);
 }

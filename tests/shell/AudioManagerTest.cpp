@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/SoundSource.h"
-#include "support/ShellApp.h"
+#include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
 
 namespace {
@@ -23,7 +23,7 @@ struct GameAudio {
         app.loop.Frame();
         return {game->Volume(), news->Volume()};
     }
-    ShellApp app;
+    AppHarness app{{.stored = {kTutorialDone}}};
     AudioManager* audio = nullptr;
     kt::SoundSource* game = nullptr;
     kt::SoundSource* news = nullptr;
@@ -33,7 +33,7 @@ struct GameAudio {
 }  // namespace
 
 TEST(AudioManagerTest, EveryCueHasItsOwnSourceNamedAfterItsField) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     AudioManager* a = app.Audio();
     kt::SoundSource* sources[] = {a->cashRegister,      a->countdownSalary, a->conditionChange, a->badCondition,
                                   a->goodCondition,     a->actionCard,      a->colorWheelPressed, a->FAQRulesPressed,
@@ -48,7 +48,7 @@ TEST(AudioManagerTest, EveryCueHasItsOwnSourceNamedAfterItsField) {
 }
 
 TEST(AudioManagerTest, ButtonCuesPlayTheirSources) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     app.loop.Frame();
     AudioManager* a = app.Audio();
     app.events.clear();

@@ -14,20 +14,20 @@
 #include "shell/PrefabManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
-#include "support/AppLaunch.h"
+#include "support/AppHarness.h"
 
 namespace {
 
 // A later launch that has reached the Selection screen after its entrance,
 // with the information panel open.
-struct PanelLaunch : AppLaunch {
-    explicit PanelLaunch(const char* english = "true") : AppLaunch({{"Wizard", "False"}, {"English", english}}) {
+struct PanelLaunch : AppHarness {
+    explicit PanelLaunch(const char* english = "true")
+        : AppHarness({.stored = {kTutorialDone, {"English", 's', english}}}) {
         AdvanceTo(25);
         engine.FindObject<SceneLoader>()->OpenInfo();
         Advance(0.5);
     }
     InfoPanel* Panel() const { return engine.FindObject<InfoPanel>(); }
-    UIManager* UI() const { return engine.FindObject<UIManager>(); }
     std::string Caption(const std::string& row) const {
         return Find(row)->FindDeep("Label")->Get<kt::Text>()->Get();
     }
@@ -86,16 +86,16 @@ TEST(InfoPanelTest, ExitButtonPlaysCloseAndThePanelGoes1point1SecondsLater) {
     EXPECT_TRUE(scene->screenCover->ActiveSelf());
     ASSERT_TRUE(app.Tap("exitButton"));
     const double closed = app.Now();
-    kt::Element* root = app.UI()->infoPanel.get();
+    kt::Element* root = app.Ui()->infoPanel.get();
     ASSERT_TRUE(root);
     EXPECT_EQ(root->Get<kt::Animator>()->Current(), "Close");
     EXPECT_GT(root->Get<kt::Animator>()->ClipLength("Close"), 0.0f);
     EXPECT_FALSE(scene->screenCover->ActiveSelf());
     app.AdvanceTo(closed + 1.0);
-    EXPECT_TRUE(app.UI()->infoPanel);
-    EXPECT_FALSE(app.Shown("exitButton"));  // nothing left to tap while it goes
+    EXPECT_TRUE(app.Ui()->infoPanel);
+    EXPECT_FALSE(app.Find("exitButton"));  // nothing left to tap while it goes
     app.AdvanceTo(closed + 1.15);
-    EXPECT_FALSE(app.UI()->infoPanel);
+    EXPECT_FALSE(app.Ui()->infoPanel);
     EXPECT_EQ(app.engine.FindObject<InfoPanel>(), nullptr);
 }
 
@@ -120,16 +120,16 @@ TEST(InfoPanelTest, HelpButtonsPlayTheCueAndRulesAndAnswersOpenACopyPerPress) {
     SceneLoader* scene = app.engine.FindObject<SceneLoader>();
 
     ASSERT_TRUE(app.Tap("OpenRules"));
-    kt::Element* first = app.UI()->rules.get();
+    kt::Element* first = app.Ui()->rules.get();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Parent(), scene->multiOverlay.get());
     app.Panel()->OpenRules();
-    EXPECT_TRUE(app.UI()->rules);
-    EXPECT_NE(app.UI()->rules.get(), first);
+    EXPECT_TRUE(app.Ui()->rules);
+    EXPECT_NE(app.Ui()->rules.get(), first);
 
     ASSERT_TRUE(app.Tap("OpenFAQ"));
-    ASSERT_TRUE(app.UI()->FAQ);
-    EXPECT_EQ(app.UI()->FAQ->Parent(), scene->multiOverlay.get());
+    ASSERT_TRUE(app.Ui()->FAQ);
+    EXPECT_EQ(app.Ui()->FAQ->Parent(), scene->multiOverlay.get());
 
     const size_t sounds = app.Texts("SOUND").size();
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));

@@ -8,7 +8,7 @@
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
-#include "support/AppLaunch.h"
+#include "support/AppHarness.h"
 
 namespace {
 
@@ -33,18 +33,18 @@ const Checkpoint kLogoSequence[] = {
     {5.3, {"loadingText", "logoSquare", "logoRing", "logoLabel", "logoFader"}, {}},
 };
 
-void ExpectLogoSequence(AppLaunch& app) {
+void ExpectLogoSequence(AppHarness& app) {
     for (const Checkpoint& c : kLogoSequence) {
         app.AdvanceTo(c.time);
-        for (const char* name : c.shown) EXPECT_TRUE(app.Shown(name)) << name << " at " << c.time;
-        for (const char* name : c.hidden) EXPECT_FALSE(app.Shown(name)) << name << " at " << c.time;
+        for (const char* name : c.shown) EXPECT_TRUE(app.Find(name)) << name << " at " << c.time;
+        for (const char* name : c.hidden) EXPECT_FALSE(app.Find(name)) << name << " at " << c.time;
     }
 }
 
 }  // namespace
 
 TEST(LoadingScreenTest, FirstLaunchRunsTheLogoSilentlyThenWelcome) {
-    AppLaunch app;  // nothing stored: English, tutorial on
+    AppHarness app;  // nothing stored: English, tutorial on
     EXPECT_EQ(app.engine.ScreenName(), "Loading");
     ExpectLogoSequence(app);
     app.AdvanceTo(kNextScreenAt - kSlack);
@@ -57,7 +57,7 @@ TEST(LoadingScreenTest, FirstLaunchRunsTheLogoSilentlyThenWelcome) {
 }
 
 TEST(LoadingScreenTest, LaterLaunchPlaysTheIntroThenSelectionWithItsEntrance) {
-    AppLaunch app({{"Wizard", "False"}, {"English", "true"}});
+    AppHarness app({.stored = {kTutorialDone, {"English", 's', "true"}}});
     ExpectLogoSequence(app);
     EXPECT_EQ(app.Times("SOUND", "intro"), std::vector<double>{0.5});
     app.AdvanceTo(kNextScreenAt + kSlack);
@@ -83,7 +83,7 @@ TEST(LoadingScreenTest, LoadingTextIsInTheStoredLanguage) {
         const char* text;
     };
     for (const Case& c : {Case{"true", "LOADING"}, Case{"false", "MEMUATKAN"}}) {
-        AppLaunch app({{"English", c.english}});
+        AppHarness app({.stored = {{"English", 's', c.english}}});
         app.AdvanceTo(0.6);
         auto* loading = app.engine.FindObject<LoadingScreen>();
         ASSERT_TRUE(loading && loading->loadingText);

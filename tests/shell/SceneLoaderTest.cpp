@@ -12,7 +12,7 @@
 #include "prefs/PrefsManager.h"
 #include "shell/PrefabManager.h"
 #include "shell/UIManager.h"
-#include "support/ShellApp.h"
+#include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr double kFrame = 1.0 / 60;
 const char* kEditions[] = {"Classic", "Grand", "Pocket", "Seaside", "Metro", "Isle"};
 
 // From launch to the first Selection visit with its entrance over.
-void ToSelection(ShellApp& app) {
+void ToSelection(AppHarness& app) {
     app.PassLogo();
     ASSERT_EQ(app.engine.ScreenName(), "Selection");
     app.Advance(13.3);
@@ -30,7 +30,7 @@ void ToSelection(ShellApp& app) {
 }  // namespace
 
 TEST(SceneLoaderTest, FirstSelectionVisitKeepsTheCoverForItsEntranceTheSecondSkipsIt) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     app.PassLogo();
     ASSERT_EQ(app.engine.ScreenName(), "Selection");
     double opened = app.OpenedAt("Selection");
@@ -68,7 +68,7 @@ TEST(SceneLoaderTest, AnimationScreenLastsTheEditionsLengthPlusItsExtraAndTheFad
     };
     const Case cases[] = {{0, 0.5}, {1, 1.2}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
     for (const Case& c : cases) {
-        ShellApp app;
+        AppHarness app({.stored = {kTutorialDone}});
         ToSelection(app);
         ASSERT_TRUE(app.Tap(kEditions[c.edition]));
         ASSERT_TRUE(app.RunUntilScreen("Animation"));
@@ -97,7 +97,7 @@ TEST(SceneLoaderTest, AnimationScreenLastsTheEditionsLengthPlusItsExtraAndTheFad
 }
 
 TEST(SceneLoaderTest, EditionChoiceLoadsTheDeedsAndGoesToAnimationWhileNoModeSelectionExists) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     ASSERT_TRUE(app.Tap("Metro"));
     EXPECT_EQ(app.Texts("SOUND").back(), "playButton");
@@ -109,7 +109,7 @@ TEST(SceneLoaderTest, EditionChoiceLoadsTheDeedsAndGoesToAnimationWhileNoModeSel
 }
 
 TEST(SceneLoaderTest, MenuPlayButtonFollowsTheScrollBarAcrossTheThreshold) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     app.Open("Menu");
     SceneLoader* scene = app.Scene();
@@ -139,7 +139,7 @@ TEST(SceneLoaderTest, MenuPlayButtonFollowsTheScrollBarAcrossTheThreshold) {
 }
 
 TEST(SceneLoaderTest, GameSetUpPaintsTheWheelStartsTheEconomyAndKeepsTheScreenAwake) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     ASSERT_TRUE(app.Tap("Seaside"));
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
@@ -168,7 +168,7 @@ TEST(SceneLoaderTest, GameSetUpPaintsTheWheelStartsTheEconomyAndKeepsTheScreenAw
 }
 
 TEST(SceneLoaderTest, GameUnderTheTutorialStandsStillInBahasaMalaysia) {
-    ShellApp app({{"Wizard", "True"}, {"English", "false"}});
+    AppHarness app({.stored = {{"Wizard", 's', "True"}, {"English", 's', "false"}}});
     app.Open("Game");
     SceneLoader* scene = app.Scene();
     EXPECT_EQ(scene->collectText->Get(), "Memungut");
@@ -183,7 +183,7 @@ TEST(SceneLoaderTest, GameUnderTheTutorialStandsStillInBahasaMalaysia) {
 // Frames run only when something is due; each one counts down the time since
 // the previous frame, so the lock is exact whenever a frame looks at it.
 TEST(SceneLoaderTest, SoundLockCountsDownPerFrameAndANewTakeReplacesTheRest) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     app.Open("Game");
     SceneLoader* scene = app.Scene();
     scene->StartSoundCountdown(10);
@@ -206,7 +206,7 @@ TEST(SceneLoaderTest, SoundLockCountsDownPerFrameAndANewTakeReplacesTheRest) {
 }
 
 TEST(SceneLoaderTest, OpenInfoStopsTheXCardClockOnGameOnlyAndOpensOnePanel) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     ASSERT_TRUE(app.Tap("OpenInfo"));
     EXPECT_TRUE(app.Ui()->infoPanel);
@@ -224,7 +224,7 @@ TEST(SceneLoaderTest, OpenInfoStopsTheXCardClockOnGameOnlyAndOpensOnePanel) {
 }
 
 TEST(SceneLoaderTest, ScreenNamesAndAnUnknownScreenValue) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     app.Open("Game");
     SceneLoader* scene = app.Scene();
     EXPECT_EQ(scene->StringCurrentScreen(), "Game");
@@ -236,7 +236,7 @@ TEST(SceneLoaderTest, ScreenNamesAndAnUnknownScreenValue) {
 }
 
 TEST(SceneLoaderTest, OpenLinkOpensTheProductPage) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     ASSERT_TRUE(app.Tap("OpenLink"));
     EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");

@@ -6,7 +6,7 @@
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
-#include "support/WheelGame.h"
+#include "support/AppHarness.h"
 
 using namespace kt;
 
@@ -27,7 +27,7 @@ TEST(SceneLoaderWheel, ShowConditionPutsTheConditionOnTheCalculationBanner) {
         {6, "calcface_3", "YOU GET\n<size=90>LESS !</size>", "ANDA DAPAT\n<size=75>KURANG!</size>"},
     };
     for (bool english : {true, false}) {
-        WheelGame game({.english = english});
+        AppHarness game(AppHarness::OnGame(0, english));
         SceneLoader* scene = game.Scene();
         EconManager* econ = game.Econ();
         for (const Case& c : cases) {
@@ -47,19 +47,19 @@ TEST(SceneLoaderWheel, ShowConditionPutsTheConditionOnTheCalculationBanner) {
 
 TEST(SceneLoaderWheel, ExitTitleDeedClosesThePanelAndReturnsTheWheel) {
     for (bool calculation : {false, true}) {
-        WheelGame game;
+        AppHarness game(AppHarness::OnGame());
         SceneLoader* scene = game.Scene();
         scene->calculation = calculation;
-        ASSERT_TRUE(game.TapWheel(3));
+        ASSERT_TRUE(game.Tap(game.WheelButton(3)));
         game.Advance(8);
-        ASSERT_NE(game.Panel(), nullptr);
+        ASSERT_NE(game.TitleDeed(), nullptr);
         scene->ExitTitleDeed();
         game.Advance(0.1);
-        EXPECT_EQ(game.Panel(), nullptr);
+        EXPECT_EQ(game.TitleDeed(), nullptr);
         EXPECT_EQ(scene->mainTitledeedParent->FindChild("TitleDeed")->ChildCount(), 0);
         EXPECT_FALSE(scene->mainTitledeedParent->ActiveSelf());
         EXPECT_TRUE(scene->mainGameParent->ActiveSelf());
-        EXPECT_TRUE(game.ui->objectToLoad.empty());
+        EXPECT_TRUE(game.Ui()->objectToLoad.empty());
         EXPECT_EQ(scene->calcReminder->ActiveSelf(), calculation);
         for (int i = 0; i < scene->emojiParent->ChildCount(); ++i)
             EXPECT_FALSE(scene->emojiParent->Child(i)->ActiveSelf());
@@ -67,18 +67,18 @@ TEST(SceneLoaderWheel, ExitTitleDeedClosesThePanelAndReturnsTheWheel) {
 }
 
 TEST(SceneLoaderWheel, TutorialKeepsThePanelLayerOnExit) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     SceneLoader* scene = game.Scene();
-    ASSERT_TRUE(game.TapWheel(0));
-    game.prefs->wizard = true;
+    ASSERT_TRUE(game.Tap(game.WheelButton(0)));
+    game.Prefs()->wizard = true;
     scene->ExitTitleDeed();
     game.Advance(0.1);
     EXPECT_TRUE(scene->mainTitledeedParent->ActiveSelf());
-    EXPECT_EQ(game.Panel(), nullptr);
+    EXPECT_EQ(game.TitleDeed(), nullptr);
 }
 
 TEST(SceneLoaderWheel, CircleMovesToTheEndGameOrTheTutorialLayerAndBack) {
-    WheelGame game;
+    AppHarness game(AppHarness::OnGame());
     SceneLoader* scene = game.Scene();
     Element* steps = scene->element->AddChild("Steps");
     for (int i = 0; i < 3; ++i) {

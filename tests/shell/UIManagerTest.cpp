@@ -8,32 +8,32 @@
 #include "prefs/DeveloperManager.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
-#include "support/ShellApp.h"
+#include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-void ToSelection(ShellApp& app) {
+void ToSelection(AppHarness& app) {
     app.PassLogo();
     app.Advance(13.3);
 }
 
-void ToGame(ShellApp& app) {
+void ToGame(AppHarness& app) {
     ToSelection(app);
     ASSERT_TRUE(app.Tap("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
     app.Advance(1);
 }
 
-std::string Question(ShellApp& app) {
+std::string Question(AppHarness& app) {
     kt::Element* bar = app.Find("BlackBar");
     return bar ? bar->GetInChildren<kt::Text>()->Get() : "";
 }
 
 // A pop-up of another part that has no template yet.
-kt::Element* AddDummyPopUp(ShellApp& app, const char* name) {
+kt::Element* AddDummyPopUp(AppHarness& app, const char* name) {
     kt::Element* e = app.Scene()->multiOverlay->AddChild(name);
     e->Add<kt::Animator>()->AddClip("Close", 0.5f);
     e->AddChild("Page0")->Add<kt::Animator>()->AddClip("Close", 0.5f);
@@ -43,7 +43,7 @@ kt::Element* AddDummyPopUp(ShellApp& app, const char* name) {
 }  // namespace
 
 TEST(UIManagerTest, ChangeSceneFadesHalfASecondEachSideOfTheSwitch) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     kt::Element* fader = app.Ui()->multiFader.get();
     ASSERT_TRUE(fader && !fader->ActiveSelf());
@@ -68,7 +68,7 @@ TEST(UIManagerTest, ChangeSceneFadesHalfASecondEachSideOfTheSwitch) {
 }
 
 TEST(UIManagerTest, BackOnSelectionWaitsForTheEntranceThenAsksToQuit) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     app.PassLogo();
     app.Back();
     EXPECT_FALSE(app.Ui()->exitPanel) << "cover up during the entrance";
@@ -95,7 +95,7 @@ TEST(UIManagerTest, ExitPanelSpeaksTheLanguageOfTheScreen) {
                           {"true", true, "EXIT TO MENU?"},
                           {"false", true, "KELUAR KE MENU?"}};
     for (const Case& c : cases) {
-        ShellApp app({{"Wizard", "False"}, {"English", c.english}});
+        AppHarness app({.stored = {kTutorialDone, {"English", 's', c.english}}});
         if (c.game)
             ToGame(app);
         else
@@ -106,7 +106,7 @@ TEST(UIManagerTest, ExitPanelSpeaksTheLanguageOfTheScreen) {
 }
 
 TEST(UIManagerTest, OnGameYesGoesBackToSelectionAndNoFadesThePanelOut) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
     app.Back();
     kt::Ref<kt::Element> panel = app.Ui()->exitPanel;
@@ -133,7 +133,7 @@ TEST(UIManagerTest, OnGameYesGoesBackToSelectionAndNoFadesThePanelOut) {
 }
 
 TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
     SceneLoader* scene = app.Scene();
     UIManager* ui = app.Ui();
@@ -177,7 +177,7 @@ TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
 }
 
 TEST(UIManagerTest, BackOnSelectionClosesTheModeSelectionOnlyWhenTheCoverAllows) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     UIManager* ui = app.Ui();
     ui->modeSelect = AddDummyPopUp(app, "ModeSelect");
@@ -207,7 +207,7 @@ TEST(UIManagerTest, BackOnSelectionClosesTheModeSelectionOnlyWhenTheCoverAllows)
 }
 
 TEST(UIManagerTest, BackDoesNothingOnSelectionDuringTheTutorialButAsksOnGame) {
-    ShellApp app({{"Wizard", "True"}});
+    AppHarness app({.stored = {{"Wizard", 's', "True"}}});
     app.Open("Selection");
     app.Scene()->CloseCover();
     app.Back();
@@ -219,7 +219,7 @@ TEST(UIManagerTest, BackDoesNothingOnSelectionDuringTheTutorialButAsksOnGame) {
 }
 
 TEST(UIManagerTest, BackOnSelectionIsIgnoredWhileADeveloperPanelOrHelpIsOpen) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     UIManager* ui = app.Ui();
     app.engine.FindObject<DeveloperManager>()->selectionDevOptOn = true;
@@ -232,7 +232,7 @@ TEST(UIManagerTest, BackOnSelectionIsIgnoredWhileADeveloperPanelOrHelpIsOpen) {
 }
 
 TEST(UIManagerTest, ClosingTheInformationPanelRestartsTheXCardClockOnce) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
     ActionCard* card = app.engine.FindObject<ActionCard>();
     ASSERT_TRUE(app.Tap("OpenInfo"));
@@ -253,7 +253,7 @@ TEST(UIManagerTest, ClosingTheInformationPanelRestartsTheXCardClockOnce) {
 
 TEST(UIManagerTest, ClosingTheInformationPanelOverAnXCardOrAReplayLeavesTheClockStopped) {
     for (bool screenWizard : {false, true}) {
-        ShellApp app;
+        AppHarness app({.stored = {kTutorialDone}});
         ToGame(app);
         ActionCard* card = app.engine.FindObject<ActionCard>();
         ASSERT_TRUE(app.Tap("OpenInfo"));
@@ -269,7 +269,7 @@ TEST(UIManagerTest, ClosingTheInformationPanelOverAnXCardOrAReplayLeavesTheClock
 }
 
 TEST(UIManagerTest, LanguageSwitchRewritesTheScreenOnShow) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     SceneLoader* scene = app.Scene();
     ASSERT_TRUE(app.Tap("OpenInfo"));
@@ -301,7 +301,7 @@ TEST(UIManagerTest, LanguageSwitchRewritesTheScreenOnShow) {
 }
 
 TEST(UIManagerTest, ExitPanelOnAScreenItDoesNotKnowWarnsAndKeepsItsText) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     app.Open("Menu");
     app.Ui()->SetupExitPanel();
     EXPECT_EQ(app.Texts("WARN").back(), "Something wrong with SetupExitPanel");
@@ -319,7 +319,7 @@ TEST(UIManagerTest, SharedTablesKeepTheirExactSpacing) {
 }
 
 TEST(UIManagerTest, LanguageSwitchOnGameRewritesAnOpenTitleDeedAtOnce) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
     kt::Element* first = app.Scene()->colorButtonsParent->Child(0);
     app.engine.currentSelection = first;

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AppSettings.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
-#include "support/AppLaunch.h"
+#include "support/AppHarness.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ namespace {
 constexpr double kWelcomeTappable = 11.3;
 
 // A launch that has reached the Welcome screen's language choice.
-struct WelcomeLaunch : AppLaunch {
-    explicit WelcomeLaunch(Stored stored = {}) : AppLaunch(stored) { AdvanceTo(kWelcomeTappable); }
+struct WelcomeLaunch : AppHarness {
+    explicit WelcomeLaunch(std::vector<Stored> stored = {}) : AppHarness({.stored = std::move(stored)}) {
+        AdvanceTo(kWelcomeTappable);
+    }
     WelcomeScreen* Pages() const { return engine.FindObject<WelcomeScreen>(); }
     std::string PageTitle(int page) const {
         return Pages()->welcomeScreens[page]->FindDeep("Title")->Get<kt::Text>()->Get();
@@ -44,7 +47,7 @@ TEST(WelcomeScreenTest, PagesWalkToSelectionWithTheTutorialOn) {
     ASSERT_TRUE(app.Tap("Eng"));
     const double chosen = app.Now();
     EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
-    EXPECT_FALSE(app.Shown("welcLangParent"));
+    EXPECT_FALSE(app.Find("welcLangParent"));
     WelcomeScreen* pages = app.Pages();
     ASSERT_TRUE(pages);
     ASSERT_GE(pages->welcomeScreens.size(), 4u);
@@ -62,7 +65,7 @@ TEST(WelcomeScreenTest, PagesWalkToSelectionWithTheTutorialOn) {
         ASSERT_TRUE(app.Tap(std::to_string(next))) << "next button of page " << next - 1;
         EXPECT_EQ(app.PageOnShow(), next);
     }
-    EXPECT_FALSE(app.Shown(std::to_string(last + 1)));
+    EXPECT_FALSE(app.Find(std::to_string(last + 1)));
 
     const size_t sounds = app.Texts("SOUND").size();
     app.Advance(0.5);
@@ -100,7 +103,7 @@ TEST(WelcomeScreenTest, LanguageChoiceAfterAnInterruptedTutorial) {
         {"true", "BM", false, "false", "SELAMAT DATANG!", "SETERUS"},
     };
     for (const Case& c : cases) {
-        WelcomeLaunch app({{"Wizard", "True"}, {"English", c.stored}});
+        WelcomeLaunch app({{"Wizard", 's', "True"}, {"English", 's', c.stored}});
         ASSERT_EQ(app.engine.ScreenName(), "Welcome") << c.stored;
         EXPECT_TRUE(app.Times("SOUND", "intro").empty());
         ASSERT_TRUE(app.Tap(c.choice));
@@ -114,7 +117,7 @@ TEST(WelcomeScreenTest, LanguageChoiceAfterAnInterruptedTutorial) {
 }
 
 TEST(WelcomeScreenTest, FinalScreenSwitchesAnOffTutorialOnAndStoresIt) {
-    AppLaunch app({{"Wizard", "False"}});
+    AppHarness app({.stored = {kTutorialDone}});
     app.AdvanceTo(kWelcomeTappable);
     app.engine.LoadScreen("Welcome");
     ASSERT_TRUE(app.Tap("BM"));

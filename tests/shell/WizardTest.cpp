@@ -3,19 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "economy/ColorButton.h"
 #include "economy/EconManager.h"
 #include "platform/Animator.h"
-#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
-#include "support/ShellApp.h"
+#include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
 
 using kt::Element;
@@ -40,7 +38,7 @@ const std::array<std::string, 13>& Texts(bool english) { return english ? UIMana
 
 // A first launch from the logo through the language choice and the welcome
 // pages to the Selection screen, past the switch's fade.
-void ThroughWelcome(ShellApp& app, const char* language) {
+void ThroughWelcome(AppHarness& app, const char* language) {
     app.PassLogo();
     ASSERT_EQ(app.engine.ScreenName(), "Welcome");
     app.Advance(1);
@@ -56,28 +54,12 @@ void ThroughWelcome(ShellApp& app, const char* language) {
 }
 
 // A later launch on the Game screen of the Classic edition, past the fade.
-void ToGame(ShellApp& app) {
+void ToGame(AppHarness& app) {
     app.PassLogo();
     app.Advance(13.3);
     ASSERT_TRUE(app.Tap("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game"));
     app.Advance(1);
-}
-
-// A tap in the middle of wheel segment k; true when it reached that button.
-bool TapSegment(ShellApp& app, int k) {
-    Element* button = app.Scene()->colorButtonsParent->Child(k);
-    app.engine.UpdateLayout();
-    const kt::Rect r = button->worldRect;
-    const float angle = (k * 36 + 18) * 3.14159265f / 180;
-    const float radius = r.w / 2 * 0.74f;
-    const kt::Vec2 point(r.x + r.w / 2 + radius * std::sin(angle), r.y + r.h / 2 - radius * std::cos(angle));
-    Element* hit = app.engine.HitTest(point);
-    while (hit && !hit->Get<kt::Button>()) hit = hit->Parent();
-    app.engine.PointerDown(point);
-    app.engine.PointerUp(point);
-    app.loop.Frame();
-    return hit == button;
 }
 
 bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
@@ -89,14 +71,14 @@ std::string NextPicture(SceneLoader* scene) {
 }
 
 // From the Game screen's information panel to the replay's first step.
-void StartReplay(ShellApp& app) {
+void StartReplay(AppHarness& app) {
     ASSERT_TRUE(app.Tap("OpenInfo"));
     app.Advance(0.5);
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
     app.Advance(0.65);
 }
 
-double LastGap(const ShellApp& app) {
+double LastGap(const AppHarness& app) {
     double gap = -1;
     for (const std::string& line : app.Texts("LOG"))
         if (line.rfind(kGapLine, 0) == 0) gap = std::stod(line.substr(kGapLine.size()));
@@ -108,7 +90,7 @@ double LastGap(const ShellApp& app) {
 TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
     for (const Language& lang : kLanguages) {
         SCOPED_TRACE(lang.button);
-        ShellApp app(ShellApp::Stored{});
+        AppHarness app;
         ThroughWelcome(app, lang.button);
         UIManager* ui = app.Ui();
         SceneLoader* scene = app.Scene();
@@ -151,7 +133,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
     for (const Language& lang : kLanguages) {
         SCOPED_TRACE(lang.button);
         const auto& texts = Texts(lang.english);
-        ShellApp app(ShellApp::Stored{});
+        AppHarness app;
         ThroughWelcome(app, lang.button);
         ASSERT_TRUE(app.Tap("Button"));
         app.Advance(2.6);
@@ -181,7 +163,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
 
         auto* wheelButton = scene->colorButtonsParent->Child(0)->Get<ColorButton>();
         for (int step = 0; step < 2; ++step) {
-            EXPECT_FALSE(TapSegment(app, 0)) << "step " << step;
+            EXPECT_FALSE(app.Tap(app.WheelButton(0))) << "step " << step;
             wheelButton->ColorPressed();
             EXPECT_TRUE(app.Ui()->objectToLoad.empty()) << "step " << step;
             EXPECT_FALSE(app.Ui()->titledeed);
@@ -192,7 +174,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         }
         EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->wizards[2].get());
 
-        ASSERT_TRUE(TapSegment(app, 1)) << "the colour wheel step lets a colour through";
+        ASSERT_TRUE(app.Tap(app.WheelButton(1))) << "the colour wheel step lets a colour through";
         const double tapped = app.Now();
         ASSERT_TRUE(app.Ui()->titledeed);
         app.Advance(tapped + 3.95 - app.Now());
@@ -229,7 +211,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         EXPECT_FALSE(app.Ui()->tutoWelc);
         EXPECT_FALSE(Shown(app.Scene()->wizards[0]));
 
-        ShellApp next({{"Wizard", app.engine.Store().GetString("Wizard")}});
+        AppHarness next({.stored = {{"Wizard", 's', app.engine.Store().GetString("Wizard")}}});
         next.PassLogo();
         EXPECT_EQ(next.engine.ScreenName(), "Selection");
         EXPECT_TRUE(app.Texts("WARN").empty());
@@ -238,7 +220,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
 
 // A first-run step still waiting when its screen goes shows nothing on the next one.
 TEST(WizardTest, StepDueAfterLeavingTheGameShowsNothingOnSelection) {
-    ShellApp app({{"Wizard", "True"}});
+    AppHarness app({.stored = {{"Wizard", 's', "True"}}});
     app.Open("Game");
     app.Back();
     ASSERT_TRUE(app.Tap("Yes"));
@@ -255,7 +237,7 @@ TEST(WizardTest, StepDueAfterLeavingTheGameShowsNothingOnSelection) {
 TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardClock) {
     for (bool byColour : {false, true}) {
         SCOPED_TRACE(byColour ? "colour" : "exit");
-        ShellApp app;
+        AppHarness app({.stored = {kTutorialDone}});
         ToGame(app);
         SceneLoader* scene = app.Scene();
         ActionCard* card = app.engine.FindObject<ActionCard>();
@@ -283,7 +265,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         app.Advance(1.05);
 
         if (byColour) {
-            ASSERT_TRUE(TapSegment(app, 0));
+            ASSERT_TRUE(app.Tap(app.WheelButton(0)));
             EXPECT_TRUE(app.Ui()->titledeed);
         } else {
             ASSERT_TRUE(app.Tap("screenWizExit"));
@@ -303,10 +285,10 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
 }
 
 TEST(WizardTest, ReplayOnATitleDeedRunsItsSixStepsAndRestoresTheFace) {
-    ShellApp app;
+    AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
     SceneLoader* scene = app.Scene();
-    ASSERT_TRUE(TapSegment(app, 1));
+    ASSERT_TRUE(app.Tap(app.WheelButton(1)));
     app.Advance(8);
     ASSERT_TRUE(app.Tap("infoButton"));
     app.Advance(0.5);
@@ -341,7 +323,7 @@ TEST(WizardTest, ReplayOnATitleDeedRunsItsSixStepsAndRestoresTheFace) {
 }
 
 TEST(WizardTest, ReplayOnSelectionEndsByItsExitAndAScreenChangeEndsItToo) {
-    ShellApp app({{"Wizard", "False"}, {"English", "false"}});
+    AppHarness app({.stored = {kTutorialDone, {"English", 's', "false"}}});
     app.PassLogo();
     app.Advance(13.3);
     SceneLoader* scene = app.Scene();

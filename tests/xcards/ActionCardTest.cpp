@@ -17,7 +17,7 @@
 #include "shell/AudioManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
-#include "support/GameSession.h"
+#include "support/AppHarness.h"
 
 namespace {
 
@@ -52,12 +52,9 @@ int NewestDraw(ActionCard* card) { return ParseList(card->DebugList()).back(); }
 class ActionCardTest : public ::testing::Test {
 protected:
     void Open(int playerNum = 0, uint64_t seed = 1, bool wizard = false) {
-        GameSession::Options o;
-        o.playerNum = playerNum;
-        o.seed = seed;
-        o.wizard = wizard;
-        game = std::make_unique<GameSession>(o);
-        game->OpenGame();
+        game = std::make_unique<AppHarness>(AppHarness::Options{{{"Wizard", 's', wizard ? "True" : "False"}}, seed});
+        game->Prefs()->playerNum = playerNum;
+        game->Open("Game");
     }
     ActionCard* Card() { return game->Card(); }
     // Runs until the next card pops up; returns the time it did.
@@ -75,7 +72,7 @@ protected:
         EXPECT_TRUE(game->Tap(Card()->mainButton->element)) << "close";
         return game->Now();
     }
-    std::unique_ptr<GameSession> game;
+    std::unique_ptr<AppHarness> game;
 };
 
 TEST_F(ActionCardTest, FirstCardComesAfterTheInitialWaitPlusAnOrdinaryGap) {
@@ -107,7 +104,7 @@ TEST_F(ActionCardTest, TutorialOnSchedulesNothing) {
     game->Advance(3 * 3600);
     EXPECT_FALSE(Card()->IsInvoking());
     EXPECT_TRUE(game->Logs("AC activated").empty());
-    EXPECT_FALSE(game->ui->actionCard);
+    EXPECT_FALSE(game->Ui()->actionCard);
 }
 
 TEST_F(ActionCardTest, NextCardComesAnOrdinaryGapAfterTheClose) {
@@ -171,12 +168,12 @@ TEST_F(ActionCardTest, TheGameScreensInformationPanelStopsTheClockAndItsClosingR
     Open(0, 22);
     game->Advance(200);
     game->Scene()->OpenInfo();
-    ASSERT_TRUE(game->ui->infoPanel);
+    ASSERT_TRUE(game->Ui()->infoPanel);
     EXPECT_FALSE(Card()->IsInvoking());
     game->Advance(900);
     EXPECT_TRUE(game->Logs("AC activated").empty());
 
-    game->ui->CloseInfoPanel();
+    game->Ui()->CloseInfoPanel();
     EXPECT_EQ(game->Logs("Restarted").size(), 1u);
     EXPECT_FALSE(game->Scene()->restarted);
     float gap = GapOf(game->Logs(kGapLine).back());
@@ -192,7 +189,7 @@ TEST_F(ActionCardTest, TheInformationPanelOverAShownCardLeavesTheClockToTheCard)
     game->Advance(2);
     game->Scene()->OpenInfo();
     game->Advance(5);
-    game->ui->CloseInfoPanel();
+    game->Ui()->CloseInfoPanel();
     EXPECT_TRUE(game->Logs("Restarted").empty());
     EXPECT_FALSE(Card()->IsInvoking());
     game->Advance(2);
@@ -248,19 +245,19 @@ TEST_F(ActionCardTest, CardDueDuringNewsWaitsForTheFirstRetryAfterIt) {
         double at = UntilCard();
         EXPECT_NEAR(at - due, 10.0 * c.expectedRetries, kFrameSlack);
         EXPECT_EQ(game->Logs("AC activated").size(), static_cast<size_t>(c.expectedRetries + 1));
-        EXPECT_EQ(game->CardSounds(), 1u);
+        EXPECT_EQ(game->SoundTimes(game->Audio()->actionCard->cue).size(), 1u);
     }
 }
 
 TEST_F(ActionCardTest, RaisingACardPlaysItsSoundVibratesOnceAndDimsTheBackground) {
     Open(0, 2);
     UntilCard();
-    EXPECT_EQ(game->CardSounds(), 1u);
-    EXPECT_EQ(game->Events("VIBRATE").size(), 1u);
+    EXPECT_EQ(game->SoundTimes(game->Audio()->actionCard->cue).size(), 1u);
+    EXPECT_EQ(game->Texts("VIBRATE").size(), 1u);
     EXPECT_TRUE(Card()->actionCardActive);
     EXPECT_TRUE(Card()->cardMaximized);
-    EXPECT_TRUE(game->audio->gameReduced);
-    EXPECT_EQ(game->ui->actionCard.get(), Card()->actionCard.get());
+    EXPECT_TRUE(game->Audio()->gameReduced);
+    EXPECT_EQ(game->Ui()->actionCard.get(), Card()->actionCard.get());
     EXPECT_EQ(Card()->actionCard->Parent(), game->Scene()->multiOverlay.get());
     EXPECT_EQ(Card()->mainButton->ListenerCount(), 1u);
 }
@@ -295,10 +292,10 @@ TEST_F(ActionCardTest, ACardShrinksAfterOneSecondThenOpensAndClosesOnTaps) {
 
     game->Advance(0.65);
     EXPECT_TRUE(Card()->actionCard);
-    EXPECT_TRUE(game->ui->actionCard);
+    EXPECT_TRUE(game->Ui()->actionCard);
     game->Advance(0.1);
     EXPECT_FALSE(Card()->actionCard);
-    EXPECT_FALSE(game->ui->actionCard);
+    EXPECT_FALSE(game->Ui()->actionCard);
     EXPECT_FALSE(Card()->mainButton);
 }
 
@@ -316,7 +313,7 @@ TEST_F(ActionCardTest, TapInTheFirstSecondOpensAtOnceAndTheShrinkStillFollows) {
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
     EXPECT_FALSE(Card()->actionCardActive);
     game->Advance(1);
-    EXPECT_FALSE(game->ui->actionCard);
+    EXPECT_FALSE(game->Ui()->actionCard);
 }
 
 TEST_F(ActionCardTest, CancellingInTheFirstSecondLeavesTheCardLargeAndWorking) {
@@ -340,14 +337,14 @@ TEST_F(ActionCardTest, CancellingInTheFirstSecondLeavesTheCardLargeAndWorking) {
 
 TEST_F(ActionCardTest, ExplanationPanelShowsWithTheFirstCardOfARunOnly) {
     Open(0, 8);
-    ASSERT_TRUE(game->prefs->firstTimeActionCard);
+    ASSERT_TRUE(game->Prefs()->firstTimeActionCard);
     double raised = UntilCard();
     game->RunUntil([this] { return Card()->infoParent->ActiveSelf(); }, 10);
     EXPECT_NEAR(game->Now() - raised, 2.2, kFrameSlack);
 
     ASSERT_TRUE(game->Tap(Card()->infoParent->FindChild("Button")));
     EXPECT_FALSE(Card()->infoParent->ActiveSelf());
-    EXPECT_FALSE(game->prefs->firstTimeActionCard);
+    EXPECT_FALSE(game->Prefs()->firstTimeActionCard);
     EXPECT_TRUE(Card()->actionCardActive);
 
     OpenAndClose();
@@ -365,7 +362,7 @@ TEST_F(ActionCardTest, ClosingTheCardHidesTheExplanationPanelAndClearsTheFlag) {
     game->Advance(1);
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
     EXPECT_FALSE(Card()->infoParent->ActiveSelf());
-    EXPECT_FALSE(game->prefs->firstTimeActionCard);
+    EXPECT_FALSE(game->Prefs()->firstTimeActionCard);
 
     UntilCard();
     game->Advance(10);
@@ -385,8 +382,8 @@ TEST_F(ActionCardTest, ACardClosedBeforeItsPanelIsDueNeverShowsThePanel) {
     EXPECT_FALSE(panel->ActiveSelf());
     game->Advance(2);
     EXPECT_FALSE(panel);
-    EXPECT_FALSE(game->prefs->firstTimeActionCard);
-    EXPECT_TRUE(game->Events("WARN").empty());
+    EXPECT_FALSE(game->Prefs()->firstTimeActionCard);
+    EXPECT_TRUE(game->Texts("WARN").empty());
 }
 
 TEST_F(ActionCardTest, NoCardRepeatsWithinTenDrawsAndEveryCardComesUp) {
@@ -431,7 +428,7 @@ TEST_F(ActionCardTest, ANewGameVisitStartsWithAnEmptyMemory) {
         OpenAndClose();
     }
     ASSERT_NE(Card()->DebugList(), "");
-    game->OpenGame();
+    game->Open("Game");
     EXPECT_EQ(Card()->DebugList(), "");
     EXPECT_FALSE(Card()->actionCardActive);
     EXPECT_FLOAT_EQ(Card()->xCardGap, 300);
@@ -440,8 +437,8 @@ TEST_F(ActionCardTest, ANewGameVisitStartsWithAnEmptyMemory) {
 TEST_F(ActionCardTest, LeavingTheGameWithACardOnShowEmptiesTheReference) {
     Open(0, 15);
     UntilCard();
-    game->OpenGame();
-    EXPECT_FALSE(game->ui->actionCard);
+    game->Open("Game");
+    EXPECT_FALSE(game->Ui()->actionCard);
     EXPECT_FALSE(Card()->actionCard);
 }
 
@@ -464,7 +461,7 @@ TEST_F(ActionCardTest, TextsFollowTheLanguageAtTheMomentOfTheDraw) {
     for (const LanguageCase& c : kLanguages) {
         SCOPED_TRACE(c.log);
         Open(0, 16);
-        game->prefs->english = c.english;
+        game->Prefs()->english = c.english;
         UntilCard();
         EXPECT_EQ(game->Logs(c.log).size(), 1u);
         EXPECT_EQ(Card()->titleText->Get(), c.title);
@@ -483,7 +480,7 @@ TEST_F(ActionCardTest, SameDrawReadsTheSameInstructionInEitherLanguage) {
     int index[2];
     for (int lang = 0; lang < 2; ++lang) {
         Open(0, 17);
-        game->prefs->english = lang == 0;
+        game->Prefs()->english = lang == 0;
         UntilCard();
         texts[lang] = Card()->currentActionText->Get();
         index[lang] = NewestDraw(Card());
@@ -497,7 +494,7 @@ TEST_F(ActionCardTest, ACardDrawnInEnglishStaysEnglishAfterASwitch) {
     UntilCard();
     std::string drawnText = Card()->currentActionText->Get();
     std::string reminder = Card()->reminderTextA->Get();
-    game->prefs->english = false;
+    game->Prefs()->english = false;
     game->Advance(3);
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
     game->Advance(1);
@@ -518,7 +515,7 @@ TEST_F(ActionCardTest, WhileTheCardCannotBeOperatedTapsDoNothing) {
     game->Scene()->ToggleActionCard();
     EXPECT_FALSE(Card()->mainButton->enabled);
     EXPECT_FALSE(Card()->frontCardImg->enabled);
-    game->Tap(Card()->mainButton->element);
+    game->TapAt(game->TapPoint(Card()->mainButton->element));
     EXPECT_FALSE(Card()->cardMaximized);
     game->Scene()->ToggleActionCard();
     EXPECT_TRUE(Card()->mainButton->enabled);

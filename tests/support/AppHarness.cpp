@@ -1,0 +1,176 @@
+#include "support/AppHarness.h"
+
+#include <cstdlib>
+
+#include "economy/EconManager.h"
+#include "economy/JsonLoad.h"
+#include "economy/PrefabLoad.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/headless/HeadlessServices.h"
+#include "prefs/PrefsManager.h"
+#include "shell/App.h"
+#include "shell/AudioManager.h"
+#include "shell/PrefabManager.h"
+#include "shell/SceneLoader.h"
+#include "shell/UIManager.h"
+#include "shell/Wizard.h"
+#include "xcards/ActionCard.h"
+
+using namespace kt;
+
+namespace {
+
+Element* FindUnder(Element* e, const std::string& name, bool shownOnly) {
+    for (int i = 0; i < e->ChildCount(); ++i) {
+        Element* c = e->Child(i);
+        if (shownOnly && !c->ActiveSelf()) continue;
+        if (c->name == name) return c;
+        if (Element* found = FindUnder(c, name, shownOnly)) return found;
+    }
+    return nullptr;
+}
+
+void Put(KeyValueStore& store, const AppHarness::Stored& s) {
+    switch (s.type) {
+        case 'i': store.SetInt(s.key, std::atoi(s.value.c_str())); break;
+        case 'f': store.SetFloat(s.key, static_cast<float>(std::atof(s.value.c_str()))); break;
+        default: store.SetString(s.key, s.value); break;
+    }
+}
+
+}  // namespace
+
+AppHarness::AppHarness(Options options) {
+    for (const Stored& s : options.stored) Put(engine.Store(), s);
+    engine.Random().Seed(options.seed);
+    RecorderOf(engine).onEvent = [this](const HeadlessEvent& e) { events.push_back({engine.Time(), e.kind, e.text}); };
+    engine.onScreenOpened = [this](const std::string& name) { openings.push_back({name, engine.Time()}); };
+    StartApp(engine);
+    loop.Frame();
+    if (options.edition >= 0) {
+        Deeds()->LoadFromJson(options.edition);
+        Prefs()->VersionSwitcher(options.edition);
+    }
+    if (!options.start.empty()) Open(options.start);
+}
+
+AppHarness::Options AppHarness::OnGame(int edition, bool english) {
+    return Options{{kTutorialDone, {"English", 's', english ? "True" : "False"}}, 1, edition, "Game"};
+}
+
+PrefsManager* AppHarness::Prefs() const { return engine.FindObject<PrefsManager>(); }
+UIManager* AppHarness::Ui() const { return engine.FindObject<UIManager>(); }
+AudioManager* AppHarness::Audio() const { return engine.FindObject<AudioManager>(); }
+PrefabManager* AppHarness::Prefabs() const { return engine.FindObject<PrefabManager>(); }
+JsonLoad* AppHarness::Deeds() const { return engine.FindObject<JsonLoad>(); }
+Wizard* AppHarness::Tutorial() const { return engine.FindObject<Wizard>(); }
+SceneLoader* AppHarness::Scene() const { return engine.FindObject<SceneLoader>(); }
+EconManager* AppHarness::Econ() const { return engine.FindObject<EconManager>(); }
+ActionCard* AppHarness::Card() const { return engine.FindObject<ActionCard>(); }
+
+Element* AppHarness::WheelButton(int i) const { return Scene()->colorButtonsParent->Child(i); }
+Element* AppHarness::TitleDeed() const { return Ui()->titledeed.get(); }
+PrefabLoad* AppHarness::TitleDeedLoad() const { return TitleDeed() ? TitleDeed()->Get<PrefabLoad>() : nullptr; }
+
+void AppHarness::CatchUp() {
+    if (loop.framesRun == 0 || engine.Time() != loop.Now()) loop.Frame();
+}
+
+void AppHarness::Advance(double seconds) {
+    loop.Advance(seconds);
+    CatchUp();
+}
+
+bool AppHarness::RunUntil(const std::function<bool()>& done, double limit) {
+    if (done()) return true;
+    if (loop.RunUntil(Now() + limit, done)) return true;
+    CatchUp();
+    return done();
+}
+
+bool AppHarness::RunUntilScreen(const std::string& screen, double limit) {
+    return RunUntil([this, &screen] { return engine.ScreenName() == screen; }, limit);
+}
+
+void AppHarness::PassLogo() {
+    RunUntil([this] { return engine.ScreenName() != "Loading"; }, 30);
+}
+
+void AppHarness::Open(const std::string& screen) {
+    engine.LoadScreen(screen);
+    loop.Frame();
+}
+
+void AppHarness::Back() {
+    engine.KeyDown(Key::Back);
+    loop.Frame();
+}
+
+Element* AppHarness::Find(const std::string& name, bool shownOnly) const {
+    if (Element* overlay = engine.screenOverlay.get()) {
+        if (!shownOnly || overlay->ActiveInHierarchy()) {
+            if (overlay->name == name) return overlay;
+            if (Element* found = FindUnder(overlay, name, shownOnly)) return found;
+        }
+    }
+    return FindUnder(engine.StageRoot(), name, shownOnly);
+}
+
+Vec2 AppHarness::TapPoint(Element* target) {
+    engine.UpdateLayout();
+    Image* shape = target->Get<Image>();
+    return shape ? shape->InsidePoint() : target->worldRect.Center();
+}
+
+bool AppHarness::Tap(Element* target) {
+    if (!target || !target->ActiveInHierarchy()) return false;
+    const Vec2 point = TapPoint(target);
+    Element* hit = engine.HitTest(point);
+    while (hit && !hit->Get<Button>()) hit = hit->Parent();
+    if (hit != target) return false;
+    TapAt(point);
+    return true;
+}
+
+void AppHarness::TapAt(Vec2 point) {
+    engine.PointerDown(point);
+    engine.PointerUp(point);
+    loop.Frame();
+}
+
+std::vector<std::string> AppHarness::Texts(const std::string& kind) const {
+    std::vector<std::string> out;
+    for (const Event& e : events)
+        if (e.kind == kind) out.push_back(e.text);
+    return out;
+}
+
+std::vector<double> AppHarness::Times(const std::string& kind, const std::string& text) const {
+    std::vector<double> out;
+    for (const Event& e : events)
+        if (e.kind == kind && e.text == text) out.push_back(e.time);
+    return out;
+}
+
+std::vector<std::string> AppHarness::Logs(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const Event& e : events)
+        if (e.kind == "LOG" && e.text.compare(0, prefix.size(), prefix) == 0) out.push_back(e.text);
+    return out;
+}
+
+std::vector<double> AppHarness::LogTimes(const std::string& prefix) const {
+    std::vector<double> out;
+    for (const Event& e : events)
+        if (e.kind == "LOG" && e.text.compare(0, prefix.size(), prefix) == 0) out.push_back(e.time);
+    return out;
+}
+
+std::vector<double> AppHarness::SoundTimes(const std::string& cue) const { return Times("SOUND", cue); }
+
+double AppHarness::OpenedAt(const std::string& screen) const {
+    for (auto it = openings.rbegin(); it != openings.rend(); ++it)
+        if (it->first == screen) return it->second;
+    return -1;
+}

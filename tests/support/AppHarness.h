@@ -1,0 +1,111 @@
+#pragma once
+// The whole app on the headless engine, built by StartApp as on a phone: the
+// store as an earlier run left it, a seeded random source, then either the
+// start-up flow from the logo screen or a screen opened straight away (after
+// the edition is chosen as the Selection screen chooses it). Virtual time on
+// the 60 Hz frame grid; every recorded event and every screen opening is kept
+// with its virtual time. Taps go through the engine's hit test, as a finger's.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessLoop.h"
+
+class ActionCard;
+class AudioManager;
+class EconManager;
+class JsonLoad;
+class PrefabLoad;
+class PrefabManager;
+class PrefsManager;
+class SceneLoader;
+class UIManager;
+class Wizard;
+
+class AppHarness {
+public:
+    // A key of the store before launch; type 's', 'i' or 'f' as the store keeps it.
+    struct Stored {
+        std::string key;
+        char type;
+        std::string value;
+    };
+    struct Options {
+        std::vector<Stored> stored;
+        uint64_t seed = 1;
+        int edition = -1;   // chosen before `start` opens; -1 chooses none
+        std::string start;  // "" runs the start-up flow; else the screen to open at once
+    };
+    explicit AppHarness(Options options);
+    AppHarness() : AppHarness(Options{}) {}
+    // A later run put straight onto the Game screen of `edition`.
+    static Options OnGame(int edition = 0, bool english = true);
+
+    kt::Engine engine;
+    kt::HeadlessLoop loop{engine};
+
+    PrefsManager* Prefs() const;
+    UIManager* Ui() const;
+    AudioManager* Audio() const;
+    PrefabManager* Prefabs() const;
+    JsonLoad* Deeds() const;
+    Wizard* Tutorial() const;
+    SceneLoader* Scene() const;
+    EconManager* Econ() const;
+    ActionCard* Card() const;
+    // Wheel button i (0..9) of the Game screen, by position.
+    kt::Element* WheelButton(int i) const;
+    // The open title-deed panel and its controller, or null.
+    kt::Element* TitleDeed() const;
+    PrefabLoad* TitleDeedLoad() const;
+
+    double Now() const { return loop.Now(); }
+    // Every method that moves time ends with the engine's clock on the loop's,
+    // so what a test calls next runs at the time it reads (as a handler would).
+    void Advance(double seconds);
+    void AdvanceTo(double time) { Advance(time - Now()); }
+    // Runs until `done` holds, at most `limit` seconds; true when it held.
+    bool RunUntil(const std::function<bool()>& done, double limit);
+    bool RunUntilScreen(const std::string& screen, double limit = 60);
+    // Runs the logo sequence until the next screen has opened.
+    void PassLogo();
+    // Opens `screen` at once, as a switch would, and lets it start.
+    void Open(const std::string& screen);
+    void Back();
+
+    // The first element of that name, searched depth first in the pop-up
+    // layer, then the stage (as the headless driver resolves a name); null if none.
+    kt::Element* Find(const std::string& name, bool shownOnly = true) const;
+    // Where a finger taps the element: inside its picture's shape, else its middle.
+    kt::Vec2 TapPoint(kt::Element* target);
+    // A press and release at the element's tap point; refused (false, no tap)
+    // unless the element is shown and its button is what takes the tap there.
+    bool Tap(kt::Element* target);
+    bool Tap(const std::string& name) { return Tap(Find(name)); }
+    void TapAt(kt::Vec2 point);
+
+    struct Event {
+        double time;
+        std::string kind, text;
+    };
+    std::vector<Event> events;
+    std::vector<std::string> Texts(const std::string& kind) const;
+    std::vector<double> Times(const std::string& kind, const std::string& text) const;
+    // Log lines that start with `prefix`, and their times.
+    std::vector<std::string> Logs(const std::string& prefix) const;
+    std::vector<double> LogTimes(const std::string& prefix) const;
+    // Times at which the sound source of that cue played.
+    std::vector<double> SoundTimes(const std::string& cue) const;
+    // When the screen last opened, or -1.
+    double OpenedAt(const std::string& screen) const;
+
+private:
+    void CatchUp();
+    std::vector<std::pair<std::string, double>> openings;
+};
+
+// What a later run finds stored: the tutorial was completed once.
+inline const AppHarness::Stored kTutorialDone{"Wizard", 's', "False"};
