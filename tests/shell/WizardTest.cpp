@@ -70,12 +70,15 @@ std::string NextPicture(SceneLoader* scene) {
     return scene->tdWizNextButton->FindChild("Icon")->Get<kt::Image>()->Picture();
 }
 
-// From the Game screen's information panel to the replay's first step.
+// From the Game screen's information panel to the replay's first step; a
+// second start meanwhile changes nothing.
 void StartReplay(AppHarness& app) {
     ASSERT_TRUE(app.Tap("OpenInfo"));
     app.Advance(0.5);
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
-    app.Advance(0.65);
+    app.Advance(0.1);
+    app.Tutorial()->OpenScreenWizard();
+    app.Advance(0.55);
 }
 
 double LastGap(const AppHarness& app) {
@@ -248,6 +251,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_FALSE(card->IsInvoking());
         EXPECT_EQ(app.Texts("LOG").back(), "Titledeed not active");
         EXPECT_TRUE(Shown(scene->wizards[0]));
+        EXPECT_FALSE(Shown(scene->wizards[1]));
         EXPECT_EQ(Wizard::ChildText(scene->wizards[0].get())->Get(), UIManager::wizardEng[1]);
         EXPECT_FALSE(scene->mortgageButton->Interactable());
         EXPECT_TRUE(scene->startValueAnim->element->ambient.empty()) << "the START value holds still";
@@ -356,4 +360,34 @@ TEST(WizardTest, ReplayOnSelectionEndsByItsExitAndAScreenChangeEndsItToo) {
     app.Advance(0.5);
     app.Ui()->CloseInfoPanel();
     EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
+}
+
+// The title deed closes by itself after 180 s, even under a replay; the
+// replay's end still restores the face and takes its next button away.
+TEST(WizardTest, ReplayOutlivingItsTitleDeedLeavesNoHiddenFaceOrStrayButton) {
+    AppHarness app({.stored = {kTutorialDone}});
+    ToGame(app);
+    SceneLoader* scene = app.Scene();
+    ASSERT_TRUE(app.Tap(app.WheelButton(1)));
+    app.Advance(8);
+    ASSERT_TRUE(app.Tap("infoButton"));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+    app.Advance(2.2);
+    for (int step = 4; step <= 5; ++step) {
+        ASSERT_TRUE(app.Tap("tdWizNextButton"));
+        app.Advance(1.05);
+    }
+    kt::Ref<Element> face = scene->activeEmoji->Child(0);
+    ASSERT_EQ(FaceAlpha(scene), 0);
+    app.Advance(180);
+    ASSERT_FALSE(app.Ui()->titledeed);
+    for (int step = 6; step <= 9; ++step) {
+        ASSERT_TRUE(app.Tap("tdWizNextButton")) << step;
+        app.Advance(1.05);
+    }
+    EXPECT_FALSE(app.Prefs()->screenWizard);
+    EXPECT_FALSE(scene->tdWizNextButton->ActiveSelf());
+    EXPECT_EQ(face->Get<kt::Image>()->GetColor().a, 255);
+    EXPECT_TRUE(scene->mortgageButton->Interactable());
 }

@@ -92,8 +92,7 @@ void AddBlocker(Element* step, float x0, float y0, float x1, float y1) {
     AddBox(step, "Blocker", RectLayout::At((x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0), kt::Color32(0, 0, 0, 0));
 }
 
-}  // namespace
-
+// The step's look as one picture.
 std::string TutorialSvg(const TutorialLook& look) {
     const float w = kStageW, h = look.height;
     Markup m;
@@ -116,6 +115,8 @@ std::string TutorialSvg(const TutorialLook& look) {
     m << "</svg>";
     return m.out;
 }
+
+}  // namespace
 
 Element* AddTutorialStep(Element* parent, const std::string& name, const TutorialLook& look) {
     Element* step = AddGroup(parent, name, RectLayout::At(kStageW / 2, look.height / 2, kStageW, look.height));

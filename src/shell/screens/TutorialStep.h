@@ -40,5 +40,3 @@ kt::Element* AddTutorialStep(kt::Element* parent, const std::string& name, const
 // A navy label inside `area` of the callout.
 kt::Text* AddStepLabel(kt::Element* parent, const std::string& name, const kt::Rect& area, float size,
                        kt::TextAlign align = kt::TextAlign::Center, bool bold = false);
-// The picture of a step's look, as SVG markup.
-std::string TutorialSvg(const TutorialLook& look);
