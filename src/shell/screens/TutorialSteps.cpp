@@ -181,7 +181,7 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     step = AddTutorialStep(steps, "wizards6",
                            Look(Spot::Circle, Around(kExitX, kButtonsY, 105), callout, Vec2(kExitX, 1800),
                                 Vec2(kExitX, kButtonsY - 116)));
-    AddDeedLabel(step, scene, Inset(callout, 50, 24), 48);
+    AddDeedLabel(step, scene, Inset(callout, 140, 24), 48);  // narrow enough for two even lines
     scene->wizards.push_back(step);
 
     // Step 7: the information button.
