@@ -7,6 +7,7 @@
 #include "../platform/Image.h"
 #include "../platform/SoundSource.h"
 #include "../platform/Text.h"
+#include "JsonLoad.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
@@ -45,7 +46,9 @@ std::vector<int> ColorButton::SlotsFromName(const std::string& name) {
     for (size_t i = 0; i + 1 < name.size(); i += 2) {
         const unsigned char hi = name[i], lo = name[i + 1];
         if (!std::isdigit(hi) || !std::isdigit(lo)) continue;
-        slots.push_back((hi - '0') * 10 + (lo - '0'));
+        const int slot = (hi - '0') * 10 + (lo - '0');
+        // A slot past the edition's deeds would be read past the list.
+        if (slot < JsonLoad::kDeedCount) slots.push_back(slot);
     }
     return slots;
 }

@@ -47,6 +47,7 @@ TEST(ColorButton, NameGivesTwoDigitSlotsAndIgnoresATrailingCharacter) {
     };
     const Case cases[] = {
         {"0001", {0, 1}}, {"020304", {2, 3, 4}}, {"24252627", {24, 25, 26, 27}}, {"0001x", {0, 1}}, {"2", {}},
+        {"279928", {27}},  // slots past the 28 deeds are left out
     };
     for (const Case& c : cases) EXPECT_EQ(ColorButton::SlotsFromName(c.name), c.slots) << c.name;
 }

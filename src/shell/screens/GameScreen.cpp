@@ -86,11 +86,15 @@ void BuildGameScreen(Element* root) {
     scene->colorButtons = wheel.colorButtonsParent;
 
     kt::Image* endGame = AddPicture(main, "endGameBtnImg", RectLayout::At(320, 2070, 500, 160), "endgame_Eng");
-    endGame->element->Add<kt::Button>([main] { Audio(main)->PlayPressed(); });
+    endGame->element->Add<kt::Button>([main] {
+        if (AudioManager* audio = Audio(main)) audio->PlayPressed();
+    });
     scene->endGameBtnImg = endGame;
     scene->mortgageButton = AddIconButton(main, "mortgageButton", RectLayout::At(1000, 2070, 190, 190),
                                           "icon_calculator", palette::red,
-                                          [main] { Audio(main)->NextPreviousPressed(); });
+                                          [main] {
+                                              if (AudioManager* audio = Audio(main)) audio->NextPreviousPressed();
+                                          });
     AddIconButton(main, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
                   [scene] { scene->OpenInfo(); });
     BuildWheelTutorial(main, scene);
