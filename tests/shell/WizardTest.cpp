@@ -62,6 +62,15 @@ void ToGame(AppHarness& app) {
     app.Advance(1);
 }
 
+// Opens a title deed, then starts the replay from the deed's information button.
+void OpenDeedReplay(AppHarness& app) {
+    ASSERT_TRUE(app.Tap(app.WheelButton(1)));
+    app.Advance(8);
+    ASSERT_TRUE(app.Tap("infoButton"));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+}
+
 bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 
 uint8_t FaceAlpha(SceneLoader* scene) { return scene->activeEmoji->Child(0)->Get<kt::Image>()->GetColor().a; }
@@ -292,11 +301,7 @@ TEST(WizardTest, ReplayOnATitleDeedRunsItsSixStepsAndRestoresTheFace) {
     AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
     SceneLoader* scene = app.Scene();
-    ASSERT_TRUE(app.Tap(app.WheelButton(1)));
-    app.Advance(8);
-    ASSERT_TRUE(app.Tap("infoButton"));
-    app.Advance(0.5);
-    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+    OpenDeedReplay(app);
     app.Advance(0.65);
     EXPECT_EQ(app.Texts("LOG").back(), "Titledeed active");
     EXPECT_TRUE(Shown(scene->wizards[3]));
@@ -368,11 +373,7 @@ TEST(WizardTest, ReplayOutlivingItsTitleDeedLeavesNoHiddenFaceOrStrayButton) {
     AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
     SceneLoader* scene = app.Scene();
-    ASSERT_TRUE(app.Tap(app.WheelButton(1)));
-    app.Advance(8);
-    ASSERT_TRUE(app.Tap("infoButton"));
-    app.Advance(0.5);
-    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+    OpenDeedReplay(app);
     app.Advance(2.2);
     for (int step = 4; step <= 5; ++step) {
         ASSERT_TRUE(app.Tap("tdWizNextButton"));
