@@ -25,7 +25,7 @@ Engine::Engine() : nullSink(std::make_unique<RenderSink>()) {
     services.store = std::make_unique<FileStore>();
     services.audio = std::make_unique<HeadlessAudio>(rec);
     services.http = std::make_unique<HeadlessHttp>(*this, rec);
-    services.device = std::make_unique<HeadlessDevice>(rec);
+    services.device = std::make_unique<HeadlessDevice>(*this, rec);
     sink = nullSink.get();
     scheduler.onRun = [this](const std::function<void()>& fn) { RunGuarded(fn); };
 

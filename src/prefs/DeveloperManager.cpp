@@ -1,10 +1,119 @@
 #include "DeveloperManager.h"
 
+#include "../economy/EconManager.h"
+#include "../platform/Button.h"
 #include "../platform/Engine.h"
+#include "../shell/AudioManager.h"
+#include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
+#include "../xcards/ActionCard.h"
 #include "PrefsManager.h"
+
+using kt::Element;
+
+DeveloperManager::DeveloperManager() { perFrame = true; }
 
 void DeveloperManager::Awake() {
     uIManager = engine().FindObject<UIManager>();
     prefsManager = engine().FindObject<PrefsManager>();
+    audioManager = engine().FindObject<AudioManager>();
+}
+
+void DeveloperManager::Update(float) {
+    ForgetGonePanels();
+    const kt::Input& input = engine().input;
+    if (input.TouchesArrived(5) || input.KeyDown(kt::Key::Space)) {
+        sceneLoader = engine().FindObject<SceneLoader>();
+        if (sceneLoader && sceneLoader->screens == Screens::Selection) {
+            if (!saveScreenOn) OpenSelectionOptions();
+        } else if (sceneLoader) {
+            OpenSavePanel();
+        }
+    }
+    if (input.KeyDown(kt::Key::Back) && AnyPanelOpen()) ClosePanel();
+}
+
+// A panel goes with its screen; its flag must not outlive it.
+void DeveloperManager::ForgetGonePanels() {
+    if (saveScreenOn && !savingGame) saveScreenOn = false;
+    if (selectionDevOptOn && !selectionDevOpt) selectionDevOptOn = false;
+    if (gameDevOptOn && !gameDevOpt) gameDevOptOn = false;
+}
+
+Element* DeveloperManager::Overlay() { return sceneLoader ? sceneLoader->multiOverlay.get() : nullptr; }
+
+void DeveloperManager::OpenSelectionOptions() {
+    if (selectionDevOpt) return;
+    Element* panel = engine().Instantiate(selectionDevOptPrefab, Overlay());
+    if (!panel) return;
+    selectionDevOptOn = true;
+    selectionDevOpt = panel;
+}
+
+void DeveloperManager::OpenSavePanel() {
+    if (savingGame) return;
+    Element* panel = engine().Instantiate(savingGamePrefab, Overlay());
+    if (!panel) return;
+    saveScreenOn = true;
+    savingGame = panel;
+    Element* body = panel->Child(0);
+    if (!body) return;
+    // Away from the Game screen there are no clocks to save, load or show.
+    const bool clocks = engine().FindObject<EconManager>() != nullptr;
+    auto wire = [body, clocks](int index, std::function<void()> fn) {
+        Element* child = body->Child(index);
+        kt::Button* button = child ? child->Get<kt::Button>() : nullptr;
+        if (!button) return;
+        button->AddListener(std::move(fn));
+        button->SetInteractable(clocks);
+    };
+    wire(1, [this] { SaveGame(); });
+    wire(2, [this] { LoadGame(); });
+    wire(3, [this] { GameOptions(); });
+}
+
+void DeveloperManager::SaveGame() {
+    if (audioManager) audioManager->NextPreviousPressed();
+    if (EconManager* econ = engine().FindObject<EconManager>()) {
+        ActionCard* card = engine().FindObject<ActionCard>();
+        prefsManager->SaveGame(econ->startValue, econ->salaryChangeGap, econ->currentCondition, econ->condChangeGap,
+                               card ? card->xCardGap : 0);
+    }
+    ClosePanel();
+}
+
+void DeveloperManager::LoadGame() {
+    if (audioManager) audioManager->NextPreviousPressed();
+    prefsManager->LoadGame();
+    ClosePanel();
+}
+
+void DeveloperManager::GameOptions() {
+    if (audioManager) audioManager->NextPreviousPressed();
+    if (savingGame) engine().Destroy(savingGame.get());
+    savingGame.reset();
+    saveScreenOn = false;
+    if (gameDevOpt) return;
+    Element* panel = engine().Instantiate(gameDevOptPrefab, Overlay());
+    if (!panel) return;
+    gameDevOptOn = true;
+    gameDevOpt = panel;
+}
+
+void DeveloperManager::ClosePanel() {
+    ForgetGonePanels();
+    struct Slot {
+        bool& on;
+        kt::Ref<Element>& panel;
+    };
+    Slot slots[] = {{saveScreenOn, savingGame}, {selectionDevOptOn, selectionDevOpt}, {gameDevOptOn, gameDevOpt}};
+    for (Slot& slot : slots) {
+        if (!slot.on) continue;
+        slot.on = false;
+        Element* panel = slot.panel.get();
+        engine().Log("Closing " + panel->name);
+        engine().Destroy(panel);
+        slot.panel.reset();
+        return;
+    }
 }

@@ -6,6 +6,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../prefs/DeveloperManager.h"
+#include "../prefs/DeveloperPanels.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/XCardTemplates.h"
 #include "AudioManager.h"
@@ -53,6 +54,7 @@ void StartApp(kt::Engine& engine) {
     RegisterEconomyTemplates(engine);
     RegisterXCardTemplates(engine);
     RegisterShellScreens(engine);
+    RegisterDeveloperPanels(engine);
     engine.Build(engine.PersistentRoot(), "App", BuildPersistent);
 
     auto* prefs = engine.FindObject<PrefsManager>();

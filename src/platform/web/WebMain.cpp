@@ -46,7 +46,7 @@ EMSCRIPTEN_KEEPALIVE void kt_start(double seed) {
     auto http = std::make_unique<WebHttp>(engine);
     app->http = http.get();
     engine.services.http = std::move(http);
-    auto device = std::make_unique<WebDevice>(*log);
+    auto device = std::make_unique<WebDevice>(*log, engine);
     app->device = device.get();
     engine.services.device = std::move(device);
     engine.services.log = std::move(log);
@@ -93,6 +93,8 @@ EMSCRIPTEN_KEEPALIVE void kt_touches(int count) { app->engine.SetTouchCount(coun
 EMSCRIPTEN_KEEPALIVE void kt_http_done(uint32_t id, const char* body, int length) {
     app->http->Done(id, body && length > 0 ? std::string(body, static_cast<size_t>(length)) : std::string());
 }
+
+EMSCRIPTEN_KEEPALIVE void kt_update_failed() { app->device->UpdateFailed(); }
 
 EMSCRIPTEN_KEEPALIVE void kt_visibility(int visible) {
     if (visible) app->device->PageShown();

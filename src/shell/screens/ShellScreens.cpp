@@ -15,6 +15,7 @@ void RegisterShellScreens(kt::Engine& engine) {
     engine.RegisterScreen("Menu", BuildMenuScreen);
     engine.RegisterScreen("Game", BuildGameScreen);
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
+    engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);
     engine.RegisterTemplate("TutoWelc", BuildTutoWelc);
     RegisterIntroAnimations(engine);
 }
