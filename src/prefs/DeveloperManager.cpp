@@ -25,7 +25,7 @@ void DeveloperManager::Update(float) {
     if (input.TouchesArrived(5) || input.KeyDown(kt::Key::Space)) {
         sceneLoader = engine().FindObject<SceneLoader>();
         if (sceneLoader && sceneLoader->screens == Screens::Selection) {
-            if (!saveScreenOn) OpenSelectionOptions();
+            if (!saveScreenOn) OpenPanel(selectionDevOptPrefab, selectionDevOpt, selectionDevOptOn);
         } else if (sceneLoader) {
             OpenSavePanel();
         }
@@ -42,21 +42,19 @@ void DeveloperManager::ForgetGonePanels() {
 
 Element* DeveloperManager::Overlay() { return sceneLoader ? sceneLoader->multiOverlay.get() : nullptr; }
 
-void DeveloperManager::OpenSelectionOptions() {
-    if (selectionDevOpt) return;
-    Element* panel = engine().Instantiate(selectionDevOptPrefab, Overlay());
-    if (!panel) return;
-    selectionDevOptOn = true;
-    selectionDevOpt = panel;
+// A panel opens once: asked again while it is open, nothing happens.
+Element* DeveloperManager::OpenPanel(const std::string& prefab, kt::Ref<Element>& panel, bool& on) {
+    if (panel) return nullptr;
+    Element* copy = engine().Instantiate(prefab, Overlay());
+    if (!copy) return nullptr;
+    on = true;
+    panel = copy;
+    return copy;
 }
 
 void DeveloperManager::OpenSavePanel() {
-    if (savingGame) return;
-    Element* panel = engine().Instantiate(savingGamePrefab, Overlay());
-    if (!panel) return;
-    saveScreenOn = true;
-    savingGame = panel;
-    Element* body = panel->Child(0);
+    Element* panel = OpenPanel(savingGamePrefab, savingGame, saveScreenOn);
+    Element* body = panel ? panel->Child(0) : nullptr;
     if (!body) return;
     // Away from the Game screen there are no clocks to save, load or show.
     const bool clocks = engine().FindObject<EconManager>() != nullptr;
@@ -93,11 +91,7 @@ void DeveloperManager::GameOptions() {
     if (savingGame) engine().Destroy(savingGame.get());
     savingGame.reset();
     saveScreenOn = false;
-    if (gameDevOpt) return;
-    Element* panel = engine().Instantiate(gameDevOptPrefab, Overlay());
-    if (!panel) return;
-    gameDevOptOn = true;
-    gameDevOpt = panel;
+    OpenPanel(gameDevOptPrefab, gameDevOpt, gameDevOptOn);
 }
 
 void DeveloperManager::ClosePanel() {

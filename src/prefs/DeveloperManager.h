@@ -45,8 +45,8 @@ public:
 
 private:
     kt::Element* Overlay();
+    kt::Element* OpenPanel(const std::string& prefab, kt::Ref<kt::Element>& panel, bool& on);
     void OpenSavePanel();
-    void OpenSelectionOptions();
     void ForgetGonePanels();
     AudioManager* audioManager = nullptr;
 };

@@ -133,7 +133,7 @@ void BuildSelectionDevOpt(Element* root) {
         if (!p->versionChecked) return Pick(en, "checking", "sedang disemak");
         return p->fetchedVersion.parts.empty() ? Pick(en, "no answer", "tiada jawapan") : p->fetchedVersion.text;
     });
-    AddRow(panel, card, 5, Pick(english, "Update", "Kemas kini"), [prefs](bool en) -> std::string {
+    AddRow(panel, card, 5, Pick(english, "Update", "Kemaskini"), [prefs](bool en) -> std::string {
         return prefs()->updateAvailable ? Pick(en, "available", "ada") : Pick(en, "none", "tiada");
     });
     AddCloseButton(card);

@@ -20,49 +20,48 @@ const LANGUAGES = [
 // The logo screen, then the first Selection visit's entrance.
 const SELECTION_READY = 10.7 + 13.3;
 
-const title = (app, panel) => app.page.locator(`[data-name="${panel}"] [data-name="Title"]`).first().textContent();
+// Opens a panel (`open` is the gesture or the tap), checks its title and
+// takes its picture.
+async function openPanel(app, open, panel, expectedTitle, shot) {
+  await open();
+  await app.advance(0.5);
+  await app.waitFor(panel);
+  const title = await app.page.locator(`[data-name="${panel}"] [data-name="Title"]`).first().textContent();
+  assert.equal(title, expectedTitle);
+  await app.screenshot(shot);
+}
+
+// Closes the panel on show with the back key; the key opens nothing else.
+async function closeWithBack(app, panel) {
+  await app.escape();
+  await app.advance(0.2);
+  assert.equal(await app.isShown(panel), false);
+  assert.equal(await app.isShown('ExitPanel'), false, 'the key only closed the panel');
+}
 
 describe('developer panels', () => {
   for (const language of LANGUAGES) {
-    test(`five fingers, save, load and the options (${language.code})`, async () => {
+    test(`five fingers, the save and the options (${language.code})`, async () => {
       const app = await openApp({ storage: { kotaran: language.storage } });
       try {
         await app.advance(SELECTION_READY);
-        await app.space();
-        await app.advance(0.5);
-        await app.waitFor('SelectionDevOpt');
-        assert.equal(await title(app, 'SelectionDevOpt'), language.selection);
-        await app.screenshot(`developer-${language.code}-selection-options`);
-        await app.escape();
-        await app.advance(0.2);
-        assert.equal(await app.isShown('SelectionDevOpt'), false);
-        assert.equal(await app.isShown('ExitPanel'), false, 'the key only closed the panel');
+        const shot = (name) => `developer-${language.code}-${name}`;
+        await openPanel(app, () => app.space(), 'SelectionDevOpt', language.selection, shot('selection-options'));
+        await closeWithBack(app, 'SelectionDevOpt');
 
         await app.tap('Classic');
         await app.advance(12);
         await app.waitFor('colorButtonsParent');
         await app.advance(40);
-        await app.touches(5);
-        await app.advance(0.5);
-        await app.waitFor('SavingGame');
-        assert.equal(await title(app, 'SavingGame'), language.save);
-        await app.screenshot(`developer-${language.code}-save-panel`);
+        await openPanel(app, () => app.touches(5), 'SavingGame', language.save, shot('save-panel'));
         await app.tap('SaveGame');
         await app.advance(0.2);
         assert.equal(await app.isShown('SavingGame'), false);
         assert.ok(app.lines().some((line) => line.startsWith('Salary: 1400\nSalaryCnt: ')), app.lines().join('\n'));
 
         await app.touches(5);
-        await app.advance(0.5);
-        await app.tap('GameOptions');
-        await app.advance(1);
-        await app.waitFor('GameDevOpt');
-        assert.equal(await title(app, 'GameDevOpt'), language.options);
-        await app.screenshot(`developer-${language.code}-game-options`);
-        await app.escape();
-        await app.advance(0.2);
-        assert.equal(await app.isShown('GameDevOpt'), false);
-        assert.equal(await app.isShown('ExitPanel'), false);
+        await openPanel(app, () => app.tap('GameOptions'), 'GameDevOpt', language.options, shot('game-options'));
+        await closeWithBack(app, 'GameDevOpt');
         assert.deepEqual(app.lines().filter((line) => line.startsWith('Closing ')), [
           'Closing SelectionDevOpt',
           'Closing SavingGame',
