@@ -2,7 +2,7 @@
 // The engine the app runs on: the stage tree, screens, templates, timed
 // calls, input, animation and the services.
 //
-//   Engine engine;                                   // headless services
+//   Engine engine{HeadlessServices()};               // or the browser's
 //   engine.RegisterScreen("Game", BuildGameScreen);
 //   engine.RegisterTemplate("ExitPanel", BuildExitPanel);
 //   engine.LoadScreen("Game");
@@ -42,6 +42,7 @@ namespace kt {
 class Animator;
 class ScrollView;
 
+// What the engine reaches the outside through; every pointer is set.
 struct Services {
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<AudioService> audio;
@@ -57,7 +58,7 @@ public:
     static constexpr float kStageHeight = 2208;
     static constexpr double kFrame = 1.0 / 60.0;
 
-    Engine();  // with the headless services
+    explicit Engine(Services services);
     ~Engine();
 
     Services services;

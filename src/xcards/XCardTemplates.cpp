@@ -186,6 +186,8 @@ void AddClips(Animator* anim) {
         .AddTrack(dim, Prop::Active, {{0, 1, Ease::Step}, {0.55f, 0}});
 }
 
+}  // namespace
+
 void BuildActionCard(Element* root) {
     root->SetLayout(RectLayout::Fill());
 
@@ -197,8 +199,3 @@ void BuildActionCard(Element* root) {
     BuildCardBody(root);
     AddClips(root->Add<Animator>());
 }
-
-}  // namespace
-
-// Registered under the name PrefabManager.actionCard holds.
-void RegisterXCardTemplates(Engine& engine) { engine.RegisterTemplate("ActionCard", BuildActionCard); }

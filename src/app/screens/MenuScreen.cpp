@@ -8,8 +8,8 @@
 #include "../../platform/ScrollView.h"
 #include "../../platform/Text.h"
 #include "../../prefs/PrefsManager.h"
-#include "../SceneLoader.h"
-#include "ScreenKit.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/screens/ScreenKit.h"
 
 using kt::Element;
 using kt::RectLayout;

@@ -8,11 +8,11 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../../shell/AudioManager.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/screens/TutorialSteps.h"
 #include "../../xcards/ActionCard.h"
-#include "../AudioManager.h"
-#include "../SceneLoader.h"
-#include "ScreenKit.h"
-#include "TutorialSteps.h"
 
 using kt::Ease;
 using kt::Element;

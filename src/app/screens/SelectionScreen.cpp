@@ -9,9 +9,9 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../prefs/PrefsManager.h"
-#include "../SceneLoader.h"
-#include "ScreenKit.h"
-#include "TutorialSteps.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/screens/TutorialSteps.h"
 
 using kt::Ease;
 using kt::Element;
