@@ -49,7 +49,7 @@ void StartApp(kt::Engine& engine) {
     RegisterAppScreens(engine);
     engine.Build(engine.PersistentRoot(), "App", BuildPersistent);
 
-    auto* prefs = engine.FindObject<PrefsManager>();
+    auto* prefs = engine.Find<PrefsManager>();
     if (engine.HasScreen("Loading"))
         engine.LoadScreen("Loading");
     else if (prefs->wizard && engine.HasScreen("Welcome"))

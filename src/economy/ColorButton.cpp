@@ -31,14 +31,14 @@ bool Shown(const Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 
 void ColorButton::Awake() {
     Engine& e = engine();
-    uiManager = e.FindObject<UIManager>();
-    econManager = e.FindObject<EconManager>();
-    sceneLoader = e.FindObject<SceneLoader>();
-    prefabManager = e.FindObject<PrefabManager>();
-    prefsManager = e.FindObject<PrefsManager>();
-    audioManager = e.FindObject<AudioManager>();
-    actionCard = e.FindObject<ActionCard>();
-    developerManager = e.FindObject<DeveloperManager>();
+    uiManager = e.Find<UIManager>();
+    econManager = e.Find<EconManager>();
+    sceneLoader = e.Find<SceneLoader>();
+    prefabManager = e.Find<PrefabManager>();
+    prefsManager = e.Find<PrefsManager>();
+    audioManager = e.Find<AudioManager>();
+    actionCard = e.Find<ActionCard>();
+    developerManager = e.Find<DeveloperManager>();
 }
 
 std::vector<int> ColorButton::SlotsFromName(const std::string& name) {

@@ -139,13 +139,13 @@ int PrefabLoad::Kind() const {
 
 void PrefabLoad::Awake() {
     Engine& e = engine();
-    econCond = e.FindObject<EconManager>();
-    jsonLoad = e.FindObject<JsonLoad>();
-    uiManager = e.FindObject<UIManager>();
-    sceneLoader = e.FindObject<SceneLoader>();
-    audioManager = e.FindObject<AudioManager>();
-    prefsManager = e.FindObject<PrefsManager>();
-    wizard = e.FindObject<Wizard>();
+    econCond = e.Find<EconManager>();
+    jsonLoad = e.Find<JsonLoad>();
+    uiManager = e.Find<UIManager>();
+    sceneLoader = e.Find<SceneLoader>();
+    audioManager = e.Find<AudioManager>();
+    prefsManager = e.Find<PrefsManager>();
+    wizard = e.Find<Wizard>();
     switchableText.clear();
     if (placeHolderParent)
         for (int i = 0; i < placeHolderParent->ChildCount(); ++i)

@@ -34,6 +34,7 @@
 #include "KeyValueStore.h"
 #include "LogService.h"
 #include "RandomSource.h"
+#include "Registry.h"
 #include "RenderSink.h"
 #include "Scheduler.h"
 
@@ -106,7 +107,13 @@ public:
     // Destruction, deferred to the end of the current step or to `delay`.
     void Destroy(Element* element, float delay = 0);
 
-    // Finding components by type.
+    // The one component of a findable kind (Registry.h), or null.
+    template <class T>
+    T* Find() const {
+        return registry.Find<T>();
+    }
+    // The first component of the kind in the whole tree, depth first: a
+    // search, for tests and tools that look at any kind.
     template <class T>
     T* FindObject() const {
         return stage->GetInChildren<T>();
@@ -139,6 +146,7 @@ public:
 
     // Internal bookkeeping used by elements and components.
     Scheduler scheduler;
+    Registry registry;
     uint32_t NewId() { return nextElementId++; }
     void OnElementDirty(Element* e, uint32_t bits, bool wasClean);
     void OnComponentAttached(Component* c);

@@ -5,6 +5,6 @@
 #include "PrefsManager.h"
 
 void DeveloperManager::Awake() {
-    uIManager = engine().FindObject<UIManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
+    uIManager = engine().Find<UIManager>();
+    prefsManager = engine().Find<PrefsManager>();
 }

@@ -74,11 +74,11 @@ Element* AddRow(InfoPanel* panel, Element* card, const std::string& name, float 
 }  // namespace
 
 void InfoPanel::Awake() {
-    sceneLoader = engine().FindObject<SceneLoader>();
-    audioManager = engine().FindObject<AudioManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    uiManager = engine().FindObject<UIManager>();
-    prefabManager = engine().FindObject<PrefabManager>();
+    sceneLoader = engine().Find<SceneLoader>();
+    audioManager = engine().Find<AudioManager>();
+    prefsManager = engine().Find<PrefsManager>();
+    uiManager = engine().Find<UIManager>();
+    prefabManager = engine().Find<PrefabManager>();
     SetupLanguage();
     SetupButton();
 }

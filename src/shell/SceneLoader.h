@@ -34,6 +34,7 @@ std::string ScreenName(Screens s);
 
 class SceneLoader : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     Screens screens = Screens::Welcome;
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;

@@ -124,9 +124,9 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
 }  // namespace
 
 void WelcomeScreen::Awake() {
-    uiManager = engine().FindObject<UIManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    audioManager = engine().FindObject<AudioManager>();
+    uiManager = engine().Find<UIManager>();
+    prefsManager = engine().Find<PrefsManager>();
+    audioManager = engine().Find<AudioManager>();
 }
 
 void WelcomeScreen::Start() { Invoke("StartScreen", 0.3f, [this] { StartScreen(); }); }

@@ -91,11 +91,11 @@ ActionCard::ActionCard() {
 
 void ActionCard::Awake() {
     Engine& e = engine();
-    sceneLoader = e.FindObject<SceneLoader>();
-    audioManager = e.FindObject<AudioManager>();
-    prefabManager = e.FindObject<PrefabManager>();
-    prefsManager = e.FindObject<PrefsManager>();
-    uiManager = e.FindObject<UIManager>();
+    sceneLoader = e.Find<SceneLoader>();
+    audioManager = e.Find<AudioManager>();
+    prefabManager = e.Find<PrefabManager>();
+    prefsManager = e.Find<PrefsManager>();
+    uiManager = e.Find<UIManager>();
 }
 
 void ActionCard::Start() {

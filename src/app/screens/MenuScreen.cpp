@@ -44,7 +44,7 @@ const char* kMessageBM =
 }  // namespace
 
 void BuildMenuScreen(Element* root) {
-    PrefsManager* prefs = root->engine.FindObject<PrefsManager>();
+    PrefsManager* prefs = root->engine.Find<PrefsManager>();
     bool english = !prefs || prefs->english;
 
     AddBackground(root, "bg_menu", palette::navy);

@@ -90,7 +90,7 @@ kt::Animator* AddEntrance(Element* root, bool english, Element*& tagline) {
 
 void BuildSelectionScreen(Element* root) {
     kt::Engine& engine = root->engine;
-    PrefsManager* prefs = engine.FindObject<PrefsManager>();
+    PrefsManager* prefs = engine.Find<PrefsManager>();
     bool english = !prefs || prefs->english;
 
     AddBackground(root, "bg_selection", kt::Color32(140, 206, 240));

@@ -12,7 +12,7 @@ using kt::Prop;
 using kt::RectLayout;
 
 void BuildExitPanel(kt::Element* root) {
-    PrefsManager* prefs = root->engine.FindObject<PrefsManager>();
+    PrefsManager* prefs = root->engine.Find<PrefsManager>();
     bool english = !prefs || prefs->english;
     root->SetLayout(RectLayout::Fill());
     root->Add<kt::Image>("", palette::shade);
