@@ -15,7 +15,7 @@
 #include "SceneLoader.h"
 #include "UIManager.h"
 #include "Wizard.h"
-#include "screens/ScreenKit.h"
+#include "TemplateKit.h"
 
 using namespace kt;
 

@@ -8,7 +8,7 @@
 #include "../prefs/PrefsManager.h"
 #include "AudioManager.h"
 #include "UIManager.h"
-#include "screens/ScreenKit.h"
+#include "TemplateKit.h"
 
 using namespace kt;
 

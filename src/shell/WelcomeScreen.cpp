@@ -10,7 +10,7 @@
 #include "AppSettings.h"
 #include "AudioManager.h"
 #include "UIManager.h"
-#include "screens/ScreenKit.h"
+#include "TemplateKit.h"
 
 using namespace kt;
 

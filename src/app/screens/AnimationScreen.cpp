@@ -4,7 +4,7 @@
 #include "../../platform/Engine.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/screens/IntroAnimations.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 
 void BuildAnimationScreen(kt::Element* root) {
     AddBackground(root, "", palette::navy);

@@ -9,7 +9,7 @@
 #include "../../platform/Text.h"
 #include "../../prefs/PrefsManager.h"
 #include "../../shell/SceneLoader.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;

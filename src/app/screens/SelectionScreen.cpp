@@ -10,7 +10,7 @@
 #include "../../platform/Text.h"
 #include "../../prefs/PrefsManager.h"
 #include "../../shell/SceneLoader.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
 
 using kt::Ease;

@@ -5,7 +5,7 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../prefs/PrefsManager.h"
-#include "ScreenKit.h"
+#include "../TemplateKit.h"
 
 using kt::Ease;
 using kt::Prop;

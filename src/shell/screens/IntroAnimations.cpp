@@ -6,7 +6,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "AnimationCue.h"
-#include "ScreenKit.h"
+#include "../TemplateKit.h"
 
 using kt::Clip;
 using kt::Color32;
