@@ -30,15 +30,8 @@ bool Shown(const Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 }  // namespace
 
 void ColorButton::Awake() {
-    Engine& e = engine();
-    uiManager = e.Find<UIManager>();
-    econManager = e.Find<EconManager>();
-    sceneLoader = e.Find<SceneLoader>();
-    prefabManager = e.Find<PrefabManager>();
-    prefsManager = e.Find<PrefsManager>();
-    audioManager = e.Find<AudioManager>();
-    actionCard = e.Find<ActionCard>();
-    developerManager = e.Find<DeveloperManager>();
+    engine().Fill(uiManager, econManager, sceneLoader, prefabManager, prefsManager, audioManager, actionCard,
+                  developerManager);
 }
 
 std::vector<int> ColorButton::SlotsFromName(const std::string& name) {

@@ -22,9 +22,7 @@ std::string GapText(float gap) {
 }  // namespace
 
 void EconManager::Awake() {
-    sceneLoader = engine().Find<SceneLoader>();
-    audioManager = engine().Find<AudioManager>();
-    prefsManager = engine().Find<PrefsManager>();
+    engine().Fill(sceneLoader, audioManager, prefsManager);
 }
 
 void EconManager::StartCountDown() {

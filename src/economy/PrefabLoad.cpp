@@ -138,14 +138,7 @@ int PrefabLoad::Kind() const {
 }
 
 void PrefabLoad::Awake() {
-    Engine& e = engine();
-    econCond = e.Find<EconManager>();
-    jsonLoad = e.Find<JsonLoad>();
-    uiManager = e.Find<UIManager>();
-    sceneLoader = e.Find<SceneLoader>();
-    audioManager = e.Find<AudioManager>();
-    prefsManager = e.Find<PrefsManager>();
-    wizard = e.Find<Wizard>();
+    engine().Fill(econCond, jsonLoad, uiManager, sceneLoader, audioManager, prefsManager, wizard);
     switchableText.clear();
     if (placeHolderParent)
         for (int i = 0; i < placeHolderParent->ChildCount(); ++i)

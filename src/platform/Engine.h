@@ -112,6 +112,10 @@ public:
     T* Find() const {
         return registry.Find<T>();
     }
+    template <class... Fields>
+    void Fill(Fields&... fields) const {
+        registry.Fill(fields...);
+    }
     // The first component of the kind in the whole tree, depth first: a
     // search, for tests and tools that look at any kind.
     template <class T>

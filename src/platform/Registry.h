@@ -9,12 +9,12 @@
 //       ...
 //   };
 //
-// and any component reads it, typically once, in Awake or Start:
+// and any component takes its references, typically once, in Awake or Start:
 //
 //   void ColorButton::Awake() {
-//       econManager = engine().Find<EconManager>();   // null when there is none
-//       uiManager = engine().Find<UIManager>();
+//       engine().Fill(econManager, uiManager);   // each field by its type; null when none
 //   }
+//   if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
 //
 // A component is entered when it is attached, so in Awake every component of
 // the same copy (screen or template) can already be found. A lookup reads
@@ -39,9 +39,22 @@ public:
         static_assert(T::kFindable, "only kinds that declare kFindable are kept");
         return static_cast<T*>(Get(typeid(T)));
     }
+    // Points each field (a T* or a Ref<T>) at the component of its kind.
+    template <class... Fields>
+    void Fill(Fields&... fields) const {
+        (Set(fields), ...);
+    }
     void Enter(const std::type_info& kind, Component* component);
 
 private:
+    template <class T>
+    void Set(T*& field) const {
+        field = Find<T>();
+    }
+    template <class T>
+    void Set(Ref<T>& field) const {
+        field = Find<T>();
+    }
     Component* Get(const std::type_info& kind) const;
     struct Entry {
         const std::type_info* kind;

@@ -5,6 +5,5 @@
 #include "PrefsManager.h"
 
 void DeveloperManager::Awake() {
-    uIManager = engine().Find<UIManager>();
-    prefsManager = engine().Find<PrefsManager>();
+    engine().Fill(uIManager, prefsManager);
 }

@@ -49,8 +49,7 @@ AudioManager* BuildAudioManager(kt::Element* parent) {
 }
 
 void AudioManager::Awake() {
-    uiManager = engine().Find<UIManager>();
-    prefsManager = engine().Find<PrefsManager>();
+    engine().Fill(uiManager, prefsManager);
 }
 
 void AudioManager::ColorWheelPressed() { colorWheelPressed->Play(); }

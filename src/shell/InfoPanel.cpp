@@ -74,11 +74,7 @@ Element* AddRow(InfoPanel* panel, Element* card, const std::string& name, float 
 }  // namespace
 
 void InfoPanel::Awake() {
-    sceneLoader = engine().Find<SceneLoader>();
-    audioManager = engine().Find<AudioManager>();
-    prefsManager = engine().Find<PrefsManager>();
-    uiManager = engine().Find<UIManager>();
-    prefabManager = engine().Find<PrefabManager>();
+    engine().Fill(sceneLoader, audioManager, prefsManager, uiManager, prefabManager);
     SetupLanguage();
     SetupButton();
 }

@@ -54,9 +54,7 @@ Element* BuildLogoPart(Element* parent, const char* name, const char* picture, R
 }  // namespace
 
 void LoadingScreen::Start() {
-    prefsManager = engine().Find<PrefsManager>();
-    uiManager = engine().Find<UIManager>();
-    audioManager = engine().Find<AudioManager>();
+    engine().Fill(prefsManager, uiManager, audioManager);
     StartSequence({
         {0.5f,
          [this] {

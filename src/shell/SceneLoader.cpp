@@ -40,12 +40,7 @@ void Show(const kt::Ref<Element>& e, bool on) {
 SceneLoader::SceneLoader() { perFrame = true; }
 
 void SceneLoader::Start() {
-    prefabManager = engine().Find<PrefabManager>();
-    prefsManager = engine().Find<PrefsManager>();
-    audioManager = engine().Find<AudioManager>();
-    kotaranLoader = engine().Find<JsonLoad>();
-    uiManager = engine().Find<UIManager>();
-    wizard = engine().Find<Wizard>();
+    engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager, wizard);
     if (wizard) wizard->wizardCount = 0;
     // A replay belongs to the screen it was started on.
     if (prefsManager) prefsManager->screenWizard = false;

@@ -104,10 +104,7 @@ bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 UIManager::UIManager() { perFrame = true; }
 
 void UIManager::Awake() {
-    prefsManager = engine().Find<PrefsManager>();
-    audioManager = engine().Find<AudioManager>();
-    prefabManager = engine().Find<PrefabManager>();
-    developerManager = engine().Find<DeveloperManager>();
+    engine().Fill(prefsManager, audioManager, prefabManager, developerManager);
 }
 
 void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {

@@ -124,9 +124,7 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
 }  // namespace
 
 void WelcomeScreen::Awake() {
-    uiManager = engine().Find<UIManager>();
-    prefsManager = engine().Find<PrefsManager>();
-    audioManager = engine().Find<AudioManager>();
+    engine().Fill(uiManager, prefsManager, audioManager);
 }
 
 void WelcomeScreen::Start() { Invoke("StartScreen", 0.3f, [this] { StartScreen(); }); }

@@ -47,9 +47,7 @@ void SetNextPicture(const SceneLoader* scene, const std::string& picture) {
 }  // namespace
 
 void Wizard::Awake() {
-    uiManager = engine().Find<UIManager>();
-    prefsManager = engine().Find<PrefsManager>();
-    audioManager = engine().Find<AudioManager>();
+    engine().Fill(uiManager, prefsManager, audioManager);
 }
 
 kt::Text* Wizard::ChildText(const Element* step) {

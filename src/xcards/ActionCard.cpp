@@ -90,12 +90,7 @@ ActionCard::ActionCard() {
 }
 
 void ActionCard::Awake() {
-    Engine& e = engine();
-    sceneLoader = e.Find<SceneLoader>();
-    audioManager = e.Find<AudioManager>();
-    prefabManager = e.Find<PrefabManager>();
-    prefsManager = e.Find<PrefsManager>();
-    uiManager = e.Find<UIManager>();
+    engine().Fill(sceneLoader, audioManager, prefabManager, prefsManager, uiManager);
 }
 
 void ActionCard::Start() {

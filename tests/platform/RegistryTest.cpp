@@ -20,12 +20,9 @@ struct Controller : Component {
 
 // Takes its references in Awake, as the app's components do.
 struct Reader : Component {
-    Controller* seen = nullptr;
+    Ref<Controller> seen;
     Manager* manager = nullptr;
-    void Awake() override {
-        seen = engine().Find<Controller>();
-        manager = engine().Find<Manager>();
-    }
+    void Awake() override { engine().Fill(seen, manager); }
 };
 
 }  // namespace
@@ -39,7 +36,7 @@ TEST(Registry, AComponentOfTheSameCopyIsFoundInAwakeWhicheverComesFirst) {
     engine.LoadScreen("Game");
     Reader* reader = engine.FindObject<Reader>();
     ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(reader->seen, engine.FindObject<Controller>());
+    EXPECT_EQ(reader->seen.get(), engine.FindObject<Controller>());
     EXPECT_EQ(reader->manager, nullptr);  // none of that kind exists
 }
 
