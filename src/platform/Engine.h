@@ -9,9 +9,10 @@
 //   engine.RunFrame(0.0);                            // one frame at t = 0
 //   double next = engine.NextWake();                 // when to run the next
 //
-// The stage is 1242 x 2208 layout units. Its root holds the screen root (the
-// screen on show, replaced by LoadScreen) and, above it, the persistent root
-// (elements and components that live for the whole run).
+// The stage is kStageWidth x kStageHeight layout units (the page takes its
+// size from here). Its root holds the screen root (the screen on show,
+// replaced by LoadScreen) and, above it, the persistent root (elements and
+// components that live for the whole run).
 //
 // A frame: queued input is dispatched, per-frame steps see the time since the
 // previous frame, due timed calls run, animations advance, then the layout is
@@ -107,7 +108,8 @@ public:
     // Destruction, deferred to the end of the current step or to `delay`.
     void Destroy(Element* element, float delay = 0);
 
-    // The one component of a findable kind (Registry.h), or null.
+    // The one component of a findable kind (Registry.h), or null; Fill points
+    // each field (a T* or a Ref<T>) at the one of its kind.
     template <class T>
     T* Find() const {
         return registry.Find<T>();
