@@ -4,7 +4,7 @@
 #include "../platform/Text.h"
 #include "PrefsManager.h"
 
-void DevOptionsPanel::Awake() { prefsManager = engine().FindObject<PrefsManager>(); }
+void DevOptionsPanel::Awake() { engine().Fill(prefsManager); }
 
 void DevOptionsPanel::Start() {
     Refresh();

@@ -13,17 +13,13 @@ using kt::Element;
 
 DeveloperManager::DeveloperManager() { perFrame = true; }
 
-void DeveloperManager::Awake() {
-    uIManager = engine().FindObject<UIManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    audioManager = engine().FindObject<AudioManager>();
-}
+void DeveloperManager::Awake() { engine().Fill(uIManager, prefsManager, audioManager); }
 
 void DeveloperManager::Update(float) {
     ForgetGonePanels();
     const kt::Input& input = engine().input;
     if (input.TouchesArrived(5) || input.KeyDown(kt::Key::Space)) {
-        sceneLoader = engine().FindObject<SceneLoader>();
+        sceneLoader = engine().Find<SceneLoader>();
         if (sceneLoader && sceneLoader->screens == Screens::Selection) {
             if (!saveScreenOn) OpenPanel(selectionDevOptPrefab, selectionDevOpt, selectionDevOptOn);
         } else if (sceneLoader) {
@@ -57,7 +53,7 @@ void DeveloperManager::OpenSavePanel() {
     Element* body = panel ? panel->Child(0) : nullptr;
     if (!body) return;
     // Away from the Game screen there are no clocks to save, load or show.
-    const bool clocks = engine().FindObject<EconManager>() != nullptr;
+    const bool clocks = engine().Find<EconManager>() != nullptr;
     auto wire = [body, clocks](int index, std::function<void()> fn) {
         Element* child = body->Child(index);
         kt::Button* button = child ? child->Get<kt::Button>() : nullptr;
@@ -72,8 +68,8 @@ void DeveloperManager::OpenSavePanel() {
 
 void DeveloperManager::SaveGame() {
     if (audioManager) audioManager->NextPreviousPressed();
-    if (EconManager* econ = engine().FindObject<EconManager>()) {
-        ActionCard* card = engine().FindObject<ActionCard>();
+    if (EconManager* econ = engine().Find<EconManager>()) {
+        ActionCard* card = engine().Find<ActionCard>();
         prefsManager->SaveGame(econ->startValue, econ->salaryChangeGap, econ->currentCondition, econ->condChangeGap,
                                card ? card->xCardGap : 0);
     }

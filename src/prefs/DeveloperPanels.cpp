@@ -11,7 +11,7 @@
 #include "../platform/FloatFormat.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
-#include "../shell/screens/ScreenKit.h"
+#include "../shell/TemplateKit.h"
 #include "../xcards/ActionCard.h"
 #include "DevOptionsPanel.h"
 #include "DeveloperManager.h"
@@ -28,12 +28,11 @@ namespace {
 constexpr float kCardWidth = 1040;
 constexpr float kRowTop = 250;
 constexpr float kRowStep = 160;
-const kt::Color32 kMuted(104, 110, 130);
 
 const char* Pick(bool english, const char* eng, const char* bm) { return english ? eng : bm; }
 
 bool English(Engine& e) {
-    PrefsManager* prefs = e.FindObject<PrefsManager>();
+    PrefsManager* prefs = e.Find<PrefsManager>();
     return !prefs || prefs->english;
 }
 
@@ -46,7 +45,7 @@ std::string DueText(double seconds, bool english) {
 }
 
 std::string SavedSummary(Engine& e, bool english) {
-    PrefsManager* prefs = e.FindObject<PrefsManager>();
+    PrefsManager* prefs = e.Find<PrefsManager>();
     if (!prefs || !prefs->HasSavedGame()) return Pick(english, "none", "tiada");
     const kt::KeyValueStore& store = e.Store();
     return "RM" + std::to_string(store.GetInt("Salary")) + Pick(english, " · condition ", " · keadaan ") +
@@ -56,7 +55,7 @@ std::string SavedSummary(Engine& e, bool english) {
 }
 
 void Close(Engine& e) {
-    if (DeveloperManager* dev = e.FindObject<DeveloperManager>()) dev->ClosePanel();
+    if (DeveloperManager* dev = e.Find<DeveloperManager>()) dev->ClosePanel();
 }
 
 // The shade that keeps taps off the screen, the card (child 0 of the root)
@@ -87,7 +86,7 @@ void AddRow(DevOptionsPanel* panel, Element* card, int index, const char* label,
             std::function<std::string(bool english)> read) {
     const float y = kRowTop + index * kRowStep;
     Element* row = AddGroup(card, std::string("Row") + std::to_string(index), RectLayout::At(kCardWidth / 2, y, 940, 150));
-    AddLabel(row, "Label", RectLayout::At(470, 25, 940, 50), label, 40, kMuted, false, kt::TextAlign::Left);
+    AddLabel(row, "Label", RectLayout::At(470, 25, 940, 50), label, 40, palette::muted, false, kt::TextAlign::Left);
     kt::Text* value = AddLabel(row, "Value", RectLayout::At(470, 95, 940, 100), "", 44, palette::ink, true,
                                kt::TextAlign::Left);
     panel->rows.push_back({value, std::move(read)});
@@ -95,12 +94,14 @@ void AddRow(DevOptionsPanel* panel, Element* card, int index, const char* label,
 
 float OptionsHeight(int rows) { return kRowTop + rows * kRowStep; }
 
+}  // namespace
+
 void BuildSavingGame(Element* root) {
     Engine& e = root->engine;
     const bool english = English(e);
     Element* card = AddCard(root, Pick(english, "SAVED GAME", "PERMAINAN DISIMPAN"), 860);
     AddLabel(card->Child(0), "Saved", RectLayout::At(kCardWidth / 2, 170, 900, 60),
-             Pick(english, "Saved: ", "Disimpan: ") + SavedSummary(e, english), 40, kMuted);
+             Pick(english, "Saved: ", "Disimpan: ") + SavedSummary(e, english), 40, palette::muted);
     AddTextButton(card, "SaveGame", RectLayout::At(kCardWidth / 2, 330, 760, 140), Pick(english, "SAVE", "SIMPAN"),
                   palette::red, palette::white, nullptr);
     AddTextButton(card, "LoadGame", RectLayout::At(kCardWidth / 2, 510, 760, 140), Pick(english, "LOAD", "MUAT"),
@@ -115,7 +116,7 @@ void BuildSelectionDevOpt(Element* root) {
     const bool english = English(e);
     auto* panel = root->Add<DevOptionsPanel>();
     Element* card = AddCard(root, Pick(english, "DEVELOPER OPTIONS", "PILIHAN PEMAJU"), OptionsHeight(6));
-    auto prefs = [&e] { return e.FindObject<PrefsManager>(); };
+    auto prefs = [&e] { return e.Find<PrefsManager>(); };
     AddRow(panel, card, 0, Pick(english, "Language", "Bahasa"), [prefs](bool en) -> std::string {
         return prefs()->english ? "English" : "Bahasa Malaysia";
     });
@@ -144,7 +145,7 @@ void BuildGameDevOpt(Element* root) {
     const bool english = English(e);
     auto* panel = root->Add<DevOptionsPanel>();
     Element* card = AddCard(root, Pick(english, "GAME OPTIONS", "PILIHAN PERMAINAN"), OptionsHeight(7));
-    auto econ = [&e] { return e.FindObject<EconManager>(); };
+    auto econ = [&e] { return e.Find<EconManager>(); };
     const std::string none = "—";
     AddRow(panel, card, 0, Pick(english, "Condition", "Keadaan"), [econ, none](bool en) -> std::string {
         EconManager* m = econ();
@@ -167,7 +168,7 @@ void BuildGameDevOpt(Element* root) {
                return m ? DueText(m->TimeToInvoke("SwitchCondition"), en) : none;
            });
     AddRow(panel, card, 4, Pick(english, "Next X card", "Kad X seterusnya"), [&e, none](bool en) -> std::string {
-        ActionCard* card = e.FindObject<ActionCard>();
+        ActionCard* card = e.Find<ActionCard>();
         if (!card) return none;
         if (card->actionCardActive) return Pick(en, "on show", "sedang dipapar");
         // The first card waits 300 s and then a drawn gap.
@@ -179,18 +180,10 @@ void BuildGameDevOpt(Element* root) {
            [&e, econ, none](bool) -> std::string {
                EconManager* m = econ();
                if (!m) return none;
-               ActionCard* card = e.FindObject<ActionCard>();
+               ActionCard* card = e.Find<ActionCard>();
                return kt::ShortestFloat(m->salaryChangeGap) + " / " + kt::ShortestFloat(m->condChangeGap) + " / " +
                       kt::ShortestFloat(card ? card->xCardGap : 0) + " s";
            });
     AddRow(panel, card, 6, Pick(english, "Saved game", "Permainan disimpan"), [&e](bool en) { return SavedSummary(e, en); });
     AddCloseButton(card);
-}
-
-}  // namespace
-
-void RegisterDeveloperPanels(Engine& engine) {
-    engine.RegisterTemplate("SavingGame", BuildSavingGame);
-    engine.RegisterTemplate("SelectionDevOpt", BuildSelectionDevOpt);
-    engine.RegisterTemplate("GameDevOpt", BuildGameDevOpt);
 }

@@ -109,7 +109,7 @@ bool PrefsManager::LoadGame() {
                  "\nsavedCondition: " + std::to_string(savedCondition) +
                  "\nsavedConditionCountdown: " + kt::ShortestFloat(savedConditionCountdown) +
                  "\nsavedXCardCountdown: " + kt::ShortestFloat(savedXCardCountdown));
-    if (EconManager* econ = engine().FindObject<EconManager>()) econ->LoadGame();
+    if (EconManager* econ = engine().Find<EconManager>()) econ->LoadGame();
     else ClearSavedGame();
     return true;
 }

@@ -20,7 +20,7 @@ namespace {
 
 struct DevGame : AppHarness {
     DevGame() : AppHarness(OnGame()) {}
-    DeveloperManager* Dev() const { return engine.FindObject<DeveloperManager>(); }
+    DeveloperManager* Dev() const { return engine.Find<DeveloperManager>(); }
     void Space() {
         engine.KeyDown(kt::Key::Space);
         loop.Frame();
@@ -197,7 +197,7 @@ TEST(DeveloperManagerTest, OnSelectionTheGestureOpensTheOptionsUnlessTheSavePane
     AppHarness app({.stored = {kTutorialDone}, .appVersion = "1.2.3"});
     app.PassLogo();
     app.Advance(14);
-    auto* dev = app.engine.FindObject<DeveloperManager>();
+    auto* dev = app.engine.Find<DeveloperManager>();
     app.engine.KeyDown(kt::Key::Space);
     app.loop.Frame();
     ASSERT_TRUE(app.Find("SelectionDevOpt"));

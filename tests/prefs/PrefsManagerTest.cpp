@@ -26,7 +26,7 @@ struct PrefsRun {
     }
     std::vector<std::string> Warnings() { return kt::RecorderOf(engine).Texts("WARN"); }
     std::vector<std::string> Logs() { return kt::RecorderOf(engine).Texts("LOG"); }
-    kt::Engine engine;
+    kt::Engine engine{kt::HeadlessServices()};
     PrefsManager* prefs = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "../Engine.h"
 #include "../FloatFormat.h"
 
 namespace kt {
@@ -34,11 +33,11 @@ void HeadlessAudio::SetVolume(uint32_t channel, float volume) {
 
 void HeadlessAudio::Stop(uint32_t channel) { cues.erase(channel); }
 
-HeadlessDevice::HeadlessDevice(Engine& e, HeadlessRecorder& r) : appVersion(KOTARAN_VERSION), engine(e), rec(r) {}
+HeadlessDevice::HeadlessDevice(HeadlessRecorder& r) : appVersion(KOTARAN_VERSION), rec(r) {}
 
 void HeadlessDevice::InstallUpdate(std::function<void()> failed) {
     rec.Record("UPDATE", "");
-    if (!updateInstalls) engine.Post(std::move(failed));
+    if (!updateInstalls) post(std::move(failed));
 }
 
 void HeadlessDevice::KeepAwake(bool awake) {
@@ -71,7 +70,7 @@ void HeadlessHttp::Answer(const std::string& url, std::function<void(const std::
     auto it = responses.find(url);
     std::string body = it != responses.end() ? it->second : std::string();
     if (body.size() > kMaxBody) body.clear();
-    engine.Post([done, body] { done(body); });
+    post([done, body] { done(body); });
 }
 
 bool FileStore::Load() {
@@ -97,6 +96,18 @@ void FileStore::Flush() {
     ok = std::fclose(f) == 0 && ok;
     if (ok) std::rename(tmp.c_str(), path.c_str());
     else std::remove(tmp.c_str());
+}
+
+Services HeadlessServices() {
+    Services services;
+    auto log = std::make_unique<HeadlessLog>();
+    HeadlessRecorder& rec = log->own;
+    services.log = std::move(log);
+    services.store = std::make_unique<FileStore>();
+    services.audio = std::make_unique<HeadlessAudio>(rec);
+    services.http = std::make_unique<HeadlessHttp>(rec);
+    services.device = std::make_unique<HeadlessDevice>(rec);
+    return services;
 }
 
 HeadlessRecorder& RecorderOf(Engine& engine) {

@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../AudioService.h"
-#include "../DeviceService.h"
-#include "../HttpService.h"
-#include "../KeyValueStore.h"
-#include "../LogService.h"
+#include "../Engine.h"
 
 namespace kt {
-
-class Engine;
 
 struct HeadlessEvent {
     std::string kind;  // LOG, WARN, SOUND, VIBRATE, OPEN, QUIT, VOLUME, KEEPAWAKE, HTTP, UPDATE
@@ -56,7 +50,7 @@ public:
 // `updateInstalls` is off.
 class HeadlessDevice : public DeviceService {
 public:
-    HeadlessDevice(Engine& e, HeadlessRecorder& r);
+    explicit HeadlessDevice(HeadlessRecorder& r);
     void Vibrate() override { rec.Record("VIBRATE", ""); }
     void KeepAwake(bool awake) override;
     bool OpenUrl(const std::string& url) override;
@@ -66,7 +60,6 @@ public:
     bool quitRequested = false;
     std::string appVersion;
     bool updateInstalls = true;
-    Engine& engine;
     HeadlessRecorder& rec;
 };
 
@@ -74,12 +67,11 @@ public:
 // answer empty. While `holdAnswers` is set, requests wait until AnswerHeld().
 class HeadlessHttp : public HttpService {
 public:
-    HeadlessHttp(Engine& e, HeadlessRecorder& r) : engine(e), rec(r) {}
+    explicit HeadlessHttp(HeadlessRecorder& r) : rec(r) {}
     void Get(const std::string& url, std::function<void(const std::string&)> done) override;
     void AnswerHeld();
     std::map<std::string, std::string> responses;
     bool holdAnswers = false;
-    Engine& engine;
     HeadlessRecorder& rec;
 
 private:
@@ -96,7 +88,11 @@ public:
     void Flush() override;
 };
 
-// The recorder shared by the headless services of an engine.
+// A fresh set for an engine: a memory store, a log that records every
+// event, and services that record what they are asked to do.
+Services HeadlessServices();
+
+// The recorder shared by the headless services of an engine made with them.
 HeadlessRecorder& RecorderOf(Engine& engine);
 // The headless services of an engine built with them.
 HeadlessDevice& HeadlessDeviceOf(Engine& engine);

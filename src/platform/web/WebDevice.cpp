@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "../Engine.h"
-
 EM_JS(void, kt_js_vibrate, (), { Module.host.vibrate(); });
 EM_JS(void, kt_js_keep_awake, (int awake), { Module.host.keepAwake(!!awake); });
 EM_JS(void, kt_js_open_url, (const char* url), { Module.host.openUrl(UTF8ToString(url)); });
@@ -55,7 +53,7 @@ void WebDevice::InstallUpdate(std::function<void()> failed) {
 void WebDevice::UpdateFailed() {
     auto failed = std::move(updateFailed);
     updateFailed = nullptr;
-    if (failed) engine.Post(std::move(failed));
+    if (failed) post(std::move(failed));
 }
 
 void WebDevice::PageShown() {

@@ -13,11 +13,9 @@
 
 namespace kt {
 
-class Engine;
-
 class WebDevice : public DeviceService {
 public:
-    WebDevice(LogService& log, Engine& engine) : log(log), engine(engine) {}
+    explicit WebDevice(LogService& log) : log(log) {}
     void Vibrate() override;
     void KeepAwake(bool awake) override;
     bool OpenUrl(const std::string& url) override;
@@ -31,7 +29,6 @@ public:
 
 private:
     LogService& log;
-    Engine& engine;
     std::function<void()> updateFailed;
 };
 

@@ -5,7 +5,7 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../prefs/PrefsManager.h"
-#include "ScreenKit.h"
+#include "../TemplateKit.h"
 
 using kt::Ease;
 using kt::Prop;
@@ -14,7 +14,7 @@ using kt::RectLayout;
 namespace {
 
 kt::Element* BuildQuestionPanel(kt::Element* root, const char* question) {
-    PrefsManager* prefs = root->engine.FindObject<PrefsManager>();
+    PrefsManager* prefs = root->engine.Find<PrefsManager>();
     bool english = !prefs || prefs->english;
     root->SetLayout(RectLayout::Fill());
     root->Add<kt::Image>("", palette::shade);
@@ -42,7 +42,6 @@ void BuildExitPanel(kt::Element* root) { BuildQuestionPanel(root, "QUIT?"); }
 // The offer carries a badge above its card.
 void BuildUpdatePanel(kt::Element* root) {
     kt::Element* body = BuildQuestionPanel(root, "UPDATE?");
-    kt::Element* badge = AddBox(body, "Badge", RectLayout::At(470, -150, 240, 240), palette::gold, 120)->element;
-    badge->Get<kt::Image>()->raycastTarget = false;
-    AddPicture(badge, "Icon", RectLayout::Fill(50), "icon_update", palette::navy)->raycastTarget = false;
+    kt::Element* badge = AddDecor(body, "Badge", RectLayout::At(470, -150, 240, 240), "", palette::gold, 120)->element;
+    AddDecor(badge, "Icon", RectLayout::Fill(50), "icon_update", palette::navy);
 }
