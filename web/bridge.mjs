@@ -252,7 +252,9 @@ export async function startApp(
   };
   loop = new FrameLoop(clock, repaintEveryFrame ? repaintStep : step);
   host.attach(mod, loop.run);
+  // kt_start builds the first screen; its nodes go up before the first frame.
   mod._kt_start(randomSeed());
+  applier.apply(mod);
   forwardInput(mod, loop, fit, host);
   loop.run();
   performance.mark('kotaran-first-frame');

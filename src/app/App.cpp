@@ -44,16 +44,15 @@ void BuildPersistent(Element* root) {
 
 }  // namespace
 
+// The logo screen alone is built before the first paint; the other screens,
+// the templates and the long-lived components come in the first frame, long
+// before the logo sequence's first step needs them.
 void StartApp(kt::Engine& engine) {
     engine.Audio().clipProvider = SynthesizeCue;
-    RegisterAppScreens(engine);
-    engine.Build(engine.PersistentRoot(), "App", BuildPersistent);
-
-    auto* prefs = engine.Find<PrefsManager>();
-    if (engine.HasScreen("Loading"))
-        engine.LoadScreen("Loading");
-    else if (prefs->wizard && engine.HasScreen("Welcome"))
-        engine.LoadScreen("Welcome");
-    else
-        engine.LoadScreen("Selection");
+    RegisterFirstScreen(engine);
+    engine.LoadScreen("Loading");
+    engine.Post([&engine] {
+        RegisterAppScreens(engine);
+        engine.Build(engine.PersistentRoot(), "App", BuildPersistent);
+    });
 }

@@ -3,6 +3,6 @@ namespace kt {
 class Engine;
 }
 
-// Registers the app's screens and templates on the engine, creates the
-// components that live for the whole run and opens the first screen.
+// Opens the logo screen and, in the first frame, registers the app's other
+// screens and templates and creates the components that live for the whole run.
 void StartApp(kt::Engine& engine);

@@ -30,8 +30,9 @@ constexpr int kSituationCount = 13;
 
 }  // namespace
 
+void RegisterFirstScreen(kt::Engine& engine) { engine.RegisterScreen("Loading", BuildLoadingScreen); }
+
 void RegisterAppScreens(kt::Engine& engine) {
-    engine.RegisterScreen("Loading", BuildLoadingScreen);
     engine.RegisterScreen("Welcome", BuildWelcomeScreen);
     engine.RegisterScreen("Selection", BuildSelectionScreen);
     engine.RegisterScreen("Animation", BuildAnimationScreen);

@@ -134,6 +134,9 @@ public:
     void Post(std::function<void()> fn);  // runs in the next frame
     void SetRenderSink(RenderSink* sink);
     void UpdateLayout();
+    // Sends the changes to the renderer without running a frame: what start-up
+    // built can be painted before the work it posted for the first frame.
+    void Render() { Flush(); }
     // Sends every node to the renderer again (a renderer that lost its state).
     void RepaintAll();
 

@@ -53,11 +53,13 @@ Element* BuildLogoPart(Element* parent, const char* name, const char* picture, R
 
 }  // namespace
 
+// The long-lived components are created in the first frame, after this
+// screen's first paint: the references are taken when the sequence needs them.
 void LoadingScreen::Start() {
-    engine().Fill(prefsManager, uiManager, audioManager);
     StartSequence({
         {0.5f,
          [this] {
+             engine().Fill(prefsManager, uiManager, audioManager);
              if (!prefsManager->wizard) audioManager->intro->Play();
              const bool english = prefsManager->english;
              if (Text* text = loadingText ? loadingText->GetInChildren<Text>() : nullptr)

@@ -50,6 +50,9 @@ AppHarness::AppHarness(Options options) {
     RecorderOf(engine).onEvent = [this](const HeadlessEvent& e) { events.push_back({engine.Time(), e.kind, e.text}); };
     engine.onScreenOpened = [this](const std::string& name) { openings.push_back({name, engine.Time()}); };
     StartApp(engine);
+    // The first frame finishes start-up; the next takes what it asked for
+    // (the version file's answer), before the test acts.
+    loop.Frame();
     loop.Frame();
     if (options.edition >= 0) {
         Deeds()->LoadFromJson(options.edition);

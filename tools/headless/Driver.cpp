@@ -70,6 +70,9 @@ void Driver::Start() {
     RecorderOf(engine).onEvent = [this](const HeadlessEvent& e) { Event(e.kind, e.text); };
     engine.onScreenOpened = [this](const std::string& name) { Event("SCREEN", name); };
     StartApp(engine);
+    // The first frame finishes start-up; the next takes what it asked for
+    // (the version file's answer), before the script's first command.
+    loop.Frame();
     loop.Frame();
 }
 

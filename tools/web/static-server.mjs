@@ -1,14 +1,18 @@
 // A small static file server for the built app, bound to 127.0.0.1. Used by
-// serve.sh, the browser tests and the benchmarks.
+// serve.sh, the browser tests and the benchmarks. Text, code and pictures go
+// out gzip-compressed to a browser that takes it, as a real host sends them.
 //
 //   const server = await startStaticServer({ root: 'build/web/dist', port: 0 });
 //   console.log(server.url);   // http://127.0.0.1:PORT/
 //   await server.close();
-import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+//
+// `onResponse({ path, bytes, start })`, if given, hears of every response:
+// the bytes sent (headers and body) and when its request came (Date.now()).
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -23,11 +27,16 @@ const TYPES = {
   '.woff2': 'font/woff2',
   '.txt': 'text/plain; charset=utf-8',
 };
+// PNG and WOFF2 are compressed already.
+const COMPRESSED = new Set(['.png', '.woff2']);
 
-export async function startStaticServer({ root, port = 0, host = '127.0.0.1' }) {
+export async function startStaticServer({ root, port = 0, host = '127.0.0.1', onResponse = null }) {
   const base = resolve(root);
   const sockets = new Set();
+  // Compressed bodies by file, while the file is unchanged.
+  const gzipped = new Map();
   const server = createServer(async (request, response) => {
+    const start = Date.now();
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405).end();
       return;
@@ -44,22 +53,36 @@ export async function startStaticServer({ root, port = 0, host = '127.0.0.1' }) 
       response.writeHead(403).end();
       return;
     }
+    let body, info;
     try {
-      let info = await stat(file);
+      info = await stat(file);
       if (info.isDirectory()) {
         file = join(file, 'index.html');
         info = await stat(file);
       }
-      response.writeHead(200, {
-        'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-        'Content-Length': info.size,
-        'Cache-Control': 'no-cache',
-      });
-      if (request.method === 'HEAD') response.end();
-      else createReadStream(file).pipe(response);
+      body = await readFile(file);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('Not found');
+      return;
     }
+    const type = extname(file);
+    const headers = { 'Content-Type': TYPES[type] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    if (!COMPRESSED.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      const key = `${file}\n${info.mtimeMs}\n${info.size}`;
+      if (!gzipped.has(file) || gzipped.get(file).key !== key) gzipped.set(file, { key, body: gzipSync(body, { level: 9 }) });
+      body = gzipped.get(file).body;
+      headers['Content-Encoding'] = 'gzip';
+      headers.Vary = 'Accept-Encoding';
+    }
+    headers['Content-Length'] = body.length;
+    if (onResponse) {
+      response.on('finish', () => {
+        const sent = (response._header ? Buffer.byteLength(response._header) : 0) + (request.method === 'HEAD' ? 0 : body.length);
+        onResponse({ path, bytes: sent, start });
+      });
+    }
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : body);
   });
   server.on('connection', (socket) => {
     sockets.add(socket);

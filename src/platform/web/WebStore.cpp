@@ -2,15 +2,14 @@
 
 #include <emscripten.h>
 
+#include <cassert>
 #include <cstdlib>
 
 // Returns a malloc'd copy of the stored text, 0 when nothing is stored, or -1
-// when storage cannot be used at all.
+// when storage cannot be used at all. Nothing is written to find out: a
+// browser that takes no writes says so at the first save.
 EM_JS(int, kt_js_store_load, (), {
     try {
-        const probe = "kotaran.probe";
-        localStorage.setItem(probe, "1");
-        localStorage.removeItem(probe);
         const text = localStorage.getItem("kotaran");
         if (text === null) return 0;
         const size = lengthBytesUTF8(text) + 1;
@@ -33,19 +32,23 @@ EM_JS(int, kt_js_store_save, (const char* text), {
 
 namespace kt {
 
-WebStore::WebStore(LogService& l) : log(l) {
-    int loaded = kt_js_store_load();
-    if (loaded == -1) {
+void WebStore::Load() {
+    assert(!loaded);
+    loaded = true;
+    int stored = kt_js_store_load();
+    if (stored == -1) {
         FallBackToMemory();
         return;
     }
-    if (loaded == 0) return;
-    char* text = reinterpret_cast<char*>(loaded);
+    if (stored == 0) return;
+    char* text = reinterpret_cast<char*>(stored);
     if (!Deserialize(text)) log.Warn("Something wrong with KeyValueStore: stored settings unreadable, starting afresh");
     std::free(text);
 }
 
 void WebStore::Flush() {
+    // A write before the stored settings are read would replace them all.
+    assert(loaded);
     if (inMemory) return;
     if (!kt_js_store_save(Serialize().c_str())) FallBackToMemory();
 }

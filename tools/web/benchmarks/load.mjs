@@ -1,39 +1,103 @@
-// Load: from navigation to the first painted stage, median of 5 cold loads,
-// beside a bare emscripten page built with the same flags.
-import { bench, median, ms, phonePage } from './common.mjs';
+// Load: from navigation to the first applied stage and to the first
+// contentful paint, on a first visit and on a warm one (the service worker in
+// control), and the bytes a first visit moves before its first paint; each at
+// 1x and 4x CPU slowdown, beside a bare emscripten page built with the same
+// flags.
+import { RATES, RUNS, alternate, bench, count, firstFrameMark, kb, phonePage, ratio, ratios, spread } from './common.mjs';
 
-const RUNS = 5;
-
-async function firstPaint(browser, url) {
-  const { context, page } = await phonePage(browser);
-  await page.goto(url, { waitUntil: 'load' });
-  const times = await page.evaluate(async () => {
-    while (performance.getEntriesByName('kotaran-first-frame').length === 0) {
-      await new Promise((done) => setTimeout(done, 5));
-    }
-    const paint = await new Promise((done) => {
-      new PerformanceObserver((list) => {
-        const entry = list.getEntriesByName('first-contentful-paint')[0];
-        if (entry) done(entry.startTime);
-      }).observe({ type: 'paint', buffered: true });
-      setTimeout(() => done(NaN), 5000);
-    });
-    return { applied: performance.getEntriesByName('kotaran-first-frame')[0].startTime, paint };
+// In the page: the first applied stage and the first contentful paint, from
+// navigation, and when the page's own request went out.
+async function paintTimes() {
+  while (performance.getEntriesByName('kotaran-first-frame').length === 0) {
+    await new Promise((done) => setTimeout(done, 5));
+  }
+  const paint = await new Promise((done) => {
+    new PerformanceObserver((list) => {
+      const entry = list.getEntriesByName('first-contentful-paint')[0];
+      if (entry) done(entry.startTime);
+    }).observe({ type: 'paint', buffered: true });
+    setTimeout(() => done(NaN), 5000);
   });
-  await context.close();
-  return times;
+  return {
+    applied: performance.getEntriesByName('kotaran-first-frame')[0].startTime,
+    paint,
+    requestStart: performance.getEntriesByType('navigation')[0].requestStart,
+  };
+}
+
+// What the server sent for requests that came before the first paint: the
+// page's own request came `requestStart` ms after navigation.
+function beforePaint(responses, times) {
+  if (responses.length === 0) return { bytes: NaN, requests: NaN };
+  const paintAt = responses[0].start - times.requestStart + times.paint;
+  const early = responses.filter((r) => r.start <= paintAt);
+  return { bytes: early.reduce((sum, r) => sum + r.bytes, 0), requests: early.length };
+}
+
+async function firstVisit(browser, server, url, rate) {
+  const { context, page } = await phonePage(browser, { rate, serviceWorkers: 'allow' });
+  const responses = [];
+  const listen = (response) => responses.push(response);
+  server.responses.add(listen);
+  try {
+    await page.goto(url, { waitUntil: 'load' });
+    const times = await page.evaluate(paintTimes);
+    return { ...times, ...beforePaint(responses, times) };
+  } finally {
+    server.responses.delete(listen);
+    await context.close();
+  }
+}
+
+// A page that has been visited once: for the app, once its service worker
+// controls it. Each call of `load()` reloads it and measures.
+async function visitedPage(browser, url, rate) {
+  const { context, page } = await phonePage(browser, { rate, serviceWorkers: 'allow' });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(firstFrameMark);
+  await page.evaluate(async () => {
+    if (!('serviceWorker' in navigator) || !(await navigator.serviceWorker.getRegistration())) return;
+    await navigator.serviceWorker.ready;
+    if (navigator.serviceWorker.controller) return;
+    await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
+  });
+  return {
+    async load() {
+      await page.reload({ waitUntil: 'load' });
+      return page.evaluate(paintTimes);
+    },
+    close: () => context.close(),
+  };
+}
+
+function report(label, app, bare, goal) {
+  console.log(`load:   ${label.padEnd(22)} app ${spread(app)}  bare ${spread(bare)}  ratio ${spread(ratios(app, bare), ratio)}${goal}`);
 }
 
 await bench('load', async (browser, server) => {
-  const app = [], bare = [];
-  for (let i = 0; i < RUNS; i++) {
-    app.push(await firstPaint(browser, `${server.url}dist/`));
-    bare.push(await firstPaint(browser, `${server.url}bench/hello.html`));
+  const appUrl = `${server.url}dist/`, bareUrl = `${server.url}bench/hello.html`;
+  for (const rate of RATES) {
+    const [app, bare] = await alternate([
+      () => firstVisit(browser, server, appUrl, rate),
+      () => firstVisit(browser, server, bareUrl, rate),
+    ]);
+    console.log(`load: first visit, ${rate}x CPU, ${RUNS} runs alternating with the bare page (median [quartiles])`);
+    report('first stage applied', app.map((t) => t.applied), bare.map((t) => t.applied), ' (goal <= 1.3, aim 1.1)');
+    report('first contentful paint', app.map((t) => t.paint), bare.map((t) => t.paint), ' (goal <= 1.3, aim 1.1)');
+    const requests = (runs) => spread(runs.map((t) => t.requests), count);
+    console.log(`load:   ${'before first paint'.padEnd(22)} app ${spread(app.map((t) => t.bytes), kb)} in ${requests(app)} requests` +
+      `  bare ${spread(bare.map((t) => t.bytes), kb)} in ${requests(bare)} (goal <= 300 KB, aim 200 KB)`);
+
+    const appPage = await visitedPage(browser, appUrl, rate);
+    const barePage = await visitedPage(browser, bareUrl, rate);
+    try {
+      const [warmApp, warmBare] = await alternate([() => appPage.load(), () => barePage.load()]);
+      console.log(`load: warm visit (the app's service worker in control), ${rate}x CPU, ${RUNS} runs alternating`);
+      report('first stage applied', warmApp.map((t) => t.applied), warmBare.map((t) => t.applied), '');
+      report('first contentful paint', warmApp.map((t) => t.paint), warmBare.map((t) => t.paint), '');
+    } finally {
+      await appPage.close();
+      await barePage.close();
+    }
   }
-  const appPaint = median(app.map((t) => t.paint)), barePaint = median(bare.map((t) => t.paint));
-  const appApplied = median(app.map((t) => t.applied)), bareApplied = median(bare.map((t) => t.applied));
-  console.log(`load: first contentful paint, median of ${RUNS}: app ${ms(appPaint)}, bare page ${ms(barePaint)}, ` +
-    `ratio ${(appPaint / barePaint).toFixed(2)} (target <= 1.3)`);
-  console.log(`load: first stage applied, median of ${RUNS}: app ${ms(appApplied)}, bare page ${ms(bareApplied)}, ` +
-    `ratio ${(appApplied / bareApplied).toFixed(2)}`);
 });
