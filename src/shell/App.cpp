@@ -7,6 +7,7 @@
 #include "../platform/Image.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"
+#include "../setup/SetupTemplates.h"
 #include "../xcards/XCardTemplates.h"
 #include "AudioManager.h"
 #include "CueSynth.h"
@@ -52,6 +53,7 @@ void StartApp(kt::Engine& engine) {
     RegisterStartupScreens(engine);
     RegisterEconomyTemplates(engine);
     RegisterXCardTemplates(engine);
+    RegisterSetupTemplates(engine);
     RegisterShellScreens(engine);
     engine.Build(engine.PersistentRoot(), "App", BuildPersistent);
 

@@ -121,6 +121,8 @@ public:
     void KotaranSelected(int version);
     void NormalPlay();
     void PlayerNum(int play);
+    // Seconds from a player-count tap to the mode selection's page turn.
+    static float PageTurnDelay(int play);
     void OpenNext(int childToClose, int childToOpen, float delayDur);
     void OpenPrevious(int childToClose, int childToOpen, float delayDur);
     void OpenLink();
