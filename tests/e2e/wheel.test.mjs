@@ -26,18 +26,13 @@ async function advanceUntil(app, name, seconds) {
   return app.isShown(name);
 }
 
-// From the selection screen (through the mode selection, where the app has
-// one) and the edition's animation to the Game screen.
+// From the selection screen through the mode selection and the edition's
+// animation to the Game screen.
 async function reachGame(app, edition) {
   if (!(await advanceUntil(app, edition, 40))) return false;
   await app.advance(14);  // the first visit's entrance plays behind a cover
   await app.tap(edition);
-  await app.advance(1);
-  if (await app.isShown('2')) {
-    await app.tap('2');
-    await app.advance(4);
-  }
-  if (await app.isShown('NormalPlay')) await app.tap('NormalPlay');
+  await app.normalPlay();
   return advanceUntil(app, 'colorButtonsParent', 60);
 }
 

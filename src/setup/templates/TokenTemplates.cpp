@@ -43,7 +43,7 @@ std::vector<kt::Vec2> Arc() {
     std::vector<kt::Vec2> out;
     for (int i = 0; i < 6; ++i) {
         const float a = (-75.0f + 30.0f * i) * 3.14159265f / 180.0f;
-        out.push_back({580 + 480 * std::sin(a), 620 + 480 * std::cos(a)});
+        out.push_back({580 + 420 * std::sin(a), 620 + 420 * std::cos(a)});
     }
     return out;
 }
