@@ -18,11 +18,7 @@
 using kt::Element;
 
 void FastGame::Awake() {
-    jsonLoad = engine().FindObject<JsonLoad>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    sceneLoader = engine().FindObject<SceneLoader>();
-    prefabManager = engine().FindObject<PrefabManager>();
-    audioManager = engine().FindObject<AudioManager>();
+    engine().Fill(jsonLoad, prefsManager, sceneLoader, prefabManager, audioManager);
 }
 
 // The count comes from the panel's buttons (2 to 6); the hands never outgrow

@@ -23,6 +23,8 @@ class SceneLoader;
 
 class FastGame : public kt::Component {
 public:
+    // One panel at a time: its summary finds it.
+    static constexpr bool kFindable = true;
     static constexpr int kMaxPlayers = 6;
     static constexpr int kMaxCards = 4;
     // Only the ordinary lands, slots 0 to 21, are dealt.

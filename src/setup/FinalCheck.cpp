@@ -21,9 +21,7 @@ bool NeedsDarkLabel(const std::string& token) {
 }  // namespace
 
 void FinalCheck::Awake() {
-    fastGame = engine().FindObject<FastGame>();
-    prefabManager = engine().FindObject<PrefabManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
+    engine().Fill(fastGame, prefabManager, prefsManager);
 }
 
 void FinalCheck::Start() {

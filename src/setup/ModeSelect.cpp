@@ -76,11 +76,7 @@ std::string ModeSelect::HeaderText(bool english, int player) {
 }
 
 void ModeSelect::Awake() {
-    sceneLoader = engine().FindObject<SceneLoader>();
-    prefabManager = engine().FindObject<PrefabManager>();
-    audioManager = engine().FindObject<AudioManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    uiManager = engine().FindObject<UIManager>();
+    engine().Fill(sceneLoader, prefabManager, audioManager, prefsManager, uiManager);
 }
 
 void ModeSelect::Start() {

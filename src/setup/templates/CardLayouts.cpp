@@ -5,7 +5,6 @@
 
 #include "../../platform/Animator.h"
 #include "../../platform/Element.h"
-#include "../../platform/Engine.h"
 #include "DeedCards.h"
 #include "HandLayout.h"
 
@@ -32,7 +31,10 @@ const std::vector<std::vector<Place>> kThree = {
     {{225, 580, 380, 620, -8}, {580, 535, 380, 620, 0}, {935, 580, 380, 620, 8}},
 };
 
-void BuildLayout(Element* root, const std::vector<Place>& places) {
+}  // namespace
+
+void BuildCardLayout(Element* root, int cards, int variant) {
+    const std::vector<Place>& places = (cards == 4 ? kFour : kThree)[variant];
     root->SetLayout(hand_layout::CardsRect());
     auto* anim = root->Add<kt::Animator>();
     kt::Clip& deal = anim->AddClip("Deal", 0.3f + 0.12f * places.size());
@@ -47,13 +49,4 @@ void BuildLayout(Element* root, const std::vector<Place>& places) {
             .AddTrack(name, Prop::Opacity, {{0, 0}, {start, 0}, {start + 0.15f, 1}});
     }
     anim->defaultClip = "Deal";
-}
-
-}  // namespace
-
-void RegisterCardLayouts(kt::Engine& engine) {
-    for (size_t i = 0; i < kFour.size(); ++i)
-        engine.RegisterTemplate("FourCards" + std::to_string(i), [i](Element* root) { BuildLayout(root, kFour[i]); });
-    for (size_t i = 0; i < kThree.size(); ++i)
-        engine.RegisterTemplate("ThreeCards" + std::to_string(i), [i](Element* root) { BuildLayout(root, kThree[i]); });
 }

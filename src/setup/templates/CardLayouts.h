@@ -1,9 +1,10 @@
 #pragma once
 namespace kt {
-class Engine;
+class Element;
 }
 
-// The card layouts of a hand: "FourCards0".."FourCards2" for up to four
-// players and "ThreeCards0".."ThreeCards2" for five or six; child j of a
-// layout is card j.
-void RegisterCardLayouts(kt::Engine& engine);
+// Layout `variant` of a hand of `cards` (4: "FourCards0".."FourCards2" for up
+// to four players, 3: "ThreeCards0".."ThreeCards2" for five or six); child j
+// of a layout is card j.
+constexpr int kCardLayoutVariants = 3;
+void BuildCardLayout(kt::Element* root, int cards, int variant);

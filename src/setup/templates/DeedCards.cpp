@@ -5,7 +5,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 #include "../MoneyText.h"
 
 using kt::Element;
@@ -14,12 +14,6 @@ using kt::RectLayout;
 namespace {
 
 const kt::Color32 kOutline(150, 156, 176);
-const kt::Color32 kMuted(104, 110, 130);
-
-kt::Image* Decor(kt::Image* image) {
-    image->raycastTarget = false;
-    return image;
-}
 
 // The condensed face, so that long town names keep to few lines.
 void Display(kt::Text* label) {
@@ -45,26 +39,26 @@ void SetBand(Element* parent, const TitleDeedLands& deed, const std::string& tow
 
 Element* AddDeedCard(Element* parent, const std::string& name, const RectLayout& at) {
     const float w = at.size.x, h = at.size.y;
-    Element* card = Decor(AddBox(parent, name, at, kOutline, 30))->element;
-    Decor(AddBox(card, "Paper", RectLayout::Fill(5), palette::white, 26));
+    Element* card = AddDecor(parent, name, at, "", kOutline, 30)->element;
+    AddDecor(card, "Paper", RectLayout::Fill(5), "", palette::white, 26);
     const float bandH = h * 0.36f;
-    Element* band = Decor(AddBox(card, "Band", RectLayout::At(w / 2, 20 + bandH / 2, w - 40, bandH), palette::navy, 16))->element;
+    Element* band = AddDecor(card, "Band", RectLayout::At(w / 2, 20 + bandH / 2, w - 40, bandH), "", palette::navy, 16)->element;
     Display(AddLabel(band, "Town", RectLayout::Fill(14), "", 46, palette::white, true));
-    AddLabel(card, "State", RectLayout::At(w / 2, 40 + bandH + 70, w - 50, 120), "", 40, kMuted, true);
-    Decor(AddBox(card, "Rule", RectLayout::At(w / 2, h - 150, w - 90, 4), kOutline));
+    AddLabel(card, "State", RectLayout::At(w / 2, 40 + bandH + 70, w - 50, 120), "", 40, palette::muted, true);
+    AddDecor(card, "Rule", RectLayout::At(w / 2, h - 150, w - 90, 4), "", kOutline);
     AddLabel(card, "Price", RectLayout::At(w / 2, h - 82, w - 40, 100), "", 64, palette::ink, true);
     return card;
 }
 
 void PaintDeedCard(Element* card, const TitleDeedLands& deed) {
     SetBand(card, deed, deed.townName);
-    SetLabel(card, "State", deed.streetName, kMuted);
+    SetLabel(card, "State", deed.streetName, palette::muted);
     SetLabel(card, "Price", "RM " + GroupThousands(deed.purchase), palette::ink);
 }
 
 Element* AddDeedHeader(Element* parent, const std::string& name, const RectLayout& at) {
     Element* header = AddGroup(parent, name, at);
-    Decor(AddBox(header, "Band", RectLayout::Fill(), palette::navy, 14));
+    AddDecor(header, "Band", RectLayout::Fill(), "", palette::navy, 14);
     Display(AddLabel(header, "Town", RectLayout::Fill(10), "", 42, palette::white, true));
     return header;
 }

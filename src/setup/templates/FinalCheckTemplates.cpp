@@ -5,10 +5,9 @@
 
 #include "../../platform/Animator.h"
 #include "../../platform/Element.h"
-#include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 #include "../FinalCheck.h"
 #include "DeedCards.h"
 
@@ -41,6 +40,8 @@ Element* AddIcon(Element* root, int player, int cards, float left, float top) {
     return icon;
 }
 
+}  // namespace
+
 void BuildFinalCheck(Element* root, int players) {
     root->SetLayout(RectLayout::Fill());
     auto* check = root->Add<FinalCheck>();
@@ -62,11 +63,4 @@ void BuildFinalCheck(Element* root, int players) {
         show.AddTrack(icon->name, Prop::Opacity, {{0, 0}, {start, 0}, {start + 0.25f, 1}});
     }
     anim->defaultClip = "Show";
-}
-
-}  // namespace
-
-void RegisterFinalCheckTemplates(kt::Engine& engine) {
-    for (int players = 2; players <= 6; ++players)
-        engine.RegisterTemplate("FinalCheck" + std::to_string(players), [players](Element* root) { BuildFinalCheck(root, players); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 namespace kt {
-class Engine;
+class Element;
 }
 
-// The quick-play summaries "FinalCheck2".."FinalCheck6", one per player count:
+// The quick-play summary of `players` players ("FinalCheck2".."FinalCheck6"):
 // a FinalCheck with one icon per player, laid out two to a row.
-void RegisterFinalCheckTemplates(kt::Engine& engine);
+void BuildFinalCheck(kt::Element* root, int players);

@@ -17,7 +17,7 @@
 #include "../../shell/PrefabManager.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/UIManager.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 #include "../FastGame.h"
 #include "../ModeSelect.h"
 #include "HandLayout.h"
@@ -32,11 +32,6 @@ namespace {
 const kt::Color32 kMoneyGreen(132, 226, 120);
 constexpr float kButtonsY = 2030;  // the row of page buttons at the foot of the frame
 
-kt::Image* Decor(kt::Image* image) {
-    image->raycastTarget = false;
-    return image;
-}
-
 Element* Hidden(Element* e) {
     e->SetActive(false);
     return e;
@@ -45,8 +40,8 @@ Element* Hidden(Element* e) {
 // The frame the pages lie on, with the edition's badge at its head.
 void BuildFrame(Element* root, const std::string& logo) {
     Element* frame = AddBox(root, "Frame", RectLayout::At(621, 1104, 1190, 2160), palette::navy, 60)->element;
-    Decor(AddBox(frame, "Rim", RectLayout::Fill(14), kt::Color32(40, 60, 102), 48));
-    Decor(AddPicture(frame, "EditionLogo", RectLayout::At(595, 150, 420, 210), logo));
+    AddDecor(frame, "Rim", RectLayout::Fill(14), "", kt::Color32(40, 60, 102), 48);
+    AddDecor(frame, "EditionLogo", RectLayout::At(595, 150, 420, 210), logo);
     auto* anim = frame->Add<kt::Animator>();
     anim->AddClip("Open", 0.4f).AddTrack("", Prop::Scale, {{0, 0.92f, Ease::OutBack}, {0.4f, 1}});
     anim->AddClip("Close", 0.5f).AddTrack("", Prop::Scale, {{0, 1, Ease::InQuad}, {0.5f, 0.9f}});
@@ -66,7 +61,7 @@ void BuildCountPage(Element* root, ModeSelect* mode, const std::vector<std::stri
     }
     Element* seatRow = AddGroup(page, "Seats", RectLayout::At(621, 1700, 1080, 170));
     for (size_t i = 0; i < seats.size(); ++i) {
-        Element* seat = Decor(AddPicture(seatRow, "Seat" + std::to_string(i), RectLayout::At(90 + i * 180.0f, 85, 150, 150), seats[i]))->element;
+        Element* seat = AddDecor(seatRow, "Seat" + std::to_string(i), RectLayout::At(90 + i * 180.0f, 85, 150, 150), seats[i])->element;
         seat->SetOpacity(0.3f);
     }
     mode->playerNumCover = Hidden(AddBox(page, "playerNumCover", RectLayout::At(621, 1110, 1100, 680), kt::Color32(0, 0, 0, 0))->element);
@@ -98,7 +93,7 @@ kt::Text* AddModeButton(Element* page, const std::string& name, float y, kt::Col
                         const std::string& icon, const std::string& labelName, std::function<void()> handler) {
     Element* button = AddBox(page, name, RectLayout::At(621, y, 980, 400), fill, 64)->element;
     button->Add<kt::Button>()->Bind(std::move(handler));
-    Decor(AddPicture(button, "Icon", RectLayout::At(190, 200, 250, 250), icon));
+    AddDecor(button, "Icon", RectLayout::At(190, 200, 250, 250), icon);
     return AddLabel(button, labelName, RectLayout::At(620, 200, 660, 300), "", 88, ink, true);
 }
 
@@ -137,14 +132,14 @@ constexpr float kGapY = 494;  // the middle of the gaps' line, from the label's 
 
 kt::Text* AddReminder(Element* parent, const ReminderLook& look) {
     Element* group = Hidden(AddGroup(parent, look.parent, RectLayout::Fill()));
-    Decor(AddBox(group, "Card", RectLayout::At(621, kReminderY, 1150, 900), palette::cream, 48));
+    AddDecor(group, "Card", RectLayout::At(621, kReminderY, 1150, 900), "", palette::cream, 48);
     kt::Text* label = AddLabel(group, look.label, RectLayout::At(621, kReminderY, 1180, kReminderH), "", 60, palette::navy, true);
     // Blanks at the end of a line count, so that the second run keeps its width.
     label->style.wrap = false;
     label->Restyle();
     const float lineY = kReminderY - kReminderH / 2 + kGapY;
-    Decor(AddPicture(group, "Deeds", RectLayout::At(621 + look.deedsX, lineY, 230, 190), "prop_titledeeds"));
-    Decor(AddPicture(group, "Money", RectLayout::At(621 + look.moneyX, lineY, 190, 190), "prop_banknote"));
+    AddDecor(group, "Deeds", RectLayout::At(621 + look.deedsX, lineY, 230, 190), "prop_titledeeds");
+    AddDecor(group, "Money", RectLayout::At(621 + look.moneyX, lineY, 190, 190), "prop_banknote");
     return label;
 }
 
@@ -163,7 +158,7 @@ void BuildReminder(Element* page, ModeSelect* mode) {
     Element* choosing = Hidden(AddGroup(parent, "chosingParent", RectLayout::Fill()));
     AddBox(choosing, "Cover", RectLayout::Fill(), kt::Color32(0, 0, 0, 0));
     mode->chosingParent = choosing;
-    kt::Image* hint = Decor(AddPicture(parent, "reminder", RectLayout::At(621, 1990, 190, 190), "icon_tap", palette::gold));
+    kt::Image* hint = AddDecor(parent, "reminder", RectLayout::At(621, 1990, 190, 190), "icon_tap", palette::gold);
     kt::Clip& bob = hint->element->Add<kt::Animator>()->AddClip("Bob", 1.6f);
     bob.loop = true;
     bob.ambient = "bob";
@@ -184,7 +179,7 @@ void BuildHands(Element* page, ModeSelect* mode, FastGame* game) {
     Element* cards = Hidden(AddGroup(page, "showCardsParent", RectLayout::Fill()));
     game->showCardsParent = cards;
     for (int p = 0; p < FastGame::kMaxPlayers; ++p)
-        Hidden(Decor(AddPicture(cards, "Hand" + std::to_string(p), hand_layout::TokenRect(), ""))->element);
+        Hidden(AddDecor(cards, "Hand" + std::to_string(p), hand_layout::TokenRect(), "")->element);
     mode->collectText = AddLabel(cards, "collectText", RectLayout::At(621, 1690, 900, 80), "", 56, palette::cream, true);
     game->cashBalance = AddLabel(cards, "cashBalance", RectLayout::At(621, 1790, 1000, 120), "", 100, kMoneyGreen, true);
     Element* next = AddPicture(cards, "nextPlayerButton", RectLayout::At(621, kButtonsY, 210, 210), "button_nextplayer")->element;
@@ -214,8 +209,8 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
 
     Element* houses = Hidden(AddGroup(page, "buildHouseParent", RectLayout::Fill()));
     mode->buildHouseParent = houses;
-    Decor(AddPicture(houses, "House0", RectLayout::At(451, 680, 320, 320), "prop_house"));
-    Decor(AddPicture(houses, "House1", RectLayout::At(791, 680, 320, 320), "prop_house"));
+    AddDecor(houses, "House0", RectLayout::At(451, 680, 320, 320), "prop_house");
+    AddDecor(houses, "House1", RectLayout::At(791, 680, 320, 320), "prop_house");
     mode->houseText = AddLabel(houses, "houseText", RectLayout::At(621, 1180, 1140, 520), "", 48, palette::white, true);
     mode->houseText->style.lineSpacing = 1.2f;
     mode->houseText->Restyle();
@@ -224,7 +219,7 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
 
     Element* immunity = Hidden(AddGroup(page, "immunityParent", RectLayout::Fill()));
     mode->immunityParent = immunity;
-    Decor(AddPicture(immunity, "Shield", RectLayout::At(621, 640, 340, 340), "prop_shield"));
+    AddDecor(immunity, "Shield", RectLayout::At(621, 640, 340, 340), "prop_shield");
     // Its title's size tag is meant for a small label: the label is drawn
     // small and scaled up, so that both lines and title read at phone size.
     constexpr float kScale = 2.6f;
@@ -249,9 +244,9 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
 
 void BuildModeSelect(Element* root) {
     kt::Engine& engine = root->engine;
-    PrefsManager* prefs = engine.FindObject<PrefsManager>();
-    UIManager* ui = engine.FindObject<UIManager>();
-    PrefabManager* prefabs = engine.FindObject<PrefabManager>();
+    PrefsManager* prefs = engine.Find<PrefsManager>();
+    UIManager* ui = engine.Find<UIManager>();
+    PrefabManager* prefabs = engine.Find<PrefabManager>();
     const int edition = prefs ? prefs->kotaranVersion : 0;
 
     root->SetLayout(RectLayout::Fill());

@@ -7,10 +7,9 @@
 #include "../../platform/Animator.h"
 #include "../../platform/Button.h"
 #include "../../platform/Element.h"
-#include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 
 using kt::Element;
 using kt::Prop;
@@ -59,13 +58,16 @@ const std::vector<Arrangement>& Arrangements() {
     return all;
 }
 
+}  // namespace
+
 void BuildToken(Element* root) {
     root->SetLayout(RectLayout::Fill());
     root->Add<kt::Image>();
     root->Add<kt::Button>();
 }
 
-void BuildArrangement(Element* root, const Arrangement& a) {
+void BuildTokenArrangement(Element* root, int layout) {
+    const Arrangement& a = Arrangements()[layout];
     root->SetLayout(RectLayout::At(621, kAreaY, kAreaW, kAreaH));
     for (size_t i = 0; i < a.slots.size(); ++i) {
         Element* slot = AddGroup(root, "Slot" + std::to_string(i), RectLayout::At(a.slots[i].x, a.slots[i].y, kSlot, kSlot));
@@ -79,13 +81,4 @@ void BuildArrangement(Element* root, const Arrangement& a) {
     header->style.lineSpacing = 1.1f;
     header->Restyle();
     header->element->SetActive(false);
-}
-
-}  // namespace
-
-void RegisterTokenTemplates(kt::Engine& engine) {
-    for (int i = 0; i < 6; ++i) engine.RegisterTemplate("Token" + std::to_string(i), BuildToken);
-    const auto& all = Arrangements();
-    for (size_t i = 0; i < all.size(); ++i)
-        engine.RegisterTemplate("TokenPos" + std::to_string(i), [&all, i](Element* root) { BuildArrangement(root, all[i]); });
 }

@@ -1,9 +1,12 @@
 #pragma once
 namespace kt {
-class Engine;
+class Element;
 }
 
-// The six token buttons "Token0".."Token5" (their pictures are set when they
-// are placed) and the five arrangements "TokenPos0".."TokenPos4": six hidden
-// slots as children 0 to 5, the hidden header label as child 6.
-void RegisterTokenTemplates(kt::Engine& engine);
+// A token button ("Token0".."Token5"); its picture is set when it is placed.
+void BuildToken(kt::Element* root);
+
+// Arrangement `layout` of the token choice ("TokenPos0".."TokenPos4"): six
+// hidden slots as children 0 to 5, the hidden header label as child 6.
+constexpr int kTokenArrangements = 5;
+void BuildTokenArrangement(kt::Element* root, int layout);
