@@ -40,15 +40,20 @@ const Pair kImmunity{
     "<color=\"#EE2732\"><size=23>Pusingan Immuniti</size></color>\nSetiap pemain TIDAK akan mendapat "
     "apa-apa\nfaedah atau penalti untuk pusingan\npertama sehingga dia melalui petak 'MULA'"};
 
-// The runs of blanks leave room for the pictures of title deeds and bank notes.
-const char* kReminderEngHead =
-    "<color=red><size=80>IN THE NEXT SCREEN</size></color>\nEach player collects\n\na few                  & some  "
-    "            \n\nthat totals RM<color=green><size=90>";
-const char* kReminderEngTail = "</size></color> in value\ndetermined by the app";
-const char* kReminderBMHead =
-    "<color=red><size=70>DI SKRIN SETERUSNYA</size></color>\nSetiap pemain menerima\n\nbeberapa                    & "
-    "sejumlah               \n\nyang bernilai RM<color=green><size=80>";
-const char* kReminderBMTail = "</size></color>\nditentukan dalam aplikasi";
+// The sentence "a few ... & some ..." leaves room in its runs of blanks for
+// the pictures of title deeds and bank notes.
+std::string Blanks(size_t n) { return std::string(n, ' '); }
+
+std::string ReminderEng(const std::string& amount) {
+    return "<color=red><size=80>IN THE NEXT SCREEN</size></color>\nEach player collects\n\na few" + Blanks(18) + "& some" +
+           Blanks(14) + "\n\nthat totals RM<color=green><size=90>" + amount + "</size></color> in value\ndetermined by the app";
+}
+
+std::string ReminderBM(const std::string& amount) {
+    return "<color=red><size=70>DI SKRIN SETERUSNYA</size></color>\nSetiap pemain menerima\n\nbeberapa" + Blanks(20) +
+           "& sejumlah" + Blanks(15) + "\n\nyang bernilai RM<color=green><size=80>" + amount +
+           "</size></color>\nditentukan dalam aplikasi";
+}
 
 void Show(const kt::Ref<Element>& e, bool on) {
     if (e) e->SetActive(on);
@@ -67,7 +72,7 @@ void SwitchOffAnimator(const kt::Ref<Element>& e) {
 
 std::string ModeSelect::ReminderText(bool english, int num) {
     const std::string amount = num < 5 ? "15,000" : "10,000";
-    return english ? kReminderEngHead + amount + kReminderEngTail : kReminderBMHead + amount + kReminderBMTail;
+    return english ? ReminderEng(amount) : ReminderBM(amount);
 }
 
 std::string ModeSelect::HeaderText(bool english, int player) {
