@@ -58,14 +58,12 @@ void BuildNewsScreen(Element* root, int index, bool english) {
     Element* live = AddPicture(frame, "Live", RectLayout::At(english ? 130 : 170, 70, english ? 180 : 260, 76), "",
                                kNewsRed, 12)->element;
     Text* liveLabel = AddLabel(live, "Label", RectLayout::Fill(), english ? "LIVE" : "LANGSUNG", 42, kPaper, true);
-    liveLabel->style.wrap = false;
-    liveLabel->Restyle();
+    liveLabel->SetWrap(false);
 
     Element* bar = AddPicture(root, "BreakingBar", RectLayout::At(621, 1340, 1180, 130), "", kNewsRed, 10)->element;
     Text* breaking = AddLabel(bar, "Label", RectLayout::Fill(), english ? "BREAKING NEWS" : "BERITA TERKINI", 72,
                               kPaper, true);
-    breaking->style.font = 1;
-    breaking->Restyle();
+    breaking->SetFont(1);
 
     Element* headline = AddPicture(root, "HeadlineBar", RectLayout::At(621, 1540, 1180, 240), "", kPaper, 16)->element;
     AddLabel(headline, "Headline", RectLayout::Fill(24), english ? kHeadlineEng[index] : kHeadlineBM[index], 58, kInk,

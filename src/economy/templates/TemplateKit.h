@@ -21,10 +21,9 @@ inline kt::Text* AddLabel(kt::Element* parent, const std::string& name, const kt
     kt::Element* e = parent->AddChild(name);
     e->SetLayout(at);
     auto* label = e->Add<kt::Text>(text, size);
-    label->style.color = color;
-    label->style.bold = bold;
-    label->style.align = align;
-    label->Restyle();
+    label->SetColor(color);
+    label->SetBold(bold);
+    label->SetAlign(align);
     return label;
 }
 

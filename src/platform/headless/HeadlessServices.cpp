@@ -81,7 +81,9 @@ void FileStore::Flush() {
 }
 
 HeadlessRecorder& RecorderOf(Engine& engine) {
-    return static_cast<HeadlessLog*>(engine.services.log.get())->own;
+    auto* log = dynamic_cast<HeadlessLog*>(engine.services.log.get());
+    KT_ASSERT(log, "a recorder only exists on the headless services");
+    return log->own;
 }
 
 }  // namespace kt
