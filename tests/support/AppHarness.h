@@ -37,7 +37,7 @@ public:
         std::vector<Stored> stored;
         uint64_t seed = 1;
         int edition = -1;   // chosen before `start` opens; -1 chooses none
-        std::string start;  // "" runs the start-up flow; else the screen to open at once
+        std::string start = "";  // "" runs the start-up flow; else the screen to open at once
     };
     explicit AppHarness(Options options);
     AppHarness() : AppHarness(Options{}) {}
