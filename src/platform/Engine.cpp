@@ -58,7 +58,9 @@ void Engine::OnComponentAttached(Component* c) {
         pendingAwake.push_back(c);
         return;
     }
+    ++dispatchDepth;
     AwakeAndQueueStart({c});
+    --dispatchDepth;
     if (dispatchDepth == 0) Settle();
 }
 

@@ -91,3 +91,36 @@ TEST(Component, SequenceStopsOnceAnAncestorIsBeingDestroyed) {
         EXPECT_EQ(engine.ScreenRoot()->ChildCount(), 0);
     }
 }
+
+// A component may destroy its own element from any of its life calls, even
+// when it was added outside any engine step: the destruction waits for the
+// call to return.
+TEST(Component, DestroyingItsOwnElementFromALifeCallWaitsForTheCall) {
+    enum When { InAwake, InOnEnable, InStart };
+    struct SelfDestroyer : Component {
+        When when;
+        std::vector<std::string>& log;
+        SelfDestroyer(When w, std::vector<std::string>& l) : when(w), log(l) {}
+        void Finish(When at, const char* what) {
+            if (when != at) return;
+            engine().Destroy(element);
+            log.push_back(std::string(what) + (element->BeingDestroyed() ? " waits" : " gone"));
+        }
+        void Awake() override { Finish(InAwake, "awake"); }
+        void OnEnable() override { Finish(InOnEnable, "enable"); }
+        void Start() override { Finish(InStart, "start"); }
+    };
+    const std::vector<std::pair<When, const char*>> cases = {
+        {InAwake, "awake waits"}, {InOnEnable, "enable waits"}, {InStart, "start waits"}};
+    for (const auto& [when, expected] : cases) {
+        SCOPED_TRACE(expected);
+        Engine engine;
+        std::vector<std::string> log;
+        Element* doomed = engine.ScreenRoot()->AddChild("Doomed");
+        Ref<Element> ref(doomed);
+        doomed->Add<SelfDestroyer>(when, log);
+        EXPECT_FALSE(ref);
+        EXPECT_EQ(log, (std::vector<std::string>{expected}));
+        EXPECT_EQ(engine.ScreenRoot()->ChildCount(), 0);
+    }
+}
