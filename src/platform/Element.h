@@ -102,7 +102,7 @@ public:
     T* Add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), T::kFindable ? &typeid(T) : nullptr);
         return raw;
     }
     template <class T>
@@ -138,7 +138,7 @@ private:
     friend class Engine;
     friend class Component;
     void MarkDirty(uint32_t bits);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, const std::type_info* findAs);
     void NotifyActivation(bool nowActive);
     bool activeSelf = true;
     RectLayout layout;

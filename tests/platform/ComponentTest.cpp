@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
@@ -26,7 +27,7 @@ TEST(Component, PerFrameStepsStartAndStopWhenSwitched) {
             if (++updates == stopAfter) SetPerFrame(false);
         }
     };
-    Engine engine;
+    Engine engine{HeadlessServices()};
     auto* fromAwake = engine.ScreenRoot()->AddChild("A")->Add<Counted>();
     auto* later = engine.ScreenRoot()->AddChild("B")->Add<Plain>();
     struct Late : Component {
@@ -80,7 +81,7 @@ TEST(Component, SequenceStopsOnceAnAncestorIsBeingDestroyed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine engine;
+        Engine engine{HeadlessServices()};
         HeadlessLoop loop(engine);
         Element* panel = engine.ScreenRoot()->AddChild("Panel");
         auto* child = panel->AddChild("Body")->AddChild("Face")->Add<Plain>();
@@ -114,7 +115,7 @@ TEST(Component, DestroyingItsOwnElementFromALifeCallWaitsForTheCall) {
         {InAwake, "awake waits"}, {InOnEnable, "enable waits"}, {InStart, "start waits"}};
     for (const auto& [when, expected] : cases) {
         SCOPED_TRACE(expected);
-        Engine engine;
+        Engine engine{HeadlessServices()};
         std::vector<std::string> log;
         Element* doomed = engine.ScreenRoot()->AddChild("Doomed");
         Ref<Element> ref(doomed);

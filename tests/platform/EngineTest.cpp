@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/GridLayout.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
@@ -16,7 +17,7 @@ struct Plain : Component {};
 }  // namespace
 
 TEST(Engine, TwoEnginesInOneProcessDispatchIndependently) {
-    Engine first, second;
+    Engine first{HeadlessServices()}, second{HeadlessServices()};
     HeadlessLoop loop(first);
     second.RegisterScreen("Other", [](Element* root) { root->AddChild("Built"); });
     Ref<Element> doomed(second.ScreenRoot()->AddChild("Doomed"));
@@ -50,7 +51,7 @@ TEST(Engine, ZeroScaleGivesChildrenEmptyFiniteRectangles) {
     for (const Case& c : cases) {
         for (Vec2 scale : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) {
             SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale.x) + "," + std::to_string(scale.y));
-            Engine engine;
+            Engine engine{HeadlessServices()};
             Element* panel = engine.ScreenRoot()->AddChild("Panel");
             panel->SetLayout(RectLayout::At(621, 1104, 1000, 800));
             c.arrange(panel);
@@ -84,13 +85,13 @@ TEST(Engine, BrokenInvariantsStopADebugBuild) {
     };
     EXPECT_DEBUG_DEATH(
         {
-            Engine engine;
+            Engine engine{HeadlessServices()};
             engine.ScreenRoot()->AddChild("First")->Add<Breeder>();
         },
         "did not settle");
     EXPECT_DEBUG_DEATH(
         {
-            Engine engine;
+            Engine engine{HeadlessServices()};
             engine.StageRoot()->SetParent(engine.ScreenRoot());
         },
         "stage root cannot move");

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
@@ -46,7 +47,7 @@ TEST(Text, EveryStyleChangeReachesTheRenderer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StyleSink sink;
-        Engine engine;
+        Engine engine{HeadlessServices()};
         HeadlessLoop loop(engine);
         engine.SetRenderSink(&sink);
         Text* label = engine.ScreenRoot()->AddChild("Label")->Add<Text>("SALARY", 60);
