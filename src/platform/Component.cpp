@@ -36,6 +36,12 @@ void Component::MarkDirty(uint32_t bits) {
     if (element) element->MarkDirty(bits);
 }
 
+double Component::TimeToInvoke(const std::string& name) const {
+    double due = engine().scheduler.DueTime(this, name);
+    if (due < 0) return -1;
+    return due > engine().Time() ? due - engine().Time() : 0;
+}
+
 void Component::StartSequence(std::vector<SequenceStep> steps) {
     if (steps.empty()) return;
     auto shared = std::make_shared<std::vector<SequenceStep>>(std::move(steps));

@@ -15,6 +15,7 @@ namespace kt {
 
 Engine::Engine(Services s) : services(std::move(s)), nullSink(std::make_unique<RenderSink>()) {
     services.http->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
+    services.device->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     sink = nullSink.get();
     scheduler.onRun = [this](const Component* owner, const std::function<void()>& fn) {
         if (owner && owner->element->BeingDestroyed()) return;

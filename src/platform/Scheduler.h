@@ -40,6 +40,9 @@ public:
     void CancelEverything(Component* owner);
     bool IsPending(const Component* owner, const std::string& name) const;
     bool IsPending(const Component* owner) const;
+    // When the owner's named call is next due (the earliest, if several), or
+    // a negative number when none is pending.
+    double DueTime(const Component* owner, const std::string& name) const;
 
     // Runs each due call through `onRun` with its owner (the engine may skip
     // it, and settles after each one); without `onRun` calls run directly.
