@@ -98,7 +98,9 @@ TEST(FastGameTest, DealHandsOutDistinctLandsInDrawingOrderAndEvensTheTotals) {
             ASSERT_EQ(static_cast<int>(deal->finalCashBalance.size()), p + 1);
             EXPECT_EQ(deal->finalCashBalance[p], line);
             ASSERT_TRUE(app.Tap("nextPlayerButton"));
-            if (p + 1 < players) EXPECT_FALSE(hand->ActiveSelf()) << "the next player sees no other hand";
+            if (p + 1 < players) {
+                EXPECT_FALSE(hand->ActiveSelf()) << "the next player sees no other hand";
+            }
         }
     }
 }

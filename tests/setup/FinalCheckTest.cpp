@@ -68,7 +68,7 @@ TEST(FinalCheckTest, LightTokensGetAnOpaqueBlackPositionLabel) {
         // The summary reads the players' tokens from their hands.
         app.Deal()->showCardsParent->Child(0)->Get<kt::Image>()->SetPicture(c.token);
         ASSERT_TRUE(app.Tap("nextPlayerButton"));
-        const kt::Color32 first = Label(Summary(app)->playerIcons[0]->FindChild("Position"))->style.color;
+        const kt::Color32 first = Label(Summary(app)->playerIcons[0]->FindChild("Position"))->Style().color;
         if (c.black)
             EXPECT_EQ(first, kt::Color32(0, 0, 0, 255));
         else

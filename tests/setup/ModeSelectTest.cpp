@@ -323,6 +323,8 @@ TEST(ModeSelectTest, FiveOrSixPlayersShortenTheXCardGaps) {
             EXPECT_LE(gap, c.maxGap);
             shortest = std::min(shortest, gap);
         }
-        if (c.players >= 5) EXPECT_LT(shortest, 180) << c.players << " players";
+        if (c.players >= 5) {
+            EXPECT_LT(shortest, 180) << c.players << " players";
+        }
     }
 }

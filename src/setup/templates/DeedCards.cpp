@@ -17,8 +17,7 @@ const kt::Color32 kOutline(150, 156, 176);
 
 // The condensed face, so that long town names keep to few lines.
 void Display(kt::Text* label) {
-    label->style.font = 1;
-    label->Restyle();
+    label->SetFont(1);
 }
 
 void SetLabel(Element* parent, const std::string& name, const std::string& text, kt::Color32 color) {

@@ -135,8 +135,7 @@ kt::Text* AddReminder(Element* parent, const ReminderLook& look) {
     AddDecor(group, "Card", RectLayout::At(621, kReminderY, 1150, 900), "", palette::cream, 48);
     kt::Text* label = AddLabel(group, look.label, RectLayout::At(621, kReminderY, 1180, kReminderH), "", 60, palette::navy, true);
     // Blanks at the end of a line count, so that the second run keeps its width.
-    label->style.wrap = false;
-    label->Restyle();
+    label->SetWrap(false);
     const float lineY = kReminderY - kReminderH / 2 + kGapY;
     AddDecor(group, "Deeds", RectLayout::At(621 + look.deedsX, lineY, 230, 190), "prop_titledeeds");
     AddDecor(group, "Money", RectLayout::At(621 + look.moneyX, lineY, 190, 190), "prop_banknote");
@@ -212,8 +211,7 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
     AddDecor(houses, "House0", RectLayout::At(451, 680, 320, 320), "prop_house");
     AddDecor(houses, "House1", RectLayout::At(791, 680, 320, 320), "prop_house");
     mode->houseText = AddLabel(houses, "houseText", RectLayout::At(621, 1180, 1140, 520), "", 48, palette::white, true);
-    mode->houseText->style.lineSpacing = 1.2f;
-    mode->houseText->Restyle();
+    mode->houseText->SetLineSpacing(1.2f);
     AddPageButton(houses, "FromHouse", 202, "icon_back", palette::teal, [mode] { mode->FromHouse(); });
     AddPageButton(houses, "ToImmunity", 1040, "icon_next", palette::teal, [mode] { mode->ToImmunity(); });
 
@@ -226,8 +224,7 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
     RectLayout at = RectLayout::At(621, 1170, 1170 / kScale, 560 / kScale);
     at.scale = kt::Vec2(kScale, kScale);
     mode->immunityText = AddLabel(immunity, "immunityText", at, "", 19, palette::white, true);
-    mode->immunityText->style.lineSpacing = 1.2f;
-    mode->immunityText->Restyle();
+    mode->immunityText->SetLineSpacing(1.2f);
     mode->turnReminderText1 = AddLabel(immunity, "turnReminderText1", RectLayout::At(621, 1560, 1100, 80), "", 60, palette::gold, true);
     mode->turnReminderTurnText2 =
         AddLabel(immunity, "turnReminderTurnText2", RectLayout::At(621, 1645, 1100, 80), "", 60, palette::gold, true);

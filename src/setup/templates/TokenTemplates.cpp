@@ -78,7 +78,6 @@ void BuildTokenArrangement(Element* root, int layout) {
     }
     kt::Text* header = AddLabel(root, "selectTokenText", RectLayout::At(a.header.x, a.header.y, a.headerW, 260), "",
                                 a.headerSize, palette::gold, true);
-    header->style.lineSpacing = 1.1f;
-    header->Restyle();
+    header->SetLineSpacing(1.1f);
     header->element->SetActive(false);
 }
