@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "../calculators/CalculatorTemplates.h"
 #include "../economy/EconomyTemplates.h"
 #include "../economy/JsonLoad.h"
 #include "../platform/Animator.h"
@@ -51,6 +52,7 @@ void StartApp(kt::Engine& engine) {
     engine.Audio().clipProvider = SynthesizeCue;
     RegisterStartupScreens(engine);
     RegisterEconomyTemplates(engine);
+    RegisterCalculatorTemplates(engine);
     RegisterXCardTemplates(engine);
     RegisterShellScreens(engine);
     engine.Build(engine.PersistentRoot(), "App", BuildPersistent);
