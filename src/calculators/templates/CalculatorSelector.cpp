@@ -29,22 +29,24 @@ kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color3
 
 Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
     Element* selector = AddBox(parent, "calculatorSelector", RectLayout::Fill(), palette::shade)->element;
-    Element* body = AddBox(selector, "Body", RectLayout::At(621, 1150, 900, 900), palette::cream, 48)->element;
+    Element* body = AddBox(selector, "Body", RectLayout::At(621, 1120, 900, 860), palette::cream, 48)->element;
     kt::Ref<Element> self(selector);
-    scene->mortgageCalcBtnText = AddChoice(body, "ExitScene", 330, palette::red, "icon_exit", [scene, self] {
+    scene->mortgageCalcBtnText = AddChoice(body, "ExitScene", 250, palette::red, "icon_exit", [scene, self] {
         // Hidden at once: a second tap must not leave twice.
         if (self) self->SetActive(false);
         scene->ExitScene();
     });
-    scene->endCalcBtnText = AddChoice(body, "EndGameCalc", 690, palette::teal, "icon_calculator",
+    scene->endCalcBtnText = AddChoice(body, "EndGameCalc", 610, palette::teal, "icon_calculator",
                                       [scene] { scene->OpenEndGameCalculator(); });
-    AddIconButton(body, "CloseCalculatorSelection", RectLayout::At(840, 60, 150, 150), "icon_close", palette::navy,
+    // Under the body, clear of the small X card on the right.
+    AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1700, 170, 170), "icon_close", palette::navy,
                   [scene] { scene->CloseCalculatorSelection(); });
 
     auto* anim = selector->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)
         .AddTrack("", kt::Prop::Opacity, {{0, 0}, {0.2f, 1}})
-        .AddTrack("Body", kt::Prop::Scale, {{0, 0.85f, kt::Ease::OutBack}, {0.3f, 1}});
+        .AddTrack("Body", kt::Prop::Scale, {{0, 0.85f, kt::Ease::OutBack}, {0.3f, 1}})
+        .AddTrack("CloseCalculatorSelection", kt::Prop::Scale, {{0, 0.85f, kt::Ease::OutBack}, {0.3f, 1}});
     anim->defaultClip = "Open";
     selector->SetActive(false);
     return selector;
