@@ -31,13 +31,7 @@ constexpr Color32 kBlack{0, 0, 0, 255};
 }  // namespace
 
 void MortgageCalculator::Awake() {
-    Engine& e = engine();
-    audioManager = e.FindObject<AudioManager>();
-    jsonLoad = e.FindObject<JsonLoad>();
-    prefabManager = e.FindObject<PrefabManager>();
-    sceneLoader = e.FindObject<SceneLoader>();
-    uiManager = e.FindObject<UIManager>();
-    prefsManager = e.FindObject<PrefsManager>();
+    engine().Fill(audioManager, jsonLoad, prefabManager, sceneLoader, uiManager, prefsManager);
     if (sceneLoader) sceneLoader->mortCalc = this;
 }
 

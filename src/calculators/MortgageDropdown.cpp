@@ -8,7 +8,7 @@
 
 MortgageDropdown::MortgageDropdown() { perFrame = true; }
 
-void MortgageDropdown::Awake() { audioManager = engine().FindObject<AudioManager>(); }
+void MortgageDropdown::Awake() { engine().Fill(audioManager); }
 
 void MortgageDropdown::Start() {
     container = element->FindChild("Container");

@@ -19,8 +19,6 @@
 class ActionCard;
 class AudioManager;
 class EconManager;
-class EG1;
-class FastGame;
 class JsonLoad;
 class MortgageCalculator;
 class PrefabManager;
@@ -35,6 +33,7 @@ std::string ScreenName(Screens s);
 
 class SceneLoader : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     Screens screens = Screens::Welcome;
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;
@@ -42,7 +41,6 @@ public:
     JsonLoad* kotaranLoader = nullptr;
     UIManager* uiManager = nullptr;
     Wizard* wizard = nullptr;
-    FastGame* fastGame = nullptr;
     ActionCard* actionCard = nullptr;
     kt::Ref<MortgageCalculator> mortCalc;
     kt::Ref<kt::Element> multiOverlay;
@@ -99,7 +97,6 @@ public:
     float soundCountdown = 0;
     bool soundIsRunning = false;
     bool endGame = false;
-    EG1* endGameScr = nullptr;
     kt::Ref<kt::Element> endGameParent;
     kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> calculatorSelector;

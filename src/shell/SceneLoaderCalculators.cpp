@@ -45,7 +45,7 @@ void SceneLoader::ActivateCalculatorSelection() {
     const bool english = prefsManager->english;
     if (mortgageCalcBtnText) mortgageCalcBtnText->Set(english ? "Exit to\nMenu" : "Keluar ke\nMenu");
     if (endCalcBtnText) endCalcBtnText->Set(english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
-    actionCard = engine().FindObject<ActionCard>();
+    actionCard = engine().Find<ActionCard>();
     if (actionCard) {
         if (actionCard->actionCardActive)
             ToggleActionCard();
@@ -93,7 +93,7 @@ void SceneLoader::ActivateMortgageCalc() {
 void SceneLoader::SwitchCalculationOn() {
     ShowCondition();
     calculation = true;
-    if (ActionCard* card = engine().FindObject<ActionCard>()) card->CancelInvoke();
+    if (ActionCard* card = engine().Find<ActionCard>()) card->CancelInvoke();
     MoveCircle();
     if (prefsManager->firstTimeMortgage) {
         SetCalcWizLang();
@@ -105,7 +105,7 @@ void SceneLoader::SwitchCalculationOn() {
 void SceneLoader::RestartActionCard() {
     if (uiManager->actionCard) return;
     restarted = true;
-    if (ActionCard* card = engine().FindObject<ActionCard>()) card->StartCountdown();
+    if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
 }
 
 void SceneLoader::SetCalcWizLang() {

@@ -3,7 +3,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../shell/SceneLoader.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialStep.h"
 #include "CalculatorSection.h"
 

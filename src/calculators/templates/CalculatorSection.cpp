@@ -12,7 +12,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/ScrollView.h"
 #include "../../platform/Text.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 #include "../MortgageCalculator.h"
 #include "../MortgageDropdown.h"
 #include "CheckButton.h"
@@ -29,12 +29,6 @@ const kt::Color32 kHouseGreen(40, 150, 84);
 const kt::Color32 kHotelRed(206, 48, 60);
 const kt::Color32 kButtonBlue(38, 58, 120);
 constexpr float kCentre = kLeft + kWidth / 2;
-
-template <class T>
-T* Decor(T* part) {
-    part->raycastTarget = false;
-    return part;
-}
 
 // A cover that takes the taps of what lies below it, drawn as grey hatching.
 Element* AddBarrier(Element* parent, const std::string& name, float cx, float cy, float w, float h) {
@@ -58,7 +52,7 @@ void AddPictures(Element* parent, int n, const std::string& picture, kt::Color32
                  float step) {
     const float x0 = cx - (n - 1) * step / 2;
     for (int i = 0; i < n; ++i)
-        Decor(AddPicture(parent, picture, RectLayout::At(x0 + i * step, cy, size, size), picture, tint));
+        AddDecor(parent, picture, RectLayout::At(x0 + i * step, cy, size, size), picture, tint);
 }
 
 kt::Text* AddAmount(Element* button, float cy, float size) {
@@ -74,7 +68,7 @@ Element* AddTransaction(Element* parent, MortgageCalculator* calc, int kind, con
                         float cy, float w, float h) {
     Element* button = AddBox(parent, name, RectLayout::At(cx, cy, w, h), kButtonBlue, 30)->element;
     button->Add<kt::Button>([calc, kind] { calc->AddToCalculation(kind); });
-    Decor(AddBox(button, "Highlight", RectLayout::Fill(), MortgageCalculator::invisible, 30));
+    AddDecor(button, "Highlight", RectLayout::Fill(), "", MortgageCalculator::invisible, 30);
     return button;
 }
 
@@ -103,7 +97,7 @@ void BuildTransactions(Element* section, MortgageCalculator* calc) {
 
 // The list of checks: a clipped view over a grid four checks wide, newest first.
 void BuildChecks(Element* section, MortgageCalculator* calc) {
-    Decor(AddBox(section, "CheckTray", RectLayout::At(kCentre, kChecksY, 1110, kChecksH + 20), kt::Color32(234, 237, 245), 30));
+    AddDecor(section, "CheckTray", RectLayout::At(kCentre, kChecksY, 1110, kChecksH + 20), "", kt::Color32(234, 237, 245), 30);
     Element* view = AddBox(section, "CheckList", RectLayout::At(kCentre, kChecksY, 1090, kChecksH), kt::Color32(0, 0, 0, 0))->element;
     view->SetClipChildren(true);
     Element* content = view->AddChild("buttonContentParent");
@@ -130,7 +124,7 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* l
     kt::Text* label = AddLabel(opener->element, "Label", RectLayout::At(118, 65, 180, 110), "", 46, palette::white, true);
     label->style.wrap = false;
     label->Restyle();
-    kt::Image* chevron = Decor(AddPicture(opener->element, "Chevron", RectLayout::At(236, 65, 44, 44), ""));
+    kt::Image* chevron = AddDecor(opener->element, "Chevron", RectLayout::At(236, 65, 44, 44), "");
     chevron->SetSvg(
         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 44 44'><path d='M8 15 L22 30 L36 15' fill='none' "
         "stroke='#ffffff' stroke-width='7' stroke-linecap='round' stroke-linejoin='round'/></svg>");
@@ -149,7 +143,7 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* l
     auto nextRow = [&](int key) {
         y += rowH;
         if (row++ % 2 == 0)
-            Decor(AddBox(box, "Stripe", RectLayout::At(w / 2, y, w - 30, rowH - 6), kt::Color32(243, 245, 250), 14));
+            AddDecor(box, "Stripe", RectLayout::At(w / 2, y, w - 30, rowH - 6), "", kt::Color32(243, 245, 250), 14);
         kt::Text* value = AddLabel(box, "Rent" + std::to_string(key), RectLayout::At(w - 154, y, 240, rowH), "", 48,
                                    palette::ink, true, TextAlign::Right);
         value->style.wrap = false;
@@ -159,8 +153,8 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* l
         nextRow(2 + n);
         for (int i = 0; i < n; ++i) {
             const float x = 52 + i * 60;
-            Decor(AddBox(box, "LandOutline", RectLayout::At(x, y, 50, 50), kt::Color32(150, 156, 176), 10));
-            load->colorChangeList.push_back(Decor(AddBox(box, "Land", RectLayout::At(x, y, 40, 40), palette::white, 7)));
+            AddDecor(box, "LandOutline", RectLayout::At(x, y, 50, 50), "", kt::Color32(150, 156, 176), 10);
+            load->colorChangeList.push_back(AddDecor(box, "Land", RectLayout::At(x, y, 40, 40), "", palette::white, 7));
         }
     }
     if (buildings) {

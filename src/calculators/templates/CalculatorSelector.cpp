@@ -6,7 +6,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../shell/SceneLoader.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -18,7 +18,7 @@ kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color3
                     std::function<void()> handler) {
     Element* button = AddBox(body, name, RectLayout::At(450, cy, 780, 300), fill, 60)->element;
     button->Add<kt::Button>(std::move(handler));
-    AddPicture(button, "Icon", RectLayout::At(130, 150, 140, 140), icon)->raycastTarget = false;
+    AddDecor(button, "Icon", RectLayout::At(130, 150, 140, 140), icon);
     kt::Text* label = AddLabel(button, "Label", RectLayout::At(480, 150, 540, 260), "", 64, palette::white, true);
     label->style.lineSpacing = 1.05f;
     label->Restyle();

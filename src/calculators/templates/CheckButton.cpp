@@ -5,7 +5,7 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -17,9 +17,8 @@ const kt::Color32 kHotelRed(206, 48, 60);
 
 void AddBadge(Element* check, const char* name, kt::Color32 colour, const char* icon, bool count) {
     const float w = count ? 84 : 58;
-    kt::Image* badge = AddBox(check, name, RectLayout::At(kCheckW - 8 - w / 2, 38, w, 58), colour, 29);
-    badge->raycastTarget = false;
-    AddPicture(badge->element, "Icon", RectLayout::At(count ? 25 : 29, 29, 36, 36), icon)->raycastTarget = false;
+    kt::Image* badge = AddDecor(check, name, RectLayout::At(kCheckW - 8 - w / 2, 38, w, 58), "", colour, 29);
+    AddDecor(badge->element, "Icon", RectLayout::At(count ? 25 : 29, 29, 36, 36), icon);
     if (count) AddLabel(badge->element, "Count", RectLayout::At(62, 29, 36, 58), "", 40, palette::white, true);
     badge->element->SetActive(false);
 }

@@ -4,7 +4,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 
 using kt::RectLayout;
 

@@ -5,7 +5,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../shell/SceneLoader.h"
-#include "../../shell/screens/ScreenKit.h"
+#include "../../shell/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -15,7 +15,7 @@ Element* BuildRemovalDialog(Element* parent, SceneLoader* scene) {
     Element* bar = AddBox(dialog, "QuestionBar", RectLayout::At(621, 1104, 900, 820), palette::navy, 48)->element;
     AddLabel(bar, "Question", RectLayout::At(450, 130, 820, 150), "Remove?", 84, palette::white, true);
     // A tray behind the copy of the check (which the holder shows at 1.3 times).
-    AddBox(bar, "Tray", RectLayout::At(450, 396, 400, 260), palette::cream, 40)->raycastTarget = false;
+    AddDecor(bar, "Tray", RectLayout::At(450, 396, 400, 260), "", palette::cream, 40);
     AddGroup(dialog, "Parent", RectLayout::At(621, 1090, 300, 190));
     scene->yesButton = AddTextButton(dialog, "yesButton", RectLayout::At(406, 1380, 360, 150), "YES", palette::red,
                                      palette::white, nullptr);
