@@ -67,8 +67,7 @@ TEST(MortgageCalculator, AmountsHalveTruncateAndRoundToTens) {
 
 TEST(MortgageCalculator, APanelShowsItsSixAmountsAndItsLandsUnderBothBarriers) {
     CalcHarness game;
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
     MortgageCalculator* calc = game.Calc();
     // SIBU: mortgage 375 shown as 380, house 350, a fifth of the hotel 350.
     EXPECT_EQ(calc->finalValues, (std::vector<int>{380, 180, 350, 530, 700, 880}));
@@ -95,8 +94,7 @@ TEST(MortgageCalculator, LandsLieInTheirGridAndMoreThanThreeTakeSmallCells) {
     };
     for (const Case& c : {Case{kBrownWheel, 340, 150}, Case{kBlueWheel, 340, 150}, Case{kPlantations, 250, 60}}) {
         CalcHarness game;
-        ASSERT_TRUE(game.TapCalculatorButton());
-        ASSERT_TRUE(game.OpenColour(c.wheel));
+        ASSERT_TRUE(game.StartCalculation(c.wheel));
         auto* grid = game.Calc()->cityNameParent->Get<kt::GridLayout>();
         EXPECT_EQ(grid->cellSize.x, c.w) << c.wheel;
         EXPECT_EQ(grid->cellSize.y, c.h) << c.wheel;
@@ -114,8 +112,7 @@ TEST(MortgageCalculator, OneMortgageAndOneSalePerLand) {
     const Case cases[] = {{Kind::kMortgage, true, false}, {Kind::kSellHouse2, false, true}, {Kind::kSellHotel, false, true}};
     for (const Case& c : cases) {
         CalcHarness game;
-        ASSERT_TRUE(game.TapCalculatorButton());
-        ASSERT_TRUE(game.OpenColour(kBlueWheel));
+        ASSERT_TRUE(game.StartCalculation(kBlueWheel));
         ASSERT_TRUE(game.TapLand(3));
         MortgageCalculator* calc = game.Calc();
         EXPECT_FALSE(Shown(calc->mortgageBarrier));
@@ -137,11 +134,9 @@ TEST(MortgageCalculator, OneMortgageAndOneSalePerLand) {
 
 TEST(MortgageCalculator, ChoosingLandsBackAndForthShowsEachLandsEntries) {
     CalcHarness game;
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
     MortgageCalculator* calc = game.Calc();
-    ASSERT_TRUE(game.TapLand(3));
-    ASSERT_TRUE(game.TapKind(Kind::kMortgage));
+    ASSERT_TRUE(game.Make(3, Kind::kMortgage));
 
     ASSERT_TRUE(game.TapLand(4));
     EXPECT_EQ(calc->activeCityIndex, 4);
@@ -168,14 +163,10 @@ TEST(MortgageCalculator, ChoosingLandsBackAndForthShowsEachLandsEntries) {
 
 TEST(MortgageCalculator, ChecksAreNewestFirstWithBadgesAndTheTotalFollows) {
     CalcHarness game;
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
-    ASSERT_TRUE(game.TapLand(3));
-    ASSERT_TRUE(game.TapKind(Kind::kMortgage));
-    ASSERT_TRUE(game.TapLand(5));
-    ASSERT_TRUE(game.TapKind(Kind::kSellHouse3));
-    ASSERT_TRUE(game.TapLand(4));
-    ASSERT_TRUE(game.TapKind(Kind::kSellHotel));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.Make(3, Kind::kMortgage));
+    ASSERT_TRUE(game.Make(5, Kind::kSellHouse3));
+    ASSERT_TRUE(game.Make(4, Kind::kSellHotel));
     EXPECT_EQ(game.CheckAmounts(), (std::vector<int>{880, 530, 380}));
     std::vector<Element*> checks = game.Checks();
     EXPECT_EQ(checks[0]->Child(1)->Get<kt::Text>()->Get(), "BTWH");
@@ -198,10 +189,8 @@ TEST(MortgageCalculator, ChecksAreNewestFirstWithBadgesAndTheTotalFollows) {
 TEST(MortgageCalculator, NextKeepsTheCalculationForTheNextColour) {
     for (bool english : {true, false}) {
         CalcHarness game(false, 0, english);
-        ASSERT_TRUE(game.TapCalculatorButton());
-        ASSERT_TRUE(game.OpenColour(kBlueWheel));
-        ASSERT_TRUE(game.TapLand(3));
-        ASSERT_TRUE(game.TapKind(Kind::kMortgage));
+        ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+        ASSERT_TRUE(game.Make(3, Kind::kMortgage));
         ASSERT_TRUE(game.TapKind(Kind::kSellHouse1));
         game.events.clear();
         ASSERT_TRUE(game.TapNext());
@@ -231,10 +220,8 @@ TEST(MortgageCalculator, NextKeepsTheCalculationForTheNextColour) {
 
 TEST(MortgageCalculator, ExitEndsTheCalculationAndANewOneStartsAtZero) {
     CalcHarness game;
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
-    ASSERT_TRUE(game.TapLand(3));
-    ASSERT_TRUE(game.TapKind(Kind::kSellHouse4));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.Make(3, Kind::kSellHouse4));
     ASSERT_TRUE(game.TapExit());
     game.Advance(0.5);
     SceneLoader* scene = game.Scene();
@@ -246,8 +233,7 @@ TEST(MortgageCalculator, ExitEndsTheCalculationAndANewOneStartsAtZero) {
     EXPECT_TRUE(game.CalculatorButtonTakesTaps());
     EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
 
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
     EXPECT_TRUE(game.Checks().empty());
     EXPECT_EQ(Label(game.Calc()->finalTotal), "Total = <size=25>RM</size> 0");
 }
@@ -255,10 +241,8 @@ TEST(MortgageCalculator, ExitEndsTheCalculationAndANewOneStartsAtZero) {
 TEST(MortgageCalculator, RemovingEveryEntryFreesTheCalculatorButtonOutsideTheGuide) {
     for (bool guide : {false, true}) {
         CalcHarness game(guide);
-        ASSERT_TRUE(game.TapCalculatorButton());
-        ASSERT_TRUE(game.OpenColour(kBlueWheel));
-        ASSERT_TRUE(game.TapLand(3));
-        ASSERT_TRUE(game.TapKind(Kind::kMortgage));
+        ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+        ASSERT_TRUE(game.Make(3, Kind::kMortgage));
         ASSERT_TRUE(game.TapKind(Kind::kSellHouse2));
         EXPECT_FALSE(game.CalculatorButtonTakesTaps());
         ASSERT_TRUE(game.Remove(0, true));
@@ -275,12 +259,9 @@ TEST(MortgageCalculator, RemovingEveryEntryFreesTheCalculatorButtonOutsideTheGui
 
 TEST(MortgageCalculator, RemovingAnotherLandsCheckLeavesTheLandOnShowCovered) {
     CalcHarness game;
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
-    ASSERT_TRUE(game.TapLand(3));
-    ASSERT_TRUE(game.TapKind(Kind::kSellHouse1));
-    ASSERT_TRUE(game.TapLand(4));
-    ASSERT_TRUE(game.TapKind(Kind::kSellHouse2));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.Make(3, Kind::kSellHouse1));
+    ASSERT_TRUE(game.Make(4, Kind::kSellHouse2));
     MortgageCalculator* calc = game.Calc();
     // The check of land 3, while land 4 is on show.
     ASSERT_TRUE(game.Remove(1, true));

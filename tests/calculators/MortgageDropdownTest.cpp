@@ -19,8 +19,7 @@ float Unfolded(MortgageDropdown* dropdown) { return dropdown->container->Layout(
 
 TEST(MortgageDropdown, UnfoldsAndFoldsFrameByFrameWithOneCueAndIgnoresTapsOnTheWay) {
     CalcHarness game;
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(1));
+    ASSERT_TRUE(game.StartCalculation(1));
     Element* section = game.Calc()->element;
     auto* dropdown = section->FindDeep("RentDropdown")->Get<MortgageDropdown>();
     Element* opener = section->FindDeep("OpenDropdown");
@@ -57,8 +56,7 @@ TEST(MortgageDropdown, TheRentReminderListsTheGroupsRents) {
     const Case cases[] = {{0, {3, 4, 7, 8, 9, 10, 11}}, {1, {3, 4, 5, 7, 8, 9, 10, 11}}, {9, {3, 4, 5, 6}}};
     for (const Case& c : cases) {
         CalcHarness game(false, 0, c.wheel != 9);
-        ASSERT_TRUE(game.TapCalculatorButton());
-        ASSERT_TRUE(game.OpenColour(c.wheel));
+        ASSERT_TRUE(game.StartCalculation(c.wheel));
         Element* rents = game.Calc()->reminderParent;
         for (int key = 3; key <= 11; ++key) {
             Element* row = rents->FindDeep("Rent" + std::to_string(key));

@@ -154,10 +154,8 @@ TEST(SceneLoaderCalculators, CalculationModeHoldsTheXCardClockUntilItEnds) {
 
 TEST(SceneLoaderCalculators, TheCalculatorButtonCannotEndACalculationWithEntries) {
     CalcHarness game;
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
-    ASSERT_TRUE(game.TapLand(4));
-    ASSERT_TRUE(game.TapKind(Kind::kSellHouse2));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.Make(4, Kind::kSellHouse2));
     ASSERT_TRUE(game.TapNext());
     game.Advance(0.5);
     game.TapCalculatorButton();
@@ -210,8 +208,7 @@ TEST(SceneLoaderCalculators, GuideWalksItsFivePagesAndEndsWithExit) {
         ASSERT_TRUE(game.OpenColour(kPinkWheel));
         EXPECT_EQ(GuidePage(scene), 4);
         EXPECT_EQ(game.Calc()->exitButton->element->Parent(), scene->calcWizards->Child(4));
-        ASSERT_TRUE(game.TapLand(6));
-        ASSERT_TRUE(game.TapKind(Kind::kMortgage));
+        ASSERT_TRUE(game.Make(6, Kind::kMortgage));
         EXPECT_EQ(GuidePage(scene), 4) << "the last page stays";
         ASSERT_TRUE(game.TapExit());
         EXPECT_EQ(GuidePage(scene), -1);
@@ -223,8 +220,7 @@ TEST(SceneLoaderCalculators, GuideWalksItsFivePagesAndEndsWithExit) {
 TEST(SceneLoaderCalculators, GuideSwitchedOffResumesAtItsPage) {
     CalcHarness game(true);
     SceneLoader* scene = game.Scene();
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
     ASSERT_TRUE(game.TapLand(5));
     ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("ExitPressed")));
     game.Advance(0.5);
@@ -232,18 +228,15 @@ TEST(SceneLoaderCalculators, GuideSwitchedOffResumesAtItsPage) {
     EXPECT_FALSE(scene->calculation);
     EXPECT_FALSE(scene->calcWizards->ActiveSelf());
     EXPECT_TRUE(game.Prefs()->firstTimeMortgage);
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kPinkWheel));
+    ASSERT_TRUE(game.StartCalculation(kPinkWheel));
     EXPECT_EQ(GuidePage(scene), 1);
 }
 
 TEST(SceneLoaderCalculators, GuidesNextPageHoldsTheNewestPanelsNext) {
     CalcHarness game(true);
     SceneLoader* scene = game.Scene();
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
-    ASSERT_TRUE(game.TapLand(3));
-    ASSERT_TRUE(game.TapKind(Kind::kMortgage));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.Make(3, Kind::kMortgage));
     ASSERT_TRUE(game.TapKind(Kind::kSellHouse1));
     ASSERT_EQ(GuidePage(scene), 3);
     // Closed by its own exit, not by NEXT: the guide stays on page 3.
@@ -265,10 +258,8 @@ TEST(SceneLoaderCalculators, RemovalDialogShowsTheCheckAndNoChangesNothing) {
     for (bool english : {true, false}) {
         CalcHarness game(false, 0, english);
         SceneLoader* scene = game.Scene();
-        ASSERT_TRUE(game.TapCalculatorButton());
-        ASSERT_TRUE(game.OpenColour(kBlueWheel));
-        ASSERT_TRUE(game.TapLand(3));
-        ASSERT_TRUE(game.TapKind(Kind::kMortgage));
+        ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+        ASSERT_TRUE(game.Make(3, Kind::kMortgage));
         ASSERT_TRUE(game.TapKind(Kind::kSellHouse3));
         const auto track = scene->calcTrack;
         ASSERT_TRUE(game.Tap(game.Checks()[1]));
@@ -309,15 +300,12 @@ TEST(SceneLoaderCalculators, RemovalDialogShowsTheCheckAndNoChangesNothing) {
 TEST(SceneLoaderCalculators, RemovingACheckOfAnotherGroupLeavesThePanelsButtons) {
     CalcHarness game;
     SceneLoader* scene = game.Scene();
-    ASSERT_TRUE(game.TapCalculatorButton());
-    ASSERT_TRUE(game.OpenColour(kBlueWheel));
-    ASSERT_TRUE(game.TapLand(4));
-    ASSERT_TRUE(game.TapKind(Kind::kSellHouse4));
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.Make(4, Kind::kSellHouse4));
     ASSERT_TRUE(game.TapNext());
     game.Advance(0.5);
     ASSERT_TRUE(game.OpenColour(kPinkWheel));
-    ASSERT_TRUE(game.TapLand(7));
-    ASSERT_TRUE(game.TapKind(Kind::kSellHouse1));
+    ASSERT_TRUE(game.Make(7, Kind::kSellHouse1));
     MortgageCalculator* calc = game.Calc();
     ASSERT_EQ(game.Checks().size(), 2u);
     const int before = scene->calculationTotal;

@@ -29,6 +29,10 @@ bool CalcHarness::OpenColour(int wheel) {
     return Calc() != nullptr;
 }
 
+bool CalcHarness::StartCalculation(int wheel) { return TapCalculatorButton() && OpenColour(wheel); }
+
+bool CalcHarness::Make(int card, int kind) { return TapLand(card) && TapKind(kind); }
+
 bool CalcHarness::TapLand(int card) {
     MortgageCalculator* calc = Calc();
     return calc && Tap(calc->cityNameParent->FindChild(std::to_string(card)));

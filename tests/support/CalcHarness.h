@@ -23,8 +23,12 @@ public:
     bool TapCalculatorButton();
     // Opens the panel of wheel button `wheel` and lets it settle.
     bool OpenColour(int wheel);
+    // The calculator button, then that colour.
+    bool StartCalculation(int wheel);
     bool TapLand(int card);
     bool TapKind(int kind);
+    // A transaction: the land, then the transaction button.
+    bool Make(int card, int kind);
     bool TapNext();
     bool TapExit();
     // The shown checks of the open panel, top first.

@@ -19,32 +19,32 @@ constexpr float kSpotX = kLeft + 5, kSpotW = kWidth - 10;
 
 struct Page {
     Rect spot;     // the part the page explains
-    Rect callout;  // its text, which takes the taps that land on it
+    Rect callout;  // its text, over the deed area; it takes the taps that land on it
     Vec2 arrowFrom, arrowTo;
 };
 
 const Page kPages[5] = {
     // 0: the land bar.
-    {{kSpotX, kBarY - kBarH / 2 - 10, kSpotW, kBarH + 20}, {70, 96, 1102, 400}, {621, 496}, {621, kBarY - kBarH / 2 - 24}},
+    {{kSpotX, kBarY - kBarH / 2 - 10, kSpotW, kBarH + 20}, {70, 96, 1102, 320}, {621, 416}, {621, kBarY - kBarH / 2 - 24}},
     // 1: the mortgage and the sales.
     {{kSpotX, kMortgageY - 85, kSpotW, kSaleY + kSaleH / 2 - kMortgageY + 100},
-     {70, 96, 1102, 400},
-     {900, 496},
+     {70, 96, 1102, 320},
+     {900, 416},
      {900, kMortgageY - 100}},
     // 2: the list of checks.
     {{kSpotX, kChecksY - kChecksH / 2 - 10, kSpotW, kChecksH + 20},
-     {70, 96, 1102, 400},
-     {180, 496},
+     {70, 96, 1102, 320},
+     {180, 416},
      {180, kChecksY - kChecksH / 2 - 24}},
     // 3: NEXT.
     {{kNextX - kButtonW / 2 - 20, kButtonsY - kButtonH / 2 - 20, kButtonW + 40, kButtonH + 40},
-     {70, 96, 1102, 400},
-     {kNextX, 496},
+     {70, 96, 1102, 320},
+     {kNextX, 416},
      {kNextX, kButtonsY - kButtonH / 2 - 34}},
     // 4: the total and EXIT.
     {{kSpotX, kTotalY - 55, kSpotW, kButtonsY + kButtonH / 2 + 20 - (kTotalY - 55)},
-     {70, 96, 1102, 400},
-     {kExitX, 496},
+     {70, 96, 1102, 320},
+     {kExitX, 416},
      {kExitX, kTotalY - 68}},
 };
 
