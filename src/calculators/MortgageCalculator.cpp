@@ -213,7 +213,8 @@ void MortgageCalculator::InstantiateCheck(const std::string& name, int add) {
     if (!check) return;
     SceneLoader* scene = sceneLoader;
     const int city = activeCityIndex;
-    check->Get<Button>()->AddListener([scene, name, amount, city, add] { scene->CheckRemoval(name, amount, city, add); });
+    check->Get<Button>()->AddListener(
+        [scene, name, amount, city, add] { scene->CheckRemoval(name, amount, city, add); });
     check->SetAsFirstSibling();
 }
 

@@ -84,7 +84,8 @@ TEST(MortgageCalculator, APanelShowsItsSixAmountsAndItsLandsUnderBothBarriers) {
     calc->AddToCalculation(Kind::kSellHouse1);
     EXPECT_TRUE(game.Scene()->calcTrack.empty());
     EXPECT_TRUE(game.Checks().empty());
-    EXPECT_EQ(game.Logs("TownNameList Count at MortCalc: "), std::vector<std::string>{"TownNameList Count at MortCalc: 3"});
+    EXPECT_EQ(game.Logs("TownNameList Count at MortCalc: "),
+              std::vector<std::string>{"TownNameList Count at MortCalc: 3"});
 }
 
 TEST(MortgageCalculator, LandsLieInTheirGridAndMoreThanThreeTakeSmallCells) {
@@ -109,7 +110,11 @@ TEST(MortgageCalculator, OneMortgageAndOneSalePerLand) {
         int kind;
         bool mortgageCovered, salesCovered;
     };
-    const Case cases[] = {{Kind::kMortgage, true, false}, {Kind::kSellHouse2, false, true}, {Kind::kSellHotel, false, true}};
+    const Case cases[] = {
+        {Kind::kMortgage, true, false},
+        {Kind::kSellHouse2, false, true},
+        {Kind::kSellHotel, false, true},
+    };
     for (const Case& c : cases) {
         CalcHarness game;
         ASSERT_TRUE(game.StartCalculation(kBlueWheel));
@@ -182,7 +187,8 @@ TEST(MortgageCalculator, ChecksAreNewestFirstWithBadgesAndTheTotalFollows) {
     EXPECT_EQ(Label(game.Calc()->finalTotal), "Total = <size=25>RM</size> 1790");
     const std::vector<std::array<int, 3>> track = {{3, 0, 380}, {5, 3, 530}, {4, 5, 880}};
     EXPECT_EQ(game.Scene()->calcTrack, track);
-    EXPECT_EQ(game.Logs("ShortForm: "), (std::vector<std::string>{"ShortForm: SBU", "ShortForm: TPG", "ShortForm: BTWH"}));
+    EXPECT_EQ(game.Logs("ShortForm: "),
+              (std::vector<std::string>{"ShortForm: SBU", "ShortForm: TPG", "ShortForm: BTWH"}));
     EXPECT_EQ(game.Logs("ActiveCityIndex: ").front(), "ActiveCityIndex: 2");
 }
 
@@ -313,8 +319,9 @@ TEST(MortgageCalculator, RandomTapsKeepTheTotalAndOneMortgageAndOneSalePerLand) 
             std::map<int, int> mortgages, sales;
             for (const auto& e : scene->calcTrack)
                 ++(e[MortgageCalculator::kButton] == 0 ? mortgages : sales)[e[MortgageCalculator::kCity]];
-            for (const auto& [city, n] : mortgages) ASSERT_LE(n, 1) << "seed " << seed << " step " << step << " land " << city;
-            for (const auto& [city, n] : sales) ASSERT_LE(n, 1) << "seed " << seed << " step " << step << " land " << city;
+            for (const auto* kinds : {&mortgages, &sales})
+                for (const auto& [city, n] : *kinds)
+                    ASSERT_LE(n, 1) << "seed " << seed << " step " << step << " land " << city;
             if (game.Calc() && game.Calc()->element->ActiveSelf()) {
                 ASSERT_EQ(game.Checks().size(), scene->calcTrack.size()) << "seed " << seed << " step " << step;
                 ASSERT_EQ(Label(game.Calc()->finalTotal),

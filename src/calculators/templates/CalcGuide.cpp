@@ -25,7 +25,10 @@ struct Page {
 
 const Page kPages[5] = {
     // 0: the land bar.
-    {{kSpotX, kBarY - kBarH / 2 - 10, kSpotW, kBarH + 20}, {70, 96, 1102, 320}, {621, 416}, {621, kBarY - kBarH / 2 - 24}},
+    {{kSpotX, kBarY - kBarH / 2 - 10, kSpotW, kBarH + 20},
+     {70, 96, 1102, 320},
+     {621, 416},
+     {621, kBarY - kBarH / 2 - 24}},
     // 1: the mortgage and the sales.
     {{kSpotX, kMortgageY - 85, kSpotW, kSaleY + kSaleH / 2 - kMortgageY + 100},
      {70, 96, 1102, 320},

@@ -34,7 +34,8 @@ constexpr float kCentre = kLeft + kWidth / 2;
 Element* AddBarrier(Element* parent, const std::string& name, float cx, float cy, float w, float h) {
     std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(int(w)) + " " +
                       std::to_string(int(h)) + "'><defs><clipPath id='c'><rect width='" + std::to_string(int(w)) +
-                      "' height='" + std::to_string(int(h)) + "' rx='30'/></clipPath></defs><g clip-path='url(#c)'>"
+                      "' height='" + std::to_string(int(h)) +
+                      "' rx='30'/></clipPath></defs><g clip-path='url(#c)'>"
                       "<rect width='100%' height='100%' fill='#E9ECF4' fill-opacity='0.62'/>"
                       "<g stroke='#7D869E' stroke-opacity='0.42' stroke-width='12'>";
     for (int x = 0; x < w + h; x += 44)
@@ -51,13 +52,14 @@ Element* AddBarrier(Element* parent, const std::string& name, float cx, float cy
 void AddPictures(Element* parent, int n, const std::string& picture, kt::Color32 tint, float cx, float cy, float size,
                  float step) {
     const float x0 = cx - (n - 1) * step / 2;
-    for (int i = 0; i < n; ++i)
-        AddDecor(parent, picture, RectLayout::At(x0 + i * step, cy, size, size), picture, tint);
+    for (int i = 0; i < n; ++i) AddDecor(parent, picture, RectLayout::At(x0 + i * step, cy, size, size), picture, tint);
 }
 
-kt::Text* AddAmount(Element* button, float cy, float size) {
-    kt::Text* amount = AddLabel(button, "Amount", RectLayout::At(button->Layout().size.x / 2, cy, button->Layout().size.x - 16, 70), "", size,
-                                palette::white, true);
+// The amount on a transaction button, named after the calculator's field for it.
+kt::Text* AddAmount(Element* button, const std::string& name, float cy, float size) {
+    kt::Text* amount =
+        AddLabel(button, name, RectLayout::At(button->Layout().size.x / 2, cy, button->Layout().size.x - 16, 70), "",
+                 size, palette::white, true);
     amount->style.wrap = false;
     amount->Restyle();
     return amount;
@@ -75,21 +77,24 @@ Element* AddTransaction(Element* parent, MortgageCalculator* calc, int kind, con
 void BuildTransactions(Element* section, MortgageCalculator* calc) {
     Element* buttons = AddGroup(section, "buttonParent", RectLayout::Fill());
     calc->buttonParent = buttons;
-    Element* mortgage = AddTransaction(buttons, calc, MortgageCalculator::kMortgage, "Mortgage", 880, kMortgageY, 560, 150);
-    calc->mortgage = AddAmount(mortgage, 75, 64);
+    Element* mortgage =
+        AddTransaction(buttons, calc, MortgageCalculator::kMortgage, "Mortgage", 880, kMortgageY, 560, 150);
+    calc->mortgage = AddAmount(mortgage, "mortgage", 75, 64);
 
     const std::array<const char*, 5> names = {"SellHouse1", "SellHouse2", "SellHouse3", "SellHouse4", "SellHotel"};
+    const std::array<const char*, 5> fields = {"sellHouse1", "sellHouse2", "sellHouse3", "sellHouse4", "sellHotel"};
     std::array<kt::Text**, 5> labels = {&calc->sellHouse1, &calc->sellHouse2, &calc->sellHouse3, &calc->sellHouse4,
                                         &calc->sellHotel};
     constexpr float w = 206, gap = 10;
     for (int i = 0; i < 5; ++i) {
         const float cx = kCentre + (i - 2) * (w + gap);
-        Element* sale = AddTransaction(buttons, calc, MortgageCalculator::kSellHouse1 + i, names[i], cx, kSaleY, w, kSaleH);
+        Element* sale =
+            AddTransaction(buttons, calc, MortgageCalculator::kSellHouse1 + i, names[i], cx, kSaleY, w, kSaleH);
         if (i < 4)
             AddPictures(sale, i + 1, "icon_house", palette::white, w / 2, 52, 44, 44);
         else
             AddPictures(sale, 1, "icon_hotel", palette::white, w / 2, 50, 58, 0);
-        *labels[i] = AddAmount(sale, 130, 52);
+        *labels[i] = AddAmount(sale, fields[i], 130, 52);
     }
     calc->mortgageBarrier = AddBarrier(section, "mortgageBarrier", 880, kMortgageY, 580, 170);
     calc->sellBarrier = AddBarrier(section, "sellBarrier", kCentre, kSaleY, 1100, kSaleH + 20);
@@ -97,8 +102,11 @@ void BuildTransactions(Element* section, MortgageCalculator* calc) {
 
 // The list of checks: a clipped view over a grid four checks wide, newest first.
 void BuildChecks(Element* section, MortgageCalculator* calc) {
-    AddDecor(section, "CheckTray", RectLayout::At(kCentre, kChecksY, 1110, kChecksH + 20), "", kt::Color32(234, 237, 245), 30);
-    Element* view = AddBox(section, "CheckList", RectLayout::At(kCentre, kChecksY, 1090, kChecksH), kt::Color32(0, 0, 0, 0))->element;
+    AddDecor(section, "CheckTray", RectLayout::At(kCentre, kChecksY, 1110, kChecksH + 20), "",
+             kt::Color32(234, 237, 245), 30);
+    Element* view =
+        AddBox(section, "CheckList", RectLayout::At(kCentre, kChecksY, 1090, kChecksH), kt::Color32(0, 0, 0, 0))
+            ->element;
     view->SetClipChildren(true);
     Element* content = view->AddChild("buttonContentParent");
     RectLayout top;
@@ -121,7 +129,8 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* l
     auto* unfold = dropdown->Add<MortgageDropdown>();
     kt::Image* opener = AddBox(dropdown, "OpenDropdown", RectLayout::At(1020, 645, 290, 130), kButtonBlue, 65);
     opener->element->Add<kt::Button>([unfold] { unfold->OpenDropdown(); });
-    kt::Text* label = AddLabel(opener->element, "Label", RectLayout::At(118, 65, 180, 110), "", 46, palette::white, true);
+    kt::Text* label =
+        AddLabel(opener->element, "Label", RectLayout::At(118, 65, 180, 110), "", 46, palette::white, true);
     label->style.wrap = false;
     label->Restyle();
     kt::Image* chevron = AddDecor(opener->element, "Chevron", RectLayout::At(236, 65, 44, 44), "");
@@ -136,7 +145,8 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* l
     drop.scale = kt::Vec2(1, 0);
     // A thin grey rim around the white list.
     Element* box = AddBox(AddBox(dropdown, "Container", drop, kt::Color32(150, 156, 176), 32)->element, "Rents",
-                          RectLayout::Fill(4), palette::white, 28)->element;
+                          RectLayout::Fill(4), palette::white, 28)
+                       ->element;
     float y = pad + rowH / 2 - rowH;
     int row = 0;
     // A new row: its stripe, then its value; the row's pictures follow at `y`.
@@ -173,10 +183,10 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* l
 Element* BuildCalculatorSection(Element* panel, PrefabLoad* load, int rentRows, bool buildings) {
     using namespace deed_layout;
     // Stage-sized, with its top-left corner on the stage's.
-    Element* section = AddGroup(panel, "transactionParent",
-                                RectLayout::At(kt::Engine::kStageWidth / 2 - kCardLeft,
-                                               kt::Engine::kStageHeight / 2 - kCardTop, kt::Engine::kStageWidth,
-                                               kt::Engine::kStageHeight));
+    Element* section =
+        AddGroup(panel, "transactionParent",
+                 RectLayout::At(kt::Engine::kStageWidth / 2 - kCardLeft, kt::Engine::kStageHeight / 2 - kCardTop,
+                                kt::Engine::kStageWidth, kt::Engine::kStageHeight));
     auto* calc = section->Add<MortgageCalculator>();
     calc->prefabLoad = load;
     load->mortCalc = calc;
@@ -185,7 +195,8 @@ Element* BuildCalculatorSection(Element* panel, PrefabLoad* load, int rentRows, 
 
     AddBox(section, "SectionBox", RectLayout::At(kCentre, (kTop + kBottom) / 2, kWidth, kBottom - kTop), kSection, 36);
     // Where the situation of the news plays in calculation mode: over the deed area.
-    calc->animationParent = AddGroup(section, "animationParent", RectLayout::At(kCardLeft + 440, kCardTop + 252, 740, 444));
+    calc->animationParent =
+        AddGroup(section, "animationParent", RectLayout::At(kCardLeft + 440, kCardTop + 252, 740, 444));
 
     texts.push_back(AddLabel(section, "MortgageHeader", RectLayout::At(330, kMortgageY, 500, 140), "", 46, palette::ink,
                              true, TextAlign::Left));
@@ -210,7 +221,8 @@ Element* BuildCalculatorSection(Element* panel, PrefabLoad* load, int rentRows, 
     const std::array<float, 2> xs = {kNextX, kExitX};
     for (int i = 0; i < 2; ++i) {
         Element* b = AddBox(section, names[i], RectLayout::At(xs[i], kButtonsY, kButtonW, kButtonH),
-                            i == 0 ? kButtonBlue : kHotelRed, kButtonH / 2)->element;
+                            i == 0 ? kButtonBlue : kHotelRed, kButtonH / 2)
+                         ->element;
         kt::Ref<MortgageCalculator> owner(calc);
         // The guide may hold these buttons after their panel has gone.
         auto* button = b->Add<kt::Button>([owner, i] {
@@ -221,7 +233,8 @@ Element* BuildCalculatorSection(Element* panel, PrefabLoad* load, int rentRows, 
         (i == 0 ? calc->nextButton : calc->exitButton) = button;
         texts.push_back(AddLabel(b, "Label", RectLayout::Fill(), "", 56, palette::white, true));
     }
-    calc->finalTotal = AddLabel(section, "finalTotal", RectLayout::At(kCentre, kTotalY, 1060, 90), "", 60, palette::ink, true);
+    calc->finalTotal =
+        AddLabel(section, "finalTotal", RectLayout::At(kCentre, kTotalY, 1060, 90), "", 60, palette::ink, true);
     texts.push_back(calc->finalTotal);
 
     BuildRentReminder(section, calc, load, rentRows, buildings);

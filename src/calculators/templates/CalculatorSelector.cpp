@@ -39,8 +39,8 @@ Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
     scene->endCalcBtnText = AddChoice(body, "EndGameCalc", 610, palette::teal, "icon_calculator",
                                       [scene] { scene->OpenEndGameCalculator(); });
     // Under the body, clear of the small X card on the right.
-    AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1700, 170, 170), "icon_close", palette::navy,
-                  [scene] { scene->CloseCalculatorSelection(); });
+    AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1700, 170, 170), "icon_close",
+                  palette::navy, [scene] { scene->CloseCalculatorSelection(); });
 
     auto* anim = selector->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)

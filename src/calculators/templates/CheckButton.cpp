@@ -32,8 +32,8 @@ void BuildCheckButton(Element* root) {
     root->Add<kt::Image>("", palette::navy)->SetRound(26);
     root->Add<kt::Button>();
     AddLabel(root, "Amount", RectLayout::At(kCheckW / 2, 108, kCheckW - 24, 64), "", 54, palette::white, true);
-    kt::Text* form = AddLabel(root, "ShortForm", RectLayout::At(88, 38, 150, 56), "", 40, palette::white, true,
-                              kt::TextAlign::Left);
+    kt::Text* form =
+        AddLabel(root, "ShortForm", RectLayout::At(88, 38, 150, 56), "", 40, palette::white, true, kt::TextAlign::Left);
     form->style.wrap = false;
     form->Restyle();
     AddBadge(root, "HouseBadge", kHouseGreen, "icon_house", true);

@@ -22,8 +22,7 @@ Element* BuildRemovalDialog(Element* parent, SceneLoader* scene) {
     AddTextButton(dialog, "CancelRemoval", RectLayout::At(836, 1380, 360, 150), "NO", palette::teal, palette::white,
                   [scene] { scene->CancelRemoval(); });
     auto* anim = dialog->Add<kt::Animator>();
-    anim->AddClip("Open", 0.3f)
-        .AddTrack("", kt::Prop::Opacity, {{0, 0}, {0.2f, 1}});
+    anim->AddClip("Open", 0.3f).AddTrack("", kt::Prop::Opacity, {{0, 0}, {0.2f, 1}});
     anim->defaultClip = "Open";
     dialog->SetActive(false);
     return dialog;
