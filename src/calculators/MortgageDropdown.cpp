@@ -6,7 +6,7 @@
 #include "../platform/Engine.h"
 #include "../shell/AudioManager.h"
 
-MortgageDropdown::MortgageDropdown() { perFrame = true; }
+MortgageDropdown::MortgageDropdown() { SetPerFrame(true); }
 
 void MortgageDropdown::Awake() { engine().Fill(audioManager); }
 

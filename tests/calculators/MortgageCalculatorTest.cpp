@@ -153,8 +153,8 @@ TEST(MortgageCalculator, ChoosingLandsBackAndForthShowsEachLandsEntries) {
     Element* butterworth = calc->cityNameParent->FindChild("4");
     EXPECT_EQ(butterworth->Get<kt::Image>()->GetColor(), MortgageCalculator::visibleFull);
     EXPECT_EQ(sibu->Get<kt::Image>()->GetColor(), MortgageCalculator::invisible);
-    EXPECT_EQ(butterworth->GetInChildren<kt::Text>()->style.color, kt::Color32(0, 0, 0, 255));
-    EXPECT_EQ(sibu->GetInChildren<kt::Text>()->style.color, game.TitleDeedLoad()->textColor);
+    EXPECT_EQ(butterworth->GetInChildren<kt::Text>()->Style().color, kt::Color32(0, 0, 0, 255));
+    EXPECT_EQ(sibu->GetInChildren<kt::Text>()->Style().color, game.TitleDeedLoad()->textColor);
 
     ASSERT_TRUE(game.TapLand(3));
     EXPECT_TRUE(Shown(calc->mortgageBarrier));
@@ -213,7 +213,7 @@ TEST(MortgageCalculator, NextKeepsTheCalculationForTheNextColour) {
         const TitleDeedLands& sibu = game.Deeds()->LoadList[2];
         for (Element* check : game.Checks()) {
             EXPECT_EQ(check->Get<kt::Image>()->GetColor(), sibu.tdColor);
-            EXPECT_EQ(check->Child(0)->Get<kt::Text>()->style.color, kt::ToColor32(sibu.textColor));
+            EXPECT_EQ(check->Child(0)->Get<kt::Text>()->Style().color, kt::ToColor32(sibu.textColor));
             EXPECT_EQ(check->Child(1)->Get<kt::Text>()->Get(), "SBU");
         }
         EXPECT_EQ(Label(calc->finalTotal), std::string(english ? "Total" : "Jumlah") + " = <size=25>RM</size> 560");
@@ -327,7 +327,9 @@ TEST(MortgageCalculator, RandomTapsKeepTheTotalAndOneMortgageAndOneSalePerLand) 
                 ASSERT_EQ(Label(game.Calc()->finalTotal),
                           "Total = <size=25>RM</size> " + std::to_string(scene->calculationTotal));
             }
-            if (!scene->calcTrack.empty()) ASSERT_TRUE(scene->calculation);
+            if (!scene->calcTrack.empty()) {
+                ASSERT_TRUE(scene->calculation) << "entries live only in calculation mode";
+            }
         }
     }
 }

@@ -62,7 +62,9 @@ TEST(MortgageDropdown, TheRentReminderListsTheGroupsRents) {
             Element* row = rents->FindDeep("Rent" + std::to_string(key));
             const bool listed = std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
             ASSERT_EQ(row != nullptr, listed) << c.wheel << " key " << key;
-            if (row) EXPECT_EQ(row->Get<kt::Text>()->Get(), std::to_string(game.TitleDeedLoad()->finalValues[key]));
+            if (row) {
+                EXPECT_EQ(row->Get<kt::Text>()->Get(), std::to_string(game.TitleDeedLoad()->finalValues[key]));
+            }
         }
         EXPECT_EQ(game.Calc()->element->FindDeep("OpenDropdown")->GetInChildren<kt::Text>()->Get(),
                   c.wheel != 9 ? "RENT" : "SEWA");

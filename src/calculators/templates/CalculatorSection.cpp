@@ -60,8 +60,7 @@ kt::Text* AddAmount(Element* button, const std::string& name, float cy, float si
     kt::Text* amount =
         AddLabel(button, name, RectLayout::At(button->Layout().size.x / 2, cy, button->Layout().size.x - 16, 70), "",
                  size, palette::white, true);
-    amount->style.wrap = false;
-    amount->Restyle();
+    amount->SetWrap(false);
     return amount;
 }
 
@@ -131,8 +130,7 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* l
     opener->element->Add<kt::Button>([unfold] { unfold->OpenDropdown(); });
     kt::Text* label =
         AddLabel(opener->element, "Label", RectLayout::At(118, 65, 180, 110), "", 46, palette::white, true);
-    label->style.wrap = false;
-    label->Restyle();
+    label->SetWrap(false);
     kt::Image* chevron = AddDecor(opener->element, "Chevron", RectLayout::At(236, 65, 44, 44), "");
     chevron->SetSvg(
         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 44 44'><path d='M8 15 L22 30 L36 15' fill='none' "
@@ -156,8 +154,7 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* l
             AddDecor(box, "Stripe", RectLayout::At(w / 2, y, w - 30, rowH - 6), "", kt::Color32(243, 245, 250), 14);
         kt::Text* value = AddLabel(box, "Rent" + std::to_string(key), RectLayout::At(w - 154, y, 240, rowH), "", 48,
                                    palette::ink, true, TextAlign::Right);
-        value->style.wrap = false;
-        value->Restyle();
+        value->SetWrap(false);
     };
     for (int n = 1; n <= rentRows; ++n) {
         nextRow(2 + n);

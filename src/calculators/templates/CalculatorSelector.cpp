@@ -20,8 +20,7 @@ kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color3
     button->Add<kt::Button>(std::move(handler));
     AddDecor(button, "Icon", RectLayout::At(130, 150, 140, 140), icon);
     kt::Text* label = AddLabel(button, "Label", RectLayout::At(480, 150, 540, 260), "", 64, palette::white, true);
-    label->style.lineSpacing = 1.05f;
-    label->Restyle();
+    label->SetLineSpacing(1.05f);
     return label;
 }
 

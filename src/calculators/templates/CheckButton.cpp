@@ -34,8 +34,7 @@ void BuildCheckButton(Element* root) {
     AddLabel(root, "Amount", RectLayout::At(kCheckW / 2, 108, kCheckW - 24, 64), "", 54, palette::white, true);
     kt::Text* form =
         AddLabel(root, "ShortForm", RectLayout::At(88, 38, 150, 56), "", 40, palette::white, true, kt::TextAlign::Left);
-    form->style.wrap = false;
-    form->Restyle();
+    form->SetWrap(false);
     AddBadge(root, "HouseBadge", kHouseGreen, "icon_house", true);
     AddBadge(root, "HotelBadge", kHotelRed, "icon_hotel", false);
 }
@@ -53,7 +52,7 @@ Element* CopyCheck(const Element* check, Element* parent) {
         if (auto* from = check->Child(i)->Get<kt::Text>()) {
             auto* to = copy->Child(i)->Get<kt::Text>();
             to->Set(from->Get());
-            to->SetColor(from->style.color);
+            to->SetColor(from->Style().color);
         }
     for (int i = 2; i < 4; ++i) copy->Child(i)->SetActive(Badge(check, i)->ActiveSelf());
     if (Element* count = CheckHouseCount(check))

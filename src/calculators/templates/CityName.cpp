@@ -13,8 +13,7 @@ void BuildCityName(kt::Element* root) {
     root->Add<kt::Image>("", kt::Color32(0, 0, 0, 0))->SetRound(30);
     root->Add<kt::Button>();
     kt::Text* label = AddLabel(root, "Label", RectLayout::Fill(8), "", 42, palette::white, true);
-    label->style.lineSpacing = 0.95f;
-    label->Restyle();
+    label->SetLineSpacing(0.95f);
     // A clear strip across the middle, 150 tall, that takes the taps.
     RectLayout strip;
     strip.anchorMin = kt::Vec2(0, 0.5f);
