@@ -90,19 +90,20 @@ export class FrameLoop {
 }
 
 // Sizes the stage in layout units as the core reports them, scales it to fit
-// the window and centres it; the rest is letterbox.
+// the window and centres it; the rest is letterbox. The window's size is read
+// before the stage's is written, so that fitting costs no layout.
 class StageFit {
   constructor(stage, width, height) {
     this.stage = stage;
     this.width = width;
     this.height = height;
-    stage.style.width = `${width}px`;
-    stage.style.height = `${height}px`;
     this.scale = 1;
     this.left = 0;
     this.top = 0;
     this.update = this.update.bind(this);
     this.update();
+    stage.style.width = `${width}px`;
+    stage.style.height = `${height}px`;
   }
 
   update() {
@@ -134,6 +135,34 @@ function guardHistory(onBack) {
     history.pushState({ kotaran: 'guard' }, '');
     onBack();
   });
+}
+
+// Runs `fn` in a task of its own, soon: not a timer, so a test's paused
+// clock does not hold it back.
+function nextTask(fn) {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => {
+    channel.port1.close();
+    fn();
+  };
+  channel.port2.postMessage(null);
+}
+
+// Runs `fn` once the frame being drawn is on the screen.
+function afterPaint(fn) {
+  requestAnimationFrame(() => nextTask(fn));
+}
+
+// A Module.instantiateWasm for the glue that instantiates `compiled` (a
+// promise of the compiled core, started by the page), or fetches and
+// compiles `url` itself when that failed.
+function instantiateFrom(compiled, url) {
+  return (imports, receive) => {
+    compiled
+      .catch(() => fetch(url).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+    return {};
+  };
 }
 
 function forwardInput(mod, loop, fit, host) {
@@ -183,10 +212,12 @@ function forwardInput(mod, loop, fit, host) {
     mod._kt_key(key);
     loop.run();
   });
-  guardHistory(() => {
-    mod._kt_key(KEY_BACK);
-    loop.run();
-  });
+  nextTask(() =>
+    guardHistory(() => {
+      mod._kt_key(KEY_BACK);
+      loop.run();
+    }),
+  );
   window.addEventListener('contextmenu', (event) => event.preventDefault());
 }
 
@@ -211,15 +242,30 @@ function followVisibility(mod, clock, loop, host) {
 // Starts the app: `createModule` is the emscripten module factory, `stage`
 // the element that holds the nodes, `onQuit` shows what a closed app looks
 // like where the browser keeps the window, `artBase` is where the pictures
-// are, `version` is the app's own version as its page was stamped. `profile`
+// are, `inlineArt` the names of those the page holds inline (as CSS
+// variables --art-NAME), `version` is the app's own version as its page was
+// stamped, `core` a promise of the compiled core if the page started
+// compiling it, with `coreUrl` to fetch it from should that fail, `stored`
+// the stored settings if the page read them (see Host). `profile`
 // ({step: [], apply: []}) collects the time of each frame's wasm step and DOM
 // apply; `repaintEveryFrame` turns the page into the naive reference loop
 // that rebuilds the whole tree on every animation frame.
 export async function startApp(
   createModule,
-  { stage, onQuit, artBase = 'art/', version = '', profile = null, repaintEveryFrame = false },
+  {
+    stage,
+    onQuit,
+    artBase = 'art/',
+    inlineArt = [],
+    version = '',
+    core = null,
+    coreUrl = '',
+    stored = null,
+    profile = null,
+    repaintEveryFrame = false,
+  },
 ) {
-  const applier = new DomApplier(stage, artBase);
+  const applier = new DomApplier(stage, artBase, inlineArt);
   let loop = null;
   const host = new Host({
     onQuit: () => {
@@ -227,8 +273,9 @@ export async function startApp(
       onQuit();
     },
     version,
+    stored,
   });
-  const mod = await createModule({ host });
+  const mod = await createModule(core ? { host, instantiateWasm: instantiateFrom(core, coreUrl) } : { host });
   const fit = new StageFit(stage, mod._kt_stage_width(), mod._kt_stage_height());
   window.addEventListener('resize', fit.update);
   const clock = new AppClock();
@@ -252,12 +299,13 @@ export async function startApp(
   };
   loop = new FrameLoop(clock, repaintEveryFrame ? repaintStep : step);
   host.attach(mod, loop.run);
-  // kt_start builds the first screen; its nodes go up before the first frame.
+  // kt_start builds the first screen and the page shows it; the first frame,
+  // which does the rest of the app's start-up, waits until it is painted.
   mod._kt_start(randomSeed());
   applier.apply(mod);
-  forwardInput(mod, loop, fit, host);
-  loop.run();
   performance.mark('kotaran-first-frame');
+  forwardInput(mod, loop, fit, host);
   followVisibility(mod, clock, loop, host);
+  afterPaint(loop.run);
   return { mod, clock, loop };
 }

@@ -40,10 +40,18 @@ class Node {
 }
 
 export class DomApplier {
-  constructor(stage, artBase = 'art/') {
+  // `inlineArt`: names of pictures the page holds as CSS variables --art-NAME.
+  constructor(stage, artBase = 'art/', inlineArt = []) {
     this.stage = stage;
     this.artBase = artBase;
+    this.inlineArt = new Set(inlineArt);
     this.nodes = new Map();
+  }
+
+  // A picture by name as a CSS image, or 'none'.
+  pictureImage(picture) {
+    if (this.inlineArt.has(picture)) return `var(--art-${picture})`;
+    return PICTURE_NAME.test(picture) ? `url("${this.artBase}${picture}.svg")` : 'none';
   }
 
   // Forgets every node (the core is about to send the whole tree again).
@@ -163,7 +171,7 @@ export class DomApplier {
   setBackdrop(picture, color) {
     const s = document.body.style;
     s.backgroundColor = rgba(color);
-    s.backgroundImage = PICTURE_NAME.test(picture) ? `url("${this.artBase}${picture}.svg")` : 'none';
+    s.backgroundImage = this.pictureImage(picture);
     s.backgroundSize = 'cover';
     s.backgroundPosition = 'center';
   }

@@ -1,14 +1,29 @@
-// The browser services the core calls (through Module.host): sound, HTTP,
-// vibration, the wake lock, links, quitting, the app's version and its
-// updates. Storage and the log are reached directly from the core.
+// The browser services the core calls (through Module.host): storage, sound,
+// HTTP, vibration, the wake lock, links, quitting, the app's version and its
+// updates. The log is reached directly from the core.
 
 const VIBRATE_MS = 400;
+// The app's settings are one text under this key of the browser's storage.
+const STORE_KEY = 'kotaran';
 const UPDATE_TIMEOUT_MS = 60000;
 
+// What the page read of the stored settings before the core was ready:
+// { text } (null when nothing is stored) or { refused: true }.
+export function readStore() {
+  try {
+    return { text: localStorage.getItem(STORE_KEY) };
+  } catch {
+    return { refused: true };
+  }
+}
+
 export class Host {
-  constructor({ onQuit, version = '' }) {
+  // `stored`: the stored settings as readStore() found them, if the page read
+  // them early.
+  constructor({ onQuit, version = '', stored = null }) {
     this.onQuit = onQuit;
     this.appVersion = version;
+    this.stored = stored;
     this.updating = false;
     this.mod = null;
     this.wake = () => {};
@@ -23,6 +38,18 @@ export class Host {
   attach(mod, wake) {
     this.mod = mod;
     this.wake = wake;
+  }
+
+  // The stored settings, or null; throws when the browser refuses storage.
+  storeLoad() {
+    const stored = this.stored || readStore();
+    this.stored = null;
+    if (stored.refused) throw new Error('storage refused');
+    return stored.text;
+  }
+
+  storeSave(text) {
+    localStorage.setItem(STORE_KEY, text);
   }
 
   // Called from every gesture: browsers start sound only inside one.

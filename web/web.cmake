@@ -9,6 +9,9 @@ else()
 endif()
 set(KOTARAN_VERSION ${KOTARAN_VERSION_DEFAULT} CACHE STRING "The app's version, as the web app reports it")
 set(KOTARAN_FONT_DIR /usr/share/fonts/woff/roboto-fontface CACHE PATH "Roboto woff2 files (Debian's fonts-roboto-fontface)")
+# Debian's python3, which has python3-fonttools and python3-brotli.
+set(KOTARAN_FONT_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with fontTools and brotli, to cut the fonts down")
+find_program(NODE_EXECUTABLE node REQUIRED)
 
 set(WEB_DIST ${CMAKE_BINARY_DIR}/dist)
 # -Oz: a third smaller than -O3 for this app, with the same frame times.
@@ -37,14 +40,18 @@ function(kotaran_web_executable name outdir)
   set_target_properties(${name} PROPERTIES SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${outdir})
 endfunction()
 
-kotaran_web_executable(kotaran ${WEB_DIST} ${APP_SOURCES} ${WEB_ENTRY_SOURCE})
+# The core's glue goes into the page's one module, so it is built beside dist.
+set(WEB_CORE ${CMAKE_BINARY_DIR}/core)
+kotaran_web_executable(kotaran ${WEB_CORE} ${APP_SOURCES} ${WEB_ENTRY_SOURCE})
 
-file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.mjs
-     ${CMAKE_SOURCE_DIR}/web/*.css ${CMAKE_SOURCE_DIR}/web/*.webmanifest)
+# Pictures the page holds inline: the first screen's backdrop, so that the
+# first paint needs no request.
+set(WEB_INLINE_ART bg_loading)
 add_custom_target(web_dist ALL
-  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DDIST=${WEB_DIST}
-          -DVERSION=${KOTARAN_VERSION} -DFONT_DIR=${KOTARAN_FONT_DIR}
-          "-DPAGE_FILES=${WEB_PAGE_FILES}" -P ${CMAKE_SOURCE_DIR}/web/Dist.cmake
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DDIST=${WEB_DIST} -DCORE=${WEB_CORE}
+          -DVERSION=${KOTARAN_VERSION} -DFONT_DIR=${KOTARAN_FONT_DIR} -DFONT_PYTHON=${KOTARAN_FONT_PYTHON}
+          -DFONT_CACHE=${CMAKE_BINARY_DIR}/fonts -DNODE=${NODE_EXECUTABLE} "-DINLINE_ART=${WEB_INLINE_ART}"
+          -P ${CMAKE_SOURCE_DIR}/web/Dist.cmake
   DEPENDS kotaran
   COMMENT "Assembling the web app in ${WEB_DIST}"
   VERBATIM)
@@ -59,12 +66,14 @@ add_executable(hello-wasm ${CMAKE_SOURCE_DIR}/tools/web/bench/hello.cpp)
 target_compile_options(hello-wasm PRIVATE ${WEB_COMPILE_FLAGS})
 target_link_options(hello-wasm PRIVATE ${WEB_LINK_FLAGS})
 set_target_properties(hello-wasm PROPERTIES SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${WEB_BENCH})
-file(GLOB FIXTURE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/fixture/*.html
-     ${CMAKE_SOURCE_DIR}/tests/e2e/fixture/*.mjs)
+file(GLOB FIXTURE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/fixture/*.html)
 file(GLOB BENCH_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/bench/*.html
      ${CMAKE_SOURCE_DIR}/tools/web/bench/*.mjs)
 add_custom_target(web_fixture
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${FIXTURE_PAGES} ${WEB_FIXTURE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${FIXTURE_PAGES} ${CMAKE_SOURCE_DIR}/web/style.css ${WEB_FIXTURE}
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/page.mjs bundle
+          ${CMAKE_SOURCE_DIR}/tests/e2e/fixture/fixture.mjs ${WEB_FIXTURE}/fixture.mjs
+          ./kotaran-fixture.mjs=${WEB_FIXTURE}/kotaran-fixture.mjs
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BENCH_PAGES} ${WEB_BENCH}
   DEPENDS kotaran-fixture hello-wasm web_dist
   COMMENT "Assembling the test and benchmark pages"

@@ -169,8 +169,12 @@ describe('frame loop and clock', () => {
     try {
       await app.advance(30);
       const counts = await app.page.evaluate(() => ({ ...globalThis.schedulingCounts }));
-      assert.equal(counts.frames, 0);
+      assert.ok(counts.frames <= 1, `frames: ${counts.frames} (one waits for the first paint)`);
       assert.ok(counts.timers <= 2, `timers: ${counts.timers}`);
+      await app.page.evaluate(() => Object.assign(globalThis.schedulingCounts, { frames: 0, timers: 0 }));
+      await app.advance(30);
+      const later = await app.page.evaluate(() => ({ ...globalThis.schedulingCounts }));
+      assert.deepEqual(later, { frames: 0, timers: 0 });
     } finally {
       await app.close();
     }

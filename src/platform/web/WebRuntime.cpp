@@ -28,7 +28,6 @@ struct WebApp {
     CommandBufferSink sink;
     WebHttp* http = nullptr;
     WebDevice* device = nullptr;
-    WebStore* store = nullptr;
 };
 
 WebApp* app = nullptr;
@@ -40,9 +39,7 @@ namespace kt {
 void StartWebApp(double seed, const std::function<void(Engine&)>& start) {
     Services services;
     auto log = std::make_unique<WebLog>();
-    auto store = std::make_unique<WebStore>(*log);
-    WebStore* storeService = store.get();
-    services.store = std::move(store);
+    services.store = std::make_unique<WebStore>(*log);
     services.audio = std::make_unique<WebAudio>();
     auto http = std::make_unique<WebHttp>();
     WebHttp* httpService = http.get();
@@ -54,7 +51,6 @@ void StartWebApp(double seed, const std::function<void(Engine&)>& start) {
     app = new WebApp(std::move(services));
     app->http = httpService;
     app->device = deviceService;
-    app->store = storeService;
     Engine& engine = app->engine;
     engine.Random().Seed(static_cast<uint64_t>(seed));
     engine.SetRenderSink(&app->sink);
@@ -74,8 +70,6 @@ EMSCRIPTEN_KEEPALIVE double kt_stage_height() { return Engine::kStageHeight; }
 // due call, -1 when nothing is due, or -2 while something animates.
 EMSCRIPTEN_KEEPALIVE double kt_frame(double t) {
     app->sink.Clear();
-    // Reading browser storage takes a while; the first screen is on show by now.
-    if (!app->store->loaded) app->store->Load();
     app->engine.RunFrame(t);
     if (app->engine.Animating()) return kAnimating;
     double next = app->engine.NextWake();

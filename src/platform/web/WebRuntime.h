@@ -3,9 +3,8 @@
 // clock and the frame loop: it calls kt_start once and applies the commands it
 // wrote (the first screen, for the first paint), then calls kt_frame at app
 // time t, applies the commands the frame wrote, and sleeps until the time
-// kt_frame returns. Browser storage is read at the first kt_frame, so the
-// first screen is built without it. An app exports kt_start itself and hands
-// its start-up to StartWebApp:
+// kt_frame returns. An app exports kt_start itself and hands its start-up to
+// StartWebApp:
 //
 //   extern "C" EMSCRIPTEN_KEEPALIVE void kt_start(double seed) { kt::StartWebApp(seed, StartApp); }
 #include <functional>

@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cassert>
 #include <cstdlib>
 
 // Returns a malloc'd copy of the stored text, 0 when nothing is stored, or -1
@@ -10,7 +9,7 @@
 // browser that takes no writes says so at the first save.
 EM_JS(int, kt_js_store_load, (), {
     try {
-        const text = localStorage.getItem("kotaran");
+        const text = Module.host.storeLoad();
         if (text === null) return 0;
         const size = lengthBytesUTF8(text) + 1;
         const ptr = _malloc(size);
@@ -23,7 +22,7 @@ EM_JS(int, kt_js_store_load, (), {
 
 EM_JS(int, kt_js_store_save, (const char* text), {
     try {
-        localStorage.setItem("kotaran", UTF8ToString(text));
+        Module.host.storeSave(UTF8ToString(text));
         return 1;
     } catch (e) {
         return 0;
@@ -32,23 +31,19 @@ EM_JS(int, kt_js_store_save, (const char* text), {
 
 namespace kt {
 
-void WebStore::Load() {
-    assert(!loaded);
-    loaded = true;
-    int stored = kt_js_store_load();
-    if (stored == -1) {
+WebStore::WebStore(LogService& l) : log(l) {
+    int loaded = kt_js_store_load();
+    if (loaded == -1) {
         FallBackToMemory();
         return;
     }
-    if (stored == 0) return;
-    char* text = reinterpret_cast<char*>(stored);
+    if (loaded == 0) return;
+    char* text = reinterpret_cast<char*>(loaded);
     if (!Deserialize(text)) log.Warn("Something wrong with KeyValueStore: stored settings unreadable, starting afresh");
     std::free(text);
 }
 
 void WebStore::Flush() {
-    // A write before the stored settings are read would replace them all.
-    assert(loaded);
     if (inMemory) return;
     if (!kt_js_store_save(Serialize().c_str())) FallBackToMemory();
 }
