@@ -26,6 +26,7 @@ Engine::Engine() : nullSink(std::make_unique<RenderSink>()) {
     services.audio = std::make_unique<HeadlessAudio>(rec);
     services.http = std::make_unique<HeadlessHttp>(*this, rec);
     services.device = std::make_unique<HeadlessDevice>(rec);
+    services.files = std::make_unique<FileFolder>();
     sink = nullSink.get();
     scheduler.onRun = [this](const std::function<void()>& fn) { RunGuarded(fn); };
 

@@ -7,6 +7,7 @@
 #include "../platform/Image.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"
+#include "../xcards/DCJsonLoad.h"
 #include "../xcards/XCardTemplates.h"
 #include "AudioManager.h"
 #include "CueSynth.h"
@@ -42,6 +43,7 @@ void BuildPersistent(Element* root) {
     root->AddChild("JsonLoad")->Add<JsonLoad>();
     root->AddChild("Wizard")->Add<Wizard>();
     root->AddChild("DeveloperManager")->Add<DeveloperManager>();
+    root->AddChild("DCJsonLoad")->Add<DCJsonLoad>();
     ui->multiFader = BuildFader(root);
 }
 

@@ -55,29 +55,64 @@ void HeadlessHttp::Get(const std::string& url, std::function<void(const std::str
     engine.Post([done, body] { done(body); });
 }
 
-bool FileStore::Load() {
-    if (path.empty()) return false;
+namespace {
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
-    std::string text;
+    text.clear();
     char buf[4096];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    bool ok = !std::ferror(f);
     std::fclose(f);
+    return ok;
+}
+
+// Written beside the file, then renamed over it.
+bool ReplaceFile(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+bool FileStore::Load() {
+    std::string text;
+    if (path.empty() || !ReadWholeFile(path, text)) return false;
     return Deserialize(text);
 }
 
 void FileStore::Flush() {
-    if (path.empty()) return;
-    std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return;
-    std::string text = Serialize();
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) std::rename(tmp.c_str(), path.c_str());
-    else std::remove(tmp.c_str());
+    if (!path.empty()) ReplaceFile(path, Serialize());
+}
+
+bool FileFolder::Exists(const std::string& name) const {
+    std::string text;
+    return Read(name, text);
+}
+
+bool FileFolder::Read(const std::string& name, std::string& text) const {
+    if (!IsPlainName(name)) return false;
+    if (!directory.empty()) return ReadWholeFile(PathOf(name), text);
+    auto it = memory.find(name);
+    if (it == memory.end()) return false;
+    text = it->second;
+    return true;
+}
+
+bool FileFolder::Write(const std::string& name, const std::string& text) {
+    if (!IsPlainName(name)) return false;
+    if (!directory.empty()) return ReplaceFile(PathOf(name), text);
+    memory[name] = text;
+    return true;
 }
 
 HeadlessRecorder& RecorderOf(Engine& engine) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../AudioService.h"
+#include "../DataFolder.h"
 #include "../DeviceService.h"
 #include "../HttpService.h"
 #include "../KeyValueStore.h"
@@ -79,6 +80,20 @@ public:
     std::string path;
     bool Load();
     void Flush() override;
+};
+
+// A data folder in `directory` on disk, or in memory while it is empty. A
+// file is replaced atomically (written beside it, then renamed).
+class FileFolder : public DataFolder {
+public:
+    std::string directory;
+    bool Exists(const std::string& name) const override;
+    bool Read(const std::string& name, std::string& text) const override;
+    bool Write(const std::string& name, const std::string& text) override;
+
+private:
+    std::string PathOf(const std::string& name) const { return directory + "/" + name; }
+    std::map<std::string, std::string> memory;
 };
 
 // The recorder shared by the headless services of an engine.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../Engine.h"
+#include "../StoreFolder.h"
 #include "../../shell/App.h"
 #include "CommandBufferSink.h"
 #include "WebAudio.h"
@@ -42,6 +43,7 @@ EMSCRIPTEN_KEEPALIVE void kt_start(double seed) {
     Engine& engine = app->engine;
     auto log = std::make_unique<WebLog>();
     engine.services.store = std::make_unique<WebStore>(*log);
+    engine.services.files = std::make_unique<StoreFolder>(*engine.services.store);
     engine.services.audio = std::make_unique<WebAudio>();
     auto http = std::make_unique<WebHttp>(engine);
     app->http = http.get();
