@@ -2,6 +2,7 @@
 
 #include "../economy/EconomyTemplates.h"
 #include "../economy/JsonLoad.h"
+#include "../help/HelpTemplates.h"
 #include "../platform/Animator.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
@@ -54,6 +55,7 @@ void StartApp(kt::Engine& engine) {
     RegisterStartupScreens(engine);
     RegisterEconomyTemplates(engine);
     RegisterXCardTemplates(engine);
+    RegisterHelpTemplates(engine);
     RegisterShellScreens(engine);
     engine.Build(engine.PersistentRoot(), "App", BuildPersistent);
 

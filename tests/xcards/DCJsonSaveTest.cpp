@@ -24,7 +24,8 @@ struct OnDisk {
     }
     ~OnDisk() { std::filesystem::remove_all(dir); }
     DCJsonSave* Writer() {
-        kt::Element* e = engine.Build(engine.PersistentRoot(), "DCJsonSave", [](kt::Element* root) { root->Add<DCJsonSave>(); });
+        kt::Element* e =
+            engine.Build(engine.PersistentRoot(), "DCJsonSave", [](kt::Element* root) { root->Add<DCJsonSave>(); });
         return e->Get<DCJsonSave>();
     }
     std::string File() {
@@ -78,7 +79,8 @@ TEST(DCJsonSaveTest, AFolderThatCannotBeWrittenIsReportedNotSaved) {
     static_cast<kt::FileFolder&>(disk.engine.Files()).directory = (disk.dir / "missing").string();
     DCJsonSave* writer = disk.Writer();
     writer->AddToList();
-    EXPECT_EQ(disk.Logs("WARN"), std::vector<std::string>{"Something wrong in SaveToJson: DecisionCards.json could not be written"});
+    EXPECT_EQ(disk.Logs("WARN"),
+              std::vector<std::string>{"Something wrong in SaveToJson: DecisionCards.json could not be written"});
     EXPECT_TRUE(disk.Logs("LOG").empty());
     EXPECT_TRUE(writer->contentAry.empty());
 }
@@ -86,8 +88,8 @@ TEST(DCJsonSaveTest, AFolderThatCannotBeWrittenIsReportedNotSaved) {
 TEST(DCJsonSaveTest, QuotesAndBackslashesAreEscapedAndReadBack) {
     const SaveDC card{7, "Say \"go\" \\ or C:\\jail", "Tab\there\nand \x01", false};
     const std::string line = card.ToJson();
-    EXPECT_EQ(line,
-              R"({"cardIndex":7,"engLang":"Say \"go\" \\ or C:\\jail","bmLang":"Tab\there\nand \u0001","goodCard":false})");
+    EXPECT_EQ(line, R"({"cardIndex":7,"engLang":"Say \"go\" \\ or C:\\jail",)"
+                    R"("bmLang":"Tab\there\nand \u0001","goodCard":false})");
     LoadDC read;
     std::string error;
     ASSERT_TRUE(read.FromJson(line, error)) << error;
