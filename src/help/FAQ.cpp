@@ -4,7 +4,6 @@
 #include "../platform/Engine.h"
 #include "../platform/GridLayout.h"
 #include "../platform/Image.h"
-#include "../platform/ScrollBar.h"
 #include "../platform/ScrollView.h"
 #include "../platform/Text.h"
 #include "../prefs/PrefsManager.h"
@@ -186,16 +185,7 @@ void BuildFAQ(kt::Element* root) {
     RectLayout area = RectLayout::Fill();
     area.size = Vec2(0, -kListTop);
     area.position = Vec2(0, kListTop / 2);
-    // A clear picture makes the whole viewport take the drags that scroll it.
-    kt::Element* viewport = AddBox(root, "Viewport", area, kt::Color32(0, 0, 0, 0))->element;
-    viewport->SetClipChildren(true);
-    kt::Element* list = viewport->AddChild("buttonListContent");
-    RectLayout top;
-    top.anchorMin = Vec2(0, 0);
-    top.anchorMax = Vec2(1, 0);
-    top.pivot = Vec2(0.5f, 0);
-    top.size = Vec2(0, 0);
-    list->SetLayout(top);
+    kt::Element* list = AddScrollArea(root, area, "buttonListContent").content;
     auto* column = list->Add<kt::VerticalLayout>();
     column->spacing = 16;
     column->padding = Vec2(0, 8);
@@ -213,17 +203,4 @@ void BuildFAQ(kt::Element* root) {
         AddLabel(row, "Text", inside, "", 38, palette::navy, true, kt::TextAlign::Left);
         row->Add<kt::Button>()->Bind([faq] { faq->SwitchText(); });
     }
-
-    auto* view = viewport->Add<kt::ScrollView>();
-    view->content = list;
-    view->fitBar = true;
-    RectLayout rail = RectLayout::Fill();
-    rail.anchorMin = Vec2(1, 0);
-    rail.size = Vec2(14, -kListTop - 40);
-    rail.position = Vec2(-20, kListTop / 2);
-    kt::Image* track = AddBox(root, "Scroll", rail, kt::Color32(27, 42, 74, 40), 7);
-    track->raycastTarget = false;
-    auto* scroll = track->element->Add<kt::ScrollBar>();
-    scroll->handle = AddBox(track->element, "Handle", RectLayout::Fill(), palette::navy, 7)->element;
-    view->scrollBar = scroll;
 }

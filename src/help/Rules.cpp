@@ -4,7 +4,6 @@
 #include "../platform/Button.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
-#include "../platform/ScrollBar.h"
 #include "../platform/ScrollView.h"
 #include "../platform/Text.h"
 #include "../platform/TextMetrics.h"
@@ -261,17 +260,8 @@ void BuildRulesPopUp(Element* root) {
     RectLayout area = RectLayout::Fill();
     area.size = Vec2(-40, -230);
     area.position = Vec2(-20, 95);
-    // A clear picture makes the whole viewport take the drags that scroll it.
-    Element* viewport = AddBox(card, "Viewport", area, kt::Color32(0, 0, 0, 0))->element;
-    viewport->SetClipChildren(true);
-    Element* page = viewport->AddChild("Page");
-    RectLayout top;
-    top.anchorMin = Vec2(0, 0);
-    top.anchorMax = Vec2(1, 0);
-    top.pivot = Vec2(0.5f, 0);
-    top.size = Vec2(0, 0);
-    page->SetLayout(top);
-    RectLayout textArea = top;
+    Element* page = AddScrollArea(card, area, "Page").content;
+    RectLayout textArea = page->Layout();
     textArea.size = Vec2(-80, 0);
     textArea.position = Vec2(0, 20);
     kt::Text* text = AddLabel(page, "ruleText", textArea, "", 44, palette::ink, false, kt::TextAlign::TopLeft);
@@ -288,19 +278,6 @@ void BuildRulesPopUp(Element* root) {
         AddTextButton(buttons, std::to_string(i), RectLayout::At(165 + i * 366.0f, 65, 330, 130), "", palette::teal,
                       palette::white, nullptr);
     buttons->SetActive(false);
-
-    auto* view = viewport->Add<kt::ScrollView>();
-    view->content = page;
-    view->fitBar = true;
-    RectLayout rail = RectLayout::Fill();
-    rail.anchorMin = Vec2(1, 0);
-    rail.size = Vec2(14, -250);
-    rail.position = Vec2(-22, 95);
-    kt::Image* track = AddBox(card, "Scroll", rail, kt::Color32(27, 42, 74, 40), 7);
-    track->raycastTarget = false;
-    auto* scroll = track->element->Add<kt::ScrollBar>();
-    scroll->handle = AddBox(track->element, "Handle", RectLayout::Fill(), palette::navy, 7)->element;
-    view->scrollBar = scroll;
 
     auto* anim = root->Add<kt::Animator>();
     anim->AddClip("Open", 0.25f).AddTrack("Card", kt::Prop::Opacity, {{0, 0}, {0.2f, 1}});

@@ -12,6 +12,7 @@ namespace kt {
 class Button;
 class Element;
 class Image;
+class ScrollView;
 class Text;
 }  // namespace kt
 
@@ -49,3 +50,13 @@ kt::Image* AddBackground(kt::Element* root, const std::string& picture, kt::Colo
 kt::Element* AddScreenCover(kt::Element* parent);
 // The layer that pop-ups open under; the screen's last child.
 kt::Element* AddMultiOverlay(kt::Element* root);
+// A clipped viewport at `area` (stretched across its parent) that scrolls its
+// content, a child named `contentName` anchored to the top and as tall as its
+// owner sets it, by dragging; a thin scroll bar along the parent's right edge
+// shows the part in view and hides while everything fits.
+struct ScrollArea {
+    kt::Element* viewport;
+    kt::Element* content;
+    kt::ScrollView* view;
+};
+ScrollArea AddScrollArea(kt::Element* parent, const kt::RectLayout& area, const std::string& contentName);
