@@ -8,7 +8,7 @@
 #include "../platform/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
-#include "../shell/screens/ScreenKit.h"
+#include "../shell/TemplateKit.h"
 #include "NameNumber.h"
 
 // Each answer starts with a line break, so that it shows under its question;
@@ -86,8 +86,7 @@ const std::array<float, 13> FAQ::questionsBMAdj = {60, 180, 60, 60, 120, 60, 120
 const std::array<float, 13> FAQ::answersBMAdj = {120, 120, 60, 240, 120, 60, 120, 60, 60, 180, 180, 120, 120};
 
 void FAQ::Awake() {
-    audioManager = engine().FindObject<AudioManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
+    engine().Fill(audioManager, prefsManager);
 }
 
 int FAQ::IndexOf(const kt::Element* row) {

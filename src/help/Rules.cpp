@@ -9,7 +9,7 @@
 #include "../platform/TextMetrics.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
-#include "../shell/screens/ScreenKit.h"
+#include "../shell/TemplateKit.h"
 #include "NameNumber.h"
 
 using kt::Element;
@@ -82,8 +82,7 @@ const std::array<std::string, 29> Rules::rulesBM = {
     "\n\n2. Apabila 'Kad X' muncul sebelum giliran pemain semasa melemparkan dadu, pemain perlu membukanya dan mengikuti arahan (Pemain terlepas satu giliran jika arahan adalah 'Langsung ke Penjara').",
 };
 void Rules::Awake() {
-    prefsManager = engine().FindObject<PrefsManager>();
-    audioManager = engine().FindObject<AudioManager>();
+    engine().Fill(prefsManager, audioManager);
 }
 
 void Rules::Start() {

@@ -23,6 +23,7 @@ struct LoadDC {
 
 class DCJsonLoad : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     static constexpr int kCardCount = 27;
     static constexpr const char* kResource = "DecisionCards.json";
 

@@ -6,13 +6,14 @@
 #include "platform/ScrollBar.h"
 #include "platform/ScrollView.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
 namespace {
 
 struct Stage : ::testing::Test {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop{engine};
     std::vector<std::string> taps;
     Button* MakeButton(Element* parent, const std::string& name, float cx, float cy) {

@@ -6,11 +6,12 @@
 
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "platform/headless/HeadlessServices.h"
 
 namespace {
 
 float HeightOf(const std::string& markup, float size, float width, float lineSpacing = 1) {
-    kt::Engine engine;
+    kt::Engine engine{kt::HeadlessServices()};
     kt::Text* text = engine.StageRoot()->AddChild("Label")->Add<kt::Text>(markup, size);
     text->style.lineSpacing = lineSpacing;
     return kt::TextHeight(*text, width);

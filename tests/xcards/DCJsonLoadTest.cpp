@@ -36,7 +36,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(DCJsonLoadTest, TheAppReadsThePackedDeckAtStartIntoGoodAndBadCards) {
     AppHarness app;
-    DCJsonLoad* reader = app.engine.FindObject<DCJsonLoad>();
+    DCJsonLoad* reader = app.engine.Find<DCJsonLoad>();
     ASSERT_TRUE(reader);
     EXPECT_EQ(app.Logs("LoadFromJson is running").size(), 1u);
     EXPECT_EQ(Indexes(reader->GoodCards), (std::vector<int>{1, 2, 7, 8, 9, 10, 15, 16, 17, 18, 23, 24, 25, 26, 27}));
@@ -58,7 +58,7 @@ TEST(DCJsonLoadTest, KeysComeInAnyOrderAndMissingOrOtherKeysChangeNothingElse) {
     lines[0] = R"({"goodCard":false,"note":{"x":[1,2]},"bmLang":"B","engLang":"E","cardIndex":5})";
     lines[1] = R"({"cardIndex":2,"engLang":"Only English"})";
     lines[2] = "{}";
-    kt::Engine engine;
+    kt::Engine engine{kt::HeadlessServices()};
     DCJsonLoad* reader = ReaderOf(engine, Joined(lines));
     const LoadDC& first = reader->LoadList[0];
     EXPECT_EQ(first.cardIndex, 5);
@@ -100,7 +100,7 @@ TEST(DCJsonLoadTest, ATextThatIsNotTheDeckIsReportedAndSortsNothing) {
          "Something wrong in DecisionCards.json at line 10: \"cardIndex\" is not a 32-bit integer"},
     };
     for (const Case& c : cases) {
-        kt::Engine engine;
+        kt::Engine engine{kt::HeadlessServices()};
         DCJsonLoad* reader = ReaderOf(engine, c.text);
         const std::vector<std::string> warnings = kt::RecorderOf(engine).Texts("WARN");
         ASSERT_EQ(warnings.size(), 1u) << c.what;

@@ -34,7 +34,7 @@ struct OnDisk {
         return text;
     }
     std::vector<std::string> Logs(const char* kind) { return kt::RecorderOf(engine).Texts(kind); }
-    kt::Engine engine;
+    kt::Engine engine{kt::HeadlessServices()};
     std::filesystem::path dir;
 };
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "../Engine.h"
 #include "../FloatFormat.h"
 
 namespace kt {
@@ -52,7 +51,7 @@ void HeadlessHttp::Get(const std::string& url, std::function<void(const std::str
     auto it = responses.find(url);
     std::string body = it != responses.end() ? it->second : std::string();
     if (body.size() > kMaxBody) body.clear();
-    engine.Post([done, body] { done(body); });
+    post([done, body] { done(body); });
 }
 
 namespace {
@@ -113,6 +112,19 @@ bool FileFolder::Write(const std::string& name, const std::string& text) {
     if (!directory.empty()) return ReplaceFile(PathOf(name), text);
     memory[name] = text;
     return true;
+}
+
+Services HeadlessServices() {
+    Services services;
+    auto log = std::make_unique<HeadlessLog>();
+    HeadlessRecorder& rec = log->own;
+    services.log = std::move(log);
+    services.store = std::make_unique<FileStore>();
+    services.audio = std::make_unique<HeadlessAudio>(rec);
+    services.http = std::make_unique<HeadlessHttp>(rec);
+    services.device = std::make_unique<HeadlessDevice>(rec);
+    services.files = std::make_unique<FileFolder>();
+    return services;
 }
 
 HeadlessRecorder& RecorderOf(Engine& engine) {
