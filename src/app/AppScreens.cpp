@@ -7,6 +7,7 @@
 #include "../help/FAQ.h"
 #include "../help/Rules.h"
 #include "../platform/Engine.h"
+#include "../prefs/DeveloperPanels.h"
 #include "../shell/InfoPanel.h"
 #include "../shell/LoadingScreen.h"
 #include "../shell/WelcomeScreen.h"
@@ -43,6 +44,10 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, false); });
     engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
+    engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);
+    engine.RegisterTemplate("SavingGame", BuildSavingGame);
+    engine.RegisterTemplate("SelectionDevOpt", BuildSelectionDevOpt);
+    engine.RegisterTemplate("GameDevOpt", BuildGameDevOpt);
     engine.RegisterTemplate("TutoWelc", BuildTutoWelc);
     for (int v = 0; v < 6; ++v)
         engine.RegisterTemplate(kIntroTemplates[v], [v](Element* root) { BuildIntroAnimation(root, v); });

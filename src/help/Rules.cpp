@@ -155,7 +155,7 @@ void Rules::FitPopUp() {
     Element* label = ruleText->element;
     Element* page = label->Parent();
     engine().UpdateLayout();
-    const float width = label->worldRect.w / (label->worldScale.x > 0 ? label->worldScale.x : 1);
+    const float width = label->WorldRect().w / (label->WorldScale().x > 0 ? label->WorldScale().x : 1);
     float height = kt::TextHeight(*ruleText, width);
     if (conditionButtonParent && conditionButtonParent->ActiveSelf())
         height += conditionButtonParent->Layout().size.y + 40;
@@ -264,8 +264,7 @@ void BuildRulesPopUp(Element* root) {
     textArea.size = Vec2(-80, 0);
     textArea.position = Vec2(0, 20);
     kt::Text* text = AddLabel(page, "ruleText", textArea, "", 44, palette::ink, false, kt::TextAlign::TopLeft);
-    text->style.lineSpacing = 1.1f;
-    text->Restyle();
+    text->SetLineSpacing(1.1f);
 
     RectLayout bottom;
     bottom.anchorMin = Vec2(0, 1);

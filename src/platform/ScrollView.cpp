@@ -7,7 +7,7 @@
 namespace kt {
 
 void ScrollView::Awake() {
-    element->MarkDirty(Element::DirtyStyle);
+    MarkDirty(Element::DirtyStyle);
     if (ScrollBar* bar = scrollBar.get()) bar->SetValueQuietly(1);
 }
 
@@ -15,8 +15,8 @@ float ScrollView::MaxOffset() const {
     Element* c = content.get();
     if (!c) return 0;
     engine().UpdateLayout();
-    float extra = c->worldRect.h - element->worldRect.h;
-    return extra > 0 ? extra / (element->worldScale.y > 0 ? element->worldScale.y : 1) : 0;
+    float extra = c->WorldRect().h - element->WorldRect().h;
+    return extra > 0 ? extra / (element->WorldScale().y > 0 ? element->WorldScale().y : 1) : 0;
 }
 
 void ScrollView::ScrollTo(float distance) {
@@ -35,7 +35,7 @@ void ScrollView::ScrollTo(float distance) {
     ScrollBar* bar = scrollBar.get();
     if (!bar) return;
     if (fitBar) {
-        const float shown = element->worldRect.h, whole = c->worldRect.h;
+        const float shown = element->WorldRect().h, whole = c->WorldRect().h;
         bar->handleSize = whole > shown && whole > 0 ? shown / whole : 1;
         bar->element->SetActive(max > 0);
         bar->SetValueQuietly(bar->Value());  // the handle's new length

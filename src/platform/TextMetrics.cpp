@@ -57,7 +57,7 @@ float Advance(const std::string& s, size_t& i, bool bold) {
 }  // namespace
 
 float TextHeight(const Text& label, float width) {
-    const TextStyle& style = label.style;
+    const TextStyle& style = label.Style();
     const float lineBox = kLineHeight * (style.lineSpacing > 0 ? style.lineSpacing : 1);
     float total = 0;
     float lineWidth = 0;

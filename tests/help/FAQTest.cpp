@@ -106,7 +106,7 @@ struct FaqOpen : AppHarness {
     bool TapRow(int i) {
         auto* view = Ui()->FAQ->FindDeep("Viewport")->Get<kt::ScrollView>();
         engine.UpdateLayout();
-        const kt::Rect shown = view->element->worldRect, row = Row(i)->worldRect;
+        const kt::Rect shown = view->element->WorldRect(), row = Row(i)->WorldRect();
         if (row.y < shown.y || row.y + row.h > shown.y + shown.h) view->ScrollBy(row.y - shown.y);
         return Tap(Row(i));
     }
@@ -169,7 +169,7 @@ TEST(FAQTest, RowsUnfoldIndependentlyAndTheListScrollsToTheLast) {
     ASSERT_GT(view->MaxOffset(), 0);
     view->ScrollTo(view->MaxOffset());
     app.engine.UpdateLayout();
-    const kt::Rect shown = view->element->worldRect, last = app.Row(12)->worldRect;
+    const kt::Rect shown = view->element->WorldRect(), last = app.Row(12)->WorldRect();
     EXPECT_GE(last.y, shown.y);
     EXPECT_LE(last.y + last.h, shown.y + shown.h);
     EXPECT_TRUE(app.Tap(app.Row(12)));

@@ -139,10 +139,12 @@ TEST(RulesTest, EverySectionShowsItsParagraphsInTheLanguageAndOnlyTheSpacesHaveC
             EXPECT_EQ(app.Text(), expected) << s.name << (english ? " English" : " BM");
             kt::Element* conditions = app.ConditionButtons();
             EXPECT_EQ(conditions->ActiveSelf(), std::string(s.name) == "6") << s.name;
-            if (conditions->ActiveSelf())
-                for (int i = 0; i < 3; ++i)
+            if (conditions->ActiveSelf()) {
+                for (int i = 0; i < 3; ++i) {
                     EXPECT_EQ(conditions->Child(i)->GetInChildren<kt::Text>()->Get(),
                               (english ? "Condition " : "Situasi ") + std::to_string(i + 1));
+                }
+            }
             ASSERT_TRUE(app.TapExit());
             EXPECT_FALSE(app.PopUp()) << s.name;
         }

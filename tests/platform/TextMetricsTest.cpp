@@ -13,7 +13,7 @@ namespace {
 float HeightOf(const std::string& markup, float size, float width, float lineSpacing = 1) {
     kt::Engine engine{kt::HeadlessServices()};
     kt::Text* text = engine.StageRoot()->AddChild("Label")->Add<kt::Text>(markup, size);
-    text->style.lineSpacing = lineSpacing;
+    text->SetLineSpacing(lineSpacing);
     return kt::TextHeight(*text, width);
 }
 

@@ -20,7 +20,7 @@ struct OnDisk {
         dir = std::filesystem::path(::testing::TempDir()) / ("dc-" + test);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        static_cast<kt::FileFolder&>(engine.Files()).directory = dir.string();
+        kt::FileFolderOf(engine).directory = dir.string();
     }
     ~OnDisk() { std::filesystem::remove_all(dir); }
     DCJsonSave* Writer() {
@@ -54,7 +54,9 @@ TEST(DCJsonSaveTest, EveryRunLeavesTheDeckAloneInTheFile) {
     };
     for (const Case& c : cases) {
         OnDisk disk(std::string("run-") + std::to_string(&c - cases));
-        if (c.exists) ASSERT_TRUE(disk.engine.Files().Write("DecisionCards.json", c.before)) << c.what;
+        if (c.exists) {
+            ASSERT_TRUE(disk.engine.Files().Write("DecisionCards.json", c.before)) << c.what;
+        }
         DCJsonSave* writer = disk.Writer();
         writer->AddToList();
         EXPECT_EQ(disk.File(), DeckText()) << c.what;
@@ -76,7 +78,7 @@ TEST(DCJsonSaveTest, ASecondRunLeavesTheSame27Lines) {
 
 TEST(DCJsonSaveTest, AFolderThatCannotBeWrittenIsReportedNotSaved) {
     OnDisk disk("unwritable");
-    static_cast<kt::FileFolder&>(disk.engine.Files()).directory = (disk.dir / "missing").string();
+    kt::FileFolderOf(disk.engine).directory = (disk.dir / "missing").string();
     DCJsonSave* writer = disk.Writer();
     writer->AddToList();
     EXPECT_EQ(disk.Logs("WARN"),

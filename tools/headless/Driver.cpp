@@ -59,7 +59,7 @@ Driver::~Driver() { RecorderOf(engine).onEvent = nullptr; }
 
 void Driver::Event(const std::string& kind, const std::string& text) {
     if (kind == "QUIT") quit = true;
-    static const char* shown[] = {"LOG", "WARN", "SOUND", "VIBRATE", "OPEN", "QUIT", "SCREEN"};
+    static const char* shown[] = {"LOG", "WARN", "SOUND", "VIBRATE", "OPEN", "QUIT", "SCREEN", "UPDATE"};
     bool print = false;
     for (const char* k : shown) print = print || kind == k;
     if (!print) return;
@@ -165,7 +165,7 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         }
         engine.UpdateLayout();
         Image* shape = e->Get<Image>();
-        Vec2 centre = shape ? shape->InsidePoint() : e->worldRect.Center();
+        Vec2 centre = shape ? shape->InsidePoint() : e->WorldRect().Center();
         engine.PointerDown(centre);
         engine.PointerUp(centre);
         loop.Frame();
