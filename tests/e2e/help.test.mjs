@@ -8,11 +8,12 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
+import { returningPlayer } from './support/game.mjs';
 
 const LANGUAGES = [
   {
     code: 'eng',
-    storage: 'Wizard\ts\tFalse\n',
+    english: true,
     faqTitle: 'QUESTIONS & ANSWERS',
     firstQuestion: '1. When can I buy houses/hotels for the lands that I own?',
     rulesTitle: 'RULES',
@@ -22,7 +23,7 @@ const LANGUAGES = [
   },
   {
     code: 'bm',
-    storage: 'English\ts\tfalse\nWizard\ts\tFalse\n',
+    english: false,
     faqTitle: 'SOALAN & JAWAPAN',
     firstQuestion: '1. Bilakah saya boleh membeli rumah/hotel?',
     rulesTitle: 'PERATURAN',
@@ -128,7 +129,7 @@ async function withinView(app, scope, name) {
 }
 
 async function openOptions(lang) {
-  const app = await openApp({ storage: { kotaran: lang.storage } });
+  const app = await openApp({ storage: returningPlayer(lang.english) });
   await app.advance(COVER_LIFTS + 0.3);
   await app.waitFor('OpenInfo');
   await app.tap('OpenInfo');
