@@ -8,6 +8,8 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
+import { FADER_GONE, INFO_OPENS, WELCOME_PAGE } from './support/timeline.mjs';
+import { openSelection, playEdition, tapSegment } from './support/walks.mjs';
 
 const LANGUAGES = [
   {
@@ -30,44 +32,20 @@ const LANGUAGES = [
   },
 ];
 
-// Runs app time in steps until `name` shows; false if it never does.
-async function advanceUntil(app, name, seconds) {
-  for (let t = 0; t < seconds; t += 0.5) {
-    if (await app.isShown(name)) return true;
-    await app.advance(0.5);
-  }
-  return app.isShown(name);
-}
-
-// A tap in the middle of wheel segment k, as a finger would.
-async function tapSegment(app, k) {
-  const box = await app.node('colorButtonsParent').boundingBox();
-  const angle = ((k * 36 + 18) * Math.PI) / 180;
-  const r = (box.width / 2) * 0.74;
-  await app.tapAt(box.x + box.width / 2 + r * Math.sin(angle), box.y + box.height / 2 - r * Math.cos(angle));
-}
-
-function assertClean(app) {
-  assert.deepEqual(app.errors.map(String), [], 'page errors');
-  assert.deepEqual(app.lines('warning'), [], 'warning lines');
-}
-
 describe('the first-run tutorial', () => {
   for (const lang of LANGUAGES) {
     test(`${lang.code}: welcome pages, Selection, the Game screen and a title deed, then Selection for good`, async () => {
       const app = await openApp();
       try {
-        await app.advance(11);
-        await app.waitFor(lang.button);
-        await app.advance(0.5);
+        await app.advanceTo(FADER_GONE + 0.1);
         await app.tap(lang.button);
-        await app.advance(0.8);
+        await app.advance(WELCOME_PAGE + 0.5);
         for (let next = 1; await app.isShown(String(next)); next++) {
           await app.tap(String(next));
           await app.advance(0.6);
         }
         await app.tap('FinalScreen');
-        assert.ok(await advanceUntil(app, 'Button', 3), 'the tutorial welcome pop-up');
+        assert.ok(await app.advanceUntil('Button', 3), 'the tutorial welcome pop-up');
         await app.advance(1);
         assert.equal(await app.text('Heading'), lang.welcome);
         await app.screenshot(`tutorial-${lang.code}-welcome`);
@@ -83,8 +61,8 @@ describe('the first-run tutorial', () => {
         await app.screenshot(`tutorial-${lang.code}-selection`);
 
         await app.tap('Classic');
-        assert.equal(await advanceUntil(app, 'NormalPlay', 1.5), false, 'no mode selection in the tutorial');
-        assert.ok(await advanceUntil(app, 'startValueWiz', 20), 'the START value step');
+        assert.equal(await app.advanceUntil('NormalPlay', 1.5), false, 'no mode selection in the tutorial');
+        assert.ok(await app.advanceUntil('startValueWiz', 20), 'the START value step');
         assert.match(await app.text('startValueWiz'), lang.start);
         await app.advance(1.2);
         await app.screenshot(`tutorial-${lang.code}-start`);
@@ -105,7 +83,7 @@ describe('the first-run tutorial', () => {
         assert.equal(await app.isShown('wizards3'), false);
         await app.advance(2.7);
         assert.ok(await app.isShown('wizards3'), 'the condition step 4 s after the tap');
-        assert.ok(await advanceUntil(app, 'tdWizNextButton', 2));
+        assert.ok(await app.advanceUntil('tdWizNextButton', 2));
         await app.advance(1);
         await app.screenshot(`tutorial-${lang.code}-deed3`);
         for (let step = 4; step <= 8; step++) {
@@ -118,13 +96,13 @@ describe('the first-run tutorial', () => {
         assert.equal(await app.text('Subtitle'), lang.endSubtitle);
 
         await app.tap('tdWizNextButton');
-        assert.ok(await advanceUntil(app, 'Classic', 3), 'back on Selection');
+        assert.ok(await app.advanceUntil('Classic', 3), 'back on Selection');
         await app.advance(1);
         assert.equal(await app.isShown('Button'), false, 'no tutorial any more');
         assert.equal(await app.isShown('wizards0'), false);
         const stored = await app.page.evaluate(() => localStorage.getItem('kotaran'));
         assert.match(stored, /Wizard\ts\tFalse/);
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
@@ -133,13 +111,10 @@ describe('the first-run tutorial', () => {
 });
 
 test('a returning player replays the Selection and Game screens from OPTIONS', async () => {
-  const app = await openApp({ storage: { kotaran: 'Wizard\ts\tFalse\n' } });
+  const app = await openSelection('eng');
   try {
-    await app.advance(11);
-    await app.waitFor('Classic');
-    await app.advance(14);
     await app.tap('OpenInfo');
-    await app.advance(0.6);
+    await app.advance(INFO_OPENS + 0.1);
     await app.tap('ActivateScreenWizard');
     await app.advance(1.8);
     assert.ok(await app.isShown('wizards0'));
@@ -150,17 +125,11 @@ test('a returning player replays the Selection and Game screens from OPTIONS', a
     assert.equal(await app.isShown('wizards0'), false);
     assert.equal(await app.isShown('screenWizExit'), false);
 
-    await app.tap('Classic');
-    await app.advance(1);
-    if (await app.isShown('2')) {
-      await app.tap('2');
-      await app.advance(4);
-    }
-    if (await app.isShown('NormalPlay')) await app.tap('NormalPlay');
-    assert.ok(await advanceUntil(app, 'colorButtonsParent', 20));
-    await app.advance(2);
+    await playEdition(app, 'Classic');
+    assert.ok(await app.isShown('colorButtonsParent'));
+    await app.advance(1.5);
     await app.tap('OpenInfo');
-    await app.advance(0.6);
+    await app.advance(INFO_OPENS + 0.1);
     await app.tap('ActivateScreenWizard');
     await app.advance(1.8);
     assert.ok(await app.isShown('startValueWiz'));
@@ -177,7 +146,7 @@ test('a returning player replays the Selection and Game screens from OPTIONS', a
     assert.ok(app.lines().includes('Restarted'), 'the X-card clock restarts');
     await app.advance(1);
     await app.screenshot('tutorial-replay-wheel-after');
-    assertClean(app);
+    app.assertClean();
   } finally {
     await app.close();
   }
