@@ -221,7 +221,8 @@ void SceneLoader::OpenPrevious(int childToClose, int childToOpen, float delayDur
 
 void SceneLoader::OpenLink() {
     audioManager->NextPreviousPressed();
-    engine().Device().OpenUrl(AppSetting("productPage"));
+    const std::string page = AppSetting("productPage");
+    if (!page.empty()) engine().Device().OpenUrl(page);
 }
 
 void SceneLoader::PlaySelected() {

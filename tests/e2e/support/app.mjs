@@ -150,7 +150,7 @@ export class AppSession {
     for (let step = 0; !aim.reaches; step++) {
       if (step === TAP_STEPS) {
         const where = aim.shown
-          ? `at (${aim.x.toFixed(0)}, ${aim.y.toFixed(0)}) it reaches ${aim.hit ?? 'nothing'}`
+          ? `at (${aim.x.toFixed(0)}, ${aim.y.toFixed(0)}) it reaches ${aim.hit ?? 'no button'}`
           : 'it is not shown';
         throw new Error(`a tap on ${name} at app time ${this.now.toFixed(2)} s cannot be made: ${where}`);
       }
