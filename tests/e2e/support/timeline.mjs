@@ -4,9 +4,7 @@
 
 // The logo sequence, from the first frame.
 export const LOADING_SHOWN = 0.5; // "LOADING" and, after the tutorial, the intro cue
-export const LOGO_SHOWN = 2.0; // the square and the ring
-export const LABEL_SHOWN = 4.2;
-export const WORDMARK_SHOWN = 5.2; // the wordmark over the faded logo
+export const LABEL_SHOWN = 4.2; // after the square and the ring, before the wordmark
 export const LOGO_ENDS = 10.2; // asks for Welcome or Selection
 
 // A screen switch: the fader covers the old screen for FADE, the new screen
@@ -26,10 +24,6 @@ export const COVER_LIFTS = SCREEN_OPENS + ENTRANCE; // 23.9
 // keep before the switch to Game.
 export const INTRO = { Classic: 5.0, Grand: 6.2, Pocket: 3.5, Seaside: 8.0, Metro: 4.5, Isle: 6.0 };
 export const EDITIONS = Object.keys(INTRO);
-
-// From the tap that starts an edition's intro: the intro opens, then Game.
-export const introOpens = () => FADE;
-export const gameOpens = (edition) => FADE + INTRO[edition] + FADE;
 
 // Pop-ups: how long they take to open, and to go once told to close.
 export const INFO_OPENS = 0.35;
