@@ -4,9 +4,6 @@
 import { DomApplier } from './dom-apply.mjs';
 import { Host } from './host.mjs';
 
-export const STAGE_WIDTH = 1242;
-export const STAGE_HEIGHT = 2208;
-
 const NOTHING_DUE = -1;
 const ANIMATING = -2;
 // setTimeout fires at once for delays past 2^31 - 1 ms.
@@ -92,10 +89,15 @@ export class FrameLoop {
   }
 }
 
-// Scales the stage to fit the window and centres it; the rest is letterbox.
+// Sizes the stage in layout units as the core reports them, scales it to fit
+// the window and centres it; the rest is letterbox.
 class StageFit {
-  constructor(stage) {
+  constructor(stage, width, height) {
     this.stage = stage;
+    this.width = width;
+    this.height = height;
+    stage.style.width = `${width}px`;
+    stage.style.height = `${height}px`;
     this.scale = 1;
     this.left = 0;
     this.top = 0;
@@ -105,9 +107,9 @@ class StageFit {
 
   update() {
     const width = window.innerWidth, height = window.innerHeight;
-    this.scale = Math.min(width / STAGE_WIDTH, height / STAGE_HEIGHT);
-    this.left = (width - STAGE_WIDTH * this.scale) / 2;
-    this.top = (height - STAGE_HEIGHT * this.scale) / 2;
+    this.scale = Math.min(width / this.width, height / this.height);
+    this.left = (width - this.width * this.scale) / 2;
+    this.top = (height - this.height * this.scale) / 2;
     this.stage.style.transform = `translate(${this.left}px,${this.top}px) scale(${this.scale})`;
   }
 
@@ -216,8 +218,6 @@ export async function startApp(
   createModule,
   { stage, onQuit, artBase = 'art/', profile = null, repaintEveryFrame = false },
 ) {
-  const fit = new StageFit(stage);
-  window.addEventListener('resize', fit.update);
   const applier = new DomApplier(stage, artBase);
   let loop = null;
   const host = new Host({
@@ -227,6 +227,8 @@ export async function startApp(
     },
   });
   const mod = await createModule({ host });
+  const fit = new StageFit(stage, mod._kt_stage_width(), mod._kt_stage_height());
+  window.addEventListener('resize', fit.update);
   const clock = new AppClock();
   const step = (t) => {
     const started = profile ? performance.now() : 0;

@@ -39,6 +39,10 @@ class Component : public Object {
 public:
     ~Component() override;
 
+    // Declared true by a kind of which there is one at a time, so that
+    // engine().Find<T>() finds it (Registry.h).
+    static constexpr bool kFindable = false;
+
     Element* element = nullptr;
     Engine& engine() const;
     bool enabled = true;

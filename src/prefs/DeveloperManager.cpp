@@ -5,6 +5,5 @@
 #include "PrefsManager.h"
 
 void DeveloperManager::Awake() {
-    uIManager = engine().FindObject<UIManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
+    engine().Fill(uIManager, prefsManager);
 }

@@ -13,6 +13,7 @@ class UIManager;
 
 class DeveloperManager : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     UIManager* uIManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     kt::Ref<SceneLoader> sceneLoader;

@@ -8,6 +8,7 @@
 
 class PrefsManager : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     bool english = true;
     bool wizard = true;
     bool screenWizard = false;

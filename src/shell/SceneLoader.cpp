@@ -40,12 +40,7 @@ void Show(const kt::Ref<Element>& e, bool on) {
 SceneLoader::SceneLoader() { perFrame = true; }
 
 void SceneLoader::Start() {
-    prefabManager = engine().FindObject<PrefabManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    audioManager = engine().FindObject<AudioManager>();
-    kotaranLoader = engine().FindObject<JsonLoad>();
-    uiManager = engine().FindObject<UIManager>();
-    wizard = engine().FindObject<Wizard>();
+    engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager, wizard);
     if (wizard) wizard->wizardCount = 0;
     // A replay belongs to the screen it was started on.
     if (prefsManager) prefsManager->screenWizard = false;
@@ -241,14 +236,14 @@ void SceneLoader::GameLogo() {
 }
 
 void SceneLoader::ActivateSystem() {
-    econManager = engine().FindObject<EconManager>();
+    econManager = engine().Find<EconManager>();
     if (!econManager) return;
     econManager->gameInPlay = true;
     if (!prefsManager->wizard) econManager->StartCountDown();
 }
 
 void SceneLoader::ToggleActionCard() {
-    ActionCard* card = engine().FindObject<ActionCard>();
+    ActionCard* card = engine().Find<ActionCard>();
     if (!card) return;
     if (card->mainButton) card->mainButton->enabled = !card->mainButton->enabled;
     if (card->frontCardImg) card->frontCardImg->enabled = !card->frontCardImg->enabled;
@@ -262,7 +257,7 @@ void SceneLoader::OpenInfo() {
     Element* panel = engine().Instantiate(prefabManager->infoPanelPrefab, multiOverlay.get());
     if (!panel) return;
     if (screens == Screens::Game)
-        if (ActionCard* card = engine().FindObject<ActionCard>()) card->CancelInvoke();
+        if (ActionCard* card = engine().Find<ActionCard>()) card->CancelInvoke();
     uiManager->infoPanel = panel;
     OpenCover();
 }

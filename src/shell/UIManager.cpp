@@ -104,10 +104,7 @@ bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 UIManager::UIManager() { perFrame = true; }
 
 void UIManager::Awake() {
-    prefsManager = engine().FindObject<PrefsManager>();
-    audioManager = engine().FindObject<AudioManager>();
-    prefabManager = engine().FindObject<PrefabManager>();
-    developerManager = engine().FindObject<DeveloperManager>();
+    engine().Fill(prefsManager, audioManager, prefabManager, developerManager);
 }
 
 void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
@@ -121,7 +118,7 @@ void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
     });
 }
 
-void UIManager::FindObjects() { sceneLoader = engine().FindObject<SceneLoader>(); }
+void UIManager::FindObjects() { sceneLoader = engine().Find<SceneLoader>(); }
 
 void UIManager::Update(float) {
     if (!engine().input.KeyDown(kt::Key::Back) || !sceneLoader) return;
@@ -205,7 +202,7 @@ void UIManager::CloseInfoPanel() {
         if (!actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
             sceneLoader->restarted = true;
-            if (ActionCard* card = engine().FindObject<ActionCard>()) card->StartCountdown();
+            if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
         }
     }
     DestroyInfoPanel();

@@ -19,6 +19,7 @@ class SceneLoader;
 
 class UIManager : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     PrefsManager* prefsManager = nullptr;
     kt::Ref<SceneLoader> sceneLoader;
     AudioManager* audioManager = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
@@ -13,7 +14,7 @@ namespace {
 struct Clock : Component {};
 
 struct Fixture : ::testing::Test {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop{engine};
     std::vector<std::string> ran;
     Clock* Make(const std::string& name = "Owner") { return engine.ScreenRoot()->AddChild(name)->Add<Clock>(); }

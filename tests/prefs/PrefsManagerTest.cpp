@@ -20,7 +20,7 @@ struct PrefsRun {
         engine.RunFrame(0);
     }
     std::vector<std::string> Warnings() { return kt::RecorderOf(engine).Texts("WARN"); }
-    kt::Engine engine;
+    kt::Engine engine{kt::HeadlessServices()};
     PrefsManager* prefs = nullptr;
 };
 

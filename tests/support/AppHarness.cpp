@@ -9,7 +9,7 @@
 #include "platform/Image.h"
 #include "platform/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
-#include "shell/App.h"
+#include "app/App.h"
 #include "shell/AudioManager.h"
 #include "shell/PrefabManager.h"
 #include "shell/SceneLoader.h"

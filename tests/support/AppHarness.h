@@ -13,6 +13,7 @@
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 class ActionCard;
 class AudioManager;
@@ -44,7 +45,7 @@ public:
     // A later run put straight onto the Game screen of `edition`.
     static Options OnGame(int edition = 0, bool english = true);
 
-    kt::Engine engine;
+    kt::Engine engine{kt::HeadlessServices()};
     kt::HeadlessLoop loop{engine};
 
     PrefsManager* Prefs() const;

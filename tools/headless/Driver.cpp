@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessServices.h"
-#include "shell/App.h"
+#include "app/App.h"
 
 namespace kt {
 

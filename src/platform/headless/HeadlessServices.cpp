@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "../Engine.h"
 #include "../FloatFormat.h"
 
 namespace kt {
@@ -52,7 +51,7 @@ void HeadlessHttp::Get(const std::string& url, std::function<void(const std::str
     auto it = responses.find(url);
     std::string body = it != responses.end() ? it->second : std::string();
     if (body.size() > kMaxBody) body.clear();
-    engine.Post([done, body] { done(body); });
+    post([done, body] { done(body); });
 }
 
 bool FileStore::Load() {
@@ -78,6 +77,18 @@ void FileStore::Flush() {
     ok = std::fclose(f) == 0 && ok;
     if (ok) std::rename(tmp.c_str(), path.c_str());
     else std::remove(tmp.c_str());
+}
+
+Services HeadlessServices() {
+    Services services;
+    auto log = std::make_unique<HeadlessLog>();
+    HeadlessRecorder& rec = log->own;
+    services.log = std::move(log);
+    services.store = std::make_unique<FileStore>();
+    services.audio = std::make_unique<HeadlessAudio>(rec);
+    services.http = std::make_unique<HeadlessHttp>(rec);
+    services.device = std::make_unique<HeadlessDevice>(rec);
+    return services;
 }
 
 HeadlessRecorder& RecorderOf(Engine& engine) {

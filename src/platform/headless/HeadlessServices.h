@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../AudioService.h"
-#include "../DeviceService.h"
-#include "../HttpService.h"
-#include "../KeyValueStore.h"
-#include "../LogService.h"
+#include "../Engine.h"
 
 namespace kt {
-
-class Engine;
 
 struct HeadlessEvent {
     std::string kind;  // LOG, WARN, SOUND, VIBRATE, OPEN, QUIT, VOLUME, KEEPAWAKE, HTTP
@@ -65,10 +59,9 @@ public:
 // Answers from a table of canned bodies; unknown addresses answer empty.
 class HeadlessHttp : public HttpService {
 public:
-    HeadlessHttp(Engine& e, HeadlessRecorder& r) : engine(e), rec(r) {}
+    explicit HeadlessHttp(HeadlessRecorder& r) : rec(r) {}
     void Get(const std::string& url, std::function<void(const std::string&)> done) override;
     std::map<std::string, std::string> responses;
-    Engine& engine;
     HeadlessRecorder& rec;
 };
 
@@ -81,7 +74,11 @@ public:
     void Flush() override;
 };
 
-// The recorder shared by the headless services of an engine.
+// A fresh set for an engine: a memory store, a log that records every
+// event, and services that record what they are asked to do.
+Services HeadlessServices();
+
+// The recorder shared by the headless services of an engine made with them.
 HeadlessRecorder& RecorderOf(Engine& engine);
 
 }  // namespace kt

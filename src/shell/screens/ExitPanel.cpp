@@ -5,14 +5,14 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../prefs/PrefsManager.h"
-#include "ScreenKit.h"
+#include "../TemplateKit.h"
 
 using kt::Ease;
 using kt::Prop;
 using kt::RectLayout;
 
 void BuildExitPanel(kt::Element* root) {
-    PrefsManager* prefs = root->engine.FindObject<PrefsManager>();
+    PrefsManager* prefs = root->engine.Find<PrefsManager>();
     bool english = !prefs || prefs->english;
     root->SetLayout(RectLayout::Fill());
     root->Add<kt::Image>("", palette::shade);

@@ -9,10 +9,10 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../prefs/PrefsManager.h"
-#include "../AppSettings.h"
-#include "../SceneLoader.h"
-#include "ScreenKit.h"
-#include "TutorialSteps.h"
+#include "../../shell/AppSettings.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/TemplateKit.h"
+#include "../../shell/screens/TutorialSteps.h"
 
 using kt::Ease;
 using kt::Element;
@@ -91,7 +91,7 @@ kt::Animator* AddEntrance(Element* root, bool english, Element*& tagline) {
 
 void BuildSelectionScreen(Element* root) {
     kt::Engine& engine = root->engine;
-    PrefsManager* prefs = engine.FindObject<PrefsManager>();
+    PrefsManager* prefs = engine.Find<PrefsManager>();
     bool english = !prefs || prefs->english;
 
     AddBackground(root, "bg_selection", kt::Color32(140, 206, 240));
