@@ -211,12 +211,13 @@ function followVisibility(mod, clock, loop, host) {
 // Starts the app: `createModule` is the emscripten module factory, `stage`
 // the element that holds the nodes, `onQuit` shows what a closed app looks
 // like where the browser keeps the window, `artBase` is where the pictures
-// are. `profile` ({step: [], apply: []}) collects the time of each
-// frame's wasm step and DOM apply; `repaintEveryFrame` turns the page into the
-// naive reference loop that rebuilds the whole tree on every animation frame.
+// are, `version` is the app's own version as its page was stamped. `profile`
+// ({step: [], apply: []}) collects the time of each frame's wasm step and DOM
+// apply; `repaintEveryFrame` turns the page into the naive reference loop
+// that rebuilds the whole tree on every animation frame.
 export async function startApp(
   createModule,
-  { stage, onQuit, artBase = 'art/', profile = null, repaintEveryFrame = false },
+  { stage, onQuit, artBase = 'art/', version = '', profile = null, repaintEveryFrame = false },
 ) {
   const applier = new DomApplier(stage, artBase);
   let loop = null;
@@ -225,6 +226,7 @@ export async function startApp(
       loop.stop();
       onQuit();
     },
+    version,
   });
   const mod = await createModule({ host });
   const fit = new StageFit(stage, mod._kt_stage_width(), mod._kt_stage_height());

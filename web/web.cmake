@@ -22,6 +22,7 @@ set(WEB_LINK_FLAGS
 add_library(kotaran_core STATIC ${CORE_SOURCES} ${RESOURCES_CPP})
 target_include_directories(kotaran_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(kotaran_core PRIVATE ${WARNINGS} ${WEB_COMPILE_FLAGS})
+target_compile_definitions(kotaran_core PRIVATE KOTARAN_VERSION="${KOTARAN_VERSION}")
 
 # An object library, so that the exported entry points are always linked.
 add_library(kotaran_web OBJECT ${WEB_SOURCES})

@@ -5,6 +5,7 @@
 #include "../economy/templates/SituationScene.h"
 #include "../economy/templates/TitleDeedPanel.h"
 #include "../platform/Engine.h"
+#include "../prefs/DeveloperPanels.h"
 #include "../shell/InfoPanel.h"
 #include "../shell/LoadingScreen.h"
 #include "../shell/WelcomeScreen.h"
@@ -41,6 +42,10 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, false); });
     engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
+    engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);
+    engine.RegisterTemplate("SavingGame", BuildSavingGame);
+    engine.RegisterTemplate("SelectionDevOpt", BuildSelectionDevOpt);
+    engine.RegisterTemplate("GameDevOpt", BuildGameDevOpt);
     engine.RegisterTemplate("TutoWelc", BuildTutoWelc);
     for (int v = 0; v < 6; ++v)
         engine.RegisterTemplate(kIntroTemplates[v], [v](Element* root) { BuildIntroAnimation(root, v); });

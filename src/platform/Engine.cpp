@@ -19,6 +19,7 @@ thread_local int dispatchDepth = 0;
 
 Engine::Engine(Services s) : services(std::move(s)), nullSink(std::make_unique<RenderSink>()) {
     services.http->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
+    services.device->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     sink = nullSink.get();
     scheduler.onRun = [this](const std::function<void()>& fn) { RunGuarded(fn); };
 

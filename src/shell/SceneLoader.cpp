@@ -81,6 +81,7 @@ void SceneLoader::SetupSelection() {
     } else {
         uiManager->secondOpen = true;
         Invoke("CloseCover", 13.2f, [this] { CloseCover(); });
+        if (prefsManager->updateAvailable) Invoke("SetupUpdatePanel", 13.2f, [this] { uiManager->SetupUpdatePanel(); });
     }
     Show(disclaimerEng, prefsManager->english);
     Show(disclaimerBM, !prefsManager->english);

@@ -78,6 +78,10 @@ public:
     void CloseModeSelect();
     void DestroyInfoPanel();
     void DestroyExitPanel();
+    // The offer of a newer version of the app, and its answer "Yes" or "No".
+    void SetupUpdatePanel();
+    void UpdateGame(const std::string& answer);
+    void DestroyUpdatePanel();
     void OpenFader();
     void CloseFader();
 
@@ -87,4 +91,5 @@ private:
     // The pop-ups whose delayed destruction is under way.
     kt::Ref<kt::Element> closingInfoPanel;
     kt::Ref<kt::Element> closingExitPanel;
+    kt::Ref<kt::Element> closingUpdatePanel;
 };

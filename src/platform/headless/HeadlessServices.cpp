@@ -1,6 +1,7 @@
 #include "HeadlessServices.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "../FloatFormat.h"
 
@@ -32,6 +33,13 @@ void HeadlessAudio::SetVolume(uint32_t channel, float volume) {
 
 void HeadlessAudio::Stop(uint32_t channel) { cues.erase(channel); }
 
+HeadlessDevice::HeadlessDevice(HeadlessRecorder& r) : appVersion(KOTARAN_VERSION), rec(r) {}
+
+void HeadlessDevice::InstallUpdate(std::function<void()> failed) {
+    rec.Record("UPDATE", "");
+    if (!updateInstalls) post(std::move(failed));
+}
+
 void HeadlessDevice::KeepAwake(bool awake) {
     keptAwake = awake;
     rec.Record("KEEPAWAKE", awake ? "on" : "off");
@@ -48,6 +56,17 @@ bool HeadlessDevice::OpenUrl(const std::string& url) {
 
 void HeadlessHttp::Get(const std::string& url, std::function<void(const std::string&)> done) {
     rec.Record("HTTP", url);
+    if (holdAnswers) held.emplace_back(url, std::move(done));
+    else Answer(url, std::move(done));
+}
+
+void HeadlessHttp::AnswerHeld() {
+    auto waiting = std::move(held);
+    held.clear();
+    for (auto& [url, done] : waiting) Answer(url, std::move(done));
+}
+
+void HeadlessHttp::Answer(const std::string& url, std::function<void(const std::string&)> done) {
     auto it = responses.find(url);
     std::string body = it != responses.end() ? it->second : std::string();
     if (body.size() > kMaxBody) body.clear();
@@ -94,5 +113,8 @@ Services HeadlessServices() {
 HeadlessRecorder& RecorderOf(Engine& engine) {
     return static_cast<HeadlessLog*>(engine.services.log.get())->own;
 }
+
+HeadlessDevice& HeadlessDeviceOf(Engine& engine) { return static_cast<HeadlessDevice&>(engine.Device()); }
+HeadlessHttp& HeadlessHttpOf(Engine& engine) { return static_cast<HeadlessHttp&>(engine.Http()); }
 
 }  // namespace kt

@@ -113,6 +113,8 @@ EMSCRIPTEN_KEEPALIVE void kt_http_done(uint32_t id, const char* body, int length
     app->http->Done(id, body && length > 0 ? std::string(body, static_cast<size_t>(length)) : std::string());
 }
 
+EMSCRIPTEN_KEEPALIVE void kt_update_failed() { app->device->UpdateFailed(); }
+
 EMSCRIPTEN_KEEPALIVE void kt_visibility(int visible) {
     if (visible) app->device->PageShown();
 }

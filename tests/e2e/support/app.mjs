@@ -278,8 +278,10 @@ export class AppSession {
 // paused before the page's first script, so time passes only through
 // advance(), at every load and reload. `viewport` defaults to the phone.
 // `storage` seeds localStorage before the first load; `init` is a function run
-// in the page before its own scripts.
+// in the page before its own scripts. `root` is the folder served (default
+// the web build).
 export async function openApp({
+  root = webBuild,
   page: path = 'dist/',
   clock = true,
   viewport = PHONE,
@@ -287,7 +289,7 @@ export async function openApp({
   storage = null,
   init = null,
 } = {}) {
-  const server = await startStaticServer({ root: webBuild, port: 0 });
+  const server = await startStaticServer({ root, port: 0 });
   const browser = await launchBrowser();
   const context = await browser.newContext({
     viewport,
