@@ -33,6 +33,11 @@ std::string AppSetting(const std::string& key) {
 
 bool LinkConfigured(const std::string& key) { return kt::DeviceService::IsWebAddress(AppSetting(key)); }
 
+void OpenSettingLink(kt::DeviceService& device, const std::string& key) {
+    const std::string address = AppSetting(key);
+    if (!address.empty()) device.OpenUrl(address);
+}
+
 std::vector<AppLink> AppLinks() {
     std::vector<AppLink> links;
     const kt::JsonValue root = Settings();

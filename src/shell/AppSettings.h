@@ -5,11 +5,18 @@
 #include <string>
 #include <vector>
 
+namespace kt {
+class DeviceService;
+}
+
 // The string setting `key`; empty when the file or the key is missing.
 std::string AppSetting(const std::string& key);
 
 // Whether the setting `key` holds an address that a link button can open.
 bool LinkConfigured(const std::string& key);
+
+// Opens the address that the setting `key` holds; nothing when it holds none.
+void OpenSettingLink(kt::DeviceService& device, const std::string& key);
 
 // An outside link of the information panel: the button's name, its caption
 // in each language and its address.

@@ -217,8 +217,7 @@ void SceneLoader::OpenPrevious(int childToClose, int childToOpen, float delayDur
 
 void SceneLoader::OpenLink() {
     audioManager->NextPreviousPressed();
-    const std::string page = AppSetting("productPage");
-    if (!page.empty()) engine().Device().OpenUrl(page);
+    OpenSettingLink(engine().Device(), "productPage");
 }
 
 void SceneLoader::PlaySelected() {

@@ -152,8 +152,7 @@ void WelcomeScreen::FinalScreen() {
 
 void WelcomeScreen::PurchaseLink() {
     audioManager->NextPreviousPressed();
-    const std::string page = AppSetting("productPage");
-    if (!page.empty()) engine().Device().OpenUrl(page);
+    OpenSettingLink(engine().Device(), "productPage");
 }
 
 void BuildWelcomePages(Element* root, bool english) {
