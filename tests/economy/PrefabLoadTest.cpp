@@ -105,10 +105,10 @@ TEST(PrefabLoadPanel, ColoursFollowTheGroupAndTheCondition) {
     for (size_t i = 1; i + 1 < load->colorChangeList.size(); ++i)
         EXPECT_EQ(load->colorChangeList[i]->GetColor(), deed.tdColor) << i;
     EXPECT_EQ(load->colorChangeList.back()->GetColor(), c);
-    for (Text* label : load->switchTextColor) EXPECT_EQ(label->style.color, c);
+    for (Text* label : load->switchTextColor) EXPECT_EQ(label->Style().color, c);
     EXPECT_EQ(load->landColor, deed.tdColor);
     EXPECT_EQ(load->textColor, ToColor32(deed.textColor));
-    EXPECT_EQ(load->townNames->style.color, ToColor32(deed.textColor));
+    EXPECT_EQ(load->townNames->Style().color, ToColor32(deed.textColor));
 }
 
 TEST(PrefabLoadPanel, LandPanelTitlesWithTheNamesAndShortensThemForTheCalculator) {

@@ -263,7 +263,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_FALSE(Shown(scene->wizards[1]));
         EXPECT_EQ(Wizard::ChildText(scene->wizards[0].get())->Get(), UIManager::wizardEng[1]);
         EXPECT_FALSE(scene->mortgageButton->Interactable());
-        EXPECT_TRUE(scene->startValueAnim->element->ambient.empty()) << "the START value holds still";
+        EXPECT_TRUE(scene->startValueAnim->element->Ambient().empty()) << "the START value holds still";
 
         app.Advance(1.05);
         ASSERT_TRUE(app.Tap("NextWizard"));
@@ -288,7 +288,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_FALSE(scene->screenWizExit->element->ActiveSelf());
         EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
         EXPECT_TRUE(scene->mortgageButton->Interactable());
-        EXPECT_FALSE(scene->startValueAnim->element->ambient.empty());
+        EXPECT_FALSE(scene->startValueAnim->element->Ambient().empty());
         EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
         EXPECT_TRUE(card->IsInvoking("ActivateActionCard"));
         EXPECT_GE(LastGap(app), 90);

@@ -82,14 +82,14 @@ void AddRowPicture(PanelParts& p, RowPicture kind, int n, float y) {
     }
 }
 
-Text* AddCaption(PanelParts& p, Element* captions, float y, float size = 46) {
+Text* AddCaption(Element* captions, float y, float size = 46) {
     return AddLabel(captions, "Caption" + std::to_string(captions->ChildCount()), RectLayout::At(kLeft + 330, y, 660, kRowH), "", size, palette::ink, true,
                     TextAlign::Left);
 }
 
 // The rent header: its caption and a rule in the group colour under it.
 void AddRentHeader(PanelParts& p, Element* captions, float y) {
-    AddCaption(p, captions, y, 50);
+    AddCaption(captions, y, 50);
     p.load->colorChangeList.push_back(
         AddDecor(p.decor, "Rule", RectLayout::At(kCardW / 2, y + 40, kCardW - 100, 8), "", kWhite32, 4));
 }
@@ -111,7 +111,7 @@ float AddLoanRows(PanelParts& p, float y) {
 void BuildLandTable(PanelParts& p, Element* captions, int lands) {
     float y = 850;
     for (int key = 0; key < 3; ++key) {
-        AddCaption(p, captions, y);
+        AddCaption(captions, y);
         AddRm(p, y);
         AddValue(p, key, y);
         y += 75;
@@ -138,7 +138,7 @@ void BuildLandTable(PanelParts& p, Element* captions, int lands) {
 
 void BuildSpecialTable(PanelParts& p, Element* captions, int owned) {
     float y = 860;
-    AddCaption(p, captions, y, 50);
+    AddCaption(captions, y, 50);
     AddRm(p, y);
     AddValue(p, 0, y);
     y += 100;
@@ -166,8 +166,7 @@ void BuildTitle(PanelParts& p, bool land, bool subtitle) {
     // The subtitle is the title's child; it sits on the white card just above the band.
     const float titleW = kCardW - 56;
     Text* sub = AddLabel(title->element, "SubTitle", RectLayout::At(titleW / 2, -101, titleW, 80), "", 58, palette::ink, true);
-    sub->style.font = 1;
-    sub->Restyle();
+    sub->SetFont(1);
 }
 
 void AddRoundButton(Element* parent, const std::string& name, float x, const std::string& icon,
@@ -241,9 +240,8 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     for (int k = 0; k < PrefabLoad::kValueCount; ++k) {
         p.values[k] = values->AddChild("Value" + std::to_string(k));
         auto* label = p.values[k]->Add<Text>("", 56);
-        label->style.bold = true;
-        label->style.align = TextAlign::Right;
-        label->Restyle();
+        label->SetBold(true);
+        label->SetAlign(TextAlign::Right);
         p.values[k]->SetActive(false);  // the table shows the values it has rows for
     }
     if (land)

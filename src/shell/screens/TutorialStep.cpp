@@ -140,7 +140,6 @@ kt::Text* AddStepLabel(Element* parent, const std::string& name, const Rect& are
                        bool bold) {
     const Vec2 c = area.Center();
     kt::Text* label = AddLabel(parent, name, RectLayout::At(c.x, c.y, area.w, area.h), "", size, palette::navy, bold, align);
-    label->style.lineSpacing = 1.1f;
-    label->Restyle();
+    label->SetLineSpacing(1.1f);
     return label;
 }
