@@ -113,7 +113,9 @@ TEST(InfoPanelTest, WithTheShippedSettingsThePanelOffersNoLinks) {
                                                 "OpenFAQ"};
     for (int i = 0; i < card->ChildCount(); ++i) {
         kt::Element* child = card->Child(i);
-        if (child->Get<kt::Button>()) EXPECT_TRUE(panelButtons.count(child->name)) << child->name;
+        if (child->Get<kt::Button>()) {
+            EXPECT_TRUE(panelButtons.count(child->name)) << child->name;
+        }
     }
     EXPECT_FALSE(app.Find("Rule1", false));
 }

@@ -256,10 +256,11 @@ TEST(SceneLoaderTest, SelectionOffersTheProductPageOnlyWhenItIsConfigured) {
         AppHarness app({.stored = {kTutorialDone}});
         ToSelection(app);
         EXPECT_EQ(app.Find("OpenLink", false) != nullptr, c.button);
-        if (c.button)
+        if (c.button) {
             ASSERT_TRUE(app.Tap("OpenLink"));
-        else
+        } else {
             app.Scene()->OpenLink();
+        }
         EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
         EXPECT_EQ(app.Texts("OPEN"), c.opened);
         EXPECT_EQ(app.Texts("WARN").empty(), !c.warns);
