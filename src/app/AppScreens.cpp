@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "../calculators/templates/CheckButton.h"
+#include "../calculators/templates/CityName.h"
 #include "../economy/templates/SituationScene.h"
 #include "../economy/templates/TitleDeedPanel.h"
 #include "../platform/Engine.h"
@@ -56,4 +58,6 @@ void RegisterAppScreens(kt::Engine& engine) {
     for (int k = 0; k < kSituationCount; ++k)
         engine.RegisterTemplate("Situation" + std::to_string(k), [k](Element* root) { BuildSituationScene(root, k); });
     engine.RegisterTemplate("ActionCard", BuildActionCard);
+    engine.RegisterTemplate("CityName", BuildCityName);
+    engine.RegisterTemplate("CheckButton", BuildCheckButton);
 }

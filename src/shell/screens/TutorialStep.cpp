@@ -123,6 +123,7 @@ Element* AddTutorialStep(Element* parent, const std::string& name, const Tutoria
     auto* image = step->Add<kt::Image>();
     image->SetSvg(TutorialSvg(look));
     if (look.textArea.w > 0) AddStepLabel(step, "Text", look.textArea, look.textSize, look.textAlign);
+    if (look.passAll) image->raycastTarget = false;
     if (look.passTaps) {
         // The dim takes no taps itself; four clear boxes take those around the spotlight.
         image->raycastTarget = false;

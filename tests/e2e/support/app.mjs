@@ -69,15 +69,15 @@ export const CPU_THROTTLE = Number(process.env.E2E_CPU_THROTTLE || 1);
 const TAP_STEP = 0.1;
 const TAP_STEPS = 10;
 
-// In the page: where a tap at fraction `at` of the shown element's box lands,
-// and what the engine's hit test says takes it there. With `inside`, any
-// element within the named one may take it; else the element itself or the
-// button it is part of.
-function aimInPage([selector, at, inside]) {
-  const node = [...document.querySelectorAll(selector)].find((n) => {
+// In the page: where a tap at fraction `at` of the `nth` shown element of
+// the selector lands, and what the engine's hit test says takes it there.
+// With `inside`, any element within that one may take it; else the element
+// itself or the button it is part of.
+function aimInPage([selector, nth, at, inside]) {
+  const node = [...document.querySelectorAll(selector)].filter((n) => {
     const r = n.getBoundingClientRect();
     return r.width > 0 && r.height > 0 && n.checkVisibility();
-  });
+  })[nth];
   if (!node) return { shown: false };
   const box = node.getBoundingClientRect();
   const x = box.x + box.width * at[0];
@@ -139,14 +139,15 @@ export class AppSession {
   }
 
   // A tap on the element by touch (default), 'mouse' or 'pen', at its centre
-  // or at fraction `at` of its box. The engine's hit test must first say that
+  // or at fraction `at` of its box; `nth` picks one of several shown elements
+  // of that name, top of the page first. The engine's hit test must first say that
   // the tap reaches the element (or the button it is part of; with `inside`,
   // any button within it): until it does, for instance while a fader or a
   // cover lifts, app time moves on in small steps; after TAP_STEPS of them
   // the tap fails and says what took it instead.
-  async tap(name, { by = 'touch', at = [0.5, 0.5], inside = false } = {}) {
+  async tap(name, { by = 'touch', at = [0.5, 0.5], inside = false, nth = 0 } = {}) {
     const selector = nameSelector(name);
-    let aim = await this.page.evaluate(aimInPage, [selector, at, inside]);
+    let aim = await this.page.evaluate(aimInPage, [selector, nth, at, inside]);
     for (let step = 0; !aim.reaches; step++) {
       if (step === TAP_STEPS) {
         const where = aim.shown
@@ -155,7 +156,7 @@ export class AppSession {
         throw new Error(`a tap on ${name} at app time ${this.now.toFixed(2)} s cannot be made: ${where}`);
       }
       await this.advance(TAP_STEP);
-      aim = await this.page.evaluate(aimInPage, [selector, at, inside]);
+      aim = await this.page.evaluate(aimInPage, [selector, nth, at, inside]);
     }
     await this.tapAt(aim.x, aim.y, { by });
   }
