@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
-import { COVER_LIFTS, EXIT_PANEL_GOES, EXIT_PANEL_OPENS, FADER_GONE, FADE } from './support/timeline.mjs';
-import { openGame, openSelection, returningPlayer, startEdition } from './support/walks.mjs';
+import { COVER_LIFTS, EXIT_PANEL_GOES, EXIT_PANEL_OPENS, FADER_GONE, FADE, MODE_OPENS } from './support/timeline.mjs';
+import { chooseCount, openGame, openModeSelection, openSelection, returningPlayer } from './support/walks.mjs';
 
 const LANGUAGES = [
   {
@@ -121,8 +121,12 @@ describe('back key', () => {
         assert.equal(await app.isShown('screenCover'), false);
         await app.screenshot(`backkey-${language.code}-selection-again`);
         const tapped = app.now;
-        await startEdition(app, 'Grand');
-        assert.ok(app.now < tapped + FADE + 0.2, 'an edition chosen at once plays its intro');
+        await openModeSelection(app, 'Grand');
+        assert.ok(app.now - tapped < MODE_OPENS + 0.3, 'an edition chosen at once opens the mode selection');
+        await chooseCount(app, 2);
+        await app.tap('NormalPlay');
+        await app.advance(FADE + 0.1);
+        assert.equal(await app.isShown('animParent'), true, 'then its intro plays');
         app.assertClean();
       } finally {
         await app.close();

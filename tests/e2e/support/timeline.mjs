@@ -25,6 +25,13 @@ export const COVER_LIFTS = SCREEN_OPENS + ENTRANCE; // 23.9
 export const INTRO = { Classic: 5.0, Grand: 6.2, Pocket: 3.5, Seaside: 8.0, Metro: 4.5, Isle: 6.0 };
 export const EDITIONS = Object.keys(INTRO);
 
+// The mode selection that an edition opens: the panel opens in MODE_OPENS;
+// a player count turns its page COUNT_PAGE_TURNS[count] after the tap, and
+// the next page comes PAGE_OPENS later and opens in as long again.
+export const MODE_OPENS = 0.4;
+export const COUNT_PAGE_TURNS = { 2: 3.1, 3: 3.1, 4: 2.2, 5: 3.1, 6: 3.2 };
+export const PAGE_OPENS = 0.5;
+
 // Pop-ups: how long they take to open, and to go once told to close.
 export const INFO_OPENS = 0.35;
 export const INFO_GOES = 1.1;

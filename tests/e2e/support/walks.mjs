@@ -1,10 +1,11 @@
 // The ways through the app that many browser tests take, in one place: to
-// Selection, from an edition to its intro and to Game, and a tap on the
-// colour wheel. Each step checks that it got where it says.
+// Selection, from an edition through the mode selection to its intro and to
+// Game, and a tap on the colour wheel. Each step checks that it got where it
+// says.
 import assert from 'node:assert/strict';
 
 import { openApp } from './app.mjs';
-import { COVER_LIFTS, FADE, FADER_GONE, INTRO } from './timeline.mjs';
+import { COUNT_PAGE_TURNS, COVER_LIFTS, FADE, FADER_GONE, INTRO, MODE_OPENS, PAGE_OPENS } from './timeline.mjs';
 
 // What the store holds for a returning player: the tutorial done, and BM
 // chosen or, as on a fresh install, English.
@@ -23,10 +24,28 @@ export async function openSelection(language = 'eng', { duringEntrance = false, 
   return app;
 }
 
-// On Selection: chooses `edition` for a normal game, as a player does, and
-// returns once its intro is on show, with the app time the intro opened.
-export async function startEdition(app, edition) {
+// On Selection: taps `edition` and waits for the mode selection to open.
+export async function openModeSelection(app, edition) {
   await app.tap(edition);
+  await app.advance(MODE_OPENS + 0.2);
+  assert.ok(await app.isShown('selectPlayerText'), `${edition} opens the mode selection`);
+}
+
+// In the mode selection: taps the number of players and waits for the page
+// of normal and quick play to take taps.
+export async function chooseCount(app, players) {
+  await app.tap(String(players));
+  await app.advance(COUNT_PAGE_TURNS[players] + PAGE_OPENS + PAGE_OPENS + 0.1);
+  assert.ok(await app.isShown('NormalPlay'), `the page after the count of ${players}`);
+}
+
+// On Selection: chooses `edition` for a normal game of `players`, as a
+// player does, and returns once its intro is on show, with the app time the
+// intro opened.
+export async function startEdition(app, edition, players = 2) {
+  await openModeSelection(app, edition);
+  await chooseCount(app, players);
+  await app.tap('NormalPlay');
   const opened = app.now + FADE;
   await app.advanceTo(opened + 0.1);
   assert.ok(await app.isShown('animParent'), `${edition}'s intro is on show`);
@@ -34,18 +53,19 @@ export async function startEdition(app, edition) {
   return opened;
 }
 
-// A returning player's app on the Game screen of `edition`, once the screen
-// takes taps; `app.gameOpenedAt` is the app time the Game screen opened.
+// A returning player's app on the Game screen of `edition`, a normal game
+// of two, once the screen takes taps; `app.gameOpenedAt` is the app time the
+// Game screen opened.
 export async function openGame(edition = 'Classic', language = 'eng', options = {}) {
   const app = await openSelection(language, options);
   await playEdition(app, edition);
   return app;
 }
 
-// On Selection: from the edition's choice through its intro to the Game
-// screen, once it takes taps.
-export async function playEdition(app, edition) {
-  const introOpened = await startEdition(app, edition);
+// On Selection: from the edition's choice through the mode selection and
+// its intro to the Game screen, once it takes taps.
+export async function playEdition(app, edition, players = 2) {
+  const introOpened = await startEdition(app, edition, players);
   app.gameOpenedAt = introOpened + INTRO[edition] + FADE;
   await app.advanceTo(app.gameOpenedAt + FADE + 0.1);
   assert.ok(await app.isShown('salaryValue'), `the Game screen of ${edition}`);
