@@ -7,13 +7,12 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from './support/app.mjs';
-import { returningPlayer } from './support/game.mjs';
+import { INFO_OPENS } from './support/timeline.mjs';
+import { openSelection } from './support/walks.mjs';
 
 const LANGUAGES = [
   {
     code: 'eng',
-    english: true,
     faqTitle: 'QUESTIONS & ANSWERS',
     firstQuestion: '1. When can I buy houses/hotels for the lands that I own?',
     rulesTitle: 'RULES',
@@ -23,7 +22,6 @@ const LANGUAGES = [
   },
   {
     code: 'bm',
-    english: false,
     faqTitle: 'SOALAN & JAWAPAN',
     firstQuestion: '1. Bilakah saya boleh membeli rumah/hotel?',
     rulesTitle: 'PERATURAN',
@@ -33,9 +31,6 @@ const LANGUAGES = [
   },
 ];
 
-// The Selection screen opens at 10.7 s; its first visit keeps the entrance's
-// cover up for 13.2 s more.
-const COVER_LIFTS = 10.7 + 13.2;
 const SECTIONS = ['0', '2', '5', '6', '16', '19', '23', '25', '26', '27'];
 // Unfolded below: index 0 (short), 3 (the tallest answer), 10 (three answer
 // lines in 120 in English); in English, where the list then still fits the
@@ -50,19 +45,17 @@ const ANSWER_HEIGHTS = {
   bm: [120, 120, 60, 240, 120, 60, 120, 60, 60, 180, 180, 120, 120],
 };
 
-function assertClean(app) {
-  assert.deepEqual(app.errors.map(String), [], 'page errors');
-  assert.deepEqual(app.lines('warning'), [], 'warning lines');
-}
-
 const inside = (scope, name) => `[data-name="${scope}"] [data-name="${name}"]`;
 
 // A tap on the shown element of that name below `scope` (names such as "0"
-// come up more than once on the stage).
+// come up more than once on the stage): aimed at its middle, and checked like
+// any tap to reach a button within `scope`.
 async function tapIn(app, scope, name) {
+  const area = await app.node(scope).boundingBox();
   const box = await app.page.locator(`${inside(scope, name)}:visible`).first().boundingBox();
-  assert.ok(box, `${scope}/${name} is shown`);
-  await app.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  assert.ok(area && box, `${scope}/${name} is shown`);
+  const at = [(box.x + box.width / 2 - area.x) / area.width, (box.y + box.height / 2 - area.y) / area.height];
+  await app.tap(scope, { at, inside: true });
 }
 
 // A finger drags upwards across the scrolling list below `scope`.
@@ -129,11 +122,9 @@ async function withinView(app, scope, name) {
 }
 
 async function openOptions(lang) {
-  const app = await openApp({ storage: returningPlayer(lang.english) });
-  await app.advance(COVER_LIFTS + 0.3);
-  await app.waitFor('OpenInfo');
+  const app = await openSelection(lang.code);
   await app.tap('OpenInfo');
-  await app.advance(0.6);
+  await app.advance(INFO_OPENS + 0.1);
   await app.waitFor('OpenFAQ');
   return app;
 }
@@ -175,7 +166,7 @@ describe('questions and answers', () => {
         await app.advance(0.3);
         assert.equal(await app.isShown('CloseFAQ'), false);
         assert.ok(await app.isShown('OpenFAQ'), 'OPTIONS is back');
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
@@ -236,7 +227,7 @@ describe('the rules', () => {
         await app.advance(0.3);
         assert.equal(await app.isShown('Exit'), false, 'back closes the rules');
         assert.ok(await app.isShown('OpenRules'), 'OPTIONS is back');
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
