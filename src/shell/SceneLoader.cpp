@@ -261,7 +261,7 @@ void SceneLoader::OpenInfo() {
     Element* panel = engine().Instantiate(prefabManager->infoPanelPrefab, multiOverlay.get());
     if (!panel) return;
     if (screens == Screens::Game)
-        if (ActionCard* card = engine().FindObject<ActionCard>()) card->CancelInvoke();
+        if (ActionCard* card = engine().FindObject<ActionCard>()) card->StopClock();
     uiManager->infoPanel = panel;
     OpenCover();
 }

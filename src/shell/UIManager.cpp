@@ -202,10 +202,12 @@ void UIManager::CloseInfoPanel() {
     if (sceneLoader) sceneLoader->CloseCover();
     if (sceneLoader && sceneLoader->screens == Screens::Game) {
         engine().Log(prefsManager->screenWizard ? "True" : "False");
-        if (!actionCard && !prefsManager->screenWizard) {
+        // A replay started from the panel keeps the clock stopped until it ends.
+        ActionCard* card = engine().FindObject<ActionCard>();
+        if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
             sceneLoader->restarted = true;
-            if (ActionCard* card = engine().FindObject<ActionCard>()) card->StartCountdown();
+            card->StartCountdown();
         }
     }
     DestroyInfoPanel();

@@ -170,6 +170,18 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         loop.Frame();
         return true;
     }
+    if (cmd == "absent") {
+        if (arg1.empty()) {
+            error = "missing element path";
+            return false;
+        }
+        Element* e = Resolve(arg1);
+        if (e && e->ActiveInHierarchy()) {
+            error = "shown: " + arg1;
+            return false;
+        }
+        return true;
+    }
     if (cmd == "back" || cmd == "space") {
         if (!arg1.empty()) {
             error = "too many arguments";
