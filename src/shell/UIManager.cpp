@@ -154,7 +154,8 @@ void UIManager::BackOnGame() {
 
 void UIManager::SetupExitPanel() {
     SceneLoader* scene = sceneLoader.get();
-    if (!scene) return;
+    // One exit panel at a time, counting one that is still fading out.
+    if (!scene || exitPanel) return;
     Element* panel = engine().Instantiate(prefabManager->exitPanelPrefab, scene->multiOverlay.get());
     if (!panel) return;
     scene->OpenCover();

@@ -132,6 +132,34 @@ TEST(UIManagerTest, OnGameYesGoesBackToSelectionAndNoFadesThePanelOut) {
     EXPECT_TRUE(app.Texts("QUIT").empty());
 }
 
+TEST(UIManagerTest, NoSecondExitPanelOverOneThatIsFadingOut) {
+    for (bool game : {false, true}) {
+        SCOPED_TRACE(game ? "Game" : "Selection");
+        AppHarness app({.stored = {kTutorialDone}});
+        if (game)
+            ToGame(app);
+        else
+            ToSelection(app);
+        auto panels = [&app] {
+            kt::Element* overlay = app.Scene()->multiOverlay.get();
+            int n = 0;
+            for (int i = 0; i < overlay->ChildCount(); ++i) n += overlay->Child(i)->name == "ExitPanel";
+            return n;
+        };
+        app.Back();
+        app.Advance(1);
+        ASSERT_TRUE(app.Tap("No"));
+        app.Back();
+        EXPECT_EQ(panels(), 1);
+        app.Ui()->SetupExitPanel();
+        EXPECT_EQ(panels(), 1);
+        app.Advance(0.6);
+        EXPECT_EQ(panels(), 0);
+        app.Back();
+        EXPECT_EQ(panels(), 1) << "once it has gone, back asks again";
+    }
+}
+
 TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
     AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
