@@ -22,7 +22,9 @@ Engine::Engine() : nullSink(std::make_unique<RenderSink>()) {
     auto log = std::make_unique<HeadlessLog>();
     HeadlessRecorder& rec = log->own;
     services.log = std::move(log);
-    services.store = std::make_unique<FileStore>();
+    auto store = std::make_unique<FileStore>();
+    store->log = services.log.get();
+    services.store = std::move(store);
     services.audio = std::make_unique<HeadlessAudio>(rec);
     services.http = std::make_unique<HeadlessHttp>(*this, rec);
     services.device = std::make_unique<HeadlessDevice>(rec);

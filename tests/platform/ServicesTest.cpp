@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "platform/DeviceService.h"
@@ -56,6 +57,85 @@ TEST(KeyValueStore, FileStoreSurvivesARestart) {
     EXPECT_TRUE(t.Load());
     EXPECT_EQ(t.GetString("Wizard"), "False");
     std::remove(path.c_str());
+}
+
+// A file store beside its own log, in a folder of its own.
+struct StoreOnDisk {
+    explicit StoreOnDisk(const std::string& name) : dir(::testing::TempDir() + "/kv-" + name) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        store.log = &log;
+    }
+    ~StoreOnDisk() { std::filesystem::remove_all(dir); }
+    std::vector<std::string> Warnings() const { return log.own.Texts("WARN"); }
+    std::string dir;
+    HeadlessLog log;
+    FileStore store;
+};
+
+TEST(KeyValueStore, AStoredFileThatCannotBeReadCostsOneWarning) {
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: no file; "/": a folder in its place
+        const char* warning;  // nullptr: none
+        const char* kept;     // the value of "Wizard" read back
+    } cases[] = {
+        {"missing", nullptr, nullptr, ""},
+        {"clean", "Wizard\ts\tFalse\n", nullptr, "False"},
+        {"folder", "/", "stored settings unreadable", ""},
+        {"bad-lines", "Wizard\ts\tFalse\njunk\nSalary\ti\tlots\n\x01\x02\n", "unreadable stored lines dropped",
+         "False"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreOnDisk disk(c.name);
+        disk.store.path = disk.dir + "/store.txt";
+        if (c.content && std::string(c.content) == "/") {
+            std::filesystem::create_directory(disk.store.path);
+        } else if (c.content) {
+            std::FILE* f = std::fopen(disk.store.path.c_str(), "wb");
+            std::fputs(c.content, f);
+            std::fclose(f);
+        }
+        disk.store.Load();
+        auto warnings = disk.Warnings();
+        if (c.warning) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0].rfind("Something wrong with KeyValueStore: ", 0), 0u);
+            EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+        } else {
+            EXPECT_TRUE(warnings.empty());
+        }
+        EXPECT_EQ(disk.store.GetString("Wizard"), c.kept);
+    }
+}
+
+TEST(KeyValueStore, AStoreThatCannotBeWrittenWarnsOnceAndKeepsItsValues) {
+    for (const char* where : {"missing-folder/store.txt", "a-folder"}) {
+        SCOPED_TRACE(where);
+        StoreOnDisk disk("unwritable");
+        std::filesystem::create_directory(disk.dir + "/a-folder");
+        disk.store.path = disk.dir + "/" + where;
+        disk.store.SetString("English", "false");
+        disk.store.SetString("Wizard", "False");
+        EXPECT_EQ(disk.Warnings().size(), 1u);
+        EXPECT_EQ(disk.store.GetString("English"), "false");
+        EXPECT_EQ(disk.store.GetString("Wizard"), "False");
+        EXPECT_FALSE(std::filesystem::exists(disk.store.path + ".tmp")) << "no stray file left";
+    }
+    // Once the file can be written again, everything kept in memory goes into it.
+    StoreOnDisk disk("recovers");
+    disk.store.path = disk.dir + "/later/store.txt";
+    disk.store.SetString("English", "false");
+    std::filesystem::create_directory(disk.dir + "/later");
+    disk.store.SetString("Wizard", "False");
+    FileStore next;
+    next.path = disk.store.path;
+    ASSERT_TRUE(next.Load());
+    EXPECT_EQ(next.GetString("English"), "false");
+    EXPECT_EQ(next.GetString("Wizard"), "False");
+    EXPECT_EQ(disk.Warnings().size(), 1u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.dir + "/later"), {}), 1);
 }
 
 TEST(FloatFormat, ShortestFormReadsBackAsTheSameFloat) {

@@ -67,6 +67,8 @@ void Driver::Event(const std::string& kind, const std::string& text) {
 }
 
 void Driver::Start() {
+    // What happened before the start (reading the store) is printed too.
+    for (const HeadlessEvent& e : RecorderOf(engine).events) Event(e.kind, e.text);
     RecorderOf(engine).onEvent = [this](const HeadlessEvent& e) { Event(e.kind, e.text); };
     engine.onScreenOpened = [this](const std::string& name) { Event("SCREEN", name); };
     StartApp(engine);

@@ -1,5 +1,8 @@
 #include "HeadlessServices.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "../Engine.h"
@@ -58,26 +61,53 @@ void HeadlessHttp::Get(const std::string& url, std::function<void(const std::str
 bool FileStore::Load() {
     if (path.empty()) return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) {
+        if (errno != ENOENT) Warn("Something wrong with KeyValueStore: stored settings unreadable, starting afresh");
+        return false;
+    }
     std::string text;
     char buf[4096];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    const bool readError = std::ferror(f) != 0;
     std::fclose(f);
-    return Deserialize(text);
+    if (readError) {
+        Warn("Something wrong with KeyValueStore: stored settings unreadable, starting afresh");
+        return false;
+    }
+    if (log) Restore(text, *log);
+    else Deserialize(text);
+    return true;
 }
 
 void FileStore::Flush() {
     if (path.empty()) return;
-    std::string tmp = path + ".tmp";
+    if (WriteFile()) {
+        writeFailed = false;
+        return;
+    }
+    if (!writeFailed) Warn("Something wrong with KeyValueStore: settings cannot be written to " + path +
+                           ", kept in memory");
+    writeFailed = true;
+}
+
+bool FileStore::WriteFile() {
+    const std::string tmp = path + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return;
-    std::string text = Serialize();
+    if (!f) return false;
+    const std::string text = Serialize();
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fflush(f) == 0 && ok;
+    // On the disk before the rename, so that a crash leaves the old file or the new one.
+    ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (ok) std::rename(tmp.c_str(), path.c_str());
-    else std::remove(tmp.c_str());
+    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    std::remove(tmp.c_str());
+    return false;
+}
+
+void FileStore::Warn(const std::string& line) {
+    if (log) log->Warn(line);
 }
 
 HeadlessRecorder& RecorderOf(Engine& engine) {
