@@ -1,0 +1,257 @@
+#include "Monkey.h"
+
+#include <algorithm>
+
+#include "MonkeyChecks.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/headless/HeadlessServices.h"
+#include "shell/App.h"
+
+namespace kt {
+
+namespace {
+
+constexpr size_t kRecentInputs = 40;
+// Waits run in slices so that the checks see the app at least this often.
+constexpr double kSlice = 5;
+
+const char* const kEditions[] = {"Classic", "Grand", "Pocket", "Seaside", "Metro", "Isle"};
+
+// What a store can hold that the app never wrote: unknown values, numbers
+// that break the clocks, broken lines.
+const char* const kHostileStore =
+    "English\ts\tmaybe\n"
+    "Wizard\ts\t \n"
+    "Salary\ti\t-2147483648\n"
+    "SalaryCnt\tf\t3e38\n"
+    "Condition\ti\t99\n"
+    "ConditionCnt\tf\t-1\n"
+    "XCardCnt\tf\t1e30\n"
+    "broken line\n"
+    "Salary\ti\t99999999999999\n"
+    "\xff\xfe\t\x01\n";
+
+}  // namespace
+
+const std::vector<MonkeyStart> kMonkeyStarts = {
+    {"first", "first launch: an empty store", "", false},
+    {"later", "later launch: the tutorial done, English", "Wizard\ts\tFalse\n", false},
+    {"game", "later launch walked to the Game screen", "Wizard\ts\tFalse\n", true},
+    {"later-bm", "later launch: the tutorial done, Bahasa Malaysia", "Wizard\ts\tFalse\nEnglish\ts\tfalse\n", false},
+    {"game-bm", "later launch in Bahasa Malaysia walked to the Game screen", "Wizard\ts\tFalse\nEnglish\ts\tfalse\n",
+     true},
+    {"hostile", "a store holding values the app never writes", kHostileStore, false},
+};
+
+Monkey::Monkey(Options o) : options(std::move(o)), rng(options.seed * 0x9E3779B97F4A7C15ull + 1) {
+    for (const MonkeyStart& s : kMonkeyStarts)
+        if (s.name == options.start) start = &s;
+    if (options.start.empty()) start = &kMonkeyStarts[options.seed % kMonkeyStarts.size()];
+}
+
+Monkey::~Monkey() {
+    loop.reset();
+    engine.reset();
+}
+
+double Monkey::Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+int Monkey::Below(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
+
+void Monkey::Launch() {
+    engine = std::make_unique<Engine>();
+    loop = std::make_unique<HeadlessLoop>(*engine);
+    engine->Random().Seed(options.seed * 1000 + static_cast<uint64_t>(launches));
+    engine->onScreenOpened = [this](const std::string& name) { ++screensOpened[name]; };
+    ++launches;
+}
+
+void Monkey::Relaunch() {
+    const std::string stored = App().Store().Serialize();
+    elapsed += loop->Now();
+    loop.reset();
+    engine.reset();
+    Launch();
+    App().Store().Deserialize(stored);
+    Note("(relaunch after a quit)");
+    StartApp(App());
+    loop->Frame();
+}
+
+Vec2 Monkey::TapPoint(Element* e) {
+    engine->UpdateLayout();
+    Image* shape = e->Get<Image>();
+    return shape ? shape->InsidePoint() : e->worldRect.Center();
+}
+
+std::vector<Element*> Monkey::ReachableButtons() {
+    std::vector<Button*> buttons;
+    App().StageRoot()->GetAllInChildren<Button>(buttons);
+    std::vector<Element*> out;
+    engine->UpdateLayout();
+    for (Button* b : buttons) {
+        if (!b->TakesTaps()) continue;
+        Element* hit = engine->HitTest(TapPoint(b->element));
+        while (hit && !hit->Get<Button>()) hit = hit->Parent();
+        if (hit == b->element) out.push_back(b->element);
+    }
+    return out;
+}
+
+void Monkey::Note(const std::string& input) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f ", Now());
+    recent.push_back(at + input);
+    if (recent.size() > kRecentInputs) recent.pop_front();
+    if (options.trace) std::fprintf(out, "%s\n", recent.back().c_str());
+}
+
+void Monkey::TapAt(Vec2 p) {
+    engine->PointerDown(p);
+    engine->PointerUp(p);
+    loop->Frame();
+}
+
+void Monkey::Drag(Vec2 from, float dy) {
+    engine->PointerDown(from);
+    loop->Frame();
+    for (int k = 1; k <= 4; ++k) {
+        engine->PointerMove(Vec2(from.x, from.y + dy * k / 4));
+        loop->Advance(1.0 / 60);
+    }
+    engine->PointerUp(Vec2(from.x, from.y + dy));
+    loop->Frame();
+}
+
+void Monkey::Touches(int count) {
+    engine->SetTouchCount(count);
+    loop->Frame();
+    engine->SetTouchCount(0);
+    loop->Advance(1.0 / 60);
+}
+
+void Monkey::Wait(double seconds) {
+    double left = seconds;
+    while (left > 0 && !static_cast<HeadlessDevice&>(App().Device()).quitRequested) {
+        const double slice = std::min(left, kSlice);
+        loop->Advance(slice);
+        left -= slice;
+        if (!ReachableButtons().empty()) lastReachable = Now();
+        if (left > 0 && !CheckAll().empty()) return;
+    }
+}
+
+void Monkey::Step() {
+    const int roll = Below(100);
+    if (roll < 40) {
+        // A button on show; now and then one that something covers.
+        std::vector<Element*> targets = ReachableButtons();
+        if (targets.empty() || roll < 6) {
+            std::vector<Button*> all;
+            App().StageRoot()->GetAllInChildren<Button>(all);
+            targets.clear();
+            for (Button* b : all)
+                if (b->element->ActiveInHierarchy()) targets.push_back(b->element);
+        }
+        if (!targets.empty()) {
+            Element* e = targets[Below(static_cast<int>(targets.size()))];
+            Note("tap " + e->Path());
+            ++taps;
+            TapAt(TapPoint(e));
+            return;
+        }
+    }
+    if (roll < 50) {
+        Vec2 p(static_cast<float>(Uniform(0, Engine::kStageWidth)), static_cast<float>(Uniform(0, Engine::kStageHeight)));
+        Note("tap at " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+        ++pointTaps;
+        TapAt(p);
+    } else if (roll < 54) {
+        Vec2 p(static_cast<float>(Uniform(0, Engine::kStageWidth)), static_cast<float>(Uniform(0, Engine::kStageHeight)));
+        const float dy = static_cast<float>(Uniform(-800, 800));
+        Note("drag from " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) +
+             " by " + std::to_string(static_cast<int>(dy)));
+        ++drags;
+        Drag(p, dy);
+    } else if (roll < 60) {
+        Note("back");
+        ++keys;
+        App().KeyDown(Key::Back);
+        loop->Frame();
+    } else if (roll < 63) {
+        Note("space");
+        ++keys;
+        App().KeyDown(Key::Space);
+        loop->Frame();
+    } else if (roll < 66) {
+        const int n = Below(3) == 0 ? 1 + Below(6) : 5;
+        Note("touches " + std::to_string(n));
+        ++touches;
+        Touches(n);
+    } else {
+        // Waits: mostly short, sometimes long enough for the clocks.
+        const int kind = Below(34);
+        const double s = kind < 21 ? Uniform(1.0 / 60, 1.5) : kind < 31 ? Uniform(1.5, 20) : Uniform(20, 240);
+        char text[32];
+        std::snprintf(text, sizeof text, "wait %.3f", s);
+        Note(text);
+        ++waits;
+        Wait(s);
+    }
+}
+
+std::string Monkey::CheckAll() {
+    for (const HeadlessEvent& e : RecorderOf(App()).events) xCards += e.kind == "LOG" && e.text == "AC activated";
+    for (const MonkeyCheck& check : kMonkeyChecks) {
+        std::string problem = check.problem(*this);
+        if (!problem.empty()) return std::string(check.name) + ": " + problem;
+    }
+    RecorderOf(App()).Clear();
+    return {};
+}
+
+int Monkey::Run(std::FILE* o) {
+    out = o;
+    if (!start) {
+        std::fprintf(out, "monkey: no start state \"%s\"\n", options.start.c_str());
+        return 1;
+    }
+    Launch();
+    App().Store().Deserialize(start->stored);
+    StartApp(App());
+    loop->Frame();
+    if (start->toGame) {
+        loop->RunUntil(30, [this] { return App().ScreenName() == "Selection"; });
+        loop->Advance(14);
+        const char* edition = kEditions[Below(6)];
+        if (Element* button = App().ScreenRoot()->FindDeep(edition)) TapAt(TapPoint(button));
+        loop->RunUntil(loop->Now() + 60, [this] { return App().ScreenName() == "Game"; });
+        Note(std::string("(walked to ") + App().ScreenName() + " by " + edition + ")");
+    }
+    // What a hostile store makes the app say at launch is expected.
+    RecorderOf(App()).Clear();
+    lastReachable = Now();
+
+    for (inputs = 0; inputs < options.inputs;) {
+        Step();
+        ++inputs;
+        if (!ReachableButtons().empty()) lastReachable = Now();
+        std::string problem = CheckAll();
+        if (!problem.empty()) {
+            std::fprintf(out, "monkey: seed %llu (%s): after input %ld at %.3f s: %s\nlast inputs:\n",
+                         static_cast<unsigned long long>(options.seed), start->name, inputs, Now(),
+                         problem.c_str());
+            for (const std::string& line : recent) std::fprintf(out, "  %s\n", line.c_str());
+            virtualSeconds = Now();
+            return 1;
+        }
+        if (static_cast<HeadlessDevice&>(App().Device()).quitRequested) {
+            Relaunch();
+            lastReachable = Now();
+        }
+    }
+    virtualSeconds = Now();
+    return 0;
+}
+
+}  // namespace kt

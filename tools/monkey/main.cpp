@@ -1,0 +1,67 @@
+// kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--start NAME] [--trace]
+// Plays seeds N .. N+K-1 with N inputs each; prints one line per seed and the
+// totals; exits 1 at the first problem (printed with the inputs before it).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Monkey.h"
+
+namespace {
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr,
+                 "kotaran-monkey: %s\nusage: kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--start NAME] [--trace]\n"
+                 "start states (default: chosen by the seed):\n",
+                 why.c_str());
+    for (const kt::MonkeyStart& s : kt::kMonkeyStarts) std::fprintf(stderr, "  %-9s %s\n", s.name, s.what);
+    return 2;
+}
+
+bool Count(const char* text, long& out) {
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return *text && !*end && out >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long seed = 1, seeds = 1, inputs = 1000;
+    std::string start;
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--trace") {
+            trace = true;
+            continue;
+        }
+        if (i + 1 >= argc) return Usage("missing value for " + a);
+        const char* value = argv[++i];
+        bool ok = true;
+        if (a == "--start") start = value;
+        else if (a == "--seed") ok = Count(value, seed);
+        else if (a == "--seeds") ok = Count(value, seeds);
+        else if (a == "--inputs") ok = Count(value, inputs);
+        else ok = false;
+        if (!ok) return Usage("bad option " + a + " " + value);
+    }
+    long totalInputs = 0;
+    double totalSeconds = 0;
+    for (long s = seed; s < seed + seeds; ++s) {
+        kt::Monkey monkey({static_cast<uint64_t>(s), inputs, start, trace});
+        const int result = monkey.Run(stdout);
+        if (result) return result;
+        totalInputs += monkey.inputs;
+        totalSeconds += monkey.virtualSeconds;
+        std::printf("seed %ld (%s): %ld inputs: %ld taps on buttons, %ld on points, %ld drags, %ld keys, "
+                    "%ld multi-touches, %ld waits; %.1f virtual hours, %ld launches, %ld X cards, screens opened:",
+                    s, monkey.Start().name, monkey.inputs, monkey.taps, monkey.pointTaps, monkey.drags, monkey.keys,
+                    monkey.touches, monkey.waits, monkey.virtualSeconds / 3600, monkey.launches, monkey.xCards);
+        for (const auto& [name, count] : monkey.screensOpened) std::printf(" %s %ld", name.c_str(), count);
+        std::printf("; no problem\n");
+        std::fflush(stdout);
+    }
+    std::printf("%ld seeds, %ld inputs, %.1f virtual hours: no problem\n", seeds, totalInputs, totalSeconds / 3600);
+    return 0;
+}
