@@ -56,6 +56,13 @@ Monkey::~Monkey() {
 }
 
 double Monkey::Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+Vec2 Monkey::RandomPoint() {
+    // One draw after the other: the order of a call's arguments differs between compilers.
+    const float x = static_cast<float>(Uniform(0, Engine::kStageWidth));
+    const float y = static_cast<float>(Uniform(0, Engine::kStageHeight));
+    return Vec2(x, y);
+}
+
 int Monkey::Below(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
 
 void Monkey::Launch() {
@@ -162,12 +169,12 @@ void Monkey::Step() {
         }
     }
     if (roll < 50) {
-        Vec2 p(static_cast<float>(Uniform(0, Engine::kStageWidth)), static_cast<float>(Uniform(0, Engine::kStageHeight)));
+        const Vec2 p = RandomPoint();
         Note("tap at " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
         ++pointTaps;
         TapAt(p);
     } else if (roll < 54) {
-        Vec2 p(static_cast<float>(Uniform(0, Engine::kStageWidth)), static_cast<float>(Uniform(0, Engine::kStageHeight)));
+        const Vec2 p = RandomPoint();
         const float dy = static_cast<float>(Uniform(-800, 800));
         Note("drag from " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) +
              " by " + std::to_string(static_cast<int>(dy)));

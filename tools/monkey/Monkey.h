@@ -73,6 +73,7 @@ private:
     // Counts what the app did since the last input, then checks it.
     std::string CheckAll();
     double Uniform(double lo, double hi);
+    Vec2 RandomPoint();
     int Below(int n);
 
     Options options;
