@@ -1,10 +1,17 @@
-# Assembles the web app in DIST: the page files, the art, the fonts, the
-# icons, the published version file and the service worker with the list of
-# everything it keeps offline. Run with cmake -P by the web_dist target.
+# Assembles the web app in DIST: the page files (the page stamped with the
+# version), the art, the fonts, the icons, the published version file and the
+# service worker with the list of everything it keeps offline. Run with
+# cmake -P by the web_dist target.
 
+set(KOTARAN_VERSION ${VERSION})
 foreach(file ${PAGE_FILES})
   get_filename_component(name ${file} NAME)
-  file(COPY_FILE ${file} ${DIST}/${name} ONLY_IF_DIFFERENT)
+  if(name STREQUAL "index.html")
+    # The page tells the app its own version.
+    configure_file(${file} ${DIST}/${name} @ONLY)
+  else()
+    file(COPY_FILE ${file} ${DIST}/${name} ONLY_IF_DIFFERENT)
+  endif()
 endforeach()
 
 file(REMOVE_RECURSE ${DIST}/art)
@@ -65,6 +72,5 @@ foreach(file ${files})
 endforeach()
 string(SHA256 build "${VERSION}\n${digests}")
 string(SUBSTRING ${build} 0 12 BUILD_HASH)
-set(KOTARAN_VERSION ${VERSION})
 set(FILES "${list}\n")
 configure_file(${SOURCE_DIR}/web/sw.js ${DIST}/sw.js @ONLY)

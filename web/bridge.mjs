@@ -4,9 +4,6 @@
 import { DomApplier } from './dom-apply.mjs';
 import { Host } from './host.mjs';
 
-export const STAGE_WIDTH = 1242;
-export const STAGE_HEIGHT = 2208;
-
 const NOTHING_DUE = -1;
 const ANIMATING = -2;
 // setTimeout fires at once for delays past 2^31 - 1 ms.
@@ -92,10 +89,15 @@ export class FrameLoop {
   }
 }
 
-// Scales the stage to fit the window and centres it; the rest is letterbox.
+// Sizes the stage in layout units as the core reports them, scales it to fit
+// the window and centres it; the rest is letterbox.
 class StageFit {
-  constructor(stage) {
+  constructor(stage, width, height) {
     this.stage = stage;
+    this.width = width;
+    this.height = height;
+    stage.style.width = `${width}px`;
+    stage.style.height = `${height}px`;
     this.scale = 1;
     this.left = 0;
     this.top = 0;
@@ -105,9 +107,9 @@ class StageFit {
 
   update() {
     const width = window.innerWidth, height = window.innerHeight;
-    this.scale = Math.min(width / STAGE_WIDTH, height / STAGE_HEIGHT);
-    this.left = (width - STAGE_WIDTH * this.scale) / 2;
-    this.top = (height - STAGE_HEIGHT * this.scale) / 2;
+    this.scale = Math.min(width / this.width, height / this.height);
+    this.left = (width - this.width * this.scale) / 2;
+    this.top = (height - this.height * this.scale) / 2;
     this.stage.style.transform = `translate(${this.left}px,${this.top}px) scale(${this.scale})`;
   }
 
@@ -209,15 +211,14 @@ function followVisibility(mod, clock, loop, host) {
 // Starts the app: `createModule` is the emscripten module factory, `stage`
 // the element that holds the nodes, `onQuit` shows what a closed app looks
 // like where the browser keeps the window, `artBase` is where the pictures
-// are. `profile` ({step: [], apply: []}) collects the time of each
-// frame's wasm step and DOM apply; `repaintEveryFrame` turns the page into the
-// naive reference loop that rebuilds the whole tree on every animation frame.
+// are, `version` is the app's own version as its page was stamped. `profile`
+// ({step: [], apply: []}) collects the time of each frame's wasm step and DOM
+// apply; `repaintEveryFrame` turns the page into the naive reference loop
+// that rebuilds the whole tree on every animation frame.
 export async function startApp(
   createModule,
-  { stage, onQuit, artBase = 'art/', profile = null, repaintEveryFrame = false },
+  { stage, onQuit, artBase = 'art/', version = '', profile = null, repaintEveryFrame = false },
 ) {
-  const fit = new StageFit(stage);
-  window.addEventListener('resize', fit.update);
   const applier = new DomApplier(stage, artBase);
   let loop = null;
   const host = new Host({
@@ -225,8 +226,11 @@ export async function startApp(
       loop.stop();
       onQuit();
     },
+    version,
   });
   const mod = await createModule({ host });
+  const fit = new StageFit(stage, mod._kt_stage_width(), mod._kt_stage_height());
+  window.addEventListener('resize', fit.update);
   const clock = new AppClock();
   const step = (t) => {
     const started = profile ? performance.now() : 0;

@@ -1,12 +1,15 @@
 // The browser services the core calls (through Module.host): sound, HTTP,
-// vibration, the wake lock, links and quitting. Storage and the log are
-// reached directly from the core.
+// vibration, the wake lock, links, quitting, the app's version and its
+// updates. Storage and the log are reached directly from the core.
 
 const VIBRATE_MS = 400;
+const UPDATE_TIMEOUT_MS = 60000;
 
 export class Host {
-  constructor({ onQuit }) {
+  constructor({ onQuit, version = '' }) {
     this.onQuit = onQuit;
+    this.appVersion = version;
+    this.updating = false;
     this.mod = null;
     this.wake = () => {};
     this.audio = null;
@@ -157,6 +160,31 @@ export class Host {
     window.open(parsed.href, '_blank', 'noopener,noreferrer');
   }
 
+  // Has the service worker install the newer build that the host serves and
+  // reloads the page into it. When there is none (the host serves what runs
+  // here), the network is gone or the install fails, the core hears so.
+  async installUpdate() {
+    if (this.updating) return;
+    this.updating = true;
+    let timer = 0;
+    try {
+      const worker = await Promise.race([
+        installedNewerWorker(),
+        new Promise((_, fail) => {
+          timer = setTimeout(() => fail(new Error('time-out')), UPDATE_TIMEOUT_MS);
+        }),
+      ]);
+      clearTimeout(timer);
+      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
+      worker.postMessage('activate');
+    } catch {
+      clearTimeout(timer);
+      this.updating = false;
+      this.mod._kt_update_failed();
+      this.wake();
+    }
+  }
+
   quit() {
     for (const channel of [...this.channels.keys()]) this.audioStop(channel);
     this.releaseWakeLock();
@@ -187,4 +215,27 @@ async function readCapped(response, maxBody) {
     at += chunk.length;
   }
   return bytes;
+}
+
+// The worker of the host's newer build once it has installed: one already
+// waiting or installing, else whatever a fresh check of the host brings. Only
+// an app that its worker keeps can be updated this way.
+async function installedNewerWorker() {
+  const container = navigator.serviceWorker;
+  const registration = container?.controller && (await container.getRegistration());
+  if (!registration?.active) throw new Error('not installed');
+  if (!registration.waiting && !registration.installing) await registration.update();
+  const worker = registration.waiting || registration.installing;
+  if (!worker) throw new Error('nothing newer');
+  await new Promise((done, fail) => {
+    const check = () => {
+      if (worker.state === 'redundant') fail(new Error('install failed'));
+      else if (worker.state !== 'installing' && worker.state !== 'parsed') done();
+      else return;
+      worker.removeEventListener('statechange', check);
+    };
+    worker.addEventListener('statechange', check);
+    check();
+  });
+  return worker;
 }

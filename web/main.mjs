@@ -7,7 +7,9 @@ import { closedScreen } from './closed-screen.mjs';
 const stage = document.getElementById('stage');
 const closed = closedScreen(stage, document.getElementById('closed'), document.getElementById('restart'));
 
-startApp(createModule, { stage, onQuit: closed.show });
+const version = document.querySelector('meta[name="app-version"]')?.content ?? '';
+
+startApp(createModule, { stage, onQuit: closed.show, version });
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});

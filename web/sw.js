@@ -1,7 +1,8 @@
 // Keeps the whole app offline. Each build has its own cache, named by the
 // app's version and the contents of its files: a new build installs beside
-// the old one, takes over when no page of the old one is open any more, and
-// then deletes the old cache.
+// the old one, takes over when no page of the old one is open any more (or at
+// once when the page asks for it with 'activate'), and then deletes the old
+// cache.
 const VERSION = '@KOTARAN_VERSION@';
 const BUILD = '@BUILD_HASH@';
 const FILES = [@FILES@];
@@ -11,6 +12,10 @@ self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE).then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })))),
   );
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'activate') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

@@ -19,13 +19,10 @@ set(WEB_LINK_FLAGS
   -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2
   -sEXPORTED_FUNCTIONS=_malloc,_free)
 
-set(APP_SOURCE ${CMAKE_SOURCE_DIR}/src/shell/App.cpp)
-set(CORE_LIB_SOURCES ${CORE_SOURCES})
-list(REMOVE_ITEM CORE_LIB_SOURCES ${APP_SOURCE})
-
-add_library(kotaran_core STATIC ${CORE_LIB_SOURCES} ${RESOURCES_CPP})
+add_library(kotaran_core STATIC ${CORE_SOURCES} ${RESOURCES_CPP})
 target_include_directories(kotaran_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(kotaran_core PRIVATE ${WARNINGS} ${WEB_COMPILE_FLAGS})
+target_compile_definitions(kotaran_core PRIVATE KOTARAN_VERSION="${KOTARAN_VERSION}")
 
 # An object library, so that the exported entry points are always linked.
 add_library(kotaran_web OBJECT ${WEB_SOURCES})
@@ -40,7 +37,7 @@ function(kotaran_web_executable name outdir)
   set_target_properties(${name} PROPERTIES SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${outdir})
 endfunction()
 
-kotaran_web_executable(kotaran ${WEB_DIST} ${APP_SOURCE})
+kotaran_web_executable(kotaran ${WEB_DIST} ${APP_SOURCES} ${WEB_ENTRY_SOURCE})
 
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.mjs
      ${CMAKE_SOURCE_DIR}/web/*.css ${CMAKE_SOURCE_DIR}/web/*.webmanifest)

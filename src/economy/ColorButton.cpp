@@ -30,15 +30,8 @@ bool Shown(const Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 }  // namespace
 
 void ColorButton::Awake() {
-    Engine& e = engine();
-    uiManager = e.FindObject<UIManager>();
-    econManager = e.FindObject<EconManager>();
-    sceneLoader = e.FindObject<SceneLoader>();
-    prefabManager = e.FindObject<PrefabManager>();
-    prefsManager = e.FindObject<PrefsManager>();
-    audioManager = e.FindObject<AudioManager>();
-    actionCard = e.FindObject<ActionCard>();
-    developerManager = e.FindObject<DeveloperManager>();
+    engine().Fill(uiManager, econManager, sceneLoader, prefabManager, prefsManager, audioManager, actionCard,
+                  developerManager);
 }
 
 std::vector<int> ColorButton::SlotsFromName(const std::string& name) {

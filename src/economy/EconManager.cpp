@@ -25,9 +25,7 @@ bool SavedGapFits(float gap) { return std::isfinite(gap) && gap >= 0 && gap <= 2
 }  // namespace
 
 void EconManager::Awake() {
-    sceneLoader = engine().FindObject<SceneLoader>();
-    audioManager = engine().FindObject<AudioManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
+    engine().Fill(sceneLoader, audioManager, prefsManager);
 }
 
 void EconManager::StartCountDown() {
@@ -130,9 +128,9 @@ void EconManager::ShowCountdownText() {
         return;
     }
     sceneLoader->StartSoundCountdown(10);
-    if (kt::Animator* anim = sceneLoader->startValueAnim) {
-        anim->SetEnabled(false);
-        anim->ResetToFirstPose();
+    if (startValueAnim) {
+        startValueAnim->SetEnabled(false);
+        startValueAnim->ResetToFirstPose();
     }
     if (salaryCountdownRound) salaryCountdownRound->SetActive(true);
     PlayCue(&AudioManager::countdownSalary);
@@ -169,11 +167,11 @@ void EconManager::EndCountdown() {
     countDown = 10;
     if (salaryCountdownText) salaryCountdownText->Set("10");
     if (salaryCountdownRound) salaryCountdownRound->SetActive(false);
-    if (kt::Animator* anim = sceneLoader ? sceneLoader->startValueAnim : nullptr) anim->SetEnabled(true);
+    if (startValueAnim) startValueAnim->SetEnabled(true);
 }
 
 void EconManager::WriteSalary(const std::string& text) {
-    if (sceneLoader && sceneLoader->salaryValue) sceneLoader->salaryValue->Set(text);
+    if (salaryValue) salaryValue->Set(text);
 }
 
 void EconManager::PlayCue(kt::SoundSource* AudioManager::*cue) {

@@ -8,6 +8,7 @@
 //   econ->StartCountDown();   // both clocks run until StopCountdown or the screen goes
 #include <array>
 
+#include "../platform/Animator.h"
 #include "../platform/Color.h"
 #include "../platform/Component.h"
 #include "../platform/Element.h"
@@ -25,6 +26,7 @@ class SoundSource;
 
 class EconManager : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     static constexpr int condChangeGapMin = 60;
     static constexpr int condChangeGapMax = 180;
     static constexpr int salaryChangeGapMin = 120;
@@ -43,6 +45,10 @@ public:
     float condChangeGap = 0;
     kt::Ref<kt::Text> salaryCountdownText;
     kt::Ref<kt::Element> salaryCountdownRound;
+    // The Game screen's START label and its idle animation (SceneLoader's
+    // salaryValue and startValueAnim), which the economy writes and pauses.
+    kt::Ref<kt::Text> salaryValue;
+    kt::Ref<kt::Animator> startValueAnim;
 
     kt::Color32 stableColor{84, 126, 225, 255};
     kt::Color32 goodColor{248, 73, 84, 255};

@@ -7,6 +7,7 @@
 #include "../platform/Element.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../shell/TemplateKit.h"
 #include "ColorButton.h"
 #include "templates/ConditionFace.h"
 #include "templates/NewsScreen.h"
@@ -49,11 +50,11 @@ void AddTapPrompt(Element* circle) {
     prompt->SetLayout(RectLayout::Fill());
     Element* icon = prompt->AddChild("TapIcon");
     icon->SetLayout(RectLayout::At(500, 410, 150, 150));
-    icon->Add<Image>("icon_tap", Color32(31, 184, 176))->raycastTarget = false;
+    icon->Add<Image>("icon_tap", palette::teal)->raycastTarget = false;
     Element* words = prompt->AddChild("TapText");
     words->SetLayout(RectLayout::At(500, 575, 460, 120));
     auto* text = words->Add<Text>("TAP YOUR COLOUR\n<size=36><color=#6A7890>SENTUH WARNA ANDA</color></size>", 42);
-    text->style.color = Color32(35, 48, 74);
+    text->style.color = palette::ink;
     text->style.bold = true;
     text->style.wrap = false;
     text->Restyle();

@@ -13,6 +13,7 @@
 
 class JsonLoad : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     static constexpr int kDeedCount = 28;
     // The packed edition files, by edition index 0 Classic .. 5 Isle.
     static const std::array<const char*, 6> editionFiles;

@@ -138,14 +138,7 @@ int PrefabLoad::Kind() const {
 }
 
 void PrefabLoad::Awake() {
-    Engine& e = engine();
-    econCond = e.FindObject<EconManager>();
-    jsonLoad = e.FindObject<JsonLoad>();
-    uiManager = e.FindObject<UIManager>();
-    sceneLoader = e.FindObject<SceneLoader>();
-    audioManager = e.FindObject<AudioManager>();
-    prefsManager = e.FindObject<PrefsManager>();
-    wizard = e.FindObject<Wizard>();
+    engine().Fill(econCond, jsonLoad, uiManager, sceneLoader, audioManager, prefsManager, wizard);
     switchableText.clear();
     if (placeHolderParent)
         for (int i = 0; i < placeHolderParent->ChildCount(); ++i)

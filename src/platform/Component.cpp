@@ -27,6 +27,12 @@ void Component::CancelInvoke() { engine().scheduler.CancelAll(this, Scheduler::K
 bool Component::IsInvoking(const std::string& name) const { return engine().scheduler.IsPending(this, name); }
 bool Component::IsInvoking() const { return engine().scheduler.IsPending(this); }
 
+double Component::TimeToInvoke(const std::string& name) const {
+    double due = engine().scheduler.DueTime(this, name);
+    if (due < 0) return -1;
+    return due > engine().Time() ? due - engine().Time() : 0;
+}
+
 void Component::StartSequence(std::vector<SequenceStep> steps) {
     if (steps.empty()) return;
     auto shared = std::make_shared<std::vector<SequenceStep>>(std::move(steps));

@@ -39,6 +39,10 @@ class Component : public Object {
 public:
     ~Component() override;
 
+    // Declared true by a kind of which there is one at a time, so that
+    // engine().Find<T>() finds it (Registry.h).
+    static constexpr bool kFindable = false;
+
     Element* element = nullptr;
     Engine& engine() const;
     bool enabled = true;
@@ -58,6 +62,9 @@ public:
     void CancelInvoke();  // all named calls of this component (not sequences)
     bool IsInvoking(const std::string& name) const;
     bool IsInvoking() const;
+    // Seconds until the named call is next due (0 when overdue), or a negative
+    // number when none is pending.
+    double TimeToInvoke(const std::string& name) const;
 
     // Sequences of steps with waits, running alongside the caller. A step
     // whose wait is zero runs at once, in the same call.

@@ -1,5 +1,6 @@
 #pragma once
-// The phone itself.
+// The phone itself, and the installed app on it.
+#include <functional>
 #include <string>
 
 namespace kt {
@@ -13,7 +14,17 @@ public:
     // (returns false).
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual void Quit() = 0;
+    // The version of the app as installed, as its build stamped it ("1.2.3").
+    virtual std::string AppVersion() const = 0;
+    // Fetches and installs the newer version that the app's host serves and
+    // restarts the app into it. When that cannot be done (nothing newer to
+    // install, no network, the install failed), `failed` runs later on the
+    // main thread and the app goes on as it was.
+    virtual void InstallUpdate(std::function<void()> failed) = 0;
     bool keptAwake = false;
+    // Runs a continuation on the main thread in the engine's next frame; the
+    // engine sets it when it takes the service.
+    std::function<void(std::function<void()>)> post;
 
     static bool IsWebAddress(const std::string& url);
 };

@@ -175,10 +175,11 @@ void Element::MarkDirty(uint32_t bits) {
     engine.OnElementDirty(this, bits, wasClean);
 }
 
-void Element::Attach(std::unique_ptr<Component> c) {
+void Element::Attach(std::unique_ptr<Component> c, const std::type_info* findAs) {
     c->element = this;
     Component* raw = c.get();
     components.push_back(std::move(c));
+    if (findAs) engine.registry.Enter(*findAs, raw);
     engine.OnComponentAttached(raw);
 }
 

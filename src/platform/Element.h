@@ -72,7 +72,7 @@ public:
     T* Add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), T::kFindable ? &typeid(T) : nullptr);
         return raw;
     }
     template <class T>
@@ -119,7 +119,7 @@ public:
 
 private:
     friend class Engine;
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, const std::type_info* findAs);
     void NotifyActivation(bool nowActive);
     bool activeSelf = true;
     RectLayout layout;

@@ -10,7 +10,6 @@
 #include "Image.h"
 #include "ScrollView.h"
 #include "Text.h"
-#include "headless/HeadlessServices.h"
 
 namespace kt {
 
@@ -18,16 +17,9 @@ namespace {
 thread_local int dispatchDepth = 0;
 }
 
-Engine::Engine() : nullSink(std::make_unique<RenderSink>()) {
-    auto log = std::make_unique<HeadlessLog>();
-    HeadlessRecorder& rec = log->own;
-    services.log = std::move(log);
-    auto store = std::make_unique<FileStore>();
-    store->log = services.log.get();
-    services.store = std::move(store);
-    services.audio = std::make_unique<HeadlessAudio>(rec);
-    services.http = std::make_unique<HeadlessHttp>(*this, rec);
-    services.device = std::make_unique<HeadlessDevice>(rec);
+Engine::Engine(Services s) : services(std::move(s)), nullSink(std::make_unique<RenderSink>()) {
+    services.http->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
+    services.device->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     sink = nullSink.get();
     scheduler.onRun = [this](const std::function<void()>& fn) { RunGuarded(fn); };
 

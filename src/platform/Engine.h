@@ -2,16 +2,17 @@
 // The engine the app runs on: the stage tree, screens, templates, timed
 // calls, input, animation and the services.
 //
-//   Engine engine;                                   // headless services
+//   Engine engine{HeadlessServices()};               // or the browser's
 //   engine.RegisterScreen("Game", BuildGameScreen);
 //   engine.RegisterTemplate("ExitPanel", BuildExitPanel);
 //   engine.LoadScreen("Game");
 //   engine.RunFrame(0.0);                            // one frame at t = 0
 //   double next = engine.NextWake();                 // when to run the next
 //
-// The stage is 1242 x 2208 layout units. Its root holds the screen root (the
-// screen on show, replaced by LoadScreen) and, above it, the persistent root
-// (elements and components that live for the whole run).
+// The stage is kStageWidth x kStageHeight layout units (the page takes its
+// size from here). Its root holds the screen root (the screen on show,
+// replaced by LoadScreen) and, above it, the persistent root (elements and
+// components that live for the whole run).
 //
 // A frame: queued input is dispatched, per-frame steps see the time since the
 // previous frame, due timed calls run, animations advance, then the layout is
@@ -34,6 +35,7 @@
 #include "KeyValueStore.h"
 #include "LogService.h"
 #include "RandomSource.h"
+#include "Registry.h"
 #include "RenderSink.h"
 #include "Scheduler.h"
 
@@ -42,6 +44,7 @@ namespace kt {
 class Animator;
 class ScrollView;
 
+// What the engine reaches the outside through; every pointer is set.
 struct Services {
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<AudioService> audio;
@@ -57,7 +60,7 @@ public:
     static constexpr float kStageHeight = 2208;
     static constexpr double kFrame = 1.0 / 60.0;
 
-    Engine();  // with the headless services
+    explicit Engine(Services services);
     ~Engine();
 
     Services services;
@@ -105,7 +108,18 @@ public:
     // Destruction, deferred to the end of the current step or to `delay`.
     void Destroy(Element* element, float delay = 0);
 
-    // Finding components by type.
+    // The one component of a findable kind (Registry.h), or null; Fill points
+    // each field (a T* or a Ref<T>) at the one of its kind.
+    template <class T>
+    T* Find() const {
+        return registry.Find<T>();
+    }
+    template <class... Fields>
+    void Fill(Fields&... fields) const {
+        registry.Fill(fields...);
+    }
+    // The first component of the kind in the whole tree, depth first: a
+    // search, for tests and tools that look at any kind.
     template <class T>
     T* FindObject() const {
         return stage->GetInChildren<T>();
@@ -138,6 +152,7 @@ public:
 
     // Internal bookkeeping used by elements and components.
     Scheduler scheduler;
+    Registry registry;
     uint32_t NewId() { return nextElementId++; }
     void OnElementDirty(Element* e, uint32_t bits, bool wasClean);
     void OnComponentAttached(Component* c);

@@ -13,6 +13,9 @@ public:
     static constexpr size_t kMaxBody = 4096;
     virtual ~HttpService() = default;
     virtual void Get(const std::string& url, std::function<void(const std::string& body)> done) = 0;
+    // Runs a continuation on the main thread in the engine's next frame; the
+    // engine sets it when it takes the service.
+    std::function<void(std::function<void()>)> post;
 };
 
 }  // namespace kt

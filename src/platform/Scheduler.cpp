@@ -77,6 +77,18 @@ bool Scheduler::IsPending(const Component* owner) const {
     return false;
 }
 
+double Scheduler::DueTime(const Component* owner, const std::string& name) const {
+    double due = -1;
+    auto it = byOwner.find(owner);
+    if (it == byOwner.end()) return due;
+    for (uint64_t id : it->second) {
+        auto e = entries.find(id);
+        if (e == entries.end() || e->second.kind != Kind::Named || e->second.name != name) continue;
+        if (due < 0 || e->second.due < due) due = e->second.due;
+    }
+    return due;
+}
+
 double Scheduler::NextDue() {
     while (!heap.empty()) {
         const HeapItem& top = heap.top();

@@ -30,6 +30,9 @@ public:
     void CancelEverything(Component* owner);
     bool IsPending(const Component* owner, const std::string& name) const;
     bool IsPending(const Component* owner) const;
+    // When the owner's named call is next due (the earliest, if several), or
+    // a negative number when none is pending.
+    double DueTime(const Component* owner, const std::string& name) const;
 
     // Runs each due call through `onRun` (the engine settles after each one).
     std::function<void(const std::function<void()>&)> onRun;

@@ -1,13 +1,17 @@
 #pragma once
 // The user's settings and the flags that last for one run of the app. The
 // language and tutorial flags are kept in the persistent store under "English"
-// and "Wizard"; everything else lives only while the app runs.
+// and "Wizard", the saved clocks under "Salary", "SalaryCnt", "Condition",
+// "ConditionCnt" and "XCardCnt"; everything else lives only while the app
+// runs. At start it also asks the host for the newest version of the app.
 #include <string>
 
 #include "../platform/Component.h"
+#include "VersionNumber.h"
 
 class PrefsManager : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     bool english = true;
     bool wizard = true;
     bool screenWizard = false;
@@ -27,8 +31,11 @@ public:
     float savedConditionCountdown = 0;
     float savedXCardCountdown = 0;
     std::string sourceVersion;
-    int currentVersion = 0;
+    VersionNumber currentVersion;
     bool updateAvailable = false;
+    // What the version file held, once the check has its answer.
+    bool versionChecked = false;
+    VersionNumber fetchedVersion;
 
     PrefsManager();
     void Awake() override;
@@ -42,7 +49,19 @@ public:
     void SwitchScreenWizard();
     void VersionSwitcher(int version);
     void SetFirstTimes();
+    // Writes the five keys of the saved clocks and logs them.
+    void SaveGame(int salary, float salaryCnt, int condition, float conditionCnt, float xCardCnt);
+    // Reads the saved clocks into the saved fields and restarts the Game
+    // screen's economy from them. With no save in the store it only logs
+    // "No saved game" and returns false.
+    bool LoadGame();
+    bool HasSavedGame() const;
     // Empties the five saved fields once the economy has taken them; the
     // store keeps the save.
     void ClearSavedGame();
+
+    // The version check: the app's own version, then a GET of `sourceVersion`
+    // whose answer ReadFetchedVersion takes on the main thread.
+    void CheckVersion();
+    void ReadFetchedVersion(const std::string& body);
 };

@@ -49,8 +49,7 @@ AudioManager* BuildAudioManager(kt::Element* parent) {
 }
 
 void AudioManager::Awake() {
-    uiManager = engine().FindObject<UIManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
+    engine().Fill(uiManager, prefsManager);
 }
 
 void AudioManager::ColorWheelPressed() { colorWheelPressed->Play(); }
@@ -62,7 +61,7 @@ void AudioManager::Animation() { kotaranAnim->Play(); }
 void AudioManager::PlayAnimationMusic() { animationMusic->PlayDelayed(5); }
 
 void AudioManager::LowerSoundVolume() {
-    ActionCard* card = engine().FindObject<ActionCard>();
+    ActionCard* card = engine().Find<ActionCard>();
     if (card && card->actionCardActive) {
         if (kt::SoundSource* news = FirstSource(situationSoundParent)) news->SetVolume(0.5f);
         // A later call gives the news group a full window of its own.

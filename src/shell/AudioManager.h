@@ -14,6 +14,7 @@ class UIManager;
 
 class AudioManager : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     UIManager* uiManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     kt::SoundSource* cashRegister = nullptr;

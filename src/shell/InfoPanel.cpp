@@ -15,7 +15,7 @@
 #include "SceneLoader.h"
 #include "UIManager.h"
 #include "Wizard.h"
-#include "screens/ScreenKit.h"
+#include "TemplateKit.h"
 
 using namespace kt;
 
@@ -74,11 +74,7 @@ Element* AddRow(InfoPanel* panel, Element* card, const std::string& name, float 
 }  // namespace
 
 void InfoPanel::Awake() {
-    sceneLoader = engine().FindObject<SceneLoader>();
-    audioManager = engine().FindObject<AudioManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    uiManager = engine().FindObject<UIManager>();
-    prefabManager = engine().FindObject<PrefabManager>();
+    engine().Fill(sceneLoader, audioManager, prefsManager, uiManager, prefabManager);
     SetupLanguage();
     SetupButton();
 }

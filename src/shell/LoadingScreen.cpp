@@ -8,7 +8,7 @@
 #include "../prefs/PrefsManager.h"
 #include "AudioManager.h"
 #include "UIManager.h"
-#include "screens/ScreenKit.h"
+#include "TemplateKit.h"
 
 using namespace kt;
 
@@ -54,6 +54,7 @@ Element* BuildLogoPart(Element* parent, const char* name, const char* picture, R
 }  // namespace
 
 void LoadingScreen::Start() {
+    engine().Fill(prefsManager, uiManager, audioManager);
     StartSequence({
         {0.5f,
          [this] {
@@ -79,13 +80,9 @@ void LoadingScreen::Start() {
 void LoadingScreen::CheckNextScreen() { uiManager->ChangeScene(prefsManager->wizard ? "Welcome" : "Selection", 0); }
 
 void BuildLoadingScreen(Element* root) {
-    Engine& engine = EngineOf(root);
     Element* screen = root->AddChild("LoadingScreen");
     screen->SetLayout(RectLayout::Fill());
     auto* loading = screen->Add<LoadingScreen>();
-    loading->prefsManager = engine.FindObject<PrefsManager>();
-    loading->uiManager = engine.FindObject<UIManager>();
-    loading->audioManager = engine.FindObject<AudioManager>();
 
     AddBackground(screen, "bg_loading", palette::navy);
 

@@ -9,6 +9,7 @@
 
 class PrefabManager : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     std::vector<std::string> titledeedArray = {"TwoLand",    "ThreeLand", "Utility",      "Plantations",
                                                "Industries", "Parks",     "TransportHub", "EntryPoint"};
     std::string welcomeEng = "WelcomeEng";

@@ -40,12 +40,7 @@ void Show(const kt::Ref<Element>& e, bool on) {
 SceneLoader::SceneLoader() { perFrame = true; }
 
 void SceneLoader::Start() {
-    prefabManager = engine().FindObject<PrefabManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    audioManager = engine().FindObject<AudioManager>();
-    kotaranLoader = engine().FindObject<JsonLoad>();
-    uiManager = engine().FindObject<UIManager>();
-    wizard = engine().FindObject<Wizard>();
+    engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager, wizard);
     if (wizard) wizard->wizardCount = 0;
     // A replay belongs to the screen it was started on.
     if (prefsManager) prefsManager->screenWizard = false;
@@ -86,6 +81,7 @@ void SceneLoader::SetupSelection() {
     } else {
         uiManager->secondOpen = true;
         Invoke("CloseCover", 13.2f, [this] { CloseCover(); });
+        if (prefsManager->updateAvailable) Invoke("SetupUpdatePanel", 13.2f, [this] { uiManager->SetupUpdatePanel(); });
     }
     Show(disclaimerEng, prefsManager->english);
     Show(disclaimerBM, !prefsManager->english);
@@ -240,14 +236,14 @@ void SceneLoader::GameLogo() {
 }
 
 void SceneLoader::ActivateSystem() {
-    econManager = engine().FindObject<EconManager>();
+    econManager = engine().Find<EconManager>();
     if (!econManager) return;
     econManager->gameInPlay = true;
     if (!prefsManager->wizard) econManager->StartCountDown();
 }
 
 void SceneLoader::ToggleActionCard() {
-    ActionCard* card = engine().FindObject<ActionCard>();
+    ActionCard* card = engine().Find<ActionCard>();
     if (!card) return;
     if (card->mainButton) card->mainButton->enabled = !card->mainButton->enabled;
     if (card->frontCardImg) card->frontCardImg->enabled = !card->frontCardImg->enabled;
@@ -261,7 +257,7 @@ void SceneLoader::OpenInfo() {
     Element* panel = engine().Instantiate(prefabManager->infoPanelPrefab, multiOverlay.get());
     if (!panel) return;
     if (screens == Screens::Game)
-        if (ActionCard* card = engine().FindObject<ActionCard>()) card->StopClock();
+        if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
     uiManager->infoPanel = panel;
     OpenCover();
 }

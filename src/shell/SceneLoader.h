@@ -18,10 +18,7 @@
 class ActionCard;
 class AudioManager;
 class EconManager;
-class EG1;
-class FastGame;
 class JsonLoad;
-class MortgageCalculator;
 class PrefabManager;
 class PrefsManager;
 class UIManager;
@@ -34,6 +31,7 @@ std::string ScreenName(Screens s);
 
 class SceneLoader : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     Screens screens = Screens::Welcome;
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;
@@ -41,9 +39,7 @@ public:
     JsonLoad* kotaranLoader = nullptr;
     UIManager* uiManager = nullptr;
     Wizard* wizard = nullptr;
-    FastGame* fastGame = nullptr;
     ActionCard* actionCard = nullptr;
-    MortgageCalculator* mortCalc = nullptr;
     kt::Ref<kt::Element> multiOverlay;
     kt::Ref<kt::Element> screenCover;
     kt::Ref<kt::Element> wizardCover;
@@ -98,7 +94,6 @@ public:
     float soundCountdown = 0;
     bool soundIsRunning = false;
     bool endGame = false;
-    EG1* endGameScr = nullptr;
     kt::Ref<kt::Element> endGameParent;
     kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> calculatorSelector;

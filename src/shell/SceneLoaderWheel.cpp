@@ -25,7 +25,7 @@ void SetLabel(Element* parent, int child, const std::string& text) {
 }  // namespace
 
 void SceneLoader::ShowCondition() {
-    EconManager* econ = econManager ? econManager : engine().FindObject<EconManager>();
+    EconManager* econ = econManager ? econManager : engine().Find<EconManager>();
     if (!econ) return;
     const bool english = prefsManager->english;
     SetLabel(calcReminder.get(), 0, english ? "MORTGAGE\nCALCULATOR" : "KALKULATOR\nGADAIAN");

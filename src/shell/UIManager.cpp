@@ -9,6 +9,7 @@
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
+#include "AppSettings.h"
 #include "AudioManager.h"
 #include "InfoPanel.h"
 #include "PrefabManager.h"
@@ -104,10 +105,7 @@ bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 UIManager::UIManager() { perFrame = true; }
 
 void UIManager::Awake() {
-    prefsManager = engine().FindObject<PrefsManager>();
-    audioManager = engine().FindObject<AudioManager>();
-    prefabManager = engine().FindObject<PrefabManager>();
-    developerManager = engine().FindObject<DeveloperManager>();
+    engine().Fill(prefsManager, audioManager, prefabManager, developerManager);
 }
 
 void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
@@ -121,7 +119,7 @@ void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
     });
 }
 
-void UIManager::FindObjects() { sceneLoader = engine().FindObject<SceneLoader>(); }
+void UIManager::FindObjects() { sceneLoader = engine().Find<SceneLoader>(); }
 
 void UIManager::Update(float) {
     if (!engine().input.KeyDown(kt::Key::Back) || !sceneLoader) return;
@@ -146,6 +144,8 @@ void UIManager::BackOnSelection() {
 }
 
 void UIManager::BackOnGame() {
+    // The same key closes the developer panel; it must not also open the exit panel.
+    if (developerManager && developerManager->AnyPanelOpen()) return;
     SceneLoader* scene = sceneLoader.get();
     if (Shown(scene->calculatorSelector) || Shown(scene->mainTitledeedParent)) return;
     if (exitPanel || FAQ || rules || scene->endGame) return;
@@ -204,7 +204,7 @@ void UIManager::CloseInfoPanel() {
     if (sceneLoader && sceneLoader->screens == Screens::Game) {
         engine().Log(prefsManager->screenWizard ? "True" : "False");
         // A replay started from the panel keeps the clock stopped until it ends.
-        ActionCard* card = engine().FindObject<ActionCard>();
+        ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
             sceneLoader->restarted = true;
@@ -253,6 +253,45 @@ void UIManager::DestroyExitPanel() {
     if (exitPanel) {
         closingExitPanel = exitPanel;
         engine().Destroy(exitPanel.get(), 0.5f);
+    }
+    if (sceneLoader) sceneLoader->CloseCover();
+}
+
+void UIManager::SetupUpdatePanel() {
+    SceneLoader* scene = sceneLoader.get();
+    if (!scene || updatePanel) return;
+    Element* panel = engine().Instantiate(prefabManager->updatePanelPrefab, scene->multiOverlay.get());
+    if (!panel) return;
+    updatePanel = panel;
+    closingUpdatePanel.reset();
+    Element* body = panel->Child(0);
+    if (!body) return;
+    Element* bar = body->FindDeep("BlackBar");
+    if (kt::Text* question = bar ? bar->GetInChildren<kt::Text>() : nullptr)
+        question->Set(prefsManager->english ? "UPDATE?" : "KEMASKINI?");
+    if (Element* yes = body->FindDeep("Yes"))
+        if (auto* button = yes->Get<kt::Button>()) button->AddListener([this] { UpdateGame("Yes"); });
+    if (Element* no = body->FindDeep("No"))
+        if (auto* button = no->Get<kt::Button>()) button->AddListener([this] { UpdateGame("No"); });
+}
+
+// The web app is its own store: "Yes" installs the newer build and restarts
+// in it. Where that cannot be done, the app's page opens instead.
+void UIManager::UpdateGame(const std::string& answer) {
+    if (!updatePanel || updatePanel == closingUpdatePanel) return;
+    audioManager->NextPreviousPressed();
+    if (answer != "No") {
+        kt::Engine& e = engine();
+        e.Device().InstallUpdate([&e] { e.Device().OpenUrl(AppSetting("storePage")); });
+    }
+    Fire(updatePanel, "FadeOut");
+    DestroyUpdatePanel();
+}
+
+void UIManager::DestroyUpdatePanel() {
+    if (updatePanel) {
+        closingUpdatePanel = updatePanel;
+        engine().Destroy(updatePanel.get(), 0.5f);
     }
     if (sceneLoader) sceneLoader->CloseCover();
 }

@@ -19,6 +19,7 @@ class SceneLoader;
 
 class UIManager : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     PrefsManager* prefsManager = nullptr;
     kt::Ref<SceneLoader> sceneLoader;
     AudioManager* audioManager = nullptr;
@@ -77,6 +78,10 @@ public:
     void CloseModeSelect();
     void DestroyInfoPanel();
     void DestroyExitPanel();
+    // The offer of a newer version of the app, and its answer "Yes" or "No".
+    void SetupUpdatePanel();
+    void UpdateGame(const std::string& answer);
+    void DestroyUpdatePanel();
     void OpenFader();
     void CloseFader();
 
@@ -86,4 +91,5 @@ private:
     // The pop-ups whose delayed destruction is under way.
     kt::Ref<kt::Element> closingInfoPanel;
     kt::Ref<kt::Element> closingExitPanel;
+    kt::Ref<kt::Element> closingUpdatePanel;
 };

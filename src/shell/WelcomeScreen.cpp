@@ -10,7 +10,7 @@
 #include "AppSettings.h"
 #include "AudioManager.h"
 #include "UIManager.h"
-#include "screens/ScreenKit.h"
+#include "TemplateKit.h"
 
 using namespace kt;
 
@@ -124,9 +124,7 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
 }  // namespace
 
 void WelcomeScreen::Awake() {
-    uiManager = engine().FindObject<UIManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    audioManager = engine().FindObject<AudioManager>();
+    engine().Fill(uiManager, prefsManager, audioManager);
 }
 
 void WelcomeScreen::Start() { Invoke("StartScreen", 0.3f, [this] { StartScreen(); }); }

@@ -47,9 +47,7 @@ void SetNextPicture(const SceneLoader* scene, const std::string& picture) {
 }  // namespace
 
 void Wizard::Awake() {
-    uiManager = engine().FindObject<UIManager>();
-    prefsManager = engine().FindObject<PrefsManager>();
-    audioManager = engine().FindObject<AudioManager>();
+    engine().Fill(uiManager, prefsManager, audioManager);
 }
 
 kt::Text* Wizard::ChildText(const Element* step) {
@@ -60,7 +58,7 @@ kt::Text* Wizard::ChildText(const Element* step) {
 kt::Text* Wizard::FirstText(const Element* step) { return step ? step->GetInChildren<kt::Text>() : nullptr; }
 
 SceneLoader* Wizard::Scene() {
-    if (!sceneLoader) sceneLoader = engine().FindObject<SceneLoader>();
+    if (!sceneLoader) sceneLoader = engine().Find<SceneLoader>();
     return sceneLoader.get();
 }
 
@@ -80,7 +78,7 @@ void Wizard::OpenWizard(float dur) {
     if (prefsManager->screenWizard || scene->screens != Screens::Game) return;
     if (prefsManager->wizard) prefsManager->SwitchWizard();
     uiManager->objectToLoad.clear();
-    if (EconManager* econ = engine().FindObject<EconManager>()) econ->gameInPlay = false;
+    if (EconManager* econ = engine().Find<EconManager>()) econ->gameInPlay = false;
     wizardCount = 0;
     uiManager->ChangeScene("Selection", 0);
 }
@@ -120,7 +118,7 @@ void Wizard::OpenScreenWizard() {
     prefsManager->screenWizard = true;
     if (uiManager->infoPanel) uiManager->CloseInfoPanel();
     // The replay covers the game: no X card comes while it runs.
-    if (ActionCard* card = engine().FindObject<ActionCard>()) card->StopClock();
+    if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
     kt::Ref<SceneLoader> openedOn = Scene();
     StartSequence({{0.6f, [this, openedOn] {
                         if (openedOn) StartReplay(openedOn.get());
@@ -218,7 +216,7 @@ void Wizard::EndReplay(SceneLoader* scene) {
         // face and next button must not stay as the replay left them.
         SetFaceAlpha(scene, 255);
         Show(scene->tdWizNextButton.get(), false);
-        ActionCard* card = engine().FindObject<ActionCard>();
+        ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !uiManager->actionCard) {
             engine().Log("Restarted");
             scene->restarted = true;
@@ -247,5 +245,5 @@ void Wizard::OpenWizardCover(SceneLoader* scene) {
 }
 
 void Wizard::CloseWizardCover() {
-    if (SceneLoader* scene = engine().FindObject<SceneLoader>()) scene->CloseCover();
+    if (SceneLoader* scene = engine().Find<SceneLoader>()) scene->CloseCover();
 }

@@ -19,6 +19,7 @@ class UIManager;
 
 class Wizard : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     UIManager* uiManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     AudioManager* audioManager = nullptr;

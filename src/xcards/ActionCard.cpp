@@ -90,12 +90,7 @@ ActionCard::ActionCard() {
 }
 
 void ActionCard::Awake() {
-    Engine& e = engine();
-    sceneLoader = e.FindObject<SceneLoader>();
-    audioManager = e.FindObject<AudioManager>();
-    prefabManager = e.FindObject<PrefabManager>();
-    prefsManager = e.FindObject<PrefsManager>();
-    uiManager = e.FindObject<UIManager>();
+    engine().Fill(sceneLoader, audioManager, prefabManager, prefsManager, uiManager);
 }
 
 void ActionCard::Start() {

@@ -34,6 +34,7 @@ class UIManager;
 
 class ActionCard : public kt::Component {
 public:
+    static constexpr bool kFindable = true;
     static constexpr int kDeckSize = 18;
     static constexpr size_t kRecentDraws = 10;
 

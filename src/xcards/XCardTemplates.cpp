@@ -5,6 +5,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../shell/TemplateKit.h"
 
 using namespace kt;
 
@@ -17,10 +18,6 @@ constexpr float kCardW = 1000, kCardH = 1400;
 constexpr float kLargeX = 621, kLargeY = 1080;
 constexpr float kSmallScale = 0.252f;
 constexpr float kSmallX = 1105, kSmallY = 770;
-
-const Color32 kInk(28, 32, 58);
-const Color32 kGold(255, 204, 48);
-const Color32 kCream(255, 248, 230);
 
 // Down and to the left, towards the close button.
 const char* kArrowLeftSvg =
@@ -37,18 +34,6 @@ const char* kArrowRightSvg =
     "<path d='M118 40 L 164 16 L 186 60' fill='none' stroke='#ffcc30' stroke-width='14' "
     "stroke-linecap='round' stroke-linejoin='round'/></svg>";
 
-Text* AddLabel(Element* parent, const std::string& name, const RectLayout& at, float size, Color32 color,
-               bool bold = false) {
-    Element* e = parent->AddChild(name);
-    e->SetLayout(at);
-    auto* text = e->Add<Text>("", size);
-    text->style.color = color;
-    text->style.bold = bold;
-    text->style.align = TextAlign::Center;
-    text->Restyle();
-    return text;
-}
-
 struct ArrowPlace {
     RectLayout group, arrow, caption;
 };
@@ -62,7 +47,7 @@ void BuildArrow(Element* panel, const std::string& name, const std::string& capt
     arrow->SetLayout(at.arrow);
     arrow->Add<Image>()->SetSvg(svg);
     arrow->Get<Image>()->raycastTarget = false;
-    Text* caption = AddLabel(group, captionName, at.caption, 56, kGold, true);
+    Text* caption = AddLabel(group, captionName, at.caption, "", 56, palette::gold, true);
     caption->style.font = 1;
     caption->Restyle();
 }
@@ -74,14 +59,14 @@ void BuildExplanationPanel(Element* root) {
     panel->SetLayout(RectLayout::Fill());
     panel->Add<Image>("", Color32(12, 16, 38, 230));
 
-    Text* title = AddLabel(panel, "infoTitle", RectLayout::At(621, 170, 1100, 150), 96, kGold, true);
+    Text* title = AddLabel(panel, "infoTitle", RectLayout::At(621, 170, 1100, 150), "", 96, palette::gold, true);
     title->style.font = 1;
     title->Restyle();
-    AddLabel(panel, "A", RectLayout::At(490, 600, 860, 560), 52, kCream);
-    Text* orText = AddLabel(panel, "OR", RectLayout::At(490, 1010, 400, 110), 66, kGold, true);
+    AddLabel(panel, "A", RectLayout::At(490, 600, 860, 560), "", 52, palette::cream);
+    Text* orText = AddLabel(panel, "OR", RectLayout::At(490, 1010, 400, 110), "", 66, palette::gold, true);
     orText->style.font = 1;
     orText->Restyle();
-    AddLabel(panel, "B", RectLayout::At(621, 1460, 1100, 560), 52, kCream);
+    AddLabel(panel, "B", RectLayout::At(621, 1460, 1100, 560), "", 52, palette::cream);
 
     BuildArrow(panel, "LeftArwPar", "closeInfo",
                {RectLayout::At(450, 1900, 560, 240), RectLayout::At(130, 170, 200, 140), RectLayout::At(320, 55, 480, 90)},
@@ -92,11 +77,11 @@ void BuildExplanationPanel(Element* root) {
 
     Element* close = panel->AddChild("Button");
     close->SetLayout(RectLayout::At(150, 2050, 180, 180));
-    close->Add<Image>("", kGold)->SetRound(90);
+    close->Add<Image>("", palette::gold)->SetRound(90);
     close->Add<Button>();
     Element* icon = close->AddChild("Icon");
     icon->SetLayout(RectLayout::At(90, 90, 110, 110));
-    icon->Add<Image>("icon_close", kInk)->raycastTarget = false;
+    icon->Add<Image>("icon_close", palette::ink)->raycastTarget = false;
 
     panel->SetActive(false);
 }
@@ -116,11 +101,11 @@ void BuildCardBody(Element* root) {
     // and a white panel over most of the rest.
     Element* topBar = face->AddChild("TopBar");
     topBar->SetLayout(RectLayout::At(kCardW * 0.444f, kCardH * 0.119f, kCardW * 0.71f, kCardH * 0.135f));
-    Text* title = AddLabel(topBar, "titleText", RectLayout::Fill(), 68, kCream, true);
+    Text* title = AddLabel(topBar, "titleText", RectLayout::Fill(), "", 68, palette::cream, true);
     title->style.font = 1;
     title->style.wrap = false;
     title->Restyle();
-    Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, kCardH * 0.612f, kCardW * 0.78f, kCardH * 0.6f), 72, kInk);
+    Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, kCardH * 0.612f, kCardW * 0.78f, kCardH * 0.6f), "", 72, palette::ink);
     action->style.lineSpacing = 1.15f;
     action->Restyle();
     face->SetActive(false);
@@ -186,6 +171,8 @@ void AddClips(Animator* anim) {
         .AddTrack(dim, Prop::Active, {{0, 1, Ease::Step}, {0.55f, 0}});
 }
 
+}  // namespace
+
 void BuildActionCard(Element* root) {
     root->SetLayout(RectLayout::Fill());
 
@@ -197,8 +184,3 @@ void BuildActionCard(Element* root) {
     BuildCardBody(root);
     AddClips(root->Add<Animator>());
 }
-
-}  // namespace
-
-// Registered under the name PrefabManager.actionCard holds.
-void RegisterXCardTemplates(Engine& engine) { engine.RegisterTemplate("ActionCard", BuildActionCard); }

@@ -1,6 +1,6 @@
 #pragma once
 namespace kt {
-class Engine;
+class Element;
 }
-// The X card's template.
-void RegisterXCardTemplates(kt::Engine& engine);
+// The X card's template, registered under the name PrefabManager.actionCard holds.
+void BuildActionCard(kt::Element* root);

@@ -218,15 +218,18 @@ describe('stage', () => {
       const app = await openFixture('Bridge', { viewport });
       try {
         const box = await app.page.evaluate(() => {
-          const r = document.querySelector('#stage > .n').getBoundingClientRect();
+          const stage = document.querySelector('#stage');
+          const r = stage.querySelector(':scope > .n').getBoundingClientRect();
           const root = document.scrollingElement;
           return {
+            stageW: stage.offsetWidth, stageH: stage.offsetHeight,
             x: r.x, y: r.y, w: r.width, h: r.height,
             scrolls: root.scrollWidth > innerWidth || root.scrollHeight > innerHeight,
           };
         });
-        const scale = Math.min(viewport.width / 1242, viewport.height / 2208);
-        assert.ok(Math.abs(box.w - 1242 * scale) < 1 && Math.abs(box.h - 2208 * scale) < 1);
+        assert.ok(box.stageH > box.stageW && box.stageW > 0, 'a portrait stage of the core\'s size');
+        const scale = Math.min(viewport.width / box.stageW, viewport.height / box.stageH);
+        assert.ok(Math.abs(box.w - box.stageW * scale) < 1 && Math.abs(box.h - box.stageH * scale) < 1);
         assert.ok(Math.abs(box.x - (viewport.width - box.w) / 2) < 1);
         assert.ok(Math.abs(box.y - (viewport.height - box.h) / 2) < 1);
         assert.equal(box.scrolls, false);

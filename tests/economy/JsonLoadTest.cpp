@@ -19,7 +19,7 @@ using kt::Color32;
 namespace {
 
 struct Loader {
-    kt::Engine engine;
+    kt::Engine engine{kt::HeadlessServices()};
     JsonLoad* json = nullptr;
     Loader() {
         engine.Build(engine.PersistentRoot(), "App",

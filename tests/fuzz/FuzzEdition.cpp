@@ -11,7 +11,7 @@
 #include "platform/headless/HeadlessServices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static kt::Engine engine;
+    static kt::Engine engine{kt::HeadlessServices()};
     static JsonLoad* loader = [] {
         JsonLoad* l = engine.PersistentRoot()->AddChild("JsonLoad")->Add<JsonLoad>();
         l->LoadFromJson(0);

@@ -4,13 +4,14 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
 namespace {
 
 struct Anim : ::testing::Test {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop{engine};
     Element* panel = nullptr;
     Animator* anim = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
@@ -27,7 +28,7 @@ std::vector<std::string> Names(Element* parent) {
 }  // namespace
 
 TEST(Element, ActiveInHierarchyFollowsEveryAncestor) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     Element* a = engine.ScreenRoot()->AddChild("A");
     Element* b = a->AddChild("B");
     EXPECT_TRUE(b->ActiveInHierarchy());
@@ -40,7 +41,7 @@ TEST(Element, ActiveInHierarchyFollowsEveryAncestor) {
 }
 
 TEST(Element, SiblingOrderMovesFirstLastAndByIndex) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     Element* p = engine.ScreenRoot()->AddChild("P");
     for (const char* n : {"a", "b", "c", "d"}) p->AddChild(n);
     p->Child(3)->SetAsFirstSibling();
@@ -55,7 +56,7 @@ TEST(Element, SiblingOrderMovesFirstLastAndByIndex) {
 }
 
 TEST(Element, ReparentKeepsSubtreeAndRefusesCycles) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     Element* a = engine.ScreenRoot()->AddChild("A");
     Element* b = engine.ScreenRoot()->AddChild("B");
     Element* leaf = a->AddChild("Leaf");
@@ -69,7 +70,7 @@ TEST(Element, ReparentKeepsSubtreeAndRefusesCycles) {
 }
 
 TEST(Element, FindsChildrenByPositionAndName) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     Element* p = engine.ScreenRoot()->AddChild("P");
     Element* x = p->AddChild("X");
     x->AddChild("Deep")->AddChild("Deeper");
@@ -81,7 +82,7 @@ TEST(Element, FindsChildrenByPositionAndName) {
 }
 
 TEST(Element, FirstComponentBelowIsDepthFirstAndIncludesHidden) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     Element* p = engine.ScreenRoot()->AddChild("P");
     Element* first = p->AddChild("First");
     Element* hidden = first->AddChild("Hidden");
@@ -94,7 +95,7 @@ TEST(Element, FirstComponentBelowIsDepthFirstAndIncludesHidden) {
 }
 
 TEST(Element, RefsEmptyOnceDestroyedAndDelayedDestroyWaits) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop(engine);
     Element* now = engine.ScreenRoot()->AddChild("Now");
     Element* later = engine.ScreenRoot()->AddChild("Later");
@@ -112,7 +113,7 @@ TEST(Element, RefsEmptyOnceDestroyedAndDelayedDestroyWaits) {
 }
 
 TEST(Element, DestroyInsideAHandlerWaitsForTheEndOfTheStep) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop(engine);
     Element* panel = engine.ScreenRoot()->AddChild("Panel");
     auto* c = panel->Add<Probe>();
@@ -128,7 +129,7 @@ TEST(Element, DestroyInsideAHandlerWaitsForTheEndOfTheStep) {
 }
 
 TEST(Element, ComponentsHearActivityAndDestruction) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     std::vector<std::string> log;
     Element* p = engine.ScreenRoot()->AddChild("P");
     Element* c = p->AddChild("C");
@@ -144,7 +145,7 @@ TEST(Element, ComponentsHearActivityAndDestruction) {
 }
 
 TEST(Element, LayoutPlacesAnchorsPivotAndScale) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     Element* box = engine.ScreenRoot()->AddChild("Box");
     box->SetLayout(RectLayout::At(621, 1104, 200, 100));
     Element* fill = box->AddChild("Fill");

@@ -4,13 +4,14 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
 namespace {
 
 struct Stage : ::testing::Test {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop{engine};
     std::vector<std::string> taps;
     Button* MakeButton(Element* parent, const std::string& name, float cx, float cy) {

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
@@ -13,7 +14,7 @@ namespace {
 struct Clock : Component {};
 
 struct Fixture : ::testing::Test {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop{engine};
     std::vector<std::string> ran;
     Clock* Make(const std::string& name = "Owner") { return engine.ScreenRoot()->AddChild(name)->Add<Clock>(); }
@@ -58,6 +59,24 @@ TEST_F(Fixture, CancelOneByNameAndAllOfAComponent) {
     c->CancelInvoke("never-scheduled");
     loop.Advance(3);
     EXPECT_EQ(ran, (std::vector<std::string>{"keep@60", "other@60"}));
+}
+
+TEST_F(Fixture, TimeToInvokeIsTheEarliestPendingCallOfThatName) {
+    Clock* c = Make();
+    Clock* other = Make("Other");
+    c->Invoke("x", 3, Note("x"));
+    c->Invoke("x", 2, Note("x"));
+    c->InvokeRepeating("r", 1, 1.5f, Note("r"));
+    other->Invoke("y", 1, Note("y"));
+    c->StartSequence({{0.5f, Note("s")}});
+    EXPECT_DOUBLE_EQ(c->TimeToInvoke("x"), 2);
+    EXPECT_LT(c->TimeToInvoke("y"), 0) << "another component's call";
+    EXPECT_LT(c->TimeToInvoke(""), 0) << "sequences have no name";
+    loop.Advance(1);  // the engine's clock is at the last frame, when "r" ran
+    EXPECT_NEAR(c->TimeToInvoke("x"), 1, 1e-6);
+    EXPECT_NEAR(c->TimeToInvoke("r"), 1.5, 1e-6) << "a repeating call's next run";
+    c->CancelInvoke("x");
+    EXPECT_LT(c->TimeToInvoke("x"), 0);
 }
 
 TEST_F(Fixture, DestroyingTheOwnerDropsCallsAndSequences) {

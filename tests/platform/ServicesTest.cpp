@@ -263,13 +263,13 @@ TEST(DeviceService, OnlyWebAddressesOpen) {
                  {"file:///etc/passwd", false},     {"https://", false},          {"https://a b", false},
                  {"mailto:x@y", false},             {"", false}};
     for (auto& c : cases) EXPECT_EQ(DeviceService::IsWebAddress(c.url), c.ok) << c.url;
-    Engine engine;
+    Engine engine{HeadlessServices()};
     EXPECT_FALSE(engine.Device().OpenUrl("intent://x"));
     EXPECT_EQ(RecorderOf(engine).Texts("WARN"), (std::vector<std::string>{"Something wrong with OpenUrl"}));
 }
 
 TEST(HttpService, AnswersArriveOnALaterFrame) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop(engine);
     auto& http = static_cast<HeadlessHttp&>(engine.Http());
     http.responses["v"] = "1.2.4\n";

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
@@ -22,7 +23,7 @@ struct Part : Component {
 
 TEST(Template, EveryComponentTakesItsReferencesBeforeAnyStarts) {
     journal.clear();
-    Engine engine;
+    Engine engine{HeadlessServices()};
     engine.RegisterTemplate("Panel", [](Element* root) {
         root->Add<Part>("root");
         root->AddChild("Body")->Add<Part>("body");
@@ -36,7 +37,7 @@ TEST(Template, EveryComponentTakesItsReferencesBeforeAnyStarts) {
 
 TEST(Template, StartWaitsForTheCallThatMadeTheCopy) {
     journal.clear();
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop(engine);
     engine.RegisterTemplate("Card", [](Element* root) { root->Add<Part>("card"); });
     struct Maker : Component {};
@@ -51,7 +52,7 @@ TEST(Template, StartWaitsForTheCallThatMadeTheCopy) {
 
 TEST(Template, LogicComponentsDieWithTheirElements) {
     journal.clear();
-    Engine engine;
+    Engine engine{HeadlessServices()};
     engine.RegisterTemplate("Panel", [](Element* root) { root->AddChild("Inner")->Add<Part>("inner"); });
     Element* copy = engine.Instantiate("Panel", engine.ScreenRoot());
     journal.clear();
@@ -60,13 +61,13 @@ TEST(Template, LogicComponentsDieWithTheirElements) {
 }
 
 TEST(Template, UnknownTemplateWarnsAndGivesNothing) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     EXPECT_EQ(engine.Instantiate("Missing", engine.ScreenRoot()), nullptr);
 }
 
 TEST(Screen, LoadingAScreenReplacesTheOldOneAndItsCalls) {
     journal.clear();
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop(engine);
     int fired = 0;
     engine.RegisterScreen("One", [&](Element* root) {
@@ -97,7 +98,7 @@ TEST(Screen, LoadingAScreenReplacesTheOldOneAndItsCalls) {
 
 TEST(Screen, AScreenMaySwitchAwayFromInsideItsOwnTimedCall) {
     journal.clear();
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop(engine);
     engine.RegisterScreen("One", [&engine](Element* root) {
         auto* p = root->AddChild("Holder")->Add<Part>("one");
@@ -121,7 +122,7 @@ TEST(Screen, EachScreenStartsWithABlackBackdropUntilItSetsOne) {
             seen.push_back(picture + " " + std::to_string(c.r));
         }
     } sink;
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop(engine);
     engine.SetRenderSink(&sink);
     engine.RegisterScreen("Sky", [](Element* root) { root->engine.SetBackdrop("bg_sky", Color32(100, 0, 0)); });

@@ -9,7 +9,7 @@
 #include "platform/Image.h"
 #include "platform/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
-#include "shell/App.h"
+#include "app/App.h"
 #include "shell/AudioManager.h"
 #include "shell/PrefabManager.h"
 #include "shell/SceneLoader.h"
@@ -44,6 +44,9 @@ void Put(KeyValueStore& store, const AppHarness::Stored& s) {
 AppHarness::AppHarness(Options options) {
     for (const Stored& s : options.stored) Put(engine.Store(), s);
     engine.Random().Seed(options.seed);
+    HeadlessHttpOf(engine).responses = options.http;
+    HeadlessHttpOf(engine).holdAnswers = options.holdHttp;
+    if (!options.appVersion.empty()) HeadlessDeviceOf(engine).appVersion = options.appVersion;
     RecorderOf(engine).onEvent = [this](const HeadlessEvent& e) { events.push_back({engine.Time(), e.kind, e.text}); };
     engine.onScreenOpened = [this](const std::string& name) { openings.push_back({name, engine.Time()}); };
     StartApp(engine);

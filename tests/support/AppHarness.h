@@ -7,12 +7,14 @@
 // with its virtual time. Taps go through the engine's hit test, as a finger's.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 class ActionCard;
 class AudioManager;
@@ -38,13 +40,16 @@ public:
         uint64_t seed = 1;
         int edition = -1;   // chosen before `start` opens; -1 chooses none
         std::string start;  // "" runs the start-up flow; else the screen to open at once
+        std::map<std::string, std::string> http;  // the bodies the app's GETs answer with, by address
+        bool holdHttp = false;                    // answers wait for HeadlessHttpOf(engine).AnswerHeld()
+        std::string appVersion;                   // the app's own version; "" keeps the build's
     };
     explicit AppHarness(Options options);
     AppHarness() : AppHarness(Options{}) {}
     // A later run put straight onto the Game screen of `edition`.
     static Options OnGame(int edition = 0, bool english = true);
 
-    kt::Engine engine;
+    kt::Engine engine{kt::HeadlessServices()};
     kt::HeadlessLoop loop{engine};
 
     PrefsManager* Prefs() const;

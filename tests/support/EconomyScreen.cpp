@@ -30,6 +30,8 @@ EconomyScreen::EconomyScreen(uint64_t seed) : AppHarness(Options{{}, seed, -1, "
         econ = root->AddChild("EconManager")->Add<EconManager>();
         econ->salaryCountdownRound = badge;
         econ->salaryCountdownText = badgeText;
+        econ->salaryValue = scene->salaryValue;
+        econ->startValueAnim = startValueAnim;
     });
     Open("Game");
 }

@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
@@ -18,7 +19,7 @@ namespace {
 class XCardTemplatesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterXCardTemplates(engine);
+        engine.RegisterTemplate("ActionCard", BuildActionCard);
         engine.RegisterScreen("Game", [](Element* root) { root->AddChild("multiOverlay")->SetLayout(RectLayout::Fill()); });
         engine.LoadScreen("Game");
         card = engine.Instantiate("ActionCard", engine.ScreenRoot()->FindChild("multiOverlay"));
@@ -43,7 +44,7 @@ protected:
         return hit;
     }
 
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop{engine};
     Element* card = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 using namespace kt;
 
@@ -18,7 +19,7 @@ namespace {
 struct Ticker : Component {};
 
 double Run(int elements, double virtualSeconds, int64_t& frames, int& calls) {
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop(engine);
     Element* root = engine.ScreenRoot();
     std::vector<Text*> labels;

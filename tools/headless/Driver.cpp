@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessServices.h"
-#include "shell/App.h"
+#include "app/App.h"
 
 namespace kt {
 
@@ -58,7 +58,7 @@ Driver::~Driver() { RecorderOf(engine).onEvent = nullptr; }
 
 void Driver::Event(const std::string& kind, const std::string& text) {
     if (kind == "QUIT") quit = true;
-    static const char* shown[] = {"LOG", "WARN", "SOUND", "VIBRATE", "OPEN", "QUIT", "SCREEN"};
+    static const char* shown[] = {"LOG", "WARN", "SOUND", "VIBRATE", "OPEN", "QUIT", "SCREEN", "UPDATE"};
     bool print = false;
     for (const char* k : shown) print = print || kind == k;
     if (!print) return;

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/headless/HeadlessServices.h"
 
 namespace kt {
 
@@ -14,7 +15,7 @@ class Driver {
 public:
     explicit Driver(std::FILE* out);
     ~Driver();
-    Engine engine;
+    Engine engine{HeadlessServices()};
     HeadlessLoop loop{engine};
 
     // Prints events from now on and opens the app.

@@ -1,4 +1,4 @@
-// kotaran-headless [--seed N] [--store FILE] [--set KEY=TYPE:VALUE]... [SCRIPT]
+// kotaran-headless [--seed N] [--store FILE] [--set KEY=TYPE:VALUE]... [--http URL=FILE]... [SCRIPT]
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -10,7 +10,7 @@
 namespace {
 
 int Usage(const char* why) {
-    std::fprintf(stderr, "kotaran-headless: %s\nusage: kotaran-headless [--seed N] [--store FILE] [--set KEY=TYPE:VALUE]... [SCRIPT]\n", why);
+    std::fprintf(stderr, "kotaran-headless: %s\nusage: kotaran-headless [--seed N] [--store FILE] [--set KEY=TYPE:VALUE]... [--http URL=FILE]... [SCRIPT]\n", why);
     return 2;
 }
 
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> sets;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--seed" || a == "--store" || a == "--set") && i + 1 >= argc) return Usage(("missing value for " + a).c_str());
+        if ((a == "--seed" || a == "--store" || a == "--set" || a == "--http") && i + 1 >= argc)
+            return Usage(("missing value for " + a).c_str());
         if (a == "--seed") {
             char* end = nullptr;
             unsigned long long seed = std::strtoull(argv[++i], &end, 10);
@@ -42,6 +43,17 @@ int main(int argc, char** argv) {
             store.path = argv[++i];
         } else if (a == "--set") {
             sets.push_back(argv[++i]);
+        } else if (a == "--http") {
+            // The app's GET of URL answers with the file's contents.
+            std::string spec = argv[++i];
+            size_t eq = spec.find('=');
+            if (eq == std::string::npos || eq == 0) return Usage(("bad --http " + spec).c_str());
+            std::string body;
+            std::FILE* f = std::fopen(spec.c_str() + eq + 1, "rb");
+            bool read = f && ReadAll(f, body);
+            if (f) std::fclose(f);
+            if (!read) return Usage(("cannot read " + spec.substr(eq + 1)).c_str());
+            kt::HeadlessHttpOf(driver.engine).responses[spec.substr(0, eq)] = body;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return Usage(("unknown option " + a).c_str());
         } else if (scriptPath.empty()) {

@@ -6,7 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/headless/HeadlessServices.h"
-#include "shell/App.h"
+#include "app/App.h"
 
 namespace kt {
 
@@ -41,7 +41,8 @@ const std::vector<MonkeyStart> kMonkeyStarts = {
     {"later-bm", "later launch: the tutorial done, Bahasa Malaysia", "Wizard\ts\tFalse\nEnglish\ts\tfalse\n", false},
     {"game-bm", "later launch in Bahasa Malaysia walked to the Game screen", "Wizard\ts\tFalse\nEnglish\ts\tfalse\n",
      true},
-    {"hostile", "a store holding values the app never writes", kHostileStore, false},
+    {"hostile", "a store holding values the app never writes", kHostileStore, false,
+     {"Something wrong with ConvertStringToBool", "Something wrong with the saved game"}},
 };
 
 Monkey::Monkey(Options o) : options(std::move(o)), rng(options.seed * 0x9E3779B97F4A7C15ull + 1) {
@@ -66,7 +67,7 @@ Vec2 Monkey::RandomPoint() {
 int Monkey::Below(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
 
 void Monkey::Launch() {
-    engine = std::make_unique<Engine>();
+    engine = std::make_unique<Engine>(HeadlessServices());
     loop = std::make_unique<HeadlessLoop>(*engine);
     engine->Random().Seed(options.seed * 1000 + static_cast<uint64_t>(launches));
     engine->onScreenOpened = [this](const std::string& name) { ++screensOpened[name]; };
@@ -139,7 +140,7 @@ void Monkey::Touches(int count) {
 
 void Monkey::Wait(double seconds) {
     double left = seconds;
-    while (left > 0 && !static_cast<HeadlessDevice&>(App().Device()).quitRequested) {
+    while (left > 0 && !HeadlessDeviceOf(App()).quitRequested) {
         const double slice = std::min(left, kSlice);
         loop->Advance(slice);
         left -= slice;
@@ -235,8 +236,6 @@ int Monkey::Run(std::FILE* o) {
         loop->RunUntil(loop->Now() + 60, [this] { return App().ScreenName() == "Game"; });
         Note(std::string("(walked to ") + App().ScreenName() + " by " + edition + ")");
     }
-    // What a hostile store makes the app say at launch is expected.
-    RecorderOf(App()).Clear();
     lastReachable = Now();
 
     for (inputs = 0; inputs < options.inputs;) {
@@ -252,7 +251,7 @@ int Monkey::Run(std::FILE* o) {
             virtualSeconds = Now();
             return 1;
         }
-        if (static_cast<HeadlessDevice&>(App().Device()).quitRequested) {
+        if (HeadlessDeviceOf(App()).quitRequested) {
             Relaunch();
             lastReachable = Now();
         }

@@ -29,6 +29,8 @@ struct MonkeyStart {
     const char* what;
     const char* stored;  // the store's text (key, type and value a line)
     bool toGame;         // walked from Selection to Game by an edition button
+    // The warnings that what is stored may bring at any time (by their start).
+    std::vector<const char*> expectedWarnings = {};
 };
 extern const std::vector<MonkeyStart> kMonkeyStarts;
 

@@ -12,7 +12,7 @@ namespace {
 // Copies of a template in the pop-up layer, closing ones included.
 int CopiesOnShow(Monkey& m, std::string PrefabManager::*name) {
     Element* overlay = m.App().screenOverlay.get();
-    PrefabManager* prefabs = m.App().FindObject<PrefabManager>();
+    PrefabManager* prefabs = m.App().Find<PrefabManager>();
     if (!overlay || !prefabs) return 0;
     int n = 0;
     for (int i = 0; i < overlay->ChildCount(); ++i) n += overlay->Child(i)->name == prefabs->*name;
@@ -20,7 +20,7 @@ int CopiesOnShow(Monkey& m, std::string PrefabManager::*name) {
 }
 
 std::string StartOnItsScale(Monkey& m) {
-    EconManager* econ = m.App().FindObject<EconManager>();
+    EconManager* econ = m.App().Find<EconManager>();
     if (!econ) return {};
     const int v = econ->startValue;
     if (v >= EconManager::salaryMin && v <= EconManager::salaryMax && v % 100 == 0) return {};
@@ -43,10 +43,15 @@ std::string SomethingToTap(Monkey& m) {
     return "nothing to tap for " + std::to_string(static_cast<int>(idle)) + " s on " + m.App().ScreenName();
 }
 
-// The app warns about bad input from outside; the monkey gives it none after launch.
+// The app warns about bad input from outside; the monkey gives it none but
+// what its start state stored.
 std::string NoWarning(Monkey& m) {
-    for (const HeadlessEvent& e : RecorderOf(m.App()).events)
-        if (e.kind == "WARN") return e.text;
+    for (const HeadlessEvent& e : RecorderOf(m.App()).events) {
+        if (e.kind != "WARN") continue;
+        bool expected = false;
+        for (const char* start : m.Start().expectedWarnings) expected = expected || e.text.rfind(start, 0) == 0;
+        if (!expected) return e.text;
+    }
     return {};
 }
 
@@ -57,7 +62,7 @@ const std::vector<MonkeyCheck> kMonkeyChecks = {
     {"at most one exit panel", OneExitPanel},
     {"at most one X card", OneXCard},
     {"a button to tap within 60 s", SomethingToTap},
-    {"no warning", NoWarning},
+    {"no warning but from what was stored", NoWarning},
 };
 
 }  // namespace kt

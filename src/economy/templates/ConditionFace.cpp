@@ -3,11 +3,13 @@
 #include <string>
 
 #include "../../platform/Animator.h"
+#include "../../platform/Element.h"
+#include "../../platform/Image.h"
+#include "../../platform/Text.h"
+#include "../../shell/TemplateKit.h"
 #include "DeedLayout.h"
-#include "TemplateKit.h"
 
 using namespace kt;
-using namespace economy_kit;
 
 namespace {
 
@@ -25,7 +27,7 @@ Color32 VerdictColor(int cond) {
 void BuildConditionFace(Element* root, int cond) {
     root->SetLayout(RectLayout::Fill());
     root->Add<Image>("", Color32(0, 0, 0, 0))->raycastTarget = false;
-    AddPicture(root, "Face", RectLayout::At(kFaceX, kFaceY, kFaceSize, kFaceSize), "face_" + std::to_string(cond));
+    AddDecor(root, "Face", RectLayout::At(kFaceX, kFaceY, kFaceSize, kFaceSize), "face_" + std::to_string(cond));
     Text* verdict = AddLabel(root, "Verdict", RectLayout::At(621, 1430, 1180, 170), "", 100, VerdictColor(cond), true);
     verdict->style.font = 1;
     verdict->SetShadow(0, 6, Color32(0, 0, 0, 200));

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "../../platform/Animator.h"
-#include "TemplateKit.h"
+#include "../../platform/Element.h"
+#include "../../platform/Image.h"
+#include "../../platform/Text.h"
+#include "../../shell/TemplateKit.h"
 
 using namespace kt;
-using namespace economy_kit;
 
 namespace {
 
@@ -45,35 +47,34 @@ const char* const kHeadlineBM[kNewsCount] = {
 };
 
 const Color32 kNewsRed(214, 32, 44);
-const Color32 kGold(255, 204, 48);
 
 }  // namespace
 
 void BuildNewsScreen(Element* root, int index, bool english) {
     root->SetLayout(RectLayout::Fill());
-    root->Add<Image>("", kNight);  // takes the taps while the news is on
+    root->Add<Image>("", palette::night);  // takes the taps while the news is on
 
-    Element* frame = AddPicture(root, "Frame", RectLayout::At(621, 880, 1120, 700), "", Color32(44, 48, 66), 28)->element;
-    AddPicture(frame, "Picture", RectLayout::Fill(20), "news_" + std::to_string(index));
-    Element* live = AddPicture(frame, "Live", RectLayout::At(english ? 130 : 170, 70, english ? 180 : 260, 76), "",
+    Element* frame = AddDecor(root, "Frame", RectLayout::At(621, 880, 1120, 700), "", Color32(44, 48, 66), 28)->element;
+    AddDecor(frame, "Picture", RectLayout::Fill(20), "news_" + std::to_string(index));
+    Element* live = AddDecor(frame, "Live", RectLayout::At(english ? 130 : 170, 70, english ? 180 : 260, 76), "",
                                kNewsRed, 12)->element;
-    Text* liveLabel = AddLabel(live, "Label", RectLayout::Fill(), english ? "LIVE" : "LANGSUNG", 42, kPaper, true);
+    Text* liveLabel = AddLabel(live, "Label", RectLayout::Fill(), english ? "LIVE" : "LANGSUNG", 42, palette::white, true);
     liveLabel->style.wrap = false;
     liveLabel->Restyle();
 
-    Element* bar = AddPicture(root, "BreakingBar", RectLayout::At(621, 1340, 1180, 130), "", kNewsRed, 10)->element;
+    Element* bar = AddDecor(root, "BreakingBar", RectLayout::At(621, 1340, 1180, 130), "", kNewsRed, 10)->element;
     Text* breaking = AddLabel(bar, "Label", RectLayout::Fill(), english ? "BREAKING NEWS" : "BERITA TERKINI", 72,
-                              kPaper, true);
+                              palette::white, true);
     breaking->style.font = 1;
     breaking->Restyle();
 
-    Element* headline = AddPicture(root, "HeadlineBar", RectLayout::At(621, 1540, 1180, 240), "", kPaper, 16)->element;
-    AddLabel(headline, "Headline", RectLayout::Fill(24), english ? kHeadlineEng[index] : kHeadlineBM[index], 58, kInk,
+    Element* headline = AddDecor(root, "HeadlineBar", RectLayout::At(621, 1540, 1180, 240), "", palette::white, 16)->element;
+    AddLabel(headline, "Headline", RectLayout::Fill(24), english ? kHeadlineEng[index] : kHeadlineBM[index], 58, palette::ink,
              true);
 
-    Element* ticker = AddPicture(root, "Ticker", RectLayout::At(621, 1720, 1180, 84), "", kGold, 10)->element;
+    Element* ticker = AddDecor(root, "Ticker", RectLayout::At(621, 1720, 1180, 84), "", palette::gold, 10)->element;
     AddLabel(ticker, "Label", RectLayout::Fill(), english ? "KOTARAN NEWS \u2022 PROPERTY DESK" : "BERITA KOTARAN \u2022 MEJA HARTANAH",
-             42, kInk, true);
+             42, palette::ink, true);
 
     auto* anim = root->Add<Animator>();
     Clip& clip = anim->AddClip("Broadcast", kOnAir);

@@ -3,20 +3,22 @@
 #include <string>
 
 #include "../../platform/Animator.h"
-#include "TemplateKit.h"
+#include "../../platform/Element.h"
+#include "../../platform/Image.h"
+#include "../../platform/Text.h"
+#include "../../shell/TemplateKit.h"
 
 using namespace kt;
-using namespace economy_kit;
 
 void BuildSituationScene(Element* root, int index) {
     root->SetLayout(RectLayout::Fill(10));
-    AddPicture(root, "Picture", Span(0, 0, 1, 1), "situation_" + std::to_string(index));
+    AddDecor(root, "Picture", Span(0, 0, 1, 1), "situation_" + std::to_string(index));
     if (index == 3) {
-        AddPicture(root, "GrandOpening", Span(0.18f, 0.03f, 0.82f, 0.27f), "engOpening");
-        AddPicture(root, "Signboard", Span(0.66f, 0.44f, 0.97f, 0.86f), "engParking");
+        AddDecor(root, "GrandOpening", Span(0.18f, 0.03f, 0.82f, 0.27f), "engOpening");
+        AddDecor(root, "Signboard", Span(0.66f, 0.44f, 0.97f, 0.86f), "engParking");
     }
     if (index == 7) {
-        AddPicture(root, "TextBar", Span(0, 0.78f, 1, 1), "", Color32(10, 14, 30, 200));
+        AddDecor(root, "TextBar", Span(0, 0.78f, 1, 1), "", Color32(10, 14, 30, 200));
         Text* text = AddLabel(root, "Text", Span(0.02f, 0.78f, 0.98f, 1), "CRIME RATE INCREASED", 40,
                               Color32(255, 236, 120), true);
         text->style.wrap = false;

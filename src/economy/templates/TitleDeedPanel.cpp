@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "../../platform/Button.h"
+#include "../../platform/Element.h"
+#include "../../platform/Image.h"
+#include "../../platform/Text.h"
+#include "../../shell/TemplateKit.h"
 #include "../PrefabLoad.h"
 #include "DeedLayout.h"
-#include "TemplateKit.h"
 
 using namespace kt;
-using namespace economy_kit;
 using namespace deed_layout;
 
 namespace {
@@ -47,19 +49,19 @@ Text* AddValue(PanelParts& p, int key, float y) {
 }
 
 void AddRm(PanelParts& p, float y) {
-    AddLabel(p.decor, "RM", RectLayout::At(kRmX, y, 90, kRowH), "RM", 40, kMuted, true);
+    AddLabel(p.decor, "RM", RectLayout::At(kRmX, y, 90, kRowH), "RM", 40, palette::muted, true);
 }
 
 void AddStripe(PanelParts& p, float y) {
-    AddPicture(p.decor, "Stripe", RectLayout::At(kCardW / 2, y, kCardW - 80, kRowH - 6), "", kStripe, 14);
+    AddDecor(p.decor, "Stripe", RectLayout::At(kCardW / 2, y, kCardW - 80, kRowH - 6), "", kStripe, 14);
 }
 
 // N small squares in the group colour: rent when the owner holds N lands of the group.
 void AddLandSquares(PanelParts& p, int n, float y) {
     for (int i = 0; i < n; ++i) {
         const float x = kLeft + 28 + i * 64;
-        AddPicture(p.decor, "LandOutline", RectLayout::At(x, y, 52, 52), "", kOutline, 10);
-        p.load->colorChangeList.push_back(AddPicture(p.decor, "Land", RectLayout::At(x, y, 42, 42), "", kWhite32, 7));
+        AddDecor(p.decor, "LandOutline", RectLayout::At(x, y, 52, 52), "", kOutline, 10);
+        p.load->colorChangeList.push_back(AddDecor(p.decor, "Land", RectLayout::At(x, y, 42, 42), "", kWhite32, 7));
     }
 }
 
@@ -70,10 +72,10 @@ void AddRowPicture(PanelParts& p, RowPicture kind, int n, float y) {
             break;
         case RowPicture::Houses:
             for (int i = 0; i < n; ++i)
-                AddPicture(p.decor, "House", RectLayout::At(kLeft + 28 + i * 64, y, 58, 58), "icon_house", kHouseGreen);
+                AddDecor(p.decor, "House", RectLayout::At(kLeft + 28 + i * 64, y, 58, 58), "icon_house", kHouseGreen);
             break;
         case RowPicture::Hotel:
-            AddPicture(p.decor, "Hotel", RectLayout::At(kLeft + 34, y, 68, 68), "icon_hotel", kHotelRed);
+            AddDecor(p.decor, "Hotel", RectLayout::At(kLeft + 34, y, 68, 68), "icon_hotel", kHotelRed);
             break;
         case RowPicture::None:
             break;
@@ -81,7 +83,7 @@ void AddRowPicture(PanelParts& p, RowPicture kind, int n, float y) {
 }
 
 Text* AddCaption(PanelParts& p, Element* captions, float y, float size = 46) {
-    return AddLabel(captions, "Caption" + std::to_string(captions->ChildCount()), RectLayout::At(kLeft + 330, y, 660, kRowH), "", size, kInk, true,
+    return AddLabel(captions, "Caption" + std::to_string(captions->ChildCount()), RectLayout::At(kLeft + 330, y, 660, kRowH), "", size, palette::ink, true,
                     TextAlign::Left);
 }
 
@@ -89,15 +91,15 @@ Text* AddCaption(PanelParts& p, Element* captions, float y, float size = 46) {
 void AddRentHeader(PanelParts& p, Element* captions, float y) {
     AddCaption(p, captions, y, 50);
     p.load->colorChangeList.push_back(
-        AddPicture(p.decor, "Rule", RectLayout::At(kCardW / 2, y + 40, kCardW - 100, 8), "", kWhite32, 4));
+        AddDecor(p.decor, "Rule", RectLayout::At(kCardW / 2, y + 40, kCardW - 100, 8), "", kWhite32, 4));
 }
 
 float AddLoanRows(PanelParts& p, float y) {
-    AddPicture(p.decor, "Separator", RectLayout::At(kCardW / 2, y - 20, kCardW - 100, 3), "", kOutline);
+    AddDecor(p.decor, "Separator", RectLayout::At(kCardW / 2, y - 20, kCardW - 100, 3), "", kOutline);
     y += 30;
     for (int i = 0; i < 2; ++i) {
         p.load->loanCaptions.push_back(AddLabel(p.decor, i == 0 ? "MortgageCaption" : "InterestCaption",
-                                                RectLayout::At(kLeft + 330, y, 660, kRowH), "", 46, kInk, true,
+                                                RectLayout::At(kLeft + 330, y, 660, kRowH), "", 46, palette::ink, true,
                                                 TextAlign::Left));
         AddRm(p, y);
         AddValue(p, 12 + i, y);
@@ -156,14 +158,14 @@ void BuildSpecialTable(PanelParts& p, Element* captions, int owned) {
 void BuildTitle(PanelParts& p, bool land, bool subtitle) {
     const float top = subtitle ? 590 : 500;
     const float h = 800 - top;
-    Image* band = AddPicture(p.root, "ColorBand", RectLayout::At(kCardW / 2, top + h / 2, kCardW, h), "");
+    Image* band = AddDecor(p.root, "ColorBand", RectLayout::At(kCardW / 2, top + h / 2, kCardW, h), "");
     p.load->colorChangeList.push_back(band);
-    Text* title = AddLabel(band->element, "townNames", RectLayout::Fill(28), "", land ? 54 : 50, kInk, true,
+    Text* title = AddLabel(band->element, "townNames", RectLayout::Fill(28), "", land ? 54 : 50, palette::ink, true,
                            subtitle ? TextAlign::Left : TextAlign::Center);
     p.load->townNames = title;
     // The subtitle is the title's child; it sits on the white card just above the band.
     const float titleW = kCardW - 56;
-    Text* sub = AddLabel(title->element, "SubTitle", RectLayout::At(titleW / 2, -101, titleW, 80), "", 58, kInk, true);
+    Text* sub = AddLabel(title->element, "SubTitle", RectLayout::At(titleW / 2, -101, titleW, 80), "", 58, palette::ink, true);
     sub->style.font = 1;
     sub->Restyle();
 }
@@ -175,7 +177,7 @@ void AddRoundButton(Element* parent, const std::string& name, float x, const std
     e->Add<Image>("", kButtonBlue)->SetRound(75);
     auto* button = e->Add<Button>();
     if (action) button->Bind(std::move(action));
-    AddPicture(e, "Icon", RectLayout::At(75, 75, 96, 96), icon);
+    AddDecor(e, "Icon", RectLayout::At(75, 75, 96, 96), icon);
 }
 
 // The calculator area, shown in calculation mode.
@@ -188,18 +190,18 @@ void BuildCalculatorArea(PanelParts& p) {
     situation->SetLayout(RectLayout::At(270, 200, 420, 252));
     situation->Add<Image>("", Color32(226, 232, 246))->SetRound(20);
     situation->Get<Image>()->raycastTarget = false;
-    texts.push_back(AddLabel(area, "MortgageHeader", RectLayout::At(560, 470, 1000, 80), "", 50, kInk, true));
-    texts.push_back(AddLabel(area, "SellHeader", RectLayout::At(560, 620, 1000, 80), "", 50, kInk, true));
-    texts.push_back(AddLabel(area, "CalculatorTitle", RectLayout::At(820, 200, 560, 200), "", 56, kInk, true));
+    texts.push_back(AddLabel(area, "MortgageHeader", RectLayout::At(560, 470, 1000, 80), "", 50, palette::ink, true));
+    texts.push_back(AddLabel(area, "SellHeader", RectLayout::At(560, 620, 1000, 80), "", 50, palette::ink, true));
+    texts.push_back(AddLabel(area, "CalculatorTitle", RectLayout::At(820, 200, 560, 200), "", 56, palette::ink, true));
     const std::array<const char*, 2> buttons = {"nextButton", "exitButton"};
     for (int i = 0; i < 2; ++i) {
         Element* b = area->AddChild(buttons[i]);
         b->SetLayout(RectLayout::At(i == 0 ? 300 : 820, 960, 420, 120));
         b->Add<Image>("", i == 0 ? kButtonBlue : kHotelRed)->SetRound(60);
         b->Add<Button>();
-        texts.push_back(AddLabel(b, "Label", RectLayout::Fill(), "", 52, kPaper, true));
+        texts.push_back(AddLabel(b, "Label", RectLayout::Fill(), "", 52, palette::white, true));
     }
-    texts.push_back(AddLabel(area, "finalTotal", RectLayout::At(560, 800, 1000, 100), "", 56, kInk, true));
+    texts.push_back(AddLabel(area, "finalTotal", RectLayout::At(560, 800, 1000, 100), "", 56, palette::ink, true));
     area->SetActive(false);
     p.load->transactionParent = area;
 }
@@ -213,11 +215,11 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     const bool subtitle = !land && !utility && templateName != "Plantations";
 
     root->SetLayout(RectLayout::At(kCardX, kCardY, kCardW, kCardH));
-    root->Add<Image>("", kPaper)->SetRound(48);
+    root->Add<Image>("", palette::white)->SetRound(48);
     PanelParts p{root, root->Add<PrefabLoad>(), nullptr};
 
     // Child 0: the deed area, where the news' situation scene plays.
-    Image* deedArea = AddPicture(root, "DeedArea", RectLayout::At(440, 252, 740, 444), "", kWhite32, 28);
+    Image* deedArea = AddDecor(root, "DeedArea", RectLayout::At(440, 252, 740, 444), "", kWhite32, 28);
     p.load->colorChangeList.push_back(deedArea);
 
     BuildTitle(p, land, subtitle);  // child 1
@@ -227,7 +229,7 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     auto* ringImage = ring->Add<Image>("", kWhite32);
     ringImage->SetRound(kRingSize / 2);
     ringImage->raycastTarget = false;
-    AddPicture(ring, "Hole", RectLayout::At(kRingSize / 2, kRingSize / 2, kRingSize - 24, kRingSize - 24), "", kPaper,
+    AddDecor(ring, "Hole", RectLayout::At(kRingSize / 2, kRingSize / 2, kRingSize - 24, kRingSize - 24), "", palette::white,
                (kRingSize - 24) / 2);
 
     p.decor = root->AddChild("TableDecor");  // child 3

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
-#include "../Engine.h"
 #include "../FloatFormat.h"
 
 namespace kt {
@@ -36,6 +36,13 @@ void HeadlessAudio::SetVolume(uint32_t channel, float volume) {
 
 void HeadlessAudio::Stop(uint32_t channel) { cues.erase(channel); }
 
+HeadlessDevice::HeadlessDevice(HeadlessRecorder& r) : appVersion(KOTARAN_VERSION), rec(r) {}
+
+void HeadlessDevice::InstallUpdate(std::function<void()> failed) {
+    rec.Record("UPDATE", "");
+    if (!updateInstalls) post(std::move(failed));
+}
+
 void HeadlessDevice::KeepAwake(bool awake) {
     keptAwake = awake;
     rec.Record("KEEPAWAKE", awake ? "on" : "off");
@@ -52,10 +59,21 @@ bool HeadlessDevice::OpenUrl(const std::string& url) {
 
 void HeadlessHttp::Get(const std::string& url, std::function<void(const std::string&)> done) {
     rec.Record("HTTP", url);
+    if (holdAnswers) held.emplace_back(url, std::move(done));
+    else Answer(url, std::move(done));
+}
+
+void HeadlessHttp::AnswerHeld() {
+    auto waiting = std::move(held);
+    held.clear();
+    for (auto& [url, done] : waiting) Answer(url, std::move(done));
+}
+
+void HeadlessHttp::Answer(const std::string& url, std::function<void(const std::string&)> done) {
     auto it = responses.find(url);
     std::string body = it != responses.end() ? it->second : std::string();
     if (body.size() > kMaxBody) body.clear();
-    engine.Post([done, body] { done(body); });
+    post([done, body] { done(body); });
 }
 
 bool FileStore::Load() {
@@ -110,8 +128,25 @@ void FileStore::Warn(const std::string& line) {
     if (log) log->Warn(line);
 }
 
+Services HeadlessServices() {
+    Services services;
+    auto log = std::make_unique<HeadlessLog>();
+    HeadlessRecorder& rec = log->own;
+    auto store = std::make_unique<FileStore>();
+    store->log = log.get();
+    services.log = std::move(log);
+    services.store = std::move(store);
+    services.audio = std::make_unique<HeadlessAudio>(rec);
+    services.http = std::make_unique<HeadlessHttp>(rec);
+    services.device = std::make_unique<HeadlessDevice>(rec);
+    return services;
+}
+
 HeadlessRecorder& RecorderOf(Engine& engine) {
     return static_cast<HeadlessLog*>(engine.services.log.get())->own;
 }
+
+HeadlessDevice& HeadlessDeviceOf(Engine& engine) { return static_cast<HeadlessDevice&>(engine.Device()); }
+HeadlessHttp& HeadlessHttpOf(Engine& engine) { return static_cast<HeadlessHttp&>(engine.Http()); }
 
 }  // namespace kt

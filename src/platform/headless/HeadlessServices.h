@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "../AudioService.h"
-#include "../DeviceService.h"
-#include "../HttpService.h"
-#include "../KeyValueStore.h"
-#include "../LogService.h"
+#include "../Engine.h"
 
 namespace kt {
 
-class Engine;
-
 struct HeadlessEvent {
-    std::string kind;  // LOG, WARN, SOUND, VIBRATE, OPEN, QUIT, VOLUME, KEEPAWAKE, HTTP
+    std::string kind;  // LOG, WARN, SOUND, VIBRATE, OPEN, QUIT, VOLUME, KEEPAWAKE, HTTP, UPDATE
     std::string text;
 };
 
@@ -51,25 +45,38 @@ public:
     HeadlessRecorder& rec;
 };
 
+// The app's version is the project's unless a test or the driver sets
+// another; an update "installs" by recording UPDATE, or fails when
+// `updateInstalls` is off.
 class HeadlessDevice : public DeviceService {
 public:
-    explicit HeadlessDevice(HeadlessRecorder& r) : rec(r) {}
+    explicit HeadlessDevice(HeadlessRecorder& r);
     void Vibrate() override { rec.Record("VIBRATE", ""); }
     void KeepAwake(bool awake) override;
     bool OpenUrl(const std::string& url) override;
     void Quit() override { quitRequested = true; rec.Record("QUIT", ""); }
+    std::string AppVersion() const override { return appVersion; }
+    void InstallUpdate(std::function<void()> failed) override;
     bool quitRequested = false;
+    std::string appVersion;
+    bool updateInstalls = true;
     HeadlessRecorder& rec;
 };
 
-// Answers from a table of canned bodies; unknown addresses answer empty.
+// Answers from a table of canned bodies in the next frame; unknown addresses
+// answer empty. While `holdAnswers` is set, requests wait until AnswerHeld().
 class HeadlessHttp : public HttpService {
 public:
-    HeadlessHttp(Engine& e, HeadlessRecorder& r) : engine(e), rec(r) {}
+    explicit HeadlessHttp(HeadlessRecorder& r) : rec(r) {}
     void Get(const std::string& url, std::function<void(const std::string&)> done) override;
+    void AnswerHeld();
     std::map<std::string, std::string> responses;
-    Engine& engine;
+    bool holdAnswers = false;
     HeadlessRecorder& rec;
+
+private:
+    void Answer(const std::string& url, std::function<void(const std::string&)> done);
+    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> held;
 };
 
 // A store kept in memory, or in a file when `path` is set. The file is
@@ -90,7 +97,14 @@ private:
     bool writeFailed = false;
 };
 
-// The recorder shared by the headless services of an engine.
+// A fresh set for an engine: a memory store, a log that records every
+// event, and services that record what they are asked to do.
+Services HeadlessServices();
+
+// The recorder shared by the headless services of an engine made with them.
 HeadlessRecorder& RecorderOf(Engine& engine);
+// The headless services of an engine built with them.
+HeadlessDevice& HeadlessDeviceOf(Engine& engine);
+HeadlessHttp& HeadlessHttpOf(Engine& engine);
 
 }  // namespace kt

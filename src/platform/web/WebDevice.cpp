@@ -2,10 +2,21 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <utility>
+
 EM_JS(void, kt_js_vibrate, (), { Module.host.vibrate(); });
 EM_JS(void, kt_js_keep_awake, (int awake), { Module.host.keepAwake(!!awake); });
 EM_JS(void, kt_js_open_url, (const char* url), { Module.host.openUrl(UTF8ToString(url)); });
 EM_JS(void, kt_js_quit, (), { Module.host.quit(); });
+EM_JS(void, kt_js_install_update, (), { Module.host.installUpdate(); });
+EM_JS(char*, kt_js_app_version, (), {
+    const value = String(Module.host.appVersion || "");
+    const size = lengthBytesUTF8(value) + 1;
+    const ptr = _malloc(size);
+    stringToUTF8(value, ptr, size);
+    return ptr;
+});
 
 namespace kt {
 
@@ -26,6 +37,24 @@ bool WebDevice::OpenUrl(const std::string& url) {
 }
 
 void WebDevice::Quit() { kt_js_quit(); }
+
+std::string WebDevice::AppVersion() const {
+    char* raw = kt_js_app_version();
+    std::string version(raw);
+    std::free(raw);
+    return version;
+}
+
+void WebDevice::InstallUpdate(std::function<void()> failed) {
+    updateFailed = std::move(failed);
+    kt_js_install_update();
+}
+
+void WebDevice::UpdateFailed() {
+    auto failed = std::move(updateFailed);
+    updateFailed = nullptr;
+    if (failed) post(std::move(failed));
+}
 
 void WebDevice::PageShown() {
     if (keptAwake) kt_js_keep_awake(1);

@@ -1,7 +1,13 @@
 #pragma once
-// Vibration, the screen wake lock, links and quitting, as the browser offers
-// them. Browsers drop a wake lock whenever the page is hidden, so it is taken
-// again each time the page shows while the app wants the screen awake.
+// Vibration, the screen wake lock, links, quitting and the app's own updates,
+// as the browser offers them. Browsers drop a wake lock whenever the page is
+// hidden, so it is taken again each time the page shows while the app wants
+// the screen awake. The app's version is the one its page was stamped with;
+// an update is the service worker installing the host's newer build, after
+// which the page reloads into it.
+#include <functional>
+#include <string>
+
 #include "../DeviceService.h"
 #include "../LogService.h"
 
@@ -14,10 +20,16 @@ public:
     void KeepAwake(bool awake) override;
     bool OpenUrl(const std::string& url) override;
     void Quit() override;
+    std::string AppVersion() const override;
+    void InstallUpdate(std::function<void()> failed) override;
     void PageShown();
+    // The page could not install the update; the app's continuation runs in
+    // the next frame.
+    void UpdateFailed();
 
 private:
     LogService& log;
+    std::function<void()> updateFailed;
 };
 
 }  // namespace kt

@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include "../Engine.h"
-
 EM_JS(void, kt_js_http_get, (int id, const char* url, double timeoutMs, int maxBody), {
     Module.host.httpGet(id, UTF8ToString(url), timeoutMs, maxBody);
 });
@@ -22,7 +20,7 @@ void WebHttp::Done(uint32_t id, std::string body) {
     auto done = std::move(it->second);
     pending.erase(it);
     if (body.size() > kMaxBody) body.clear();
-    engine.Post([done = std::move(done), body = std::move(body)] { done(body); });
+    post([done = std::move(done), body = std::move(body)] { done(body); });
 }
 
 }  // namespace kt

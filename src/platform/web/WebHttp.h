@@ -11,17 +11,13 @@
 
 namespace kt {
 
-class Engine;
-
 class WebHttp : public HttpService {
 public:
-    explicit WebHttp(Engine& engine) : engine(engine) {}
     void Get(const std::string& url, std::function<void(const std::string& body)> done) override;
     // The answer to request `id` (empty on any failure).
     void Done(uint32_t id, std::string body);
 
 private:
-    Engine& engine;
     uint32_t nextId = 1;
     std::map<uint32_t, std::function<void(const std::string&)>> pending;
 };

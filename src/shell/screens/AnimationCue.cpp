@@ -5,6 +5,6 @@
 
 void AnimationCue::Start() {
     Invoke("Animation", delay, [this] {
-        if (auto* audio = engine().FindObject<AudioManager>()) audio->Animation();
+        if (auto* audio = engine().Find<AudioManager>()) audio->Animation();
     });
 }

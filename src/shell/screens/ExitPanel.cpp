@@ -5,20 +5,22 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../prefs/PrefsManager.h"
-#include "ScreenKit.h"
+#include "../TemplateKit.h"
 
 using kt::Ease;
 using kt::Prop;
 using kt::RectLayout;
 
-void BuildExitPanel(kt::Element* root) {
-    PrefsManager* prefs = root->engine.FindObject<PrefsManager>();
+namespace {
+
+kt::Element* BuildQuestionPanel(kt::Element* root, const char* question) {
+    PrefsManager* prefs = root->engine.Find<PrefsManager>();
     bool english = !prefs || prefs->english;
     root->SetLayout(RectLayout::Fill());
     root->Add<kt::Image>("", palette::shade);
     kt::Element* body = AddBox(root, "Body", RectLayout::At(621, 1104, 940, 620), palette::cream, 48)->element;
     kt::Element* bar = AddBox(body, "BlackBar", RectLayout::At(470, 170, 860, 220), palette::navy, 32)->element;
-    AddLabel(bar, "Question", RectLayout::Fill(20), "QUIT?", 84, palette::white, true);
+    AddLabel(bar, "Question", RectLayout::Fill(20), question, 84, palette::white, true);
     AddTextButton(body, "Yes", RectLayout::At(250, 470, 360, 150), english ? "YES" : "YA", palette::red, palette::white, nullptr);
     AddTextButton(body, "No", RectLayout::At(690, 470, 360, 150), english ? "NO" : "TIDAK", palette::teal, palette::white, nullptr);
 
@@ -30,4 +32,16 @@ void BuildExitPanel(kt::Element* root) {
         .AddTrack("", Prop::Opacity, {{0, 1, Ease::InQuad}, {0.45f, 0}})
         .AddTrack("Body", Prop::Scale, {{0, 1}, {0.45f, 0.9f}});
     anim->defaultClip = "Open";
+    return body;
+}
+
+}  // namespace
+
+void BuildExitPanel(kt::Element* root) { BuildQuestionPanel(root, "QUIT?"); }
+
+// The offer carries a badge above its card.
+void BuildUpdatePanel(kt::Element* root) {
+    kt::Element* body = BuildQuestionPanel(root, "UPDATE?");
+    kt::Element* badge = AddDecor(body, "Badge", RectLayout::At(470, -150, 240, 240), "", palette::gold, 120)->element;
+    AddDecor(badge, "Icon", RectLayout::Fill(50), "icon_update", palette::navy);
 }

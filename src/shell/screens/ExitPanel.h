@@ -2,6 +2,8 @@
 namespace kt {
 class Element;
 }
-// The exit question: child 0 holds "BlackBar" (the question's label), "Yes"
-// and "No"; the root's animator fades it out on "FadeOut".
+// The exit question and the update offer: child 0 holds "BlackBar" (the
+// question's label), "Yes" and "No"; the root's animator fades it out on
+// "FadeOut".
 void BuildExitPanel(kt::Element* root);
+void BuildUpdatePanel(kt::Element* root);

@@ -4,10 +4,9 @@
 
 #include "../../platform/Animator.h"
 #include "../../platform/Element.h"
-#include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "AnimationCue.h"
-#include "ScreenKit.h"
+#include "../TemplateKit.h"
 
 using kt::Clip;
 using kt::Color32;
@@ -188,11 +187,7 @@ void BuildIsle(Element* root) {
 
 }  // namespace
 
-void RegisterIntroAnimations(kt::Engine& engine) {
-    engine.RegisterTemplate("AnimClassic", BuildClassic);
-    engine.RegisterTemplate("AnimGrand", BuildGrand);
-    engine.RegisterTemplate("AnimPocket", BuildPocket);
-    engine.RegisterTemplate("AnimSeaside", BuildSeaside);
-    engine.RegisterTemplate("AnimMetro", BuildMetro);
-    engine.RegisterTemplate("AnimIsle", BuildIsle);
+void BuildIntroAnimation(Element* root, int edition) {
+    static void (*const builders[])(Element*) = {BuildClassic, BuildGrand, BuildPocket, BuildSeaside, BuildMetro, BuildIsle};
+    if (edition >= 0 && edition < 6) builders[edition](root);
 }

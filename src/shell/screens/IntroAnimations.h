@@ -4,9 +4,10 @@
 #include <array>
 
 namespace kt {
-class Engine;
+class Element;
 }
 
 inline constexpr std::array<float, 6> kIntroLengths = {4.5f, 5.0f, 3.5f, 8.0f, 4.5f, 6.0f};
 
-void RegisterIntroAnimations(kt::Engine& engine);
+// Builds the intro of `edition` (0..5) into `root`.
+void BuildIntroAnimation(kt::Element* root, int edition);

@@ -5,7 +5,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
-#include "ScreenKit.h"
+#include "../TemplateKit.h"
 
 using kt::Ease;
 using kt::Element;

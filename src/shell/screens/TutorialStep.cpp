@@ -5,7 +5,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
-#include "ScreenKit.h"
+#include "../TemplateKit.h"
 
 using kt::Element;
 using kt::Rect;
@@ -14,8 +14,8 @@ using kt::Vec2;
 
 namespace {
 
-constexpr float kStageW = 1242;
-constexpr float kStageH = 2208;
+constexpr float kStageW = kt::Engine::kStageWidth;
+constexpr float kStageH = kt::Engine::kStageHeight;
 constexpr float kCalloutRound = 44;
 constexpr float kSpotRound = 48;
 constexpr float kArrowHead = 46;

@@ -8,6 +8,7 @@
 // units too.
 #include <string>
 
+#include "../../platform/Engine.h"
 #include "../../platform/Geometry.h"
 #include "../../platform/RenderSink.h"
 
@@ -27,7 +28,7 @@ struct TutorialLook {
     // The step takes every tap but those on its buttons; with passTaps the
     // spotlight lets taps through to what it shows.
     bool passTaps = false;
-    float height = 2208;       // the root's height: a root centred lower reaches below the stage
+    float height = kt::Engine::kStageHeight;  // the root's height: a root centred lower reaches below the stage
     // The callout's text, the step's child 0 ("Text"), when the area is not empty.
     kt::Rect textArea;
     float textSize = 46;

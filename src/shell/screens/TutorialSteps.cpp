@@ -8,7 +8,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../SceneLoader.h"
-#include "ScreenKit.h"
+#include "../TemplateKit.h"
 #include "TutorialStep.h"
 
 using kt::Element;

@@ -199,8 +199,10 @@ export class AppSession {
 // profile. With `clock` (default) the page's timers and clock are Playwright's,
 // so time passes only through advance(). `viewport` defaults to the phone.
 // `storage` seeds localStorage before the first load; `init` is a function run
-// in the page before its own scripts.
+// in the page before its own scripts. `root` is the folder served (default
+// the web build).
 export async function openApp({
+  root = webBuild,
   page: path = 'dist/',
   clock = true,
   viewport = PHONE,
@@ -208,7 +210,7 @@ export async function openApp({
   storage = null,
   init = null,
 } = {}) {
-  const server = await startStaticServer({ root: webBuild, port: 0 });
+  const server = await startStaticServer({ root, port: 0 });
   const browser = await launchBrowser();
   const context = await browser.newContext({
     viewport,

@@ -8,11 +8,11 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../../shell/AudioManager.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/TemplateKit.h"
+#include "../../shell/screens/TutorialSteps.h"
 #include "../../xcards/ActionCard.h"
-#include "../AudioManager.h"
-#include "../SceneLoader.h"
-#include "ScreenKit.h"
-#include "TutorialSteps.h"
 
 using kt::Ease;
 using kt::Element;
@@ -21,7 +21,7 @@ using kt::RectLayout;
 
 namespace {
 
-AudioManager* Audio(Element* e) { return e->engine.FindObject<AudioManager>(); }
+AudioManager* Audio(Element* e) { return e->engine.Find<AudioManager>(); }
 
 // The START value on its coin, the label under it, its idle pulse and the
 // countdown badge that announces a change.
@@ -46,6 +46,8 @@ void AddStartValue(Element* parent, SceneLoader* scene, EconManager* econ) {
     badge->element->SetActive(false);
     econ->salaryCountdownRound = badge->element;
     econ->salaryCountdownText = number;
+    econ->salaryValue = scene->salaryValue;
+    econ->startValueAnim = idle;
 }
 
 // The calculator's banner over the START area: child 0 title, child 1

@@ -8,8 +8,8 @@
 #include "../../platform/ScrollView.h"
 #include "../../platform/Text.h"
 #include "../../prefs/PrefsManager.h"
-#include "../SceneLoader.h"
-#include "ScreenKit.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -44,7 +44,7 @@ const char* kMessageBM =
 }  // namespace
 
 void BuildMenuScreen(Element* root) {
-    PrefsManager* prefs = root->engine.FindObject<PrefsManager>();
+    PrefsManager* prefs = root->engine.Find<PrefsManager>();
     bool english = !prefs || prefs->english;
 
     AddBackground(root, "bg_menu", palette::navy);

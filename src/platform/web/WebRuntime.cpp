@@ -1,6 +1,5 @@
-// The browser build's entry points. The page's script owns the clock and the
-// frame loop: it calls kt_frame at app time t, applies the commands the frame
-// wrote, and sleeps until the time kt_frame returns.
+#include "WebRuntime.h"
+
 #include <emscripten.h>
 
 #include <cstdint>
@@ -8,7 +7,6 @@
 #include <string>
 
 #include "../Engine.h"
-#include "../../shell/App.h"
 #include "CommandBufferSink.h"
 #include "WebAudio.h"
 #include "WebDevice.h"
@@ -25,6 +23,7 @@ constexpr double kNothingDue = -1;
 constexpr double kAnimating = -2;
 
 struct WebApp {
+    explicit WebApp(Services services) : engine(std::move(services)) {}
     Engine engine;
     CommandBufferSink sink;
     WebHttp* http = nullptr;
@@ -35,25 +34,36 @@ WebApp* app = nullptr;
 
 }  // namespace
 
-extern "C" {
+namespace kt {
 
-EMSCRIPTEN_KEEPALIVE void kt_start(double seed) {
-    app = new WebApp;
-    Engine& engine = app->engine;
+void StartWebApp(double seed, const std::function<void(Engine&)>& start) {
+    Services services;
     auto log = std::make_unique<WebLog>();
-    engine.services.store = std::make_unique<WebStore>(*log);
-    engine.services.audio = std::make_unique<WebAudio>();
-    auto http = std::make_unique<WebHttp>(engine);
-    app->http = http.get();
-    engine.services.http = std::move(http);
+    services.store = std::make_unique<WebStore>(*log);
+    services.audio = std::make_unique<WebAudio>();
+    auto http = std::make_unique<WebHttp>();
+    WebHttp* httpService = http.get();
+    services.http = std::move(http);
     auto device = std::make_unique<WebDevice>(*log);
-    app->device = device.get();
-    engine.services.device = std::move(device);
-    engine.services.log = std::move(log);
+    WebDevice* deviceService = device.get();
+    services.device = std::move(device);
+    services.log = std::move(log);
+    app = new WebApp(std::move(services));
+    app->http = httpService;
+    app->device = deviceService;
+    Engine& engine = app->engine;
     engine.Random().Seed(static_cast<uint64_t>(seed));
     engine.SetRenderSink(&app->sink);
-    StartApp(engine);
+    start(engine);
 }
+
+}  // namespace kt
+
+extern "C" {
+
+// The stage's size in layout units, which the page lays out and scales.
+EMSCRIPTEN_KEEPALIVE double kt_stage_width() { return Engine::kStageWidth; }
+EMSCRIPTEN_KEEPALIVE double kt_stage_height() { return Engine::kStageHeight; }
 
 // Runs one frame at app time t (seconds). Returns the app time of the next
 // due call, -1 when nothing is due, or -2 while something animates.
@@ -93,6 +103,8 @@ EMSCRIPTEN_KEEPALIVE void kt_touches(int count) { app->engine.SetTouchCount(coun
 EMSCRIPTEN_KEEPALIVE void kt_http_done(uint32_t id, const char* body, int length) {
     app->http->Done(id, body && length > 0 ? std::string(body, static_cast<size_t>(length)) : std::string());
 }
+
+EMSCRIPTEN_KEEPALIVE void kt_update_failed() { app->device->UpdateFailed(); }
 
 EMSCRIPTEN_KEEPALIVE void kt_visibility(int visible) {
     if (visible) app->device->PageShown();

@@ -1,10 +1,10 @@
-#include "ScreenKit.h"
+#include "TemplateKit.h"
 
-#include "../../platform/Button.h"
-#include "../../platform/Element.h"
-#include "../../platform/Engine.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../platform/Button.h"
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Text.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -18,6 +18,14 @@ Element* AddGroup(Element* parent, const std::string& name, const RectLayout& r)
 kt::Image* AddPicture(Element* parent, const std::string& name, const RectLayout& r, const std::string& picture,
                       kt::Color32 tint) {
     return AddGroup(parent, name, r)->Add<kt::Image>(picture, tint);
+}
+
+kt::Image* AddDecor(Element* parent, const std::string& name, const RectLayout& r, const std::string& picture,
+                    kt::Color32 tint, float round) {
+    kt::Image* image = AddPicture(parent, name, r, picture, tint);
+    image->raycastTarget = false;
+    if (round > 0) image->SetRound(round);
+    return image;
 }
 
 kt::Image* AddBackground(Element* root, const std::string& picture, kt::Color32 color) {
@@ -71,4 +79,12 @@ Element* AddMultiOverlay(Element* root) {
     Element* overlay = AddGroup(root, "multiOverlay", RectLayout::Fill());
     root->engine.screenOverlay = overlay;
     return overlay;
+}
+
+RectLayout Span(float x0, float y0, float x1, float y1) {
+    RectLayout r;
+    r.anchorMin = kt::Vec2(x0, y0);
+    r.anchorMax = kt::Vec2(x1, y1);
+    r.size = kt::Vec2(0, 0);
+    return r;
 }

@@ -1,15 +1,11 @@
-#include "StartupScreens.h"
+#include "WelcomeLayout.h"
 
-#include "../platform/Animator.h"
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/Text.h"
-#include "InfoPanel.h"
-#include "LoadingScreen.h"
-#include "SceneLoader.h"
-#include "WelcomeScreen.h"
-#include "screens/ScreenKit.h"
+#include "../../platform/Animator.h"
+#include "../../platform/Button.h"
+#include "../../platform/Image.h"
+#include "../../platform/Text.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/TemplateKit.h"
 
 using namespace kt;
 
@@ -34,8 +30,8 @@ void AddPrompt(Element* parent, const char* name, const char* text, float y, flo
     t->SetShadow(0, 4, Color32(0, 0, 0, 90));
 }
 
-// The first-run screen: the language choice, then the welcome pages of that
-// language under welcomeSets.
+}  // namespace
+
 void BuildWelcomeScreen(Element* root) {
     Element* screen = AddGroup(root, "Welcome", RectLayout::Fill());
     auto* loader = screen->Add<SceneLoader>();
@@ -55,14 +51,4 @@ void BuildWelcomeScreen(Element* root) {
     loader->screenCover = cover;
     loader->multiOverlay = AddMultiOverlay(screen);
     loader->welcLangParent = languages;
-}
-
-}  // namespace
-
-void RegisterStartupScreens(Engine& engine) {
-    engine.RegisterScreen("Loading", BuildLoadingScreen);
-    engine.RegisterScreen("Welcome", BuildWelcomeScreen);
-    engine.RegisterTemplate("WelcomeEng", [](Element* root) { BuildWelcomePages(root, true); });
-    engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, false); });
-    engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
 }

@@ -9,9 +9,9 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../prefs/PrefsManager.h"
-#include "../SceneLoader.h"
-#include "ScreenKit.h"
-#include "TutorialSteps.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/TemplateKit.h"
+#include "../../shell/screens/TutorialSteps.h"
 
 using kt::Ease;
 using kt::Element;
@@ -90,7 +90,7 @@ kt::Animator* AddEntrance(Element* root, bool english, Element*& tagline) {
 
 void BuildSelectionScreen(Element* root) {
     kt::Engine& engine = root->engine;
-    PrefsManager* prefs = engine.FindObject<PrefsManager>();
+    PrefsManager* prefs = engine.Find<PrefsManager>();
     bool english = !prefs || prefs->english;
 
     AddBackground(root, "bg_selection", kt::Color32(140, 206, 240));

@@ -1,20 +1,17 @@
 #include "App.h"
 
-#include "../economy/EconomyTemplates.h"
 #include "../economy/JsonLoad.h"
 #include "../platform/Animator.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../xcards/XCardTemplates.h"
-#include "AudioManager.h"
-#include "CueSynth.h"
-#include "PrefabManager.h"
-#include "StartupScreens.h"
-#include "UIManager.h"
-#include "Wizard.h"
-#include "screens/ShellScreens.h"
+#include "../shell/AudioManager.h"
+#include "../shell/CueSynth.h"
+#include "../shell/PrefabManager.h"
+#include "../shell/UIManager.h"
+#include "../shell/Wizard.h"
+#include "AppScreens.h"
 
 using kt::Element;
 
@@ -49,13 +46,10 @@ void BuildPersistent(Element* root) {
 
 void StartApp(kt::Engine& engine) {
     engine.Audio().clipProvider = SynthesizeCue;
-    RegisterStartupScreens(engine);
-    RegisterEconomyTemplates(engine);
-    RegisterXCardTemplates(engine);
-    RegisterShellScreens(engine);
+    RegisterAppScreens(engine);
     engine.Build(engine.PersistentRoot(), "App", BuildPersistent);
 
-    auto* prefs = engine.FindObject<PrefsManager>();
+    auto* prefs = engine.Find<PrefsManager>();
     if (engine.HasScreen("Loading"))
         engine.LoadScreen("Loading");
     else if (prefs->wizard && engine.HasScreen("Welcome"))

@@ -2,9 +2,9 @@
 
 #include "../../platform/Element.h"
 #include "../../platform/Engine.h"
-#include "../SceneLoader.h"
-#include "IntroAnimations.h"
-#include "ScreenKit.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/screens/IntroAnimations.h"
+#include "../../shell/TemplateKit.h"
 
 void BuildAnimationScreen(kt::Element* root) {
     AddBackground(root, "", palette::navy);

@@ -1,12 +1,16 @@
 #pragma once
-// Small builders shared by the shell's screens and panels, and the palette
-// they are drawn in.
+// The small builders that every screen and template is made with, and the
+// palette they are drawn in.
+//
+//   Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, 1000, 800), palette::cream, 40)->element;
+//   AddLabel(card, "Title", RectLayout::At(500, 100, 900, 120), "QUIT?", 84, palette::ink, true);
+//   AddDecor(card, "Badge", Span(0.8f, 0, 1, 0.2f), "icon_star");   // lets taps through
 #include <functional>
 #include <string>
 
-#include "../../platform/Color.h"
-#include "../../platform/Geometry.h"
-#include "../../platform/RenderSink.h"
+#include "../platform/Color.h"
+#include "../platform/Geometry.h"
+#include "../platform/RenderSink.h"
 
 namespace kt {
 class Button;
@@ -17,7 +21,9 @@ class Text;
 
 namespace palette {
 constexpr kt::Color32 navy{27, 42, 74};
-constexpr kt::Color32 ink{35, 48, 74};
+constexpr kt::Color32 ink{30, 34, 52};  // text on light cards
+constexpr kt::Color32 muted{104, 110, 130};
+constexpr kt::Color32 night{14, 20, 44};
 constexpr kt::Color32 cream{255, 244, 220};
 constexpr kt::Color32 gold{255, 210, 63};
 constexpr kt::Color32 red{232, 71, 79};
@@ -31,6 +37,9 @@ kt::Element* AddGroup(kt::Element* parent, const std::string& name, const kt::Re
 // A picture from data/art, or a plain rectangle when `picture` is empty.
 kt::Image* AddPicture(kt::Element* parent, const std::string& name, const kt::RectLayout& r,
                       const std::string& picture, kt::Color32 tint = kt::kWhite32);
+// The same, with rounded corners when `round` is set, that lets taps through.
+kt::Image* AddDecor(kt::Element* parent, const std::string& name, const kt::RectLayout& r,
+                    const std::string& picture, kt::Color32 tint = kt::kWhite32, float round = 0);
 kt::Image* AddBox(kt::Element* parent, const std::string& name, const kt::RectLayout& r, kt::Color32 color,
                   float round = 0);
 kt::Text* AddLabel(kt::Element* parent, const std::string& name, const kt::RectLayout& r, const std::string& text,
@@ -49,3 +58,5 @@ kt::Image* AddBackground(kt::Element* root, const std::string& picture, kt::Colo
 kt::Element* AddScreenCover(kt::Element* parent);
 // The layer that pop-ups open under; the screen's last child.
 kt::Element* AddMultiOverlay(kt::Element* root);
+// Anchored to fractions of the parent's rectangle, so it fits any parent.
+kt::RectLayout Span(float x0, float y0, float x1, float y1);

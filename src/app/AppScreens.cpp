@@ -1,0 +1,59 @@
+#include "AppScreens.h"
+
+#include <string>
+
+#include "../economy/templates/SituationScene.h"
+#include "../economy/templates/TitleDeedPanel.h"
+#include "../platform/Engine.h"
+#include "../prefs/DeveloperPanels.h"
+#include "../shell/InfoPanel.h"
+#include "../shell/LoadingScreen.h"
+#include "../shell/WelcomeScreen.h"
+#include "../shell/screens/ExitPanel.h"
+#include "../shell/screens/IntroAnimations.h"
+#include "../shell/screens/TutoWelc.h"
+#include "../xcards/XCardTemplates.h"
+#include "screens/AnimationScreen.h"
+#include "screens/GameScreen.h"
+#include "screens/MenuScreen.h"
+#include "screens/SelectionScreen.h"
+#include "screens/WelcomeLayout.h"
+
+using kt::Element;
+
+namespace {
+
+const char* const kPanelTemplates[] = {"TwoLand", "ThreeLand", "Utility", "Plantations",
+                                       "Industries", "Parks", "TransportHub", "EntryPoint"};
+const char* const kIntroTemplates[] = {"AnimClassic", "AnimGrand", "AnimPocket", "AnimSeaside", "AnimMetro", "AnimIsle"};
+constexpr int kSituationCount = 13;
+
+}  // namespace
+
+void RegisterAppScreens(kt::Engine& engine) {
+    engine.RegisterScreen("Loading", BuildLoadingScreen);
+    engine.RegisterScreen("Welcome", BuildWelcomeScreen);
+    engine.RegisterScreen("Selection", BuildSelectionScreen);
+    engine.RegisterScreen("Animation", BuildAnimationScreen);
+    engine.RegisterScreen("Menu", BuildMenuScreen);
+    engine.RegisterScreen("Game", BuildGameScreen);
+
+    engine.RegisterTemplate("WelcomeEng", [](Element* root) { BuildWelcomePages(root, true); });
+    engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, false); });
+    engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
+    engine.RegisterTemplate("ExitPanel", BuildExitPanel);
+    engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);
+    engine.RegisterTemplate("SavingGame", BuildSavingGame);
+    engine.RegisterTemplate("SelectionDevOpt", BuildSelectionDevOpt);
+    engine.RegisterTemplate("GameDevOpt", BuildGameDevOpt);
+    engine.RegisterTemplate("TutoWelc", BuildTutoWelc);
+    for (int v = 0; v < 6; ++v)
+        engine.RegisterTemplate(kIntroTemplates[v], [v](Element* root) { BuildIntroAnimation(root, v); });
+    for (const char* name : kPanelTemplates) {
+        const std::string templateName = name;
+        engine.RegisterTemplate(templateName, [templateName](Element* root) { BuildTitleDeedPanel(root, templateName); });
+    }
+    for (int k = 0; k < kSituationCount; ++k)
+        engine.RegisterTemplate("Situation" + std::to_string(k), [k](Element* root) { BuildSituationScene(root, k); });
+    engine.RegisterTemplate("ActionCard", BuildActionCard);
+}

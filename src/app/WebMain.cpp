@@ -1,0 +1,7 @@
+// The web app's entry point: the page calls kt_start once the module loads.
+#include <emscripten.h>
+
+#include "../platform/web/WebRuntime.h"
+#include "App.h"
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kt_start(double seed) { kt::StartWebApp(seed, StartApp); }

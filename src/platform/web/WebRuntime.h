@@ -1,0 +1,19 @@
+#pragma once
+// The browser build's engine and its entry points. The page's script owns the
+// clock and the frame loop: it calls kt_start once, then kt_frame at app time
+// t, applies the commands the frame wrote, and sleeps until the time kt_frame
+// returns. An app exports kt_start itself and hands its start-up to
+// StartWebApp:
+//
+//   extern "C" EMSCRIPTEN_KEEPALIVE void kt_start(double seed) { kt::StartWebApp(seed, StartApp); }
+#include <functional>
+
+namespace kt {
+
+class Engine;
+
+// Makes the engine with the browser's services and the given random seed,
+// then runs `start` on it.
+void StartWebApp(double seed, const std::function<void(Engine&)>& start);
+
+}  // namespace kt
