@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every fuzz target (or those named) side by side for SECONDS each
-# (default 20) on the sanitizer build, from the seed corpus in tests/fuzz/corpus
-# and what earlier runs found (build/fuzz/corpus). Prints one line per target;
-# exits 1 if any target found a problem (its input is kept in build/fuzz/).
+# (default 20) on the clang build with the sanitizers (build/clang), from the
+# seed corpus in tests/fuzz/corpus and what earlier runs found
+# (build/fuzz/corpus). Prints one line per target; exits 1 if any target found
+# a problem (its input is kept in build/fuzz/).
 #
 #   tools/fuzz.sh            # the short run of tools/test.sh
 #   tools/fuzz.sh 600        # ten minutes each
@@ -11,7 +12,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 shift || true
-bin="$root/build/sanitize"
+bin="$root/build/clang"
 work="$root/build/fuzz"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -20,7 +21,7 @@ fi
 mkdir -p "$work"
 for t in "${targets[@]}"; do
   if [ ! -x "$bin/$t" ]; then
-    echo "fuzz: $bin/$t is not built (cmake --build build/sanitize --target fuzz-targets)" >&2
+    echo "fuzz: $bin/$t is not built (cmake --build build/clang --target fuzz-targets)" >&2
     exit 2
   fi
 done

@@ -22,7 +22,7 @@ void ToSelection(AppHarness& app) {
 
 void ToGame(AppHarness& app) {
     ToSelection(app);
-    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
     app.Advance(1);
 }
@@ -48,8 +48,8 @@ TEST(UIManagerTest, ChangeSceneFadesHalfASecondEachSideOfTheSwitch) {
     kt::Element* fader = app.Ui()->multiFader.get();
     ASSERT_TRUE(fader && !fader->ActiveSelf());
     app.engine.UpdateLayout();
-    EXPECT_EQ(fader->worldRect.w, 1242);
-    EXPECT_EQ(fader->worldRect.h, 2208);
+    EXPECT_EQ(fader->WorldRect().w, 1242);
+    EXPECT_EQ(fader->WorldRect().h, 2208);
     app.loop.Frame();
     double t0 = app.Now();
     app.Ui()->ChangeScene("Game", 1);
@@ -310,7 +310,7 @@ TEST(UIManagerTest, LanguageSwitchRewritesTheScreenOnShow) {
     app.Ui()->CloseInfoPanel();
     app.Advance(1.2);
 
-    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
     scene = app.Scene();
     EXPECT_EQ(scene->collectText->Get(), "Memungut");

@@ -123,7 +123,7 @@ Element* AppHarness::Find(const std::string& name, bool shownOnly) const {
 Vec2 AppHarness::TapPoint(Element* target) {
     engine.UpdateLayout();
     Image* shape = target->Get<Image>();
-    return shape ? shape->InsidePoint() : target->worldRect.Center();
+    return shape ? shape->InsidePoint() : target->WorldRect().Center();
 }
 
 bool AppHarness::Tap(Element* target) {
@@ -140,6 +140,16 @@ void AppHarness::TapAt(Vec2 point) {
     engine.PointerDown(point);
     engine.PointerUp(point);
     loop.Frame();
+}
+
+bool AppHarness::ChooseNormalPlay(const std::string& edition, int players) {
+    const std::string count = std::to_string(players);
+    auto settled = [this](const std::string& name) {
+        if (!RunUntil([this, &name] { return Find(name) != nullptr; }, 10)) return false;
+        Advance(0.6);  // past the panel's opening
+        return true;
+    };
+    return Tap(edition) && settled(count) && Tap(count) && settled("NormalPlay") && Tap("NormalPlay");
 }
 
 std::vector<std::string> AppHarness::Texts(const std::string& kind) const {

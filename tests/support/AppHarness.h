@@ -39,10 +39,10 @@ public:
         std::vector<Stored> stored;
         uint64_t seed = 1;
         int edition = -1;   // chosen before `start` opens; -1 chooses none
-        std::string start;  // "" runs the start-up flow; else the screen to open at once
-        std::map<std::string, std::string> http;  // the bodies the app's GETs answer with, by address
-        bool holdHttp = false;                    // answers wait for HeadlessHttpOf(engine).AnswerHeld()
-        std::string appVersion;                   // the app's own version; "" keeps the build's
+        std::string start = "";  // "" runs the start-up flow; else the screen to open at once
+        std::map<std::string, std::string> http = {};  // the bodies the app's GETs answer with, by address
+        bool holdHttp = false;  // answers wait for HeadlessHttpOf(engine).AnswerHeld()
+        std::string appVersion = "";  // the app's own version; "" keeps the build's
     };
     explicit AppHarness(Options options);
     AppHarness() : AppHarness(Options{}) {}
@@ -91,6 +91,9 @@ public:
     bool Tap(kt::Element* target);
     bool Tap(const std::string& name) { return Tap(Find(name)); }
     void TapAt(kt::Vec2 point);
+    // From Selection: taps the edition, the player count and NORMAL PLAY, each
+    // once it has settled; false as soon as one of them cannot be tapped.
+    bool ChooseNormalPlay(const std::string& edition, int players = 2);
 
     struct Event {
         double time;

@@ -32,6 +32,16 @@ const char* const kHostileStore =
     "Salary\ti\t99999999999999\n"
     "\xff\xfe\t\x01\n";
 
+Element* FindShown(Element* e, const std::string& name) {
+    for (int i = 0; i < e->ChildCount(); ++i) {
+        Element* c = e->Child(i);
+        if (!c->ActiveSelf()) continue;
+        if (c->name == name) return c;
+        if (Element* found = FindShown(c, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const std::vector<MonkeyStart> kMonkeyStarts = {
@@ -89,7 +99,7 @@ void Monkey::Relaunch() {
 Vec2 Monkey::TapPoint(Element* e) {
     engine->UpdateLayout();
     Image* shape = e->Get<Image>();
-    return shape ? shape->InsidePoint() : e->worldRect.Center();
+    return shape ? shape->InsidePoint() : e->WorldRect().Center();
 }
 
 std::vector<Element*> Monkey::ReachableButtons() {
@@ -104,6 +114,15 @@ std::vector<Element*> Monkey::ReachableButtons() {
         if (hit == b->element) out.push_back(b->element);
     }
     return out;
+}
+
+void Monkey::DumpShown(Element* e, int depth) {
+    std::string line(depth * 2, ' ');
+    line += e->name;
+    if (Button* b = e->Get<Button>()) line += b->TakesTaps() ? " (button)" : " (button, takes no taps)";
+    std::fprintf(out, "%s\n", line.c_str());
+    for (int i = 0; i < e->ChildCount(); ++i)
+        if (e->Child(i)->ActiveSelf()) DumpShown(e->Child(i), depth + 1);
 }
 
 void Monkey::Note(const std::string& input) {
@@ -149,7 +168,7 @@ void Monkey::Wait(double seconds) {
     }
 }
 
-void Monkey::Step() {
+std::string Monkey::NextInput() {
     const int roll = Below(100);
     if (roll < 40) {
         // A button on show; now and then one that something covers.
@@ -161,51 +180,73 @@ void Monkey::Step() {
             for (Button* b : all)
                 if (b->element->ActiveInHierarchy()) targets.push_back(b->element);
         }
-        if (!targets.empty()) {
-            Element* e = targets[Below(static_cast<int>(targets.size()))];
-            Note("tap " + e->Path());
-            ++taps;
-            TapAt(TapPoint(e));
-            return;
-        }
+        if (!targets.empty()) return "tap " + targets[Below(static_cast<int>(targets.size()))]->Path();
     }
+    char text[64];
     if (roll < 50) {
         const Vec2 p = RandomPoint();
-        Note("tap at " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
-        ++pointTaps;
-        TapAt(p);
+        std::snprintf(text, sizeof text, "tap at %d,%d", static_cast<int>(p.x), static_cast<int>(p.y));
     } else if (roll < 54) {
         const Vec2 p = RandomPoint();
-        const float dy = static_cast<float>(Uniform(-800, 800));
-        Note("drag from " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) +
-             " by " + std::to_string(static_cast<int>(dy)));
-        ++drags;
-        Drag(p, dy);
+        const int dy = static_cast<int>(Uniform(-800, 800));
+        std::snprintf(text, sizeof text, "drag from %d,%d by %d", static_cast<int>(p.x), static_cast<int>(p.y), dy);
     } else if (roll < 60) {
-        Note("back");
-        ++keys;
-        App().KeyDown(Key::Back);
-        loop->Frame();
+        return "back";
     } else if (roll < 63) {
-        Note("space");
-        ++keys;
-        App().KeyDown(Key::Space);
-        loop->Frame();
+        return "space";
     } else if (roll < 66) {
-        const int n = Below(3) == 0 ? 1 + Below(6) : 5;
-        Note("touches " + std::to_string(n));
-        ++touches;
-        Touches(n);
+        std::snprintf(text, sizeof text, "touches %d", Below(3) == 0 ? 1 + Below(6) : 5);
     } else {
         // Waits: mostly short, sometimes long enough for the clocks.
         const int kind = Below(34);
         const double s = kind < 21 ? Uniform(1.0 / 60, 1.5) : kind < 31 ? Uniform(1.5, 20) : Uniform(20, 240);
-        char text[32];
         std::snprintf(text, sizeof text, "wait %.3f", s);
-        Note(text);
+    }
+    return text;
+}
+
+void Monkey::Perform(const std::string& input) {
+    Note(input);
+    int x = 0, y = 0, n = 0;
+    double s = 0;
+    if (input.rfind("tap at ", 0) == 0 && std::sscanf(input.c_str(), "tap at %d,%d", &x, &y) == 2) {
+        ++pointTaps;
+        TapAt(Vec2(static_cast<float>(x), static_cast<float>(y)));
+    } else if (input.rfind("tap ", 0) == 0) {
+        ++taps;
+        Element* e = ByPath(input.substr(4));
+        if (e && e->ActiveInHierarchy()) TapAt(TapPoint(e));
+    } else if (std::sscanf(input.c_str(), "drag from %d,%d by %d", &x, &y, &n) == 3) {
+        ++drags;
+        Drag(Vec2(static_cast<float>(x), static_cast<float>(y)), static_cast<float>(n));
+    } else if (input == "back" || input == "space") {
+        ++keys;
+        App().KeyDown(input == "back" ? Key::Back : Key::Space);
+        loop->Frame();
+    } else if (std::sscanf(input.c_str(), "touches %d", &n) == 1) {
+        ++touches;
+        Touches(n);
+    } else if (std::sscanf(input.c_str(), "wait %lf", &s) == 1) {
         ++waits;
         Wait(s);
     }
+}
+
+Element* Monkey::ByPath(const std::string& path) {
+    // Names from the stage root, as Element::Path() writes them.
+    Element* e = App().StageRoot();
+    size_t from = path.find('/');
+    if (from == std::string::npos || path.substr(0, from) != e->name) return nullptr;
+    while (e && from != std::string::npos) {
+        const size_t next = path.find('/', from + 1);
+        const std::string name = path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
+        Element* found = nullptr;
+        for (int i = 0; i < e->ChildCount() && !found; ++i)
+            if (e->Child(i)->name == name && e->Child(i)->ActiveInHierarchy()) found = e->Child(i);
+        e = found;
+        from = next;
+    }
+    return e;
 }
 
 std::string Monkey::CheckAll() {
@@ -229,17 +270,24 @@ int Monkey::Run(std::FILE* o) {
     StartApp(App());
     loop->Frame();
     if (start->toGame) {
+        // The edition, the number of players and normal play, each tapped once it has settled.
         loop->RunUntil(30, [this] { return App().ScreenName() == "Selection"; });
         loop->Advance(14);
-        const char* edition = kEditions[Below(6)];
-        if (Element* button = App().ScreenRoot()->FindDeep(edition)) TapAt(TapPoint(button));
+        const std::string walk[] = {kEditions[Below(6)], std::to_string(2 + Below(5)), "NormalPlay"};
+        for (const std::string& name : walk) {
+            auto shown = [this, &name] { return FindShown(App().StageRoot(), name) != nullptr; };
+            loop->RunUntil(loop->Now() + 10, shown);
+            loop->Advance(0.6);
+            if (Element* button = FindShown(App().StageRoot(), name)) TapAt(TapPoint(button));
+        }
         loop->RunUntil(loop->Now() + 60, [this] { return App().ScreenName() == "Game"; });
-        Note(std::string("(walked to ") + App().ScreenName() + " by " + edition + ")");
+        Note("(walked to " + App().ScreenName() + " by " + walk[0] + ", " + walk[1] + " players)");
     }
     lastReachable = Now();
 
-    for (inputs = 0; inputs < options.inputs;) {
-        Step();
+    size_t replayed = 0;
+    for (inputs = 0; options.replay.empty() ? inputs < options.inputs : replayed < options.replay.size();) {
+        Perform(options.replay.empty() ? NextInput() : options.replay[replayed++]);
         ++inputs;
         if (!ReachableButtons().empty()) lastReachable = Now();
         std::string problem = CheckAll();
@@ -248,6 +296,8 @@ int Monkey::Run(std::FILE* o) {
                          static_cast<unsigned long long>(options.seed), start->name, inputs, Now(),
                          problem.c_str());
             for (const std::string& line : recent) std::fprintf(out, "  %s\n", line.c_str());
+            std::fprintf(out, "shown:\n");
+            DumpShown(App().ScreenRoot(), 1);
             virtualSeconds = Now();
             return 1;
         }

@@ -41,6 +41,9 @@ public:
         long inputs = 1000;
         std::string start;  // a name of kMonkeyStarts; empty: chosen by the seed
         bool trace = false; // prints every input
+        // Inputs to play instead of random ones, as --trace prints them
+        // (without their times); the start state and the seed must match.
+        std::vector<std::string> replay;
     };
     explicit Monkey(Options options);
     ~Monkey();
@@ -65,13 +68,16 @@ public:
 private:
     void Launch();
     void Relaunch();
-    void Step();
+    std::string NextInput();
+    void Perform(const std::string& input);
+    Element* ByPath(const std::string& path);
     void Wait(double seconds);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, float dy);
     void Touches(int count);
     Vec2 TapPoint(Element* e);
     void Note(const std::string& input);
+    void DumpShown(Element* e, int depth);
     // Counts what the app did since the last input, then checks it.
     std::string CheckAll();
     double Uniform(double lo, double hi);
