@@ -236,11 +236,13 @@ void UIManager::AdjustUI() {
 }
 
 // The screen cover that came with the mode selection goes with it, unless the
-// information panel still lies over the screen.
+// information panel still lies over the screen (one fading out has let go of
+// the cover already, and would leave the screen covered for good).
 void UIManager::CloseModeSelect() {
     if (!modeSelect) return;
     engine().Destroy(modeSelect.get(), 0.6f);
-    if (!infoPanel && sceneLoader) sceneLoader->CloseCover();
+    const bool infoPanelOpen = infoPanel && infoPanel != closingInfoPanel;
+    if (!infoPanelOpen && sceneLoader) sceneLoader->CloseCover();
 }
 
 void UIManager::DestroyInfoPanel() {

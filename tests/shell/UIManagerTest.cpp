@@ -234,6 +234,26 @@ TEST(UIManagerTest, BackOnSelectionClosesTheModeSelectionOnlyWhenTheCoverAllows)
     EXPECT_FALSE(app.Find("screenCover")) << "the screen is usable again once the mode selection goes";
 }
 
+TEST(UIManagerTest, BackOnAModeSelectionOpenedUnderAFadingInformationPanelLeavesTheScreenUsable) {
+    AppHarness app({.stored = {kTutorialDone}});
+    ToSelection(app);
+    // OPTIONS over the mode selection; back closes the selection, then OPTIONS closes.
+    ASSERT_TRUE(app.Tap("Seaside"));
+    ASSERT_TRUE(app.RunUntil([&app] { return app.Find("OpenInfo") && app.Tap("OpenInfo"); }, 5));
+    app.Back();
+    ASSERT_TRUE(app.Tap("exitButton"));
+    // While OPTIONS fades out, another edition opens the mode selection again, and back closes it.
+    app.Advance(1);
+    ASSERT_TRUE(app.Ui()->infoPanel);
+    ASSERT_TRUE(app.Tap("Isle"));
+    app.Back();
+    app.Advance(2);
+    EXPECT_FALSE(app.Ui()->modeSelect);
+    EXPECT_FALSE(app.Ui()->infoPanel);
+    EXPECT_FALSE(app.Find("screenCover"));
+    EXPECT_TRUE(app.Tap("Classic")) << "the editions take taps again";
+}
+
 TEST(UIManagerTest, BackDoesNothingOnSelectionDuringTheTutorialButAsksOnGame) {
     AppHarness app({.stored = {{"Wizard", 's', "True"}}});
     app.Open("Selection");
