@@ -305,6 +305,9 @@ export async function startApp(
   applier.apply(mod);
   performance.mark('kotaran-first-frame');
   forwardInput(mod, loop, fit, host);
+  // For tests and tools: the id (a node's ktId) of the element that a tap at
+  // this page point would reach, or 0.
+  stage.ktHitTest = (clientX, clientY) => mod._kt_hit_test(...fit.toStage({ clientX, clientY }));
   followVisibility(mod, clock, loop, host);
   afterPaint(loop.run);
   return { mod, clock, loop };

@@ -223,7 +223,7 @@ void SceneLoader::OpenPrevious(int childToClose, int childToOpen, float delayDur
 
 void SceneLoader::OpenLink() {
     audioManager->NextPreviousPressed();
-    engine().Device().OpenUrl(AppSetting("productPage"));
+    OpenSettingLink(engine().Device(), "productPage");
 }
 
 void SceneLoader::PlaySelected() {
@@ -263,7 +263,7 @@ void SceneLoader::OpenInfo() {
     Element* panel = engine().Instantiate(prefabManager->infoPanelPrefab, multiOverlay.get());
     if (!panel) return;
     if (screens == Screens::Game)
-        if (ActionCard* card = engine().Find<ActionCard>()) card->CancelInvoke();
+        if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
     uiManager->infoPanel = panel;
     OpenCover();
 }

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "platform/headless/HeadlessServices.h"
 #include "app/App.h"
+#include "xcards/DCJsonSave.h"
 
 namespace kt {
 
@@ -67,6 +68,8 @@ void Driver::Event(const std::string& kind, const std::string& text) {
 }
 
 void Driver::Start() {
+    // What happened before the start (reading the store) is printed too.
+    for (const HeadlessEvent& e : RecorderOf(engine).events) Event(e.kind, e.text);
     RecorderOf(engine).onEvent = [this](const HeadlessEvent& e) { Event(e.kind, e.text); };
     engine.onScreenOpened = [this](const std::string& name) { Event("SCREEN", name); };
     StartApp(engine);
@@ -173,6 +176,18 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         loop.Frame();
         return true;
     }
+    if (cmd == "absent") {
+        if (arg1.empty()) {
+            error = "missing element path";
+            return false;
+        }
+        Element* e = Resolve(arg1);
+        if (e && e->ActiveInHierarchy()) {
+            error = "shown: " + arg1;
+            return false;
+        }
+        return true;
+    }
     if (cmd == "back" || cmd == "space") {
         if (!arg1.empty()) {
             error = "too many arguments";
@@ -221,6 +236,18 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         for (char& c : text)
             if (c == '\t') c = ' ';
         std::fputs(text.c_str(), out);
+        return true;
+    }
+    if (cmd == "savecards") {
+        if (!arg1.empty()) {
+            error = "too many arguments";
+            return false;
+        }
+        Element* tool = engine.Build(engine.PersistentRoot(), "DCJsonSave",
+                                     [](Element* root) { root->Add<DCJsonSave>(); });
+        tool->Get<DCJsonSave>()->AddToList();
+        engine.Destroy(tool);
+        loop.Frame();
         return true;
     }
     error = "unknown command: " + cmd;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../DataFolder.h"
 #include "../Engine.h"
 
 namespace kt {
@@ -80,16 +81,38 @@ private:
 };
 
 // A store kept in memory, or in a file when `path` is set. The file is
-// replaced atomically (written beside it, then renamed).
+// replaced atomically: written beside it, flushed to the disk, then renamed.
+// A file that cannot be read, or written, costs one warning and the app goes
+// on with what it has in memory (a later write that succeeds saves it all).
 class FileStore : public KeyValueStore {
 public:
     std::string path;
+    LogService* log = nullptr;
+    // False when nothing could be read (no file, or an unreadable one).
     bool Load();
     void Flush() override;
+
+private:
+    void Warn(const std::string& line);
+    bool writeFailed = false;
 };
 
-// A fresh set for an engine: a memory store, a log that records every
-// event, and services that record what they are asked to do.
+// A data folder in `directory` on disk, or in memory while it is empty. A
+// file is replaced atomically (written beside it, then renamed).
+class FileFolder : public DataFolder {
+public:
+    std::string directory;
+    bool Exists(const std::string& name) const override;
+    bool Read(const std::string& name, std::string& text) const override;
+    bool Write(const std::string& name, const std::string& text) override;
+
+private:
+    std::string PathOf(const std::string& name) const { return directory + "/" + name; }
+    std::map<std::string, std::string> memory;
+};
+
+// A fresh set for an engine: a memory store, a data folder in memory, a log
+// that records every event, and services that record what they are asked to do.
 Services HeadlessServices();
 
 // The recorder shared by the headless services of an engine made with them.
@@ -97,5 +120,6 @@ HeadlessRecorder& RecorderOf(Engine& engine);
 // The headless services of an engine built with them.
 HeadlessDevice& HeadlessDeviceOf(Engine& engine);
 HeadlessHttp& HeadlessHttpOf(Engine& engine);
+FileFolder& FileFolderOf(Engine& engine);
 
 }  // namespace kt
