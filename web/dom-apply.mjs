@@ -1,8 +1,10 @@
 // Applies one frame's command buffer (see CommandBufferSink.h) to DOM nodes:
 // one absolutely placed <div class="n"> per element, nested like the
 // elements, with the element's picture and text as layers under its children.
-// Every string from the core goes in through textContent, attributes or
-// encoded URLs, never as markup.
+// A node is placed by its transform alone, so that moving it needs no layout,
+// except while it runs a looping motion (which adds its own transform about
+// the element's pivot). Every string from the core goes in through
+// textContent, attributes or encoded URLs, never as markup.
 
 const OP_CREATE = 1, OP_DESTROY = 2, OP_MOVE = 3, OP_NAME = 4, OP_RECT = 5, OP_VISIBLE = 6, OP_CLIP = 7,
   OP_TEXT = 8, OP_IMAGE = 9, OP_CLEAR_IMAGE = 10, OP_AMBIENT = 11, OP_DISABLED = 12, OP_BACKDROP = 13;
@@ -14,6 +16,12 @@ const LINE_HEIGHT = 1.17;
 const PICTURE_NAME = /^[A-Za-z0-9_-]+$/;
 
 const decoder = new TextDecoder();
+
+// Layout units to a hundredth and scales to a ten-thousandth: finer than a
+// phone's pixels, and short strings are quicker to write and for the browser
+// to read than a float's seventeen digits.
+const units = (v) => Math.round(v * 100) / 100;
+const ratio = (v) => Math.round(v * 10000) / 10000;
 
 function rgba(c) {
   return `rgba(${c & 255},${(c >>> 8) & 255},${(c >>> 16) & 255},${((c >>> 24) & 255) / 255})`;
@@ -30,7 +38,9 @@ class Node {
     this.el.ktId = id;
     this.picture = null; // layer <img> or mask <div>
     this.pictureUrl = '';
-    this.text = null; // layer <div class="t"><div class="p">
+    this.text = null; // layer <div class="p">
+    this.textStyle = '';
+    this.moving = false; // runs a looping motion
     this.rect = new Float32Array(10).fill(NaN);
   }
 
@@ -46,12 +56,7 @@ export class DomApplier {
     this.artBase = artBase;
     this.inlineArt = new Set(inlineArt);
     this.nodes = new Map();
-  }
-
-  // A picture by name as a CSS image, or 'none'.
-  pictureImage(picture) {
-    if (this.inlineArt.has(picture)) return `var(--art-${picture})`;
-    return PICTURE_NAME.test(picture) ? `url("${this.artBase}${picture}.svg")` : 'none';
+    this.inlineUrls = new Map();
   }
 
   // Forgets every node (the core is about to send the whole tree again).
@@ -171,7 +176,8 @@ export class DomApplier {
   setBackdrop(picture, color) {
     const s = document.body.style;
     s.backgroundColor = rgba(color);
-    s.backgroundImage = this.pictureImage(picture);
+    const url = this.pictureUrl(picture);
+    s.backgroundImage = url ? `url("${url}")` : 'none';
     s.backgroundSize = 'cover';
     s.backgroundPosition = 'center';
   }
@@ -202,12 +208,25 @@ export class DomApplier {
     host.insertBefore(node.el, ref);
   }
 
+  // A picture by name as a URL, or '': the page's own copy of one it holds
+  // inline, else its file.
+  pictureUrl(picture) {
+    if (this.inlineArt.has(picture)) {
+      if (!this.inlineUrls.has(picture)) {
+        const value = getComputedStyle(document.documentElement).getPropertyValue(`--art-${picture}`);
+        this.inlineUrls.set(picture, /^\s*url\("(.*)"\)\s*$/.exec(value)?.[1] ?? '');
+      }
+      if (this.inlineUrls.get(picture)) return this.inlineUrls.get(picture);
+    }
+    return PICTURE_NAME.test(picture) ? `${this.artBase}${picture}.svg` : '';
+  }
+
   setImage(node, picture, svg, color, round) {
     const el = node.el;
     el.style.borderRadius = round > 0 ? `${round}px` : '';
     let url = '';
     if (picture) {
-      if (PICTURE_NAME.test(picture)) url = `${this.artBase}${picture}.svg`;
+      url = this.pictureUrl(picture);
     } else if (svg) {
       url = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
     }
@@ -255,50 +274,67 @@ function setName(node, name, tag) {
   node.el.dataset.tag = tag;
 }
 
+// Places the node: its offset in the parent as a translation, before its
+// turn and scale about the pivot; with a looping motion, by its offset.
 function setRect(node, f32, at) {
   const last = node.rect;
   const s = node.el.style;
   const x = f32[at], y = f32[at + 1], w = f32[at + 2], h = f32[at + 3];
   const sx = f32[at + 4], sy = f32[at + 5], rot = f32[at + 6], px = f32[at + 7], py = f32[at + 8];
   const opacity = f32[at + 9];
-  if (x !== last[0]) s.left = `${x}px`;
-  if (y !== last[1]) s.top = `${y}px`;
-  if (w !== last[2]) s.width = `${w}px`;
-  if (h !== last[3]) s.height = `${h}px`;
-  if (sx !== last[4] || sy !== last[5] || rot !== last[6] || px !== last[7] || py !== last[8]) {
-    const plain = sx === 1 && sy === 1 && rot === 0;
-    s.transform = plain ? '' : `rotate(${rot}deg) scale(${sx},${sy})`;
+  if (w !== last[2]) s.width = `${units(w)}px`;
+  if (h !== last[3]) s.height = `${units(h)}px`;
+  const moved = x !== last[0] || y !== last[1];
+  const plain = sx === 1 && sy === 1 && rot === 0;
+  const wasPlain = last[4] === 1 && last[5] === 1 && last[6] === 0;
+  if (moved || sx !== last[4] || sy !== last[5] || rot !== last[6]) {
+    const own = plain ? '' : ` rotate(${units(rot)}deg) scale(${ratio(sx)},${ratio(sy)})`;
+    if (node.moving) {
+      if (moved) {
+        s.left = `${units(x)}px`;
+        s.top = `${units(y)}px`;
+      }
+      s.transform = own;
+    } else {
+      s.transform = `translate(${units(x)}px,${units(y)}px)${own}`;
+    }
+  }
+  if (plain !== wasPlain || px !== last[7] || py !== last[8]) {
     s.transformOrigin = plain ? '' : `${px * 100}% ${py * 100}%`;
   }
-  if (opacity !== last[9]) s.opacity = opacity >= 1 ? '' : String(Math.max(0, opacity));
-  for (let k = 0; k < 10; k++) last[k] = f32[at + k];
+  if (opacity !== last[9]) s.opacity = opacity >= 1 ? '' : String(Math.max(0, ratio(opacity)));
+  last.set(f32.subarray(at, at + 10));
 }
 
 function setText(node, runs, style) {
-  let layer = node.text;
-  if (!layer) {
-    layer = document.createElement('div');
-    layer.className = 't';
-    layer.append(document.createElement('div'));
-    layer.firstChild.className = 'p';
-    node.el.insertBefore(layer, node.el.children[node.picture ? 1 : 0] || null);
-    node.text = layer;
+  const el = node.el;
+  let p = node.text;
+  if (!p) {
+    p = document.createElement('div');
+    p.className = 'p';
+    el.insertBefore(p, el.children[node.picture ? 1 : 0] || null);
+    el.classList.add('tx');
+    node.text = p;
   }
-  const p = layer.firstChild;
   const align = style.packed & 255, flags = (style.packed >>> 8) & 255, font = (style.packed >>> 16) & 255;
-  const row = Math.floor(align / 3), col = align % 3;
-  layer.style.alignItems = JUSTIFY[row] || 'center';
-  layer.style.justifyContent = JUSTIFY[col] || 'center';
-  const ps = p.style;
-  ps.textAlign = TEXT_ALIGN[col] || 'center';
-  ps.fontSize = `${style.size}px`;
-  ps.color = rgba(style.color);
-  ps.fontWeight = flags & 1 ? '700' : '';
-  ps.fontStyle = flags & 2 ? 'italic' : '';
-  ps.whiteSpace = flags & 4 ? 'pre-wrap' : 'pre';
-  ps.lineHeight = String(LINE_HEIGHT * (style.lineSpacing || 1));
-  ps.textShadow = flags & 8 ? `${style.shadowX}px ${style.shadowY}px 0 ${rgba(style.shadowColor)}` : '';
-  p.classList.toggle('display', font === 1);
+  // The same style as last time is not written again (a running count, say).
+  const key = `${style.size} ${style.color} ${style.packed} ${style.lineSpacing} ${style.shadowX} ${style.shadowY} ${style.shadowColor}`;
+  if (node.textStyle !== key) {
+    node.textStyle = key;
+    const row = Math.floor(align / 3), col = align % 3;
+    el.style.alignItems = JUSTIFY[row] || 'center';
+    el.style.justifyContent = JUSTIFY[col] || 'center';
+    const ps = p.style;
+    ps.textAlign = TEXT_ALIGN[col] || 'center';
+    ps.fontSize = `${style.size}px`;
+    ps.color = rgba(style.color);
+    ps.fontWeight = flags & 1 ? '700' : '';
+    ps.fontStyle = flags & 2 ? 'italic' : '';
+    ps.whiteSpace = flags & 4 ? 'pre-wrap' : 'pre';
+    ps.lineHeight = String(LINE_HEIGHT * (style.lineSpacing || 1));
+    ps.textShadow = flags & 8 ? `${style.shadowX}px ${style.shadowY}px 0 ${rgba(style.shadowColor)}` : '';
+    p.classList.toggle('display', font === 1);
+  }
   if (runs.length === 1 && runs[0].flags === 0 && runs[0].size === 0) {
     p.textContent = runs[0].text;
     return;
@@ -315,13 +351,26 @@ function setText(node, runs, style) {
   p.replaceChildren(...spans);
 }
 
-// "pulse 1.2": the motion's name and the length of one cycle in seconds.
+// "pulse 1.2": the motion's name and the length of one cycle in seconds. A
+// node with a motion is placed by its offset, so that the motion's own
+// transform turns and scales it about its pivot.
 function setMotion(node, motion) {
   const [name, period] = motion.split(' ');
   const seconds = Number(period);
+  const s = node.el.style;
   if (name) node.el.dataset.motion = name;
   else delete node.el.dataset.motion;
-  node.el.style.animationDuration = name && seconds > 0 ? `${seconds}s` : '';
+  s.animationDuration = name && seconds > 0 ? `${seconds}s` : '';
+  if (Boolean(name) === node.moving) return;
+  node.moving = Boolean(name);
+  s.left = '';
+  s.top = '';
+  s.transform = '';
+  const last = node.rect;
+  if (Number.isNaN(last[0])) return;
+  const rect = Float32Array.from(last);
+  last.fill(NaN);
+  setRect(node, rect, 0);
 }
 
 function removePicture(node) {

@@ -32,9 +32,11 @@ describe('the tree as DOM nodes', () => {
   test('every node carries its name and tag and nests like the elements', async () => {
     const child = await app.page.evaluate(() => {
       const node = document.querySelector('[data-name="Child"]');
-      return { parent: node.parentElement.dataset.name, tag: node.getAttribute('data-tag'), left: node.style.left };
+      const { left, top, transform } = node.style;
+      return { parent: node.parentElement.dataset.name, tag: node.getAttribute('data-tag'), left, top, transform };
     });
-    assert.deepEqual(child, { parent: 'Parent', tag: '', left: '50px' });
+    // Placed by its transform alone, so that moving it needs no layout.
+    assert.deepEqual(child, { parent: 'Parent', tag: '', left: '', top: '', transform: 'translate(50px, 50px)' });
     const parentBox = await app.node('Parent').boundingBox();
     const childBox = await app.node('Child').boundingBox();
     const scale = parentBox.width / 400;
@@ -115,6 +117,20 @@ describe('the tree as DOM nodes', () => {
       animation: getComputedStyle(document.querySelector('[data-name="Pulse"]')).animationName,
     }));
     assert.deepEqual(state, { disabled: true, counter: false, motion: 'pulse', animation: 'kt-pulse' });
+    // Half way through a pulse the element is at its largest, about its own
+    // centre: it stays in place.
+    const centre = await app.page.evaluate(() => {
+      const pulse = document.querySelector('[data-name="Pulse"]');
+      const [motion] = pulse.getAnimations();
+      motion.pause();
+      motion.currentTime = 600;
+      const stage = document.querySelector('#stage > .n').getBoundingClientRect();
+      const r = pulse.getBoundingClientRect();
+      const scale = stage.width / document.querySelector('#stage').offsetWidth;
+      return [(r.x + r.width / 2 - stage.x) / scale, (r.y + r.height / 2 - stage.y) / scale];
+    });
+    assert.ok(Math.abs(centre[0] - 1130) < 1 && Math.abs(centre[1] - 1080) < 1, `centre ${centre}`);
+    await app.page.evaluate(() => document.querySelector('[data-name="Pulse"]').getAnimations()[0].play());
   });
 });
 
@@ -186,9 +202,10 @@ describe('frame loop and clock', () => {
       await app.advance(1);
       const counts = await app.page.evaluate(() => ({ ...globalThis.schedulingCounts }));
       assert.ok(counts.frames >= 30, `frames: ${counts.frames}`);
-      const top = await app.page.evaluate(() => document.querySelector('[data-name="Mover0"]').style.top);
+      const place = () => app.page.evaluate(() => document.querySelector('[data-name="Mover0"]').getBoundingClientRect().top);
+      const top = await place();
       await app.advance(0.5);
-      assert.notEqual(await app.page.evaluate(() => document.querySelector('[data-name="Mover0"]').style.top), top);
+      assert.notEqual(await place(), top);
     } finally {
       await app.close();
     }

@@ -1,6 +1,7 @@
 // A small static file server for the built app, bound to 127.0.0.1. Used by
-// serve.sh, the browser tests and the benchmarks. Text, code and pictures go
-// out gzip-compressed to a browser that takes it, as a real host sends them.
+// serve.sh, the browser tests and the benchmarks. With `compress` (as
+// serve.sh and the benchmarks run it) text, code and pictures go out
+// gzip-compressed to a browser that takes it, as a real host sends them.
 //
 //   const server = await startStaticServer({ root: 'build/web/dist', port: 0 });
 //   console.log(server.url);   // http://127.0.0.1:PORT/
@@ -30,7 +31,7 @@ const TYPES = {
 // PNG and WOFF2 are compressed already.
 const COMPRESSED = new Set(['.png', '.woff2']);
 
-export async function startStaticServer({ root, port = 0, host = '127.0.0.1', onResponse = null }) {
+export async function startStaticServer({ root, port = 0, host = '127.0.0.1', compress = false, onResponse = null }) {
   const base = resolve(root);
   const sockets = new Set();
   // Compressed bodies by file, while the file is unchanged.
@@ -67,7 +68,7 @@ export async function startStaticServer({ root, port = 0, host = '127.0.0.1', on
     }
     const type = extname(file);
     const headers = { 'Content-Type': TYPES[type] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
-    if (!COMPRESSED.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+    if (compress && !COMPRESSED.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
       const key = `${file}\n${info.mtimeMs}\n${info.size}`;
       if (!gzipped.has(file) || gzipped.get(file).key !== key) gzipped.set(file, { key, body: gzipSync(body, { level: 9 }) });
       body = gzipped.get(file).body;
@@ -107,6 +108,6 @@ export async function startStaticServer({ root, port = 0, host = '127.0.0.1', on
 // node static-server.mjs ROOT [PORT]
 if (import.meta.url === pathToFileURL(process.argv[1] || '').href) {
   const [root, port] = process.argv.slice(2);
-  const server = await startStaticServer({ root, port: Number(port || 8080) });
+  const server = await startStaticServer({ root, port: Number(port || 8080), compress: true });
   console.log(`KOTARAN companion: open ${server.url}`);
 }

@@ -52,6 +52,7 @@ export async function bench(name, body) {
     server = await startStaticServer({
       root: webBuild,
       port: 0,
+      compress: true,
       onResponse: (response) => {
         for (const listen of listeners) listen(response);
       },
