@@ -153,6 +153,14 @@ function afterPaint(fn) {
   requestAnimationFrame(() => nextTask(fn));
 }
 
+// The faces that hide their text until they have loaded are fetched once the
+// first screen shows, before it shows any text; the others when text needs them.
+function loadFonts() {
+  for (const face of document.fonts) {
+    if (face.display === 'block' && face.status === 'unloaded') face.load().catch(() => {});
+  }
+}
+
 // A Module.instantiateWasm for the glue that instantiates `compiled` (a
 // promise of the compiled core, started by the page), or fetches and
 // compiles `url` itself when that failed.
@@ -308,7 +316,12 @@ export async function startApp(
   // For tests and tools: the id (a node's ktId) of the element that a tap at
   // this page point would reach, or 0.
   stage.ktHitTest = (clientX, clientY) => mod._kt_hit_test(...fit.toStage({ clientX, clientY }));
+  // For tools: the core's memory in bytes.
+  stage.ktCoreMemory = () => mod.HEAPU8.byteLength;
   followVisibility(mod, clock, loop, host);
-  afterPaint(loop.run);
+  afterPaint(() => {
+    loop.run();
+    loadFonts();
+  });
   return { mod, clock, loop };
 }

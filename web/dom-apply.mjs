@@ -41,6 +41,7 @@ class Node {
     this.text = null; // layer <div class="p">
     this.textStyle = '';
     this.moving = false; // runs a looping motion
+    this.root = false; // a root of the stage, which fills it
     this.rect = new Float32Array(10).fill(NaN);
   }
 
@@ -100,9 +101,9 @@ export class DomApplier {
           break;
         }
         case OP_RECT: {
-          // The stage's root always fills the stage.
+          // The stage's roots always fill the stage.
           const node = this.nodes.get(id);
-          if (node && node.el.parentNode !== this.stage) setRect(node, f32, i);
+          if (node && !node.root) setRect(node, f32, i);
           i += 10;
           break;
         }
@@ -203,6 +204,7 @@ export class DomApplier {
   place(node, parentId, index) {
     const parent = this.nodes.get(parentId);
     const host = parent ? parent.el : this.stage;
+    node.root = !parent;
     if (node.el.parentNode === host) node.el.remove();
     const ref = host.children[(parent ? parent.layers : 0) + index] || null;
     host.insertBefore(node.el, ref);
@@ -303,7 +305,7 @@ function setRect(node, f32, at) {
     s.transformOrigin = plain ? '' : `${px * 100}% ${py * 100}%`;
   }
   if (opacity !== last[9]) s.opacity = opacity >= 1 ? '' : String(Math.max(0, ratio(opacity)));
-  last.set(f32.subarray(at, at + 10));
+  for (let k = 0; k < 10; k++) last[k] = f32[at + k];
 }
 
 function setText(node, runs, style) {

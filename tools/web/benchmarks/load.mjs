@@ -70,6 +70,29 @@ async function visitedPage(browser, url, rate) {
   };
 }
 
+// The largest paints of the first `seconds` of a first visit, as the browser
+// reports them (each larger than the one before): the element (by name) and
+// when, from navigation.
+async function largestPaints(browser, url, rate, seconds) {
+  const { context, page } = await phonePage(browser, { rate, serviceWorkers: 'allow' });
+  try {
+    await page.addInitScript(() => {
+      globalThis.largestPaints = [];
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+          const node = entry.element?.closest('[data-name]');
+          globalThis.largestPaints.push({ name: node ? node.dataset.name : entry.element?.tagName ?? '?', at: entry.startTime, size: entry.size });
+        }
+      }).observe({ type: 'largest-contentful-paint', buffered: true });
+    });
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForTimeout(seconds * 1000);
+    return await page.evaluate(() => globalThis.largestPaints);
+  } finally {
+    await context.close();
+  }
+}
+
 function report(label, app, bare, goal) {
   console.log(`load:   ${label.padEnd(22)} app ${spread(app)}  bare ${spread(bare)}  ratio ${spread(ratios(app, bare), ratio)}${goal}`);
 }
@@ -84,6 +107,9 @@ await bench('load', async (browser, server) => {
     console.log(`load: first visit, ${rate}x CPU, ${RUNS} runs alternating with the bare page (median [quartiles])`);
     report('first stage applied', app.map((t) => t.applied), bare.map((t) => t.applied), ' (goal <= 1.3, aim 1.1)');
     report('first contentful paint', app.map((t) => t.paint), bare.map((t) => t.paint), ' (goal <= 1.3, aim 1.1)');
+    const paints = await largestPaints(browser, appUrl, rate, 6);
+    console.log(`load:   largest paints in the first 6 s: ` +
+      paints.map((p) => `${p.name} at ${p.at.toFixed(0)} ms (${(p.size / 1000).toFixed(0)}k px)`).join(', then '));
     const requests = (runs) => spread(runs.map((t) => t.requests), count);
     console.log(`load:   ${'before first paint'.padEnd(22)} app ${spread(app.map((t) => t.bytes), kb)} in ${requests(app)} requests` +
       `  bare ${spread(bare.map((t) => t.bytes), kb)} in ${requests(bare)} (goal <= 300 KB, aim 200 KB)`);

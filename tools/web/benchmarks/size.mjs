@@ -1,4 +1,5 @@
-// Size: raw and gzip bytes of what the app loads, with fonts and art apart.
+// Size: raw and gzip bytes of what the app is made of, with fonts and art
+// apart, and of what its first screen needs (the page, its module and the core).
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -31,7 +32,7 @@ try {
   const groups = {
     wasm: all.filter((p) => p.endsWith('.wasm')),
     js: all.filter((p) => p.endsWith('.mjs') || p.endsWith('.js')),
-    css: all.filter((p) => p.endsWith('.css')),
+    page: all.filter((p) => p.endsWith('.html')),
     fonts: all.filter((p) => p.includes('/fonts/')),
     art: all.filter((p) => p.includes('/art/')),
   };
@@ -41,12 +42,12 @@ try {
   for (const [name, size] of Object.entries(sizes)) {
     console.log(`size: ${name.padEnd(5)} ${String(size.count).padStart(3)} files  raw ${kb(size.raw).padStart(9)}  gzip ${kb(size.gzip).padStart(9)}`);
   }
-  for (const path of groups.js.concat(groups.wasm)) {
+  for (const path of groups.page.concat(groups.js, groups.wasm)) {
     const size = measure([path]);
-    console.log(`size:   ${relative(dist, path).padEnd(18)} raw ${kb(size.raw).padStart(9)}  gzip ${kb(size.gzip).padStart(9)}`);
+    console.log(`size:   ${relative(dist, path).padEnd(18)}       raw ${kb(size.raw).padStart(9)}  gzip ${kb(size.gzip).padStart(9)}`);
   }
-  const code = sizes.wasm.gzip + sizes.js.gzip + sizes.css.gzip;
-  console.log(`size: wasm + js + css gzip ${kb(code)} (target <= 300 KB, aim 150 KB)`);
+  const first = measure(['index.html', 'app.mjs', 'kotaran.wasm'].map((name) => join(dist, name)));
+  console.log(`size: the first screen's page, module and core: gzip ${kb(first.gzip)} (goal <= 300 KB, aim 200 KB)`);
 } catch (error) {
   console.log(`size: could not measure: ${error.message}`);
 }
