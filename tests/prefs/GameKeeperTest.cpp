@@ -107,7 +107,9 @@ void ExpectSame(const Snapshot& was, const Snapshot& is) {
     EXPECT_EQ(is.recentCards, was.recentCards);
     EXPECT_EQ(is.cardOnShow, was.cardOnShow);
     EXPECT_EQ(is.cardOpened, was.cardOpened);
-    if (was.cardOnShow) EXPECT_EQ(is.cardText, was.cardText);
+    if (was.cardOnShow) {
+        EXPECT_EQ(is.cardText, was.cardText);
+    }
     EXPECT_EQ(is.calculation, was.calculation);
     EXPECT_EQ(is.total, was.total);
     EXPECT_EQ(is.track, was.track);
@@ -126,7 +128,7 @@ std::string CloseApp(AppHarness& app) {
 
 // The next launch on that store, run to the end of the logo.
 std::unique_ptr<AppHarness> Relaunch(const std::string& store, double wallClock = 0) {
-    auto app = std::make_unique<AppHarness>(AppHarness::Options{.seed = 99, .store = store, .wallClock = wallClock});
+    auto app = std::make_unique<AppHarness>(AppHarness::Options{.stored = {}, .seed = 99, .store = store, .wallClock = wallClock});
     app->RunUntil([&app] { return app->Find("ContinuePanel") || app->engine.ScreenName() != "Loading"; }, 30);
     return app;
 }
@@ -137,8 +139,6 @@ bool Answer(AppHarness& app, const std::string& answer) {
 }
 
 bool ContinueGame(AppHarness& app) { return Answer(app, "Yes") && app.RunUntilScreen("Game", 5); }
-
-AppHarness::Options Returning() { return {.stored = {kTutorialDone}}; }
 
 }  // namespace
 
@@ -306,7 +306,9 @@ TEST(GameKeeper, AGameOlderThanTwelveHoursIsDroppedWithoutAWord) {
         EXPECT_EQ(next->Find("ContinuePanel") != nullptr, c.offered) << c.later;
         EXPECT_EQ(next->engine.Store().Has(GameKeeper::kStoreKey), c.offered) << c.later;
         EXPECT_TRUE(next->Texts("WARN").empty()) << c.later;
-        if (!c.offered) EXPECT_EQ(next->engine.ScreenName(), "Selection");
+        if (!c.offered) {
+            EXPECT_EQ(next->engine.ScreenName(), "Selection");
+        }
     }
 }
 
@@ -344,7 +346,7 @@ TEST(GameKeeper, AGameThatEndsIsNoLongerKept) {
 }
 
 TEST(GameKeeper, TheFirstRunTutorialGameIsNotKept) {
-    AppHarness game({.edition = 0, .start = "Game"});
+    AppHarness game({.stored = {}, .edition = 0, .start = "Game"});
     ASSERT_TRUE(game.Prefs()->wizard);
     game.Advance(100);
     game.engine.PageHidden();
@@ -358,7 +360,7 @@ TEST(GameKeeper, ANewGameReplacesTheOneThatWasNotContinued) {
         game.Advance(900);
         store = CloseApp(game);
     }
-    AppHarness fresh({.edition = 2, .start = "Game", .store = store});
+    AppHarness fresh({.stored = {}, .edition = 2, .start = "Game", .store = store});
     EXPECT_EQ(fresh.Econ()->startValue, 1400);
     EXPECT_TRUE(fresh.engine.Find<GameKeeper>()->history.empty());
     GameRecord kept;

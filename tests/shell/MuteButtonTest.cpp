@@ -53,7 +53,7 @@ TEST(MuteButtonTest, TheChoiceIsStoredShownAndKeptForTheNextRun) {
         EXPECT_EQ(Disc(app), MuteButton::mutedDisc);
         store = app.engine.Store().Serialize();
     }
-    AppHarness next({.edition = 0, .start = "Game", .store = store});
+    AppHarness next({.stored = {}, .edition = 0, .start = "Game", .store = store});
     EXPECT_TRUE(next.Audio()->muted);
     EXPECT_EQ(Icon(next), "icon_mute");
     next.events.clear();
