@@ -180,6 +180,7 @@ void BuildHistoryPanel(Element* root) {
     c.anchorMin = kt::Vec2(0, 0);
     c.anchorMax = kt::Vec2(1, 0);
     c.pivot = kt::Vec2(0.5f, 0);
+    c.size = kt::Vec2(0, 0);  // the viewport's width; Refresh sets the height
     list->SetLayout(c);
     panel->content = list;
     panel->view = viewport->Add<kt::ScrollView>();
