@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../calculators/templates/EndGameLayer.h"
 #include "../economy/templates/SituationScene.h"
 #include "../economy/templates/TitleDeedPanel.h"
 #include "../platform/Engine.h"
@@ -56,4 +57,5 @@ void RegisterAppScreens(kt::Engine& engine) {
     for (int k = 0; k < kSituationCount; ++k)
         engine.RegisterTemplate("Situation" + std::to_string(k), [k](Element* root) { BuildSituationScene(root, k); });
     engine.RegisterTemplate("ActionCard", BuildActionCard);
+    RegisterEndGameTemplates(engine);
 }

@@ -134,6 +134,9 @@ public:
     void ResetCircle();
     void ExitTitleDeed();
 
+    // The end of the game's side of the controller (SceneLoaderEndGame.cpp).
+    void ActivateEndGameCalc();
+
     // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
     void SetupTutoWelcome();
     void MoveWiz();

@@ -1,5 +1,7 @@
 #include "GameScreen.h"
 
+#include "../../calculators/templates/CashCounter.h"
+#include "../../calculators/templates/EndGameLayer.h"
 #include "../../economy/EconManager.h"
 #include "../../economy/GameScreenParts.h"
 #include "../../platform/Animator.h"
@@ -113,7 +115,9 @@ void BuildGameScreen(Element* root) {
     scene->calculatorSelector = AddGroup(root, "calculatorSelector", RectLayout::Fill());
     scene->calculatorSelector->SetActive(false);
     scene->endGameParent = AddGroup(root, "endGameParent", RectLayout::Fill());
+    BuildCashCounter(scene->endGameParent.get(), scene);
     scene->endGameParent->SetActive(false);
+    BuildEndGameCalc(root);
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
