@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with g++ and with emscripten, and runs the
-# unit tests and then the browser tests.
+# unit tests, the unit tests again on a checked build (Debug, with the engine's
+# assertions, AddressSanitizer and UndefinedBehaviorSanitizer), and then the
+# browser tests. Warnings fail the native builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Release -DKOTARAN_WERROR=ON >/dev/null
 cmake --build "$root/build/native" -j"$(nproc)"
 ctest --test-dir "$root/build/native" --output-on-failure -j"$(nproc)"
+cmake -S "$root" -B "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DKOTARAN_SANITIZE=ON -DKOTARAN_WERROR=ON >/dev/null
+cmake --build "$root/build/asan" -j"$(nproc)" --target kotaran-tests kotaran-headless
+ctest --test-dir "$root/build/asan" --output-on-failure -j"$(nproc)"
 "$root/tools/web/build.sh"
 "$root/tools/web/e2e.sh"

@@ -21,18 +21,18 @@ set(WEB_LINK_FLAGS
 
 add_library(kotaran_core STATIC ${CORE_SOURCES} ${RESOURCES_CPP})
 target_include_directories(kotaran_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(kotaran_core PRIVATE ${WARNINGS} ${WEB_COMPILE_FLAGS})
+target_compile_options(kotaran_core PRIVATE ${WEB_COMPILE_FLAGS})
 target_compile_definitions(kotaran_core PRIVATE KOTARAN_VERSION="${KOTARAN_VERSION}")
 
 # An object library, so that the exported entry points are always linked.
 add_library(kotaran_web OBJECT ${WEB_SOURCES})
 target_include_directories(kotaran_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(kotaran_web PRIVATE ${WARNINGS} ${WEB_COMPILE_FLAGS})
+target_compile_options(kotaran_web PRIVATE ${WEB_COMPILE_FLAGS})
 
 function(kotaran_web_executable name outdir)
   add_executable(${name} ${ARGN} $<TARGET_OBJECTS:kotaran_web>)
   target_link_libraries(${name} PRIVATE kotaran_core)
-  target_compile_options(${name} PRIVATE ${WARNINGS} ${WEB_COMPILE_FLAGS})
+  target_compile_options(${name} PRIVATE ${WEB_COMPILE_FLAGS})
   target_link_options(${name} PRIVATE ${WEB_LINK_FLAGS})
   set_target_properties(${name} PROPERTIES SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${outdir})
 endfunction()

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "../calculators/templates/CheckButton.h"
+#include "../calculators/templates/CityName.h"
 #include "../calculators/templates/EndGameLayer.h"
 #include "../economy/templates/SituationScene.h"
 #include "../economy/templates/TitleDeedPanel.h"
@@ -57,5 +59,7 @@ void RegisterAppScreens(kt::Engine& engine) {
     for (int k = 0; k < kSituationCount; ++k)
         engine.RegisterTemplate("Situation" + std::to_string(k), [k](Element* root) { BuildSituationScene(root, k); });
     engine.RegisterTemplate("ActionCard", BuildActionCard);
+    engine.RegisterTemplate("CityName", BuildCityName);
+    engine.RegisterTemplate("CheckButton", BuildCheckButton);
     RegisterEndGameTemplates(engine);
 }

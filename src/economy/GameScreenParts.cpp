@@ -54,10 +54,9 @@ void AddTapPrompt(Element* circle) {
     Element* words = prompt->AddChild("TapText");
     words->SetLayout(RectLayout::At(500, 575, 460, 120));
     auto* text = words->Add<Text>("TAP YOUR COLOUR\n<size=36><color=#6A7890>SENTUH WARNA ANDA</color></size>", 42);
-    text->style.color = palette::ink;
-    text->style.bold = true;
-    text->style.wrap = false;
-    text->Restyle();
+    text->SetColor(palette::ink);
+    text->SetBold(true);
+    text->SetWrap(false);
 }
 
 }  // namespace
@@ -89,10 +88,9 @@ WheelParts BuildColorWheel(Element* parent) {
         lands->SetLayout(RectLayout::At(kWheelSize / 2 + radius * std::sin(angle), kWheelSize / 2 - radius * std::cos(angle),
                                         200, 70));
         auto* dots = lands->Add<Text>(kWheelButtons[k].lands, 40);
-        dots->style.color = Color32(255, 255, 255, 235);
-        dots->style.wrap = false;
+        dots->SetColor(Color32(255, 255, 255, 235));
+        dots->SetWrap(false);
         dots->SetShadow(0, 3, Color32(0, 0, 0, 150));
-        dots->Restyle();
         auto* colorButton = segment->Add<ColorButton>();
         segment->Add<Button>()->Bind([colorButton] { colorButton->ColorPressed(); });
     }

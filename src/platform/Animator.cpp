@@ -73,7 +73,7 @@ void SetChannel(Element* e, int channel, float v) {
         *parts[channel] = b;
         img->SetColor(c);
     } else if (Text* txt = e->Get<Text>()) {
-        Color32 c = txt->style.color;
+        Color32 c = txt->Style().color;
         uint8_t* parts[4] = {&c.r, &c.g, &c.b, &c.a};
         *parts[channel] = b;
         txt->SetColor(c);
@@ -180,17 +180,13 @@ void Animator::Apply(const Clip& clip, float t) {
 
 void Animator::SetAmbient(const Clip* clip) {
     if (!clip) {
-        if (Element* old = ambientTarget.get()) {
-            old->ambient.clear();
-            old->MarkDirty(Element::DirtyStyle);
-        }
+        if (Element* old = ambientTarget.get()) old->SetAmbient("");
         ambientTarget.reset();
         return;
     }
     Element* target = FindPath(element, clip->ambientPath);
     if (!target) return;
-    target->ambient = clip->ambient + " " + ShortestFloat(clip->length);
-    target->MarkDirty(Element::DirtyStyle);
+    target->SetAmbient(clip->ambient + " " + ShortestFloat(clip->length));
     ambientTarget = target;
 }
 

@@ -2,17 +2,28 @@
 // Clips of tweens, started by trigger names.
 //
 //   auto* anim = panel->Add<Animator>();
-//   anim->AddClip("Open", 0.4f).AddTrack("", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {0.4f, 1}});
+//   Clip& open = anim->AddClip("Open", 0.4f);
 //   anim->AddClip("Close", 0.5f).AddTrack("", Prop::Opacity, {{0, 1}, {0.5f, 0}});
+//   open.AddTrack("", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {0.4f, 1}});
 //   anim->defaultClip = "Open";          // plays whenever the element is shown
 //   anim->SetTrigger("Close");
 //
-// A track's path names a descendant relative to the animator's element
-// ("" is the element itself, "Body/Face" a grandchild). A looping clip with an
-// `ambient` motion is drawn by the renderer on its own (a gentle pulse that
-// costs no frames); other clips are evaluated every frame while they play.
+// AddClip returns the new clip, which stays valid, and may be added to, for
+// the animator's life, whatever is added after it. A track's path names a
+// descendant relative to the animator's element ("" is the element itself,
+// "Body/Face" a grandchild); the tracks find their elements when a clip
+// starts, and a track whose element is missing or gone does nothing.
+//
+// Play(name) (and SetTrigger, unless the animator is disabled) starts the
+// clip from its first key, replacing the one running; an unknown name does
+// nothing. A looping clip with an `ambient` motion is drawn by the renderer on
+// its own (a gentle pulse that costs no frames); other clips are evaluated
+// every frame while they play, and a finite one stops on its last key.
 // Stop() freezes the pose; ResetToFirstPose() stops and applies the first key
-// of the default clip. A disabled animator neither plays nor runs its ambient.
+// of the default clip. Hiding the element stops the clip; showing it again
+// plays the default clip (unless playOnEnable is off). A disabled animator
+// neither plays nor runs its ambient.
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,7 +62,6 @@ struct Clip {
 
 class Animator : public Component {
 public:
-    std::vector<Clip> clips;
     std::string defaultClip;   // played when the element becomes active
     bool playOnEnable = true;
 
@@ -78,6 +88,7 @@ private:
     void Apply(const Clip& clip, float t);
     void Resolve(const Clip& clip);
     void SetAmbient(const Clip* clip);
+    std::deque<Clip> clips;  // a deque: adding a clip moves none of the others
     std::string current;
     float time = 0;
     bool playing = false;

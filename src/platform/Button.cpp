@@ -4,7 +4,7 @@
 
 namespace kt {
 
-void Button::Awake() { element->MarkDirty(Element::DirtyStyle); }
+void Button::Awake() { MarkDirty(Element::DirtyStyle); }
 
 void Button::Bind(std::function<void()> handler) { bound.push_back(std::move(handler)); }
 void Button::AddListener(std::function<void()> handler) { runtime.push_back(std::move(handler)); }
@@ -13,7 +13,7 @@ void Button::RemoveAllListeners() { runtime.clear(); }
 void Button::SetInteractable(bool on) {
     if (interactable == on) return;
     interactable = on;
-    if (element) element->MarkDirty(Element::DirtyStyle);
+    MarkDirty(Element::DirtyStyle);
 }
 
 bool Button::TakesTaps() const { return enabled && interactable && element && element->ActiveInHierarchy(); }

@@ -27,6 +27,15 @@ void Component::CancelInvoke() { engine().scheduler.CancelAll(this, Scheduler::K
 bool Component::IsInvoking(const std::string& name) const { return engine().scheduler.IsPending(this, name); }
 bool Component::IsInvoking() const { return engine().scheduler.IsPending(this); }
 
+void Component::SetPerFrame(bool on) {
+    perFrame = on;
+    if (on && awoken && !inFrameSteps) engine().AddFrameStep(this);
+}
+
+void Component::MarkDirty(uint32_t bits) {
+    if (element) element->MarkDirty(bits);
+}
+
 double Component::TimeToInvoke(const std::string& name) const {
     double due = engine().scheduler.DueTime(this, name);
     if (due < 0) return -1;
@@ -42,12 +51,12 @@ void Component::StartSequence(std::vector<SequenceStep> steps) {
 void Component::RunSequenceFrom(const std::shared_ptr<std::vector<SequenceStep>>& steps, size_t index) {
     // Steps without a wait run at once; a wait counts from the moment the
     // previous step ran.
-    while (index < steps->size() && (*steps)[index].wait <= 0) {
+    Ref<Component> self(this);  // a step may destroy this component outside any handler
+    for (;; ++index) {
+        if (index >= steps->size() || !self || element->BeingDestroyed()) return;
+        if ((*steps)[index].wait > 0) break;
         if ((*steps)[index].action) (*steps)[index].action();
-        ++index;
-        if (!element || element->pendingDestroy) return;
     }
-    if (index >= steps->size()) return;
     engine().scheduler.Add(this, Scheduler::Kind::Sequence, "", engine().Time() + (*steps)[index].wait, -1,
                            [this, steps, index] {
                                if ((*steps)[index].action) (*steps)[index].action();

@@ -6,18 +6,41 @@
 //       void Start() override { InvokeRepeating("Blink", 1, 1, [this] { Blink(); }); }
 //       void Blink() { element->SetActive(!element->ActiveSelf()); }
 //   };
+//   panel->Add<Blinker>();
 //
-// Life: Awake() once the whole copy (screen or template) it belongs to has been
-// built, then Start() after the call that made the copy returns, whether the
-// element is shown or hidden. OnEnable() and
-// OnDisable() follow the element's activity in the hierarchy. Update(dt) runs
-// every frame while `perFrame` is set and the element is active.
+// Life. Awake() runs once the whole copy (screen or template) the component
+// belongs to has been built, then OnEnable() if its element is shown, then
+// Start() after the call that made the copy returns, whether the element is
+// shown or hidden. OnEnable() and OnDisable() follow the element's activity
+// in the hierarchy. When the element goes, every component of its subtree
+// hears OnDisable() (if shown) and then OnDestroy(), from the top of the
+// subtree down, with the whole subtree still in place; then they are deleted.
+// An engine that is itself being deleted tells no one.
 //
-// Timed calls belong to the component: destroying it drops them all.
-// Invoke with a negative delay counts as zero. A call runs on the first frame
-// at or after its due time; calls due in the same frame run in due order, equal
-// times in the order they were made. A call made while calls are running waits
-// for the next frame. Cancelling a call that is not pending does nothing.
+// Update(dt) runs on every frame while SetPerFrame(true) holds, the component
+// is `enabled` and started, and its element is shown. It may be switched at
+// any time (in the constructor, in Awake, in Update); it takes effect from
+// the next frame's steps.
+//
+// Timed calls belong to the component: destroying it drops them all, and none
+// runs once its element or an ancestor is being destroyed.
+//   Invoke(name, delay, fn): runs fn once after `delay` seconds; a negative
+//     or NaN delay counts as zero. A second Invoke of a name already pending
+//     adds a second call: both run.
+//   InvokeRepeating(name, first, period, fn): the first run after `first`,
+//     then every `period` (a period that is not positive means every frame).
+//   CancelInvoke(name) drops every pending call of that name; CancelInvoke()
+//     every named call of the component. Cancelling what is not pending does
+//     nothing.
+// A call runs on the first frame at or after its due time; calls due in one
+// frame run in due order, equal times in the order they were made, and a
+// repeating call late by several periods runs once for each, in that order. A
+// call made while calls are running waits for the next frame.
+//
+// Sequences: StartSequence({{0, fadeOut}, {0.5f, load}}) runs each step after
+// its wait, counted from the previous step; steps without a wait run at once,
+// inside the call. StopSequences() drops every sequence of the component.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,7 +69,8 @@ public:
     Element* element = nullptr;
     Engine& engine() const;
     bool enabled = true;
-    bool perFrame = false;
+    bool PerFrame() const { return perFrame; }
+    void SetPerFrame(bool on);
 
     virtual void Awake() {}
     virtual void Start() {}
@@ -66,16 +90,22 @@ public:
     // number when none is pending.
     double TimeToInvoke(const std::string& name) const;
 
-    // Sequences of steps with waits, running alongside the caller. A step
-    // whose wait is zero runs at once, in the same call.
+    // Sequences of steps with waits, running alongside the caller.
     void StartSequence(std::vector<SequenceStep> steps);
     void StopSequences();
 
-    bool awoken = false;
-    bool started = false;
+protected:
+    // Tells the renderer that the element's part drawn by this component changed.
+    void MarkDirty(uint32_t bits);
 
 private:
+    friend class Engine;
+    friend class Element;
     void RunSequenceFrom(const std::shared_ptr<std::vector<SequenceStep>>& steps, size_t index);
+    bool awoken = false;
+    bool started = false;
+    bool perFrame = false;
+    bool inFrameSteps = false;  // listed in the engine's per-frame steps
 };
 
 }  // namespace kt

@@ -1,8 +1,8 @@
 #include "Element.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "Assert.h"
 #include "Component.h"
 #include "Engine.h"
 
@@ -13,10 +13,30 @@ Element::Element(Engine& e, std::string n) : name(std::move(n)), engine(e), id(e
 }
 
 Element::~Element() {
-    // Children first, so that each component sees its subtree still in place.
+    // Components that have not heard of their end yet hear it now, in the
+    // same order as through Engine::Destroy, before any child goes.
+    engine.RetireSubtree(this);
     while (!children.empty()) children.pop_back();
     for (auto& c : components) engine.OnComponentGone(c.get());
     components.clear();
+}
+
+void Element::SetName(const std::string& newName) {
+    if (name == newName) return;
+    name = newName;
+    MarkDirty(DirtyName);
+}
+
+void Element::SetTag(const std::string& newTag) {
+    if (tag == newTag) return;
+    tag = newTag;
+    MarkDirty(DirtyName);
+}
+
+bool Element::BeingDestroyed() const {
+    for (const Element* e = this; e; e = e->parent)
+        if (e->pendingDestroy) return true;
+    return false;
 }
 
 bool Element::ActiveInHierarchy() const {
@@ -85,7 +105,9 @@ bool Element::IsDescendantOf(const Element* ancestor) const {
 }
 
 void Element::SetParent(Element* newParent, int index) {
-    if (!newParent || newParent == this || newParent->IsDescendantOf(this)) return;
+    KT_ASSERT(parent, "the stage root cannot move");
+    KT_ASSERT(newParent, "an element needs a parent to move under");
+    if (!parent || !newParent || newParent == this || newParent->IsDescendantOf(this)) return;
     bool wasActive = ActiveInHierarchy();
     std::unique_ptr<Element> self;
     auto& siblings = parent->children;
@@ -166,6 +188,11 @@ void Element::SetOpacity(float a) {
 }
 void Element::SetClipChildren(bool clip) {
     clipChildren = clip;
+    MarkDirty(DirtyStyle);
+}
+void Element::SetAmbient(const std::string& motion) {
+    if (ambient == motion) return;
+    ambient = motion;
     MarkDirty(DirtyStyle);
 }
 

@@ -3,13 +3,26 @@
 //
 //   Element* row = parent->AddChild("Row");
 //   row->SetLayout(RectLayout::At(621, 300, 1134, 120));
-//   auto* label = row->Add<Text>();
+//   auto* label = row->Add<Text>("Salary");
 //   row->SetActive(false);              // hides it and everything below
+//   engine.Destroy(row);                // or engine.Destroy(row, 0.5f)
 //
 // The parent owns its children; their order is the drawing order (later
-// children are drawn above earlier ones). Destroy() is deferred to the end of
-// the engine step that calls it (or to the end of its delay), so a handler may
-// destroy the element it runs on.
+// children are drawn above earlier ones). An element is shown only if it and
+// every ancestor are active.
+//
+// Destruction goes through Engine::Destroy. Asked for inside an engine step (a
+// handler, a timed call, Awake/Start, a per-frame step) it happens when that
+// step returns, so a handler may destroy the element it runs on; meanwhile
+// BeingDestroyed() is true for the element and everything below it. Asked for
+// outside any step (by the host, or a test) it happens at once. The
+// components of the subtree hear OnDisable and OnDestroy parents first (see
+// Component.h); a Ref to any element of the subtree reads as empty afterwards.
+//
+// Everything that changes what is drawn goes through a setter, which tells
+// the engine: the layout is brought up to date and the renderer hears of the
+// change before the next frame is shown. WorldRect() is the result of the last
+// layout pass, in stage units.
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -29,10 +42,15 @@ public:
     Element(Engine& engine, std::string name);
     ~Element() override;
 
+    // The name and tag the renderer and the tests know the element by; read
+    // freely, change through SetName/SetTag once the element may be drawn.
     std::string name;
     std::string tag;
     std::string templateName;  // the template this copy was made from, if any
-    // Placement. Change it through the setters so that the layout follows.
+    void SetName(const std::string& newName);
+    void SetTag(const std::string& newTag);
+
+    // Placement.
     const RectLayout& Layout() const { return layout; }
     void SetLayout(const RectLayout& r);
     void SetPosition(Vec2 p);
@@ -43,6 +61,13 @@ public:
     void SetOpacity(float a);  // multiplies with the ancestors' opacity
     bool ClipChildren() const { return clipChildren; }
     void SetClipChildren(bool clip);
+    // A looping motion drawn by the renderer on its own ("pulse 1.2"), or "".
+    const std::string& Ambient() const { return ambient; }
+    void SetAmbient(const std::string& motion);
+
+    // Layout results (stage units), valid after the engine's layout pass.
+    const Rect& WorldRect() const { return worldRect; }
+    Vec2 WorldScale() const { return worldScale; }
 
     Engine& engine;
     const uint32_t id;
@@ -51,6 +76,9 @@ public:
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
+    // True from the moment a destruction of this element or an ancestor is
+    // asked for until it happens.
+    bool BeingDestroyed() const;
 
     // Tree.
     Element* Parent() const { return parent; }
@@ -59,7 +87,9 @@ public:
     Element* Child(int index) const;            // nullptr when out of range
     Element* FindChild(const std::string& childName) const;  // direct child
     Element* FindDeep(const std::string& descendantName) const;  // depth first, excluding self
-    void SetParent(Element* newParent, int index = -1);  // -1: last
+    // Moves the element under `newParent` at `index` (-1: last). Refuses a
+    // move under itself or its own subtree.
+    void SetParent(Element* newParent, int index = -1);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -98,35 +128,34 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
-    // Layout results (stage units), valid after the engine's layout pass.
-    Rect worldRect;
-    Vec2 worldScale{1, 1};
-
-    // Render bookkeeping, used by the engine and the renderer.
+    // What changed since the renderer last heard of the element.
     enum Dirty : uint32_t {
         DirtyCreated = 1, DirtyStructure = 2, DirtyRect = 4, DirtyVisible = 8,
         DirtyText = 16, DirtyImage = 32, DirtyStyle = 64, DirtyName = 128, DirtyOrder = 256,
     };
-    uint32_t dirty = DirtyCreated;
-    void MarkDirty(uint32_t bits);
-    bool pendingDestroy = false;
-    bool rendered = false;
-    NodeRect sentRect{};
-    bool sentVisible = true;
-    std::string ambient;  // looping motion drawn by the renderer ("pulse 1.2")
-
-    std::vector<std::unique_ptr<Element>> children;
 
 private:
     friend class Engine;
+    friend class Component;
+    void MarkDirty(uint32_t bits);
     void Attach(std::unique_ptr<Component> c, const std::type_info* findAs);
     void NotifyActivation(bool nowActive);
     bool activeSelf = true;
     RectLayout layout;
     float opacity = 1.0f;
     bool clipChildren = false;
+    std::string ambient;
     Element* parent = nullptr;
+    std::vector<std::unique_ptr<Element>> children;
     std::vector<std::unique_ptr<Component>> components;
+
+    // Engine bookkeeping.
+    Rect worldRect;
+    Vec2 worldScale{1, 1};
+    uint32_t dirty = DirtyCreated;
+    bool pendingDestroy = false;  // this element's destruction is asked for
+    bool rendered = false;        // the renderer has a node for it
+    NodeRect sentRect{};
 };
 
 }  // namespace kt

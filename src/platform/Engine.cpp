@@ -13,15 +13,14 @@
 
 namespace kt {
 
-namespace {
-thread_local int dispatchDepth = 0;
-}
-
 Engine::Engine(Services s) : services(std::move(s)), nullSink(std::make_unique<RenderSink>()) {
     services.http->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     services.device->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     sink = nullSink.get();
-    scheduler.onRun = [this](const std::function<void()>& fn) { RunGuarded(fn); };
+    scheduler.onRun = [this](const Component* owner, const std::function<void()>& fn) {
+        if (owner && owner->element->BeingDestroyed()) return;
+        RunGuarded(fn);
+    };
 
     stage = std::make_unique<Element>(*this, "Stage");
     RectLayout full;
@@ -53,14 +52,16 @@ void Engine::OnComponentAttached(Component* c) {
         pendingAwake.push_back(c);
         return;
     }
+    ++dispatchDepth;
     AwakeAndQueueStart({c});
+    --dispatchDepth;
     if (dispatchDepth == 0) Settle();
 }
 
 void Engine::AwakeAndQueueStart(const std::vector<Component*>& fresh) {
     for (Component* c : fresh) {
         c->awoken = true;
-        if (c->perFrame) frameSteps.push_back(Ref<Component>(c));
+        if (c->perFrame) AddFrameStep(c);
         c->Awake();
     }
     for (Component* c : fresh)
@@ -69,15 +70,36 @@ void Engine::AwakeAndQueueStart(const std::vector<Component*>& fresh) {
 }
 
 void Engine::OnComponentGone(Component* c) {
-    if (c->awoken && !tearingDown) {
-        if (c->element->ActiveInHierarchy()) c->OnDisable();
-        c->OnDestroy();
-    }
     scheduler.CancelEverything(c);
     pendingAwake.erase(std::remove(pendingAwake.begin(), pendingAwake.end(), c), pendingAwake.end());
 }
 
+void Engine::RetireSubtree(Element* root) {
+    if (tearingDown) return;
+    std::vector<Component*> all;
+    root->GetAllInChildren<Component>(all);
+    Retire(all);
+}
+
+void Engine::Retire(const std::vector<Component*>& all) {
+    // Every component hears OnDisable before any hears OnDestroy, so none is
+    // told it is disabled by a subtree that has already been torn down.
+    for (Component* c : all)
+        if (c->awoken && c->element->ActiveInHierarchy()) c->OnDisable();
+    for (Component* c : all) {
+        if (!c->awoken) continue;
+        c->awoken = false;
+        c->OnDestroy();
+    }
+    for (Component* c : all) scheduler.CancelEverything(c);
+}
+
 void Engine::OnActivationChanged() { layoutDirty = true; }
+
+void Engine::AddFrameStep(Component* c) {
+    c->inFrameSteps = true;
+    frameSteps.push_back(Ref<Component>(c));
+}
 
 void Engine::AnimatorStarted(Animator* a) {
     for (auto& r : animators)
@@ -94,7 +116,10 @@ void Engine::RunGuarded(const std::function<void()>& fn) {
 
 void Engine::Settle() {
     ++dispatchDepth;
-    for (int guard = 0; guard < 1000; ++guard) {
+    // Each pass may start or destroy something that asks for more; a chain
+    // that never ends is a fault of the components involved.
+    bool settled = false;
+    for (int pass = 0; pass < 1000 && !settled; ++pass) {
         bool worked = false;
         if (hasPendingScreen) {
             hasPendingScreen = false;
@@ -119,8 +144,9 @@ void Engine::Settle() {
                 if (Element* e = r.get()) DestroyNow(e);
             worked = true;
         }
-        if (!worked) break;
+        settled = !worked;
     }
+    KT_ASSERT(settled, "the engine did not settle after 1000 passes");
     --dispatchDepth;
 }
 
@@ -155,14 +181,10 @@ void Engine::LoadScreenNow(const std::string& name) {
     // Components the old builder put on the root itself go with their screen.
     std::vector<std::unique_ptr<Component>> rootComponents;
     rootComponents.swap(screenRoot->components);
-    for (auto& c : rootComponents) {
-        if (c->awoken) {
-            c->OnDisable();
-            c->OnDestroy();
-            c->awoken = false;
-        }
-        scheduler.CancelEverything(c.get());
-    }
+    std::vector<Component*> retiring;
+    for (auto& c : rootComponents) retiring.push_back(c.get());
+    Retire(retiring);
+    for (Component* c : retiring) OnComponentGone(c);
     rootComponents.clear();
     screenOverlay.reset();
     SetBackdrop("", Color32(0, 0, 0, 255));
@@ -217,6 +239,7 @@ Element* Engine::Instantiate(const std::string& name, Element* parent) {
 
 void Engine::Destroy(Element* element, float delay) {
     if (!element || element == stage.get() || element == screenRoot || element == persistentRoot) return;
+    if (element->BeingDestroyed()) return;
     if (delay > 0) {
         Ref<Element> target(element);
         scheduler.Add(nullptr, Scheduler::Kind::Named, "Destroy", now + delay, -1, [this, target] {
@@ -225,27 +248,22 @@ void Engine::Destroy(Element* element, float delay) {
         return;
     }
     if (dispatchDepth > 0) {
-        if (!element->pendingDestroy) {
-            element->pendingDestroy = true;
-            pendingDestroy.push_back(Ref<Element>(element));
-        }
+        element->pendingDestroy = true;
+        pendingDestroy.push_back(Ref<Element>(element));
         return;
     }
-    DestroyNow(element);
+    // At once, but as a step: what the components do on their way out waits.
+    RunGuarded([this, element] { DestroyNow(element); });
 }
 
 void Engine::DestroyNow(Element* e) {
+    KT_ASSERT(dispatchDepth > 0, "a destruction runs as a step");
     Element* parent = e->Parent();
+    KT_ASSERT(parent, "only the stage has no parent, and it is never destroyed");
     if (!parent) return;
+    e->pendingDestroy = true;
+    RetireSubtree(e);
     if (e->rendered) destroyedIds.push_back(e->id);
-    bool wasActive = e->ActiveInHierarchy();
-    if (wasActive) {
-        // Components see OnDisable before their element goes.
-        std::vector<Component*> all;
-        e->GetAllInChildren<Component>(all);
-        for (Component* c : all)
-            if (c->awoken && c->element->ActiveInHierarchy()) c->OnDisable();
-    }
     std::unique_ptr<Element> owned;
     for (auto it = parent->children.begin(); it != parent->children.end(); ++it) {
         if (it->get() == e) {
@@ -255,16 +273,6 @@ void Engine::DestroyNow(Element* e) {
         }
     }
     parent->MarkDirty(Element::DirtyRect);
-    // Guard against OnDisable being called again from the element's destructor.
-    std::vector<Component*> all;
-    owned->GetAllInChildren<Component>(all);
-    for (Component* c : all) {
-        if (c->awoken) {
-            c->OnDestroy();
-            c->awoken = false;
-        }
-        scheduler.CancelEverything(c);
-    }
     owned.reset();
     layoutDirty = true;
 }
@@ -359,15 +367,21 @@ void Engine::RunFrame(double time) {
         }
     }
 
+    // Steps listed during the steps take their turn from the next frame.
     size_t steps = frameSteps.size();
     for (size_t i = 0; i < steps && i < frameSteps.size(); ++i) {
         Component* c = frameSteps[i].get();
-        if (!c || !c->enabled || !c->started || !c->element->ActiveInHierarchy()) continue;
+        if (!c || !c->perFrame || !c->enabled || !c->started || !c->awoken || !c->element->ActiveInHierarchy())
+            continue;
         float dt = deltaTime;
         RunGuarded([c, dt] { c->Update(dt); });
     }
-    frameSteps.erase(std::remove_if(frameSteps.begin(), frameSteps.end(), [](const Ref<Component>& r) { return !r; }),
-                     frameSteps.end());
+    auto off = [](const Ref<Component>& r) {
+        if (r && r->perFrame && r->awoken) return false;
+        if (r) r->inFrameSteps = false;
+        return true;
+    };
+    frameSteps.erase(std::remove_if(frameSteps.begin(), frameSteps.end(), off), frameSteps.end());
 
     scheduler.RunDue(now);
 
@@ -400,12 +414,12 @@ void Engine::SetTouchCount(int count) { pendingTouchCount = count; }
 namespace {
 Element* HitIn(Element* e, Vec2 p) {
     if (!e->ActiveSelf()) return nullptr;
-    if (e->ClipChildren() && !e->worldRect.Contains(p)) return nullptr;
+    if (e->ClipChildren() && !e->WorldRect().Contains(p)) return nullptr;
     for (int i = e->ChildCount() - 1; i >= 0; --i)
         if (Element* h = HitIn(e->Child(i), p)) return h;
     if (Image* img = e->Get<Image>()) {
         if (img->raycastTarget && img->Hits(p)) return e;
-    } else if (e->Get<Button>() && e->worldRect.Contains(p)) {
+    } else if (e->Get<Button>() && e->WorldRect().Contains(p)) {
         return e;
     }
     return nullptr;
@@ -440,7 +454,7 @@ void Engine::UpdateLayout() {
     stage->worldRect = stageRect;
     stage->worldScale = Vec2(1, 1);
     stage->sentRect = NodeRect{0, 0, kStageWidth, kStageHeight, 1, 1, 0, 0, 0, 1};
-    for (auto& c : stage->children) LayoutSubtree(c.get(), stageRect, Vec2(1, 1));
+    for (auto& c : stage->children) LayoutSubtree(c.get(), stageRect, Vec2(1, 1), Vec2(kStageWidth, kStageHeight));
 }
 
 namespace {
@@ -456,7 +470,10 @@ Rect LocalRect(const RectLayout& l, float pw, float ph) {
 }
 }  // namespace
 
-void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale) {
+// parentSize is the parent's own size, before any scale: a parent shrunk to
+// nothing still lays its children out at their proper size, then scales them
+// with it.
+void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale, Vec2 parentSize) {
     Element* parent = e->Parent();
     Rect local;
     GridLayout* grid = parent ? parent->Get<GridLayout>() : nullptr;
@@ -472,8 +489,10 @@ void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale)
         }
         if (grid) {
             int cols = grid->columns;
-            if (cols <= 0) cols = std::max(1, static_cast<int>((parentRect.w / parentScale.x - grid->padding.x + grid->spacing.x) /
-                                                               (grid->cellSize.x + grid->spacing.x)));
+            if (cols <= 0) {
+                float fit = (parentSize.x - grid->padding.x + grid->spacing.x) / (grid->cellSize.x + grid->spacing.x);
+                cols = fit >= 1 ? static_cast<int>(std::min(fit, 1e6f)) : 1;  // NaN from empty cells: one column
+            }
             int row = index / cols, col = index % cols;
             float offset = 0;
             if (grid->centerRows) {
@@ -481,18 +500,18 @@ void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale)
                 for (auto& sib : parent->children) active += sib->ActiveSelf() ? 1 : 0;
                 int inRow = std::min(cols, active - row * cols);
                 float rowWidth = inRow * grid->cellSize.x + (inRow - 1) * grid->spacing.x;
-                offset = (parentRect.w / parentScale.x - rowWidth) * 0.5f - grid->padding.x;
+                offset = (parentSize.x - rowWidth) * 0.5f - grid->padding.x;
             }
             local = Rect{grid->padding.x + offset + col * (grid->cellSize.x + grid->spacing.x),
                          grid->padding.y + row * (grid->cellSize.y + grid->spacing.y), grid->cellSize.x, grid->cellSize.y};
         } else {
-            float pw = parentRect.w / parentScale.x;
+            float pw = parentSize.x;
             float w = column->expandWidth ? pw - 2 * column->padding.x : e->Layout().size.x;
             float x = column->expandWidth ? column->padding.x : (pw - w) * 0.5f;
             local = Rect{x, column->padding.y + y, w, e->Layout().size.y};
         }
     } else {
-        local = LocalRect(e->Layout(), parentRect.w / parentScale.x, parentRect.h / parentScale.y);
+        local = LocalRect(e->Layout(), parentSize.x, parentSize.y);
     }
     const RectLayout& l = e->Layout();
     Vec2 scale(parentScale.x * l.scale.x, parentScale.y * l.scale.y);
@@ -509,7 +528,7 @@ void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale)
         e->dirty |= Element::DirtyRect;
     }
     e->sentRect = node;
-    for (auto& c : e->children) LayoutSubtree(c.get(), e->worldRect, scale);
+    for (auto& c : e->children) LayoutSubtree(c.get(), e->worldRect, scale, Vec2(local.w, local.h));
 }
 
 void Engine::EmitSubtree(Element* e) {
@@ -538,7 +557,7 @@ void Engine::EmitSubtree(Element* e) {
     if (d & Element::DirtyRect) sink->SetRect(e->id, e->sentRect);
     if (d & Element::DirtyVisible) sink->SetVisible(e->id, e->ActiveSelf());
     if (d & Element::DirtyText)
-        if (Text* t = e->Get<Text>()) sink->SetText(e->id, t->Runs(), t->style);
+        if (Text* t = e->Get<Text>()) sink->SetText(e->id, t->Runs(), t->Style());
     if (d & Element::DirtyImage) {
         if (Image* img = e->Get<Image>())
             sink->SetImage(e->id, img->Picture(), img->Svg(), img->GetColor(), img->Round());

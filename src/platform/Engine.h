@@ -14,11 +14,17 @@
 // replaced by LoadScreen) and, above it, the persistent root (elements and
 // components that live for the whole run).
 //
-// A frame: queued input is dispatched, per-frame steps see the time since the
-// previous frame, due timed calls run, animations advance, then the layout is
-// brought up to date and the changes go to the renderer. After every handler
-// and timed call the engine settles: new components start and deferred
-// destructions happen.
+// A frame: posted calls run, queued input is dispatched, per-frame steps see
+// the time since the previous frame, due timed calls run, animations advance,
+// then the layout is brought up to date and the changes go to the renderer.
+//
+// Steps. Every handler, timed call, per-frame step, Awake/Start and screen
+// build runs as a step of this engine. While a step runs, a screen switch or
+// a destruction it asks for waits; when the outermost step returns the engine
+// settles: new components start, deferred destructions and a pending screen
+// switch happen, until nothing is left. Outside any step (the host, a test)
+// the same requests happen at once. Each engine counts its own steps: two
+// engines in one process never wait for each other.
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +32,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Assert.h"
 #include "AudioService.h"
 #include "Component.h"
 #include "DeviceService.h"
@@ -85,8 +92,9 @@ public:
     void RegisterScreen(const std::string& name, std::function<void(Element* root)> builder);
     bool HasScreen(const std::string& name) const { return screens.count(name) != 0; }
     // Destroys the screen on show (its components and their calls with it) and
-    // builds the named one; called from a handler or a timed call, it does so
-    // when that call returns. An unknown name logs a warning and changes nothing.
+    // builds the named one; asked for inside a step, it does so when the step
+    // returns (the last request wins). An unknown name logs a warning and
+    // changes nothing.
     void LoadScreen(const std::string& name);
     const std::string& ScreenName() const { return screenName; }
     // The layer of the screen on show that pop-ups go into; set by the builder.
@@ -105,7 +113,10 @@ public:
     // Builds a subtree through `builder` with the same life rules as a copy.
     Element* Build(Element* parent, const std::string& name, const std::function<void(Element* root)>& builder);
 
-    // Destruction, deferred to the end of the current step or to `delay`.
+    // Destroys the element and its subtree: at once outside a step, at the end
+    // of the current step inside one, or `delay` seconds later (the element
+    // stays whole, and its Refs valid, until then). Destroying what is already
+    // going, or the stage, screen or persistent root, does nothing.
     void Destroy(Element* element, float delay = 0);
 
     // The one component of a findable kind (Registry.h), or null; Fill points
@@ -124,6 +135,8 @@ public:
     T* FindObject() const {
         return stage->GetInChildren<T>();
     }
+    // Timed calls and sequence steps still to run.
+    size_t PendingCallCount() const { return scheduler.PendingCount(); }
 
     // Frame loop.
     void RunFrame(double time);
@@ -150,6 +163,11 @@ public:
     // The element whose button was just tapped (valid in its handlers).
     Ref<Element> currentSelection;
 
+private:
+    friend class Element;
+    friend class Component;
+    friend class Animator;
+
     // Internal bookkeeping used by elements and components.
     Scheduler scheduler;
     Registry registry;
@@ -159,16 +177,21 @@ public:
     void OnComponentGone(Component* c);
     void OnActivationChanged();
     void AnimatorStarted(Animator* a);
+    void AddFrameStep(Component* c);
+    // Tells every component of the subtree that has not yet heard of its end:
+    // OnDisable (if shown), then OnDestroy, parents first.
+    void RetireSubtree(Element* root);
+    void Retire(const std::vector<Component*>& all);
     int building = 0;
+    int dispatchDepth = 0;  // steps of this engine now running
 
-private:
     void Settle();
     void LoadScreenNow(const std::string& name);
     void RunGuarded(const std::function<void()>& fn);
     void DestroyNow(Element* e);
     void CollectNew(Element* e, std::vector<Component*>& out);
     void AwakeAndQueueStart(const std::vector<Component*>& fresh);
-    void LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale);
+    void LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale, Vec2 parentSize);
     void EmitSubtree(Element* e);
     void Flush();
 

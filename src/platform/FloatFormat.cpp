@@ -33,7 +33,7 @@ std::string Shortest(T v, int maxDigits) {
         if (exponent >= 0) return sign + mantissa.substr(0, exponent + 1) + "." + mantissa.substr(exponent + 1);
         return sign + "0." + std::string(-exponent - 1, '0') + mantissa;
     }
-    std::snprintf(buf, sizeof buf, "%.*g", maxDigits, static_cast<double>(v));
+    std::snprintf(buf, sizeof buf, "%.17g", static_cast<double>(v));
     return buf;
 }
 

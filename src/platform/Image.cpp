@@ -6,34 +6,34 @@
 
 namespace kt {
 
-void Image::Awake() { element->MarkDirty(Element::DirtyImage); }
+void Image::Awake() { MarkDirty(Element::DirtyImage); }
 
 void Image::SetPicture(const std::string& name) {
     if (picture == name && svg.empty()) return;
     picture = name;
     svg.clear();
-    if (element) element->MarkDirty(Element::DirtyImage);
+    MarkDirty(Element::DirtyImage);
 }
 
 void Image::SetSvg(const std::string& markup) {
     svg = markup;
     picture.clear();
-    if (element) element->MarkDirty(Element::DirtyImage);
+    MarkDirty(Element::DirtyImage);
 }
 
 void Image::SetColor(Color32 c) {
     if (color == c) return;
     color = c;
-    if (element) element->MarkDirty(Element::DirtyImage);
+    MarkDirty(Element::DirtyImage);
 }
 
 void Image::SetRound(float radius) {
     round = radius;
-    if (element) element->MarkDirty(Element::DirtyImage);
+    MarkDirty(Element::DirtyImage);
 }
 
 bool Image::Hits(Vec2 p) const {
-    const Rect& r = element->worldRect;
+    const Rect& r = element->WorldRect();
     if (!r.Contains(p)) return false;
     if (hitShape.kind == HitShape::Box) return true;
     float hw = r.w * 0.5f, hh = r.h * 0.5f;
@@ -50,7 +50,7 @@ bool Image::Hits(Vec2 p) const {
 }
 
 Vec2 Image::InsidePoint() const {
-    const Rect& r = element->worldRect;
+    const Rect& r = element->WorldRect();
     Vec2 c = r.Center();
     if (hitShape.kind != HitShape::RingSector) return c;
     float end = hitShape.endDeg < hitShape.startDeg ? hitShape.endDeg + 360 : hitShape.endDeg;

@@ -16,6 +16,9 @@ struct LifeToken {
     bool alive = true;
 };
 
+template <class T>
+class Ref;
+
 class Object {
 public:
     Object() : life(std::make_shared<LifeToken>()) {}
@@ -23,6 +26,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() { life->alive = false; }
 
+private:
+    template <class T>
+    friend class Ref;
     std::shared_ptr<LifeToken> life;
 };
 

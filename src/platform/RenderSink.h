@@ -40,27 +40,27 @@ public:
     virtual ~RenderSink() = default;
     virtual void BeginFrame() {}
     virtual void EndFrame() {}
-    virtual void Create(uint32_t id, uint32_t parentId, int index, const std::string& name, const std::string& tag) {}
-    virtual void Destroy(uint32_t id) {}
-    virtual void Move(uint32_t id, uint32_t parentId, int index) {}
-    virtual void SetName(uint32_t id, const std::string& name, const std::string& tag) {}
-    virtual void SetRect(uint32_t id, const NodeRect& rect) {}
-    virtual void SetVisible(uint32_t id, bool visible) {}
-    virtual void SetClip(uint32_t id, bool clip) {}
-    virtual void SetText(uint32_t id, const std::vector<TextRun>& runs, const TextStyle& style) {}
+    virtual void Create(uint32_t /*id*/, uint32_t /*parentId*/, int /*index*/, const std::string& /*name*/, const std::string& /*tag*/) {}
+    virtual void Destroy(uint32_t /*id*/) {}
+    virtual void Move(uint32_t /*id*/, uint32_t /*parentId*/, int /*index*/) {}
+    virtual void SetName(uint32_t /*id*/, const std::string& /*name*/, const std::string& /*tag*/) {}
+    virtual void SetRect(uint32_t /*id*/, const NodeRect& /*rect*/) {}
+    virtual void SetVisible(uint32_t /*id*/, bool /*visible*/) {}
+    virtual void SetClip(uint32_t /*id*/, bool /*clip*/) {}
+    virtual void SetText(uint32_t /*id*/, const std::vector<TextRun>& /*runs*/, const TextStyle& /*style*/) {}
     // picture: a name under data/art (without ".svg"), or empty; svg: inline
     // SVG markup drawn from data (used when picture is empty); neither: a
     // plain rectangle in `color`. `round` rounds the corners (layout units).
-    virtual void SetImage(uint32_t id, const std::string& picture, const std::string& svg, Color32 color, float round) {}
-    virtual void ClearImage(uint32_t id) {}
+    virtual void SetImage(uint32_t /*id*/, const std::string& /*picture*/, const std::string& /*svg*/, Color32 /*color*/, float /*round*/) {}
+    virtual void ClearImage(uint32_t /*id*/) {}
     // A looping ambient motion run by the renderer itself: a name and its
     // period in seconds separated by a blank ("pulse 1.2"); "" stops it.
-    virtual void SetAmbient(uint32_t id, const std::string& motion) {}
+    virtual void SetAmbient(uint32_t /*id*/, const std::string& /*motion*/) {}
     // Drawn as disabled (a button that is not tappable).
-    virtual void SetDisabled(uint32_t id, bool disabled) {}
+    virtual void SetDisabled(uint32_t /*id*/, bool /*disabled*/) {}
     // What fills the screen around the stage where the phone's shape differs
     // from the stage's: a picture stretched to cover it, over a colour.
-    virtual void SetBackdrop(const std::string& picture, Color32 color) {}
+    virtual void SetBackdrop(const std::string& /*picture*/, Color32 /*color*/) {}
 };
 
 }  // namespace kt

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "Assert.h"
+
 namespace kt {
 
 uint64_t Scheduler::Add(Component* owner, Kind kind, const std::string& name, double due, double period,
                         std::function<void()> fn) {
+    KT_ASSERT(period < 0 || period > 0, "a repeating call needs a period");
     uint64_t id = nextId++;
     uint64_t seq = nextSeq++;
     entries.emplace(id, Entry{owner, kind, name, due, period, seq, std::move(fn)});
@@ -103,7 +106,10 @@ int Scheduler::RunDue(double now) {
     // Tolerance for due times built from float delays, whose error grows
     // with their size (a 300 s float is off by up to 15 microseconds).
     const double limit = now + kDueTolerance;
-    const uint64_t firstNew = nextSeq;
+    // Calls added from here on wait for the next frame; a repeating call's
+    // next run keeps its id and stays in this frame's order.
+    const uint64_t firstNewId = nextId;
+    std::vector<HeapItem> waiting;
     int ran = 0;
     while (!heap.empty()) {
         HeapItem top = heap.top();
@@ -112,26 +118,30 @@ int Scheduler::RunDue(double now) {
             heap.pop();
             continue;
         }
-        if (top.due > limit || top.seq >= firstNew) break;
+        if (top.due > limit) break;
         heap.pop();
+        if (top.id >= firstNewId) {
+            waiting.push_back(top);
+            continue;
+        }
         Entry& entry = it->second;
+        const Component* owner = entry.owner;
         std::function<void()> fn;
         if (entry.period >= 0) {
-            // Repeating calls keep their nominal times and their place in the table.
             fn = entry.fn;
             entry.due += entry.period;
             entry.seq = nextSeq++;
             heap.push(HeapItem{entry.due, entry.seq, top.id});
         } else {
             fn = std::move(entry.fn);
-            const Component* owner = entry.owner;
             entries.erase(it);
             Forget(owner, top.id);
         }
         ++ran;
-        if (onRun) onRun(fn);
+        if (onRun) onRun(owner, fn);
         else fn();
     }
+    for (const HeapItem& item : waiting) heap.push(item);
     return ran;
 }
 

@@ -1,11 +1,21 @@
 #pragma once
-// Timed calls on the engine's clock, owned by components.
+// Timed calls on the engine's clock, owned by components. Components reach it
+// through Component::Invoke and friends; the engine runs it once a frame.
+//
+//   uint64_t id = scheduler.Add(owner, Scheduler::Kind::Named, "Blink", now + 1, 1, [] { ... });
+//   scheduler.RunDue(now);          // runs what is due, in due order
+//   scheduler.CancelNamed(owner, "Blink");
 //
 // A call runs on the first frame whose time is at or after its due time.
 // Calls due in one frame run in due order (equal due times: the order they
-// were scheduled). Calls scheduled while the frame's calls run wait for the
-// next frame. The callback is moved out of the table before it runs, so it may
-// cancel or destroy its owner.
+// were scheduled). A repeating call keeps its nominal times: late by several
+// periods, it runs once for each, each run in its place in that order, its
+// next run ordered as if scheduled when the previous one ran. Calls scheduled
+// while the frame's calls run wait for the next frame. The callback is moved
+// out of the table before it runs (a repeating one is copied), so it may
+// cancel or destroy its owner. Adding a second call under a name that is
+// pending adds a call; cancelling by name drops them all; cancelling what is
+// not pending does nothing.
 #include <cstdint>
 #include <functional>
 #include <queue>
@@ -34,8 +44,9 @@ public:
     // a negative number when none is pending.
     double DueTime(const Component* owner, const std::string& name) const;
 
-    // Runs each due call through `onRun` (the engine settles after each one).
-    std::function<void(const std::function<void()>&)> onRun;
+    // Runs each due call through `onRun` with its owner (the engine may skip
+    // it, and settles after each one); without `onRun` calls run directly.
+    std::function<void(const Component* owner, const std::function<void()>&)> onRun;
     // Runs the calls due at `now`. Returns how many ran.
     int RunDue(double now);
     // Earliest due time, or a negative number when nothing is pending.

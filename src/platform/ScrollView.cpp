@@ -7,7 +7,7 @@
 namespace kt {
 
 void ScrollView::Awake() {
-    element->MarkDirty(Element::DirtyStyle);
+    MarkDirty(Element::DirtyStyle);
     if (ScrollBar* bar = scrollBar.get()) bar->SetValueQuietly(1);
 }
 
@@ -15,8 +15,8 @@ float ScrollView::MaxOffset() const {
     Element* c = content.get();
     if (!c) return 0;
     engine().UpdateLayout();
-    float extra = c->worldRect.h - element->worldRect.h;
-    return extra > 0 ? extra / (element->worldScale.y > 0 ? element->worldScale.y : 1) : 0;
+    float extra = c->WorldRect().h - element->WorldRect().h;
+    return extra > 0 ? extra / (element->WorldScale().y > 0 ? element->WorldScale().y : 1) : 0;
 }
 
 void ScrollView::ScrollTo(float distance) {

@@ -13,29 +13,37 @@ void Text::Set(const std::string& markup) {
     text = markup;
     runs = ParseRichText(text);
     parsed = true;
-    element->MarkDirty(Element::DirtyText);
+    MarkDirty(Element::DirtyText);
 }
 
-void Text::SetColor(Color32 c) {
-    style.color = c;
-    Restyle();
+template <class T>
+void Text::Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    MarkDirty(Element::DirtyText);
 }
+
+void Text::SetStyle(const TextStyle& s) {
+    style = s;
+    MarkDirty(Element::DirtyText);
+}
+
+void Text::SetColor(Color32 c) { Change(style.color, c); }
+void Text::SetSize(float size) { Change(style.fontSize, size); }
+void Text::SetAlign(TextAlign align) { Change(style.align, align); }
+void Text::SetBold(bool bold) { Change(style.bold, bold); }
+void Text::SetItalic(bool italic) { Change(style.italic, italic); }
+void Text::SetWrap(bool wrap) { Change(style.wrap, wrap); }
+void Text::SetFont(uint8_t font) { Change(style.font, font); }
+void Text::SetLineSpacing(float spacing) { Change(style.lineSpacing, spacing); }
 
 void Text::SetShadow(float dx, float dy, Color32 c) {
-    style.shadow = true;
-    style.shadowX = dx;
-    style.shadowY = dy;
-    style.shadowColor = c;
-    Restyle();
-}
-
-void Text::SetSize(float size) {
-    style.fontSize = size;
-    Restyle();
-}
-
-void Text::Restyle() {
-    if (element) element->MarkDirty(Element::DirtyText);
+    TextStyle s = style;
+    s.shadow = true;
+    s.shadowX = dx;
+    s.shadowY = dy;
+    s.shadowColor = c;
+    SetStyle(s);
 }
 
 }  // namespace kt

@@ -1,5 +1,13 @@
 #pragma once
 // A label. The text may carry rich-text markup (see RichText.h).
+//
+//   auto* label = row->Add<Text>("SALARY", 60);
+//   label->SetBold(true);
+//   label->SetColor(Color32(35, 48, 74));
+//   label->Set("SALARY\n<size=90>2000</size>");
+//
+// Every change goes through a setter, which tells the renderer; setting what
+// is already there does nothing.
 #include <string>
 #include <vector>
 
@@ -19,20 +27,28 @@ public:
     const std::vector<TextRun>& Runs() const { return runs; }
     std::string Plain() const { return PlainText(runs); }
 
-    // Style changes must be followed by Restyle() (or set through the helpers).
-    TextStyle style;
+    const TextStyle& Style() const { return style; }
+    void SetStyle(const TextStyle& s);
     void SetColor(Color32 c);
     void SetColor(Color c) { SetColor(ToColor32(c)); }
     void SetShadow(float dx, float dy, Color32 c = Color32(0, 0, 0, 128));
     void SetSize(float size);
-    void Restyle();
+    void SetAlign(TextAlign align);
+    void SetBold(bool bold);
+    void SetItalic(bool italic);
+    void SetWrap(bool wrap);
+    void SetFont(uint8_t font);  // 0 body face, 1 display face
+    void SetLineSpacing(float spacing);
 
     void Awake() override;
 
 private:
+    template <class T>
+    void Change(T& field, T value);
     std::string text;
     std::vector<TextRun> runs;
     bool parsed = false;
+    TextStyle style;
 };
 
 }  // namespace kt

@@ -11,7 +11,7 @@
 
 using kt::Element;
 
-DeveloperManager::DeveloperManager() { perFrame = true; }
+DeveloperManager::DeveloperManager() { SetPerFrame(true); }
 
 void DeveloperManager::Awake() { engine().Fill(uIManager, prefsManager, audioManager); }
 

@@ -117,7 +117,7 @@ void BuildSelectionDevOpt(Element* root) {
     auto* panel = root->Add<DevOptionsPanel>();
     Element* card = AddCard(root, Pick(english, "DEVELOPER OPTIONS", "PILIHAN PEMAJU"), OptionsHeight(6));
     auto prefs = [&e] { return e.Find<PrefsManager>(); };
-    AddRow(panel, card, 0, Pick(english, "Language", "Bahasa"), [prefs](bool en) -> std::string {
+    AddRow(panel, card, 0, Pick(english, "Language", "Bahasa"), [prefs](bool /*en*/) -> std::string {
         return prefs()->english ? "English" : "Bahasa Malaysia";
     });
     AddRow(panel, card, 1, Pick(english, "First-run tutorial", "Tutorial kali pertama"), [prefs](bool en) -> std::string {

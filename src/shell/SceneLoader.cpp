@@ -37,7 +37,7 @@ void Show(const kt::Ref<Element>& e, bool on) {
 
 }  // namespace
 
-SceneLoader::SceneLoader() { perFrame = true; }
+SceneLoader::SceneLoader() { SetPerFrame(true); }
 
 void SceneLoader::Start() {
     engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager, wizard);
@@ -127,7 +127,7 @@ void SceneLoader::SetupGame() {
     }
     GameLogo();
     int v = Edition();
-    if (colorButton10 && v < static_cast<int>(colorButton10Tags.size())) colorButton10->tag = colorButton10Tags[v];
+    if (colorButton10 && v < static_cast<int>(colorButton10Tags.size())) colorButton10->SetTag(colorButton10Tags[v]);
     engine().Device().KeepAwake(true);
     ActivateSystem();
     if (prefsManager->wizard) {

@@ -3,6 +3,7 @@
 // screen-level actions its buttons are bound to, and holds the references and
 // the small shared state of the screen. One per screen, destroyed with it.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class ActionCard;
 class AudioManager;
 class EconManager;
 class JsonLoad;
+class MortgageCalculator;
 class PrefabManager;
 class PrefsManager;
 class UIManager;
@@ -40,6 +42,7 @@ public:
     UIManager* uiManager = nullptr;
     Wizard* wizard = nullptr;
     ActionCard* actionCard = nullptr;
+    kt::Ref<MortgageCalculator> mortCalc;
     kt::Ref<kt::Element> multiOverlay;
     kt::Ref<kt::Element> screenCover;
     kt::Ref<kt::Element> wizardCover;
@@ -100,6 +103,7 @@ public:
     kt::Ref<kt::Element> taglineTextParent;
     kt::Text* mortgageCalcBtnText = nullptr;
     kt::Text* endCalcBtnText = nullptr;
+    kt::Text* cashCounterBtnText = nullptr;
 
     SceneLoader();
     void Start() override;
@@ -134,6 +138,32 @@ public:
     void ResetCircle();
     void ExitTitleDeed();
 
+    // The calculators' side of the controller (SceneLoaderCalculators.cpp).
+    void ActivateCalculatorSelection();
+    void CloseCalculatorSelection();
+    void ActivateMortgageCalc();
+    void SetCalcWizLang();
+    void CalcWizNext();
+    void FinishCalcWiz();
+    void CheckRemoval(const std::string& name, int amount, int city, int button);
+    void SeperateCheckRemoval(int city, int button, int amount);
+    void CreateConfirm(kt::Element* refer);
+    void CancelRemoval();
+    void SeperateRemoveFromCalculation(int city, int button, int amount, kt::Element* destroy);
+    // Calculation mode on, by the calculator button or by a title deed's toggle.
+    void SwitchCalculationOn();
+    // The X-card clock again, with its short wait, unless a card is on screen.
+    void RestartActionCard();
+    // Hides the removal dialog and drops the copy of the check it showed.
+    void ClearRemovalDialog();
+    // Puts a calculator's NEXT or EXIT into page `page` of the guide, in place
+    // of the one an earlier panel left there.
+    void MoveIntoCalcWizard(kt::Element* button, int page);
+    // The selector's end-game button; the end-game calculator opens from here.
+    void OpenEndGameCalculator();
+    // The selector's cash-counter button.
+    void OpenCashCounter();
+
     // The end of the game's side of the controller (SceneLoaderEndGame.cpp).
     void ActivateEndGameCalc();
 
@@ -153,4 +183,5 @@ private:
     void SetupMenu();
     void SetupGame();
     void WriteGameWizardTexts();
+    void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
 };

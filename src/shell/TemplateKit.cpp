@@ -43,10 +43,9 @@ kt::Image* AddBox(Element* parent, const std::string& name, const RectLayout& r,
 kt::Text* AddLabel(Element* parent, const std::string& name, const RectLayout& r, const std::string& text, float size,
                    kt::Color32 color, bool bold, kt::TextAlign align) {
     auto* label = AddGroup(parent, name, r)->Add<kt::Text>(text, size);
-    label->style.color = color;
-    label->style.bold = bold;
-    label->style.align = align;
-    label->Restyle();
+    label->SetColor(color);
+    label->SetBold(bold);
+    label->SetAlign(align);
     return label;
 }
 

@@ -102,7 +102,7 @@ bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 
 }  // namespace
 
-UIManager::UIManager() { perFrame = true; }
+UIManager::UIManager() { SetPerFrame(true); }
 
 void UIManager::Awake() {
     engine().Fill(prefsManager, audioManager, prefabManager, developerManager);

@@ -97,8 +97,7 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
     AddPicture(card, "Picture", RectLayout::At(550, 640, side, index == 0 ? 600 : 660), page.picture)->raycastTarget =
         false;
     Text* body = AddLabel(card, "Body", RectLayout::At(550, 1230, 960, 420), page.body, 46, kBodyInk);
-    body->style.lineSpacing = 1.25f;
-    body->Restyle();
+    body->SetLineSpacing(1.25f);
 
     Element* dots = AddGroup(card, "Dots", RectLayout::At(550, 1500, kPageCount * 52, 28));
     for (int k = 0; k < kPageCount; ++k) {

@@ -48,8 +48,7 @@ void BuildArrow(Element* panel, const std::string& name, const std::string& capt
     arrow->Add<Image>()->SetSvg(svg);
     arrow->Get<Image>()->raycastTarget = false;
     Text* caption = AddLabel(group, captionName, at.caption, "", 56, palette::gold, true);
-    caption->style.font = 1;
-    caption->Restyle();
+    caption->SetFont(1);
 }
 
 // The panel covers the screen but not the small card, which is drawn above it;
@@ -60,12 +59,10 @@ void BuildExplanationPanel(Element* root) {
     panel->Add<Image>("", Color32(12, 16, 38, 230));
 
     Text* title = AddLabel(panel, "infoTitle", RectLayout::At(621, 170, 1100, 150), "", 96, palette::gold, true);
-    title->style.font = 1;
-    title->Restyle();
+    title->SetFont(1);
     AddLabel(panel, "A", RectLayout::At(490, 600, 860, 560), "", 52, palette::cream);
     Text* orText = AddLabel(panel, "OR", RectLayout::At(490, 1010, 400, 110), "", 66, palette::gold, true);
-    orText->style.font = 1;
-    orText->Restyle();
+    orText->SetFont(1);
     AddLabel(panel, "B", RectLayout::At(621, 1460, 1100, 560), "", 52, palette::cream);
 
     BuildArrow(panel, "LeftArwPar", "closeInfo",
@@ -102,12 +99,10 @@ void BuildCardBody(Element* root) {
     Element* topBar = face->AddChild("TopBar");
     topBar->SetLayout(RectLayout::At(kCardW * 0.444f, kCardH * 0.119f, kCardW * 0.71f, kCardH * 0.135f));
     Text* title = AddLabel(topBar, "titleText", RectLayout::Fill(), "", 68, palette::cream, true);
-    title->style.font = 1;
-    title->style.wrap = false;
-    title->Restyle();
+    title->SetFont(1);
+    title->SetWrap(false);
     Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, kCardH * 0.612f, kCardW * 0.78f, kCardH * 0.6f), "", 72, palette::ink);
-    action->style.lineSpacing = 1.15f;
-    action->Restyle();
+    action->SetLineSpacing(1.15f);
     face->SetActive(false);
 
     Element* button = body->AddChild("mainButton");

@@ -54,7 +54,7 @@ TEST(ColorButton, NameGivesTwoDigitSlotsAndIgnoresATrailingCharacter) {
 
 TEST(ColorButton, OddLengthNameOpensItsGroup) {
     AppHarness game(AppHarness::OnGame());
-    game.WheelButton(1)->name = "0203041";
+    game.WheelButton(1)->SetName("0203041");
     ASSERT_TRUE(game.Tap(game.WheelButton(1)));
     EXPECT_EQ(game.Ui()->objectToLoad, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(game.TitleDeed()->templateName, "ThreeLand");

@@ -367,7 +367,9 @@ TEST(EconManagerTest, ThreeHourGameKeepsTheClocksApartAndWindsDown) {
         const double start = ticks[10 * i];
         for (int k = 1; k < 10; ++k) ExpectAround(ticks[10 * i + k], start + k);
         EXPECT_GE(changes[i], start + 10 - kTolerance);
-        if (i + 1 < changes.size()) EXPECT_GE(changes[i + 1] - changes[i], 120 - kTolerance);
+        if (i + 1 < changes.size()) {
+            EXPECT_GE(changes[i + 1] - changes[i], 120 - kTolerance);
+        }
     }
     // No condition change sounds inside a countdown, and no countdown starts
     // while a condition change holds the lock.

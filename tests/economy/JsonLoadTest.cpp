@@ -48,7 +48,9 @@ std::string WithMember(const std::string& line, const std::string& key, const st
     kt::JsonValue object, replacement;
     std::string error;
     EXPECT_TRUE(kt::JsonValue::Parse(line, object, error)) << error;
-    if (!value.empty()) EXPECT_TRUE(kt::JsonValue::Parse(value, replacement, error)) << error;
+    if (!value.empty()) {
+        EXPECT_TRUE(kt::JsonValue::Parse(value, replacement, error)) << error;
+    }
     auto& members = object.members;
     for (size_t i = 0; i < members.size(); ++i)
         if (members[i].first == key) {
@@ -163,8 +165,10 @@ TEST(JsonLoadTest, EveryEditionKeepsTheBoardRules) {
         for (size_t g = 0; g < groups.size(); ++g) {
             const TitleDeedLands& first = deeds[groups[g].front()];
             const bool land = g < 8;
-            if (land) EXPECT_GT(first.purchase, previousPrice) << "group " << g;
-            if (land) previousPrice = first.purchase;
+            if (land) {
+                EXPECT_GT(first.purchase, previousPrice) << "group " << g;
+                previousPrice = first.purchase;
+            }
             for (int slot : groups[g]) {
                 const TitleDeedLands& d = deeds[slot];
                 SCOPED_TRACE(d.townName);

@@ -23,8 +23,9 @@ struct Anim : ::testing::Test {
         anim->AddClip("Close", 1.0f)
             .AddTrack("Body", Prop::Opacity, {{0, 1}, {1, 0}})
             .AddTrack("Body", Prop::PosY, {{0, 0}, {1, 300, Ease::OutQuad}});
-        anim->AddClip("Idle", 1.2f).loop = true;
-        anim->clips.back().ambient = "pulse";
+        Clip& idle = anim->AddClip("Idle", 1.2f);
+        idle.loop = true;
+        idle.ambient = "pulse";
     }
 };
 
@@ -79,10 +80,18 @@ TEST_F(Anim, DefaultClipReplaysEachTimeTheElementIsShown) {
 
 TEST_F(Anim, AmbientLoopCostsNoFramesAndStopsWhenDisabled) {
     anim->Play("Idle");
-    EXPECT_EQ(panel->ambient, "pulse 1.2");
+    EXPECT_EQ(panel->Ambient(), "pulse 1.2");
     EXPECT_FALSE(engine.Animating());
     anim->SetEnabled(false);
-    EXPECT_EQ(panel->ambient, "");
+    EXPECT_EQ(panel->Ambient(), "");
     anim->SetTrigger("Open");
     EXPECT_FALSE(anim->IsPlaying());
+}
+
+TEST_F(Anim, AClipStaysValidWhileMoreAreAdded) {
+    Clip& grow = anim->AddClip("Grow", 0.5f);
+    for (int i = 0; i < 40; ++i) anim->AddClip("Filler" + std::to_string(i), 1);
+    grow.AddTrack("", Prop::ScaleX, {{0, 2}, {0.5f, 3}});
+    anim->Play("Grow");
+    EXPECT_FLOAT_EQ(panel->Layout().scale.x, 2);
 }

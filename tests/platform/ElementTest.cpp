@@ -157,14 +157,60 @@ TEST(Element, LayoutPlacesAnchorsPivotAndScale) {
     l.size = Vec2(20, 20);
     corner->SetLayout(l);
     engine.UpdateLayout();
-    EXPECT_FLOAT_EQ(box->worldRect.x, 521);
-    EXPECT_FLOAT_EQ(box->worldRect.y, 1054);
-    EXPECT_FLOAT_EQ(fill->worldRect.w, 180);
-    EXPECT_FLOAT_EQ(corner->worldRect.x, 701);
-    EXPECT_FLOAT_EQ(corner->worldRect.y, 1134);
+    EXPECT_FLOAT_EQ(box->WorldRect().x, 521);
+    EXPECT_FLOAT_EQ(box->WorldRect().y, 1054);
+    EXPECT_FLOAT_EQ(fill->WorldRect().w, 180);
+    EXPECT_FLOAT_EQ(corner->WorldRect().x, 701);
+    EXPECT_FLOAT_EQ(corner->WorldRect().y, 1134);
     box->SetScale(Vec2(2, 2));
     engine.UpdateLayout();
-    EXPECT_FLOAT_EQ(box->worldRect.w, 400);
-    EXPECT_FLOAT_EQ(box->worldRect.x, 421);
-    EXPECT_FLOAT_EQ(corner->worldRect.w, 40);
+    EXPECT_FLOAT_EQ(box->WorldRect().w, 400);
+    EXPECT_FLOAT_EQ(box->WorldRect().x, 421);
+    EXPECT_FLOAT_EQ(corner->WorldRect().w, 40);
+}
+
+// However an element goes, its components hear OnDisable and then OnDestroy
+// from the top of the subtree down, with the subtree still in place.
+TEST(Element, DestructionTellsParentsFirstWithTheSubtreeInPlace) {
+    struct Witness : Component {
+        std::vector<std::string>* log = nullptr;
+        void OnDisable() override { log->push_back(element->name + " off"); }
+        void OnDestroy() override {
+            log->push_back(element->name + " gone" + (element->FindDeep("Leaf") ? " over leaf" : ""));
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Engine&, HeadlessLoop&, Element* panel)> destroy;
+    };
+    const std::vector<Case> cases = {
+        {"at once", [](Engine& engine, HeadlessLoop&, Element* panel) { engine.Destroy(panel); }},
+        {"from a timed call",
+         [](Engine& engine, HeadlessLoop& loop, Element* panel) {
+             panel->Get<Witness>()->Invoke("Close", 0.1f, [&engine, panel] { engine.Destroy(panel); });
+             loop.Advance(0.5);
+         }},
+        {"after a delay",
+         [](Engine& engine, HeadlessLoop& loop, Element* panel) {
+             engine.Destroy(panel, 0.2f);
+             loop.Advance(0.5);
+         }},
+        {"with its screen", [](Engine& engine, HeadlessLoop&, Element*) { engine.LoadScreen("Next"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine{HeadlessServices()};
+        HeadlessLoop loop(engine);
+        engine.RegisterScreen("Next", [](Element*) {});
+        std::vector<std::string> log;
+        Element* panel = engine.ScreenRoot()->AddChild("Panel");
+        Element* body = panel->AddChild("Body");
+        Element* leaf = body->AddChild("Leaf");
+        for (Element* e : {panel, body, leaf}) e->Add<Witness>()->log = &log;
+        Ref<Element> ref(panel);
+        c.destroy(engine, loop, panel);
+        EXPECT_FALSE(ref);
+        EXPECT_EQ(log, (std::vector<std::string>{"Panel off", "Body off", "Leaf off", "Panel gone over leaf",
+                                                 "Body gone over leaf", "Leaf gone"}));
+    }
 }

@@ -10,8 +10,12 @@ std::string Describe(const std::vector<TextRun>& runs) {
     std::string out;
     for (auto& r : runs) {
         out += "[";
-        if (r.size) out += "s" + std::to_string(static_cast<int>(r.size)) + " ";
-        if (r.hasColor) out += "c" + std::to_string(r.color.r) + "," + std::to_string(r.color.g) + "," + std::to_string(r.color.b) + " ";
+        // Appended piece by piece: g++ 12 warns falsely about "s" + std::to_string(...).
+        if (r.size) out.append("s").append(std::to_string(static_cast<int>(r.size))).append(" ");
+        if (r.hasColor) {
+            out.append("c").append(std::to_string(r.color.r)).append(",").append(std::to_string(r.color.g));
+            out.append(",").append(std::to_string(r.color.b)).append(" ");
+        }
         if (r.bold) out += "b ";
         if (r.italic) out += "i ";
         out += r.text + "]";

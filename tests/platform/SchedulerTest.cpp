@@ -88,7 +88,7 @@ TEST_F(Fixture, DestroyingTheOwnerDropsCallsAndSequences) {
     engine.Destroy(c->element);
     loop.Advance(5);
     EXPECT_EQ(ran, (std::vector<std::string>{"s1@12"}));
-    EXPECT_EQ(engine.scheduler.PendingCount(), 0u);
+    EXPECT_EQ(engine.PendingCallCount(), 0u);
 }
 
 TEST_F(Fixture, ACallThatReschedulesItselfKeepsGoing) {
@@ -155,7 +155,7 @@ TEST_F(Fixture, IdleStretchesRunNoFrames) {
 TEST_F(Fixture, PerFrameStepsSeeTheTimeSinceThePreviousFrame) {
     struct Step : Component {
         std::vector<float> dts;
-        Step() { perFrame = true; }
+        Step() { SetPerFrame(true); }
         void Update(float dt) override { dts.push_back(dt); }
     };
     auto* step = engine.ScreenRoot()->AddChild("S")->Add<Step>();
@@ -165,4 +165,28 @@ TEST_F(Fixture, PerFrameStepsSeeTheTimeSinceThePreviousFrame) {
     loop.Advance(3);
     ASSERT_EQ(step->dts.size(), 2u);  // frames only at t = 0.5 and 2
     EXPECT_FLOAT_EQ(step->dts[1], 1.5f);
+}
+
+TEST_F(Fixture, OverdueCallsRunInDueOrderAfterAFrameGap) {
+    Clock* c = Make();
+    c->InvokeRepeating("Tick", 1, 3, [&] { ran.push_back("tick"); });
+    c->Invoke("Once", 5, [&] { ran.push_back("once"); });
+    c->Invoke("Late", 11, [&] { ran.push_back("late"); });
+    engine.RunFrame(0);
+    engine.RunFrame(10);  // a long frame: ticks due at 1, 4, 7 and 10, the one-shot at 5
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick", "tick", "once", "tick", "tick"}));
+    ran.clear();
+    engine.RunFrame(11);
+    EXPECT_EQ(ran, (std::vector<std::string>{"late"}));
+}
+
+TEST_F(Fixture, ASecondInvokeOfANameAddsACall) {
+    Clock* c = Make();
+    c->Invoke("Beep", 1, Note("first"));
+    c->Invoke("Beep", 2, Note("second"));
+    loop.Advance(1.5);
+    EXPECT_TRUE(c->IsInvoking("Beep"));
+    loop.Advance(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first@60", "second@120"}));
+    EXPECT_FALSE(c->IsInvoking("Beep"));
 }

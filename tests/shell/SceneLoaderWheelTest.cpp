@@ -40,7 +40,7 @@ TEST(SceneLoaderWheel, ShowConditionPutsTheConditionOnTheCalculationBanner) {
             EXPECT_EQ(scene->calcEmojiImg->Picture(), c.face) << c.cond;
             EXPECT_EQ(scene->calcCondText->Get(), english ? c.eng : c.bm) << c.cond;
             const Color32 colour = c.cond == 0 ? econ->stableColor : c.cond <= 3 ? econ->badColor : econ->goodColor;
-            EXPECT_EQ(scene->calcCondText->style.color, colour) << c.cond;
+            EXPECT_EQ(scene->calcCondText->Style().color, colour) << c.cond;
         }
     }
 }

@@ -48,8 +48,8 @@ TEST(UIManagerTest, ChangeSceneFadesHalfASecondEachSideOfTheSwitch) {
     kt::Element* fader = app.Ui()->multiFader.get();
     ASSERT_TRUE(fader && !fader->ActiveSelf());
     app.engine.UpdateLayout();
-    EXPECT_EQ(fader->worldRect.w, 1242);
-    EXPECT_EQ(fader->worldRect.h, 2208);
+    EXPECT_EQ(fader->WorldRect().w, 1242);
+    EXPECT_EQ(fader->WorldRect().h, 2208);
     app.loop.Frame();
     double t0 = app.Now();
     app.Ui()->ChangeScene("Game", 1);

@@ -263,7 +263,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_FALSE(Shown(scene->wizards[1]));
         EXPECT_EQ(Wizard::ChildText(scene->wizards[0].get())->Get(), UIManager::wizardEng[1]);
         EXPECT_FALSE(scene->mortgageButton->Interactable());
-        EXPECT_TRUE(scene->startValueAnim->element->ambient.empty()) << "the START value holds still";
+        EXPECT_TRUE(scene->startValueAnim->element->Ambient().empty()) << "the START value holds still";
 
         app.Advance(1.05);
         ASSERT_TRUE(app.Tap("NextWizard"));
@@ -288,7 +288,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_FALSE(scene->screenWizExit->element->ActiveSelf());
         EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
         EXPECT_TRUE(scene->mortgageButton->Interactable());
-        EXPECT_FALSE(scene->startValueAnim->element->ambient.empty());
+        EXPECT_FALSE(scene->startValueAnim->element->Ambient().empty());
         EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
         EXPECT_TRUE(card->IsInvoking("ActivateActionCard"));
         EXPECT_GE(LastGap(app), 90);
@@ -391,4 +391,27 @@ TEST(WizardTest, ReplayOutlivingItsTitleDeedLeavesNoHiddenFaceOrStrayButton) {
     EXPECT_FALSE(scene->tdWizNextButton->ActiveSelf());
     EXPECT_EQ(face->Get<kt::Image>()->GetColor().a, 255);
     EXPECT_TRUE(scene->mortgageButton->Interactable());
+}
+
+TEST(WizardTest, ReplayOnTheWheelSideLeavesTheCalculatorButtonBlockedWhileEntriesExist) {
+    AppHarness app({.stored = {kTutorialDone}});
+    ToGame(app);
+    SceneLoader* scene = app.Scene();
+    ASSERT_TRUE(app.Tap(scene->mortgageButton->element));
+    ASSERT_TRUE(app.Tap(app.WheelButton(1)));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("3"));
+    ASSERT_TRUE(app.Tap("Mortgage"));
+    ASSERT_TRUE(app.Tap("nextButton"));
+    app.Advance(0.5);
+    StartReplay(app);
+    for (int i = 0; i < 2; ++i) {
+        app.Advance(1.05);
+        ASSERT_TRUE(app.Tap("NextWizard"));
+    }
+    app.Advance(1.05);
+    ASSERT_TRUE(app.Tap("screenWizExit"));
+    EXPECT_FALSE(app.Prefs()->screenWizard);
+    EXPECT_FALSE(scene->mortgageButton->Interactable());
+    EXPECT_EQ(scene->calcTrack.size(), 1u);
 }

@@ -123,7 +123,7 @@ Element* AppHarness::Find(const std::string& name, bool shownOnly) const {
 Vec2 AppHarness::TapPoint(Element* target) {
     engine.UpdateLayout();
     Image* shape = target->Get<Image>();
-    return shape ? shape->InsidePoint() : target->worldRect.Center();
+    return shape ? shape->InsidePoint() : target->WorldRect().Center();
 }
 
 bool AppHarness::Tap(Element* target) {

@@ -39,10 +39,10 @@ public:
         std::vector<Stored> stored;
         uint64_t seed = 1;
         int edition = -1;   // chosen before `start` opens; -1 chooses none
-        std::string start;  // "" runs the start-up flow; else the screen to open at once
-        std::map<std::string, std::string> http;  // the bodies the app's GETs answer with, by address
-        bool holdHttp = false;                    // answers wait for HeadlessHttpOf(engine).AnswerHeld()
-        std::string appVersion;                   // the app's own version; "" keeps the build's
+        std::string start = "";  // "" runs the start-up flow; else the screen to open at once
+        std::map<std::string, std::string> http = {};  // the bodies the app's GETs answer with, by address
+        bool holdHttp = false;  // answers wait for HeadlessHttpOf(engine).AnswerHeld()
+        std::string appVersion = "";  // the app's own version; "" keeps the build's
     };
     explicit AppHarness(Options options);
     AppHarness() : AppHarness(Options{}) {}

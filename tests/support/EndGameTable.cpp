@@ -61,7 +61,7 @@ bool EndGameTable::TapEntry(SC2* sheet, int index) {
     auto* view = sheet->propertyPanel->Parent()->Get<kt::ScrollView>();
     if (!entry || !view) return false;
     engine.UpdateLayout();
-    const float top = entry->worldRect.y - sheet->propertyPanel->worldRect.y;
+    const float top = entry->WorldRect().y - sheet->propertyPanel->WorldRect().y;
     view->ScrollTo(top - 200);
     return Tap(entry);
 }

@@ -89,7 +89,7 @@ TEST_F(DriverFixture, ScriptErrorsExitWithTwo) {
 }
 
 TEST_F(DriverFixture, DumpShowsTagsHiddenElementsAndTexts) {
-    driver->engine.ScreenRoot()->FindDeep("Go")->tag = "3";
+    driver->engine.ScreenRoot()->FindDeep("Go")->SetTag("3");
     EXPECT_EQ(driver->Run("dump Panel\n"), 0);
     EXPECT_EQ(Output(), "SCREEN Test\nPanel\n  Label \"before\\nline\"\n  Go [3]\n  Late (hidden)\n");
 }

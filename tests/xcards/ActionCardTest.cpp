@@ -207,7 +207,7 @@ TEST_F(ActionCardTest, TheSmallCardHidesNoButtonOfTheGameScreen) {
     UntilCard();
     game->Advance(2);
     game->engine.UpdateLayout();
-    kt::Rect card = Card()->mainButton->element->worldRect;
+    kt::Rect card = Card()->mainButton->element->WorldRect();
     std::vector<kt::Button*> buttons;
     game->engine.ScreenRoot()->GetAllInChildren<kt::Button>(buttons);
     int checked = 0;
@@ -220,7 +220,7 @@ TEST_F(ActionCardTest, TheSmallCardHidesNoButtonOfTheGameScreen) {
         for (int i = 0; i <= 10 && !covered; ++i)
             for (int j = 0; j <= 10 && !covered; ++j) {
                 kt::Vec2 p(card.x + card.w * i / 10, card.y + card.h * j / 10);
-                covered = shape ? shape->Hits(p) : e->worldRect.Contains(p);
+                covered = shape ? shape->Hits(p) : e->WorldRect().Contains(p);
             }
         EXPECT_FALSE(covered) << e->Path();
         ++checked;
@@ -415,7 +415,10 @@ TEST_F(ActionCardTest, RecentDrawsAreListedOldestFirstAndKeepTen) {
         drawn.push_back(NewestDraw(Card()));
         std::string expected;
         size_t from = drawn.size() > 10 ? drawn.size() - 10 : 0;
-        for (size_t i = from; i < drawn.size(); ++i) expected += " " + std::to_string(drawn[i]);
+        for (size_t i = from; i < drawn.size(); ++i) {
+            expected += ' ';
+            expected += std::to_string(drawn[i]);
+        }
         EXPECT_EQ(Card()->DebugList(), expected);
         OpenAndClose();
     }

@@ -88,7 +88,7 @@ TEST_F(XCardTemplatesTest, PopsUpLargeShowingItsFront) {
     EXPECT_TRUE(Front()->ActiveInHierarchy());
     EXPECT_FALSE(Face()->ActiveSelf());
     EXPECT_TRUE(Backdrop()->ActiveInHierarchy());
-    Rect r = Body()->worldRect;
+    Rect r = Body()->WorldRect();
     EXPECT_TRUE(InsideStage(r));
     EXPECT_GT(r.w, Engine::kStageWidth * 0.6f);
     EXPECT_EQ(TappedAt(r.Center()), Body()->Child(2));
@@ -97,7 +97,7 @@ TEST_F(XCardTemplatesTest, PopsUpLargeShowingItsFront) {
 TEST_F(XCardTemplatesTest, ShrinksIntoACornerAndStillTakesTaps) {
     loop.Advance(1);
     Fire("Minimize");
-    Rect r = Body()->worldRect;
+    Rect r = Body()->WorldRect();
     EXPECT_TRUE(InsideStage(r));
     EXPECT_LT(r.w, Engine::kStageWidth * 0.3f);
     EXPECT_GT(r.Center().x, Engine::kStageWidth * 0.75f);
@@ -111,7 +111,7 @@ TEST_F(XCardTemplatesTest, ShrinksIntoACornerAndStillTakesTaps) {
     engine.UpdateLayout();
     EXPECT_EQ(TappedAt(r.Center()), Body()->Child(2));
     Element* close = card->Child(1)->FindDeep("Button");
-    EXPECT_EQ(TappedAt(close->worldRect.Center()), close);
+    EXPECT_EQ(TappedAt(close->WorldRect().Center()), close);
 }
 
 TEST_F(XCardTemplatesTest, OpensLargeWithItsInstructionReadable) {
@@ -121,11 +121,11 @@ TEST_F(XCardTemplatesTest, OpensLargeWithItsInstructionReadable) {
     EXPECT_FALSE(Front()->ActiveSelf());
     EXPECT_TRUE(Face()->ActiveInHierarchy());
     EXPECT_TRUE(Backdrop()->ActiveInHierarchy());
-    Rect r = Body()->worldRect;
+    Rect r = Body()->WorldRect();
     EXPECT_TRUE(InsideStage(r));
     EXPECT_GT(r.w, Engine::kStageWidth * 0.6f);
     Element* action = Face()->FindDeep("CurrentAction");
-    EXPECT_GE(action->Get<Text>()->style.fontSize * action->worldScale.y, 50);
+    EXPECT_GE(action->Get<Text>()->Style().fontSize * action->WorldScale().y, 50);
     EXPECT_EQ(TappedAt(r.Center()), Body()->Child(2));
 }
 
@@ -146,13 +146,13 @@ TEST_F(XCardTemplatesTest, EveryLabelIsReadableAtFullSize) {
     std::vector<Text*> labels;
     card->GetAllInChildren<Text>(labels);
     ASSERT_FALSE(labels.empty());
-    for (Text* t : labels) EXPECT_GE(t->style.fontSize, 50) << t->element->Path();
+    for (Text* t : labels) EXPECT_GE(t->Style().fontSize, 50) << t->element->Path();
 }
 
 TEST_F(XCardTemplatesTest, FliesOffTheStageWhenClosed) {
     loop.Advance(1);
     Fire("Close");
-    Rect r = Body()->worldRect;
+    Rect r = Body()->WorldRect();
     EXPECT_LT(r.y + r.h, 0 + r.h * 0.5f);
     EXPECT_FALSE(Backdrop()->ActiveSelf());
 }

@@ -24,7 +24,9 @@ double Run(int elements, double virtualSeconds, int64_t& frames, int& calls) {
     Element* root = engine.ScreenRoot();
     std::vector<Text*> labels;
     for (int i = 0; i < elements; ++i) {
-        Element* e = root->AddChild("E" + std::to_string(i));
+        std::string name = "E";
+        name += std::to_string(i);  // g++ 12 warns falsely about "E" + std::to_string(i)
+        Element* e = root->AddChild(name);
         e->SetLayout(RectLayout::At(100 + (i % 10) * 100, 100 + (i / 10) * 20, 90, 18));
         if (i % 2) labels.push_back(e->Add<Text>(std::to_string(i), 20));
         else e->Add<Image>("", Color32(10, 20, 30));

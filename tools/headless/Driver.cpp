@@ -164,7 +164,7 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         }
         engine.UpdateLayout();
         Image* shape = e->Get<Image>();
-        Vec2 centre = shape ? shape->InsidePoint() : e->worldRect.Center();
+        Vec2 centre = shape ? shape->InsidePoint() : e->WorldRect().Center();
         engine.PointerDown(centre);
         engine.PointerUp(centre);
         loop.Frame();

@@ -68,8 +68,7 @@ void BuildMenuScreen(Element* root) {
     content->SetLayout(c);
     kt::Text* message = AddLabel(content, "Message", RectLayout::Fill(), english ? kMessageEng : kMessageBM, 46,
                                  palette::ink, false, kt::TextAlign::TopLeft);
-    message->style.lineSpacing = 1.25f;
-    message->Restyle();
+    message->SetLineSpacing(1.25f);
     auto* view = viewport->Add<kt::ScrollView>();
     view->content = content;
 

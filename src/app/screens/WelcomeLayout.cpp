@@ -26,7 +26,7 @@ Element* AddLanguageButton(Element* parent, const char* lang, const char* pictur
 
 void AddPrompt(Element* parent, const char* name, const char* text, float y, float size, bool italic) {
     Text* t = AddLabel(parent, name, RectLayout::At(621, y, 1100, 80), text, size, kWhite32, !italic);
-    t->style.italic = italic;
+    t->SetItalic(italic);
     t->SetShadow(0, 4, Color32(0, 0, 0, 90));
 }
 

@@ -68,8 +68,7 @@ void AddEntry(Element* list, SC2* sheet, const TitleDeedLands& deed, int slot) {
     AddDecor(entry, "Swatch", RectLayout::At(50, kEntryH / 2, 56, kEntryH - 28), "", deed.tdColor, 14);
     kt::Text* name = AddLabel(entry, "Name", RectLayout::At(430, kEntryH / 2, 660, kEntryH - 16), deed.townName, 46,
                               palette::ink, true, kt::TextAlign::Left);
-    name->style.lineSpacing = 1.0f;
-    name->Restyle();
+    name->SetLineSpacing(1.0f);
     AddLabel(entry, "Price", RectLayout::At(840, kEntryH / 2, 200, 70), "RM" + std::to_string(deed.purchase), 46,
              palette::muted, true, kt::TextAlign::Right);
 }

@@ -77,8 +77,7 @@ void BuildPlayerCard(Element* root) {
     card->propertyText = value("propertyText", 720, 125, 240, 52);
     card->mortgageText = value("mortgageText", 720, 188, 240, 52);
     card->totalText = value("totalText", 990, 160, 280, 84);
-    card->totalText->style.align = kt::TextAlign::Center;
-    card->totalText->Restyle();
+    card->totalText->SetAlign(kt::TextAlign::Center);
 }
 
 void BuildTokenMarker(Element* root, int index) {
@@ -111,7 +110,7 @@ void AddTokenChoice(Element* root, EndGameCalc* calc) {
 }  // namespace
 
 Element* BuildEndGameCalc(Element* parent) {
-    Element* root = AddBox(parent, "EndGameCalc", RectLayout::Fill(), palette::night)->element;
+    Element* root = AddBox(parent, "EndGameCalculator", RectLayout::Fill(), palette::night)->element;
     auto* calc = root->Add<EndGameCalc>();
     calc->header = AddDecor(root, "header", RectLayout::At(621, 170, 900, 240), "endcalc_Eng");
     calc->menuBtn = AddIconButton(root, "menuBtn", RectLayout::At(100, 100, 150, 150), "icon_exit", palette::red, nullptr);

@@ -29,9 +29,8 @@ void BuildConditionFace(Element* root, int cond) {
     root->Add<Image>("", Color32(0, 0, 0, 0))->raycastTarget = false;
     AddDecor(root, "Face", RectLayout::At(kFaceX, kFaceY, kFaceSize, kFaceSize), "face_" + std::to_string(cond));
     Text* verdict = AddLabel(root, "Verdict", RectLayout::At(621, 1430, 1180, 170), "", 100, VerdictColor(cond), true);
-    verdict->style.font = 1;
+    verdict->SetFont(1);
     verdict->SetShadow(0, 6, Color32(0, 0, 0, 200));
-    verdict->Restyle();
 
     const float small = (deed_layout::kRingSize - 40) / kFaceSize;
     auto* anim = root->Add<Animator>();

@@ -59,14 +59,12 @@ void BuildNewsScreen(Element* root, int index, bool english) {
     Element* live = AddDecor(frame, "Live", RectLayout::At(english ? 130 : 170, 70, english ? 180 : 260, 76), "",
                                kNewsRed, 12)->element;
     Text* liveLabel = AddLabel(live, "Label", RectLayout::Fill(), english ? "LIVE" : "LANGSUNG", 42, palette::white, true);
-    liveLabel->style.wrap = false;
-    liveLabel->Restyle();
+    liveLabel->SetWrap(false);
 
     Element* bar = AddDecor(root, "BreakingBar", RectLayout::At(621, 1340, 1180, 130), "", kNewsRed, 10)->element;
     Text* breaking = AddLabel(bar, "Label", RectLayout::Fill(), english ? "BREAKING NEWS" : "BERITA TERKINI", 72,
                               palette::white, true);
-    breaking->style.font = 1;
-    breaking->Restyle();
+    breaking->SetFont(1);
 
     Element* headline = AddDecor(root, "HeadlineBar", RectLayout::At(621, 1540, 1180, 240), "", palette::white, 16)->element;
     AddLabel(headline, "Headline", RectLayout::Fill(24), english ? kHeadlineEng[index] : kHeadlineBM[index], 58, palette::ink,

@@ -21,8 +21,7 @@ void BuildSituationScene(Element* root, int index) {
         AddDecor(root, "TextBar", Span(0, 0.78f, 1, 1), "", Color32(10, 14, 30, 200));
         Text* text = AddLabel(root, "Text", Span(0.02f, 0.78f, 0.98f, 1), "CRIME RATE INCREASED", 40,
                               Color32(255, 236, 120), true);
-        text->style.wrap = false;
-        text->Restyle();
+        text->SetWrap(false);
     }
     // A gentle motion that the renderer runs by itself while the scene shows.
     auto* anim = root->Add<Animator>();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "../../calculators/templates/CalculatorSection.h"
 #include "../../platform/Button.h"
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
@@ -82,14 +83,14 @@ void AddRowPicture(PanelParts& p, RowPicture kind, int n, float y) {
     }
 }
 
-Text* AddCaption(PanelParts& p, Element* captions, float y, float size = 46) {
+Text* AddCaption(Element* captions, float y, float size = 46) {
     return AddLabel(captions, "Caption" + std::to_string(captions->ChildCount()), RectLayout::At(kLeft + 330, y, 660, kRowH), "", size, palette::ink, true,
                     TextAlign::Left);
 }
 
 // The rent header: its caption and a rule in the group colour under it.
 void AddRentHeader(PanelParts& p, Element* captions, float y) {
-    AddCaption(p, captions, y, 50);
+    AddCaption(captions, y, 50);
     p.load->colorChangeList.push_back(
         AddDecor(p.decor, "Rule", RectLayout::At(kCardW / 2, y + 40, kCardW - 100, 8), "", kWhite32, 4));
 }
@@ -111,7 +112,7 @@ float AddLoanRows(PanelParts& p, float y) {
 void BuildLandTable(PanelParts& p, Element* captions, int lands) {
     float y = 850;
     for (int key = 0; key < 3; ++key) {
-        AddCaption(p, captions, y);
+        AddCaption(captions, y);
         AddRm(p, y);
         AddValue(p, key, y);
         y += 75;
@@ -138,7 +139,7 @@ void BuildLandTable(PanelParts& p, Element* captions, int lands) {
 
 void BuildSpecialTable(PanelParts& p, Element* captions, int owned) {
     float y = 860;
-    AddCaption(p, captions, y, 50);
+    AddCaption(captions, y, 50);
     AddRm(p, y);
     AddValue(p, 0, y);
     y += 100;
@@ -166,8 +167,7 @@ void BuildTitle(PanelParts& p, bool land, bool subtitle) {
     // The subtitle is the title's child; it sits on the white card just above the band.
     const float titleW = kCardW - 56;
     Text* sub = AddLabel(title->element, "SubTitle", RectLayout::At(titleW / 2, -101, titleW, 80), "", 58, palette::ink, true);
-    sub->style.font = 1;
-    sub->Restyle();
+    sub->SetFont(1);
 }
 
 void AddRoundButton(Element* parent, const std::string& name, float x, const std::string& icon,
@@ -178,32 +178,6 @@ void AddRoundButton(Element* parent, const std::string& name, float x, const std
     auto* button = e->Add<Button>();
     if (action) button->Bind(std::move(action));
     AddDecor(e, "Icon", RectLayout::At(75, 75, 96, 96), icon);
-}
-
-// The calculator area, shown in calculation mode.
-void BuildCalculatorArea(PanelParts& p) {
-    Element* area = p.root->AddChild("transactionParent");
-    area->SetLayout(RectLayout::At(kCardW / 2, 1350, kCardW - 40, 1060));
-    area->Add<Image>("", Color32(248, 249, 253))->SetRound(30);
-    auto& texts = p.load->calcLangTexts;
-    Element* situation = area->AddChild("animationParent");
-    situation->SetLayout(RectLayout::At(270, 200, 420, 252));
-    situation->Add<Image>("", Color32(226, 232, 246))->SetRound(20);
-    situation->Get<Image>()->raycastTarget = false;
-    texts.push_back(AddLabel(area, "MortgageHeader", RectLayout::At(560, 470, 1000, 80), "", 50, palette::ink, true));
-    texts.push_back(AddLabel(area, "SellHeader", RectLayout::At(560, 620, 1000, 80), "", 50, palette::ink, true));
-    texts.push_back(AddLabel(area, "CalculatorTitle", RectLayout::At(820, 200, 560, 200), "", 56, palette::ink, true));
-    const std::array<const char*, 2> buttons = {"nextButton", "exitButton"};
-    for (int i = 0; i < 2; ++i) {
-        Element* b = area->AddChild(buttons[i]);
-        b->SetLayout(RectLayout::At(i == 0 ? 300 : 820, 960, 420, 120));
-        b->Add<Image>("", i == 0 ? kButtonBlue : kHotelRed)->SetRound(60);
-        b->Add<Button>();
-        texts.push_back(AddLabel(b, "Label", RectLayout::Fill(), "", 52, palette::white, true));
-    }
-    texts.push_back(AddLabel(area, "finalTotal", RectLayout::At(560, 800, 1000, 100), "", 56, palette::ink, true));
-    area->SetActive(false);
-    p.load->transactionParent = area;
 }
 
 }  // namespace
@@ -241,9 +215,8 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     for (int k = 0; k < PrefabLoad::kValueCount; ++k) {
         p.values[k] = values->AddChild("Value" + std::to_string(k));
         auto* label = p.values[k]->Add<Text>("", 56);
-        label->style.bold = true;
-        label->style.align = TextAlign::Right;
-        label->Restyle();
+        label->SetBold(true);
+        label->SetAlign(TextAlign::Right);
         p.values[k]->SetActive(false);  // the table shows the values it has rows for
     }
     if (land)
@@ -253,7 +226,7 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     p.load->placeHolderParent = captions;
     p.load->valueTextParent = values;
 
-    BuildCalculatorArea(p);  // child 6
+    BuildCalculatorSection(root, p.load, land ? (threeLand ? 3 : 2) : (utility ? 2 : 4), land);  // child 6
 
     Element* buttons = root->AddChild("Buttons");  // above the calculator area
     buttons->SetLayout(RectLayout::At(kCardW / 2, 2000, kCardW, 150));

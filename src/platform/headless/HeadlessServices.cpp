@@ -111,10 +111,21 @@ Services HeadlessServices() {
 }
 
 HeadlessRecorder& RecorderOf(Engine& engine) {
-    return static_cast<HeadlessLog*>(engine.services.log.get())->own;
+    auto* log = dynamic_cast<HeadlessLog*>(engine.services.log.get());
+    KT_ASSERT(log, "a recorder only exists on the headless services");
+    return log->own;
 }
 
-HeadlessDevice& HeadlessDeviceOf(Engine& engine) { return static_cast<HeadlessDevice&>(engine.Device()); }
-HeadlessHttp& HeadlessHttpOf(Engine& engine) { return static_cast<HeadlessHttp&>(engine.Http()); }
+HeadlessDevice& HeadlessDeviceOf(Engine& engine) {
+    auto* device = dynamic_cast<HeadlessDevice*>(&engine.Device());
+    KT_ASSERT(device, "the engine runs on the headless device");
+    return *device;
+}
+
+HeadlessHttp& HeadlessHttpOf(Engine& engine) {
+    auto* http = dynamic_cast<HeadlessHttp*>(&engine.Http());
+    KT_ASSERT(http, "the engine runs on the headless HTTP service");
+    return *http;
+}
 
 }  // namespace kt

@@ -31,7 +31,8 @@ bool WebAudio::Load(const std::string& clip) {
     return true;
 }
 
-void WebAudio::Play(uint32_t channel, const std::string& cue, const std::string& clip, float volume) {
+// The browser plays the clip; the cue name is for the headless record only.
+void WebAudio::Play(uint32_t channel, const std::string& /*cue*/, const std::string& clip, float volume) {
     if (!kt_js_audio_ready() || !Load(clip)) return;
     kt_js_audio_play(static_cast<int>(channel), clip.c_str(), volume);
 }

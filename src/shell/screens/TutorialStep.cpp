@@ -123,6 +123,7 @@ Element* AddTutorialStep(Element* parent, const std::string& name, const Tutoria
     auto* image = step->Add<kt::Image>();
     image->SetSvg(TutorialSvg(look));
     if (look.textArea.w > 0) AddStepLabel(step, "Text", look.textArea, look.textSize, look.textAlign);
+    if (look.passAll) image->raycastTarget = false;
     if (look.passTaps) {
         // The dim takes no taps itself; four clear boxes take those around the spotlight.
         image->raycastTarget = false;
@@ -140,7 +141,6 @@ kt::Text* AddStepLabel(Element* parent, const std::string& name, const Rect& are
                        bool bold) {
     const Vec2 c = area.Center();
     kt::Text* label = AddLabel(parent, name, RectLayout::At(c.x, c.y, area.w, area.h), "", size, palette::navy, bold, align);
-    label->style.lineSpacing = 1.1f;
-    label->Restyle();
+    label->SetLineSpacing(1.1f);
     return label;
 }

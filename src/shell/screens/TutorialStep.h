@@ -28,6 +28,8 @@ struct TutorialLook {
     // The step takes every tap but those on its buttons; with passTaps the
     // spotlight lets taps through to what it shows.
     bool passTaps = false;
+    // With passAll the step takes no taps at all: the screen below stays usable.
+    bool passAll = false;
     float height = kt::Engine::kStageHeight;  // the root's height: a root centred lower reaches below the stage
     // The callout's text, the step's child 0 ("Text"), when the area is not empty.
     kt::Rect textArea;

@@ -200,8 +200,7 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     AddPicture(step, "BadgeIcon", RectLayout::At(621, 720, 110, 110), "icon_tutorial", palette::navy)->raycastTarget = false;
     Element* banner = AddGroup(step, "EndBanner", RectLayout::At(621, 1000, 1000, 440));
     kt::Text* title = AddStepLabel(banner, "titleDeedSwapLang9", Rect{40, 40, 920, 170}, 92, TextAlign::Center, true);
-    title->style.font = 1;
-    title->Restyle();
+    title->SetFont(1);
     AddLabel(banner, "Subtitle", RectLayout::At(500, 290, 920, 110), "", 66, palette::teal, true);
     scene->titleDeedSwapLang.push_back(title);
     scene->wizards.push_back(step);
