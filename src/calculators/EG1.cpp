@@ -9,6 +9,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/SceneLoader.h"
+#include "../shell/TemplateKit.h"
 
 using kt::Element;
 
@@ -20,7 +21,12 @@ void EG1::OnEnable() {
     if (totalLabel) totalLabel->Set(english ? "TOTAL" : "JUMLAH");
     if (exitLabel) exitLabel->Set(english ? "EXIT" : "KELUAR");
     WriteTotal();
+    screenBackdrop = engine().BackdropPicture();
+    screenBackdropColor = engine().BackdropColor();
+    engine().SetBackdrop("", palette::night);
 }
+
+void EG1::OnDisable() { engine().SetBackdrop(screenBackdrop, screenBackdropColor); }
 
 void EG1::WriteTotal() {
     if (totalText) totalText->Set("RM" + std::to_string(totalCash));

@@ -2,8 +2,10 @@
 // The cash counter of the Game screen (SceneLoader.endGameParent): one row per
 // bank note with a count and plus and minus, and the running total. It is
 // opened by SceneLoader.ActivateEndGameCalc and closed by its exit button.
+#include <string>
 #include <vector>
 
+#include "../platform/Color.h"
 #include "../platform/Component.h"
 
 namespace kt {
@@ -28,10 +30,14 @@ public:
 
     void Awake() override;
     void OnEnable() override;  // labels in the language in force
+    void OnDisable() override;
 
     void ChangeCash(int value);
     void ExitPressed();
 
 private:
     void WriteTotal();
+    // The screen's own backdrop, given back when the counter closes.
+    std::string screenBackdrop;
+    kt::Color32 screenBackdropColor;
 };

@@ -12,6 +12,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/SceneLoader.h"
+#include "../shell/TemplateKit.h"
 #include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
 #include "PCalc.h"
@@ -74,6 +75,8 @@ void EndGameCalc::Activate() {
         hint->Set(prefsManager->english ? "Tap your card to count your cash and title deeds"
                                         : "Tekan kad anda untuk mengira wang dan hakmilik anda");
     CheckActionCard();
+    // The calculator stays till the screen goes: the bands around the stage take its colour.
+    engine().SetBackdrop("", palette::night);
     element->SetActive(true);
 }
 
@@ -82,7 +85,7 @@ void EndGameCalc::SpawnPlayerPrefabs() {
     for (const std::string& token : uiManager->tokenColors) {
         Element* card = engine().Instantiate(playerCalcPrefab, parentHolder);
         if (!card) continue;
-        card->name = Lower(token.size() > 3 ? token.substr(3) : "");
+        card->SetName(Lower(token.size() > 3 ? token.substr(3) : ""));
         int index = -1;
         for (const KnownColor& known : kKnownColors)
             if (card->name == known.name) {
@@ -123,7 +126,7 @@ void EndGameCalc::AdjustValues(int topBar, Element* playerInstance) {
     if (!card || topBar < 0 || topBar >= static_cast<int>(cashHeader.size())) return;
     Element* sheet = engine().Instantiate(playerSC2Prefabs[edition], element);
     if (!sheet) return;
-    sheet->name = card->element->name;
+    sheet->SetName(card->element->name);
     if (SC2* assets = sheet->Get<SC2>()) assets->SettingUp(cashHeader[topBar], propertyHeader[topBar], card);
 }
 

@@ -43,7 +43,7 @@ void PCalc::SetUp(int child, int lang) {
     }
 }
 
-void PCalc::ChangeTextValue(int cash, int property, int mortgage, const std::string& name) {
+void PCalc::ChangeTextValue(int cash, int property, int mortgage, const std::string& /*name*/) {
     totalValue = cash + property + mortgage;
     cashValue = cash;
     propertyValue = property;
@@ -57,8 +57,11 @@ void PCalc::ChangeTextValue(int cash, int property, int mortgage, const std::str
 
 void PCalc::ShowRank(const std::string& rank) {
     if (kt::Text* label = RankLabel(activeColorSet)) label->Set(rank);
-    if (Element* button = activeColorSet ? activeColorSet->Child(0) : nullptr)
-        if (Element* crown = button->FindDeep("Crown")) crown->SetActive(rank == "1");
+    Element* button = activeColorSet ? activeColorSet->Child(0) : nullptr;
+    Element* disc = button ? button->FindDeep("RankDisc") : nullptr;
+    if (!disc) return;
+    if (Element* crown = disc->FindChild("Crown")) crown->SetActive(rank == "1");
+    if (Element* hint = disc->FindChild("TapHint")) hint->SetActive(rank.empty());
 }
 
 std::string PCalc::RankText() const {

@@ -21,7 +21,7 @@ void TokenChoice::Open() {
         const bool used = i < pictures.size();
         tokens[i]->SetActive(used);
         if (!used) continue;
-        tokens[i]->name = pictures[i];
+        tokens[i]->SetName(pictures[i]);
         if (auto* image = tokens[i]->Get<kt::Image>()) image->SetPicture(pictures[i]);
     }
     if (doneButton) {

@@ -57,7 +57,7 @@ void AddEntry(Element* list, SC2* sheet, const TitleDeedLands& deed, int slot) {
     flow->noProperty = slot >= 22;
     entry->Add<kt::Button>([sheet] { sheet->PropertySelected(); });
 
-    Element* badge = AddDecor(entry, "Badge", RectLayout::At(950, kEntryH / 2, 116, 116), "badge_house")->element;
+    Element* badge = AddDecor(entry, "Badge", RectLayout::At(970, kEntryH / 2, 116, 116), "badge_house")->element;
     Element* count = AddDecor(badge, "CountDisc", RectLayout::At(100, 96, 64, 64), "", palette::navy, 32)->element;
     AddLabel(count, "Count", RectLayout::Fill(), "1", 44, palette::white, true);
     badge->SetActive(false);
@@ -66,16 +66,16 @@ void AddEntry(Element* list, SC2* sheet, const TitleDeedLands& deed, int slot) {
     tick->SetActive(false);
 
     AddDecor(entry, "Swatch", RectLayout::At(50, kEntryH / 2, 56, kEntryH - 28), "", deed.tdColor, 14);
-    kt::Text* name = AddLabel(entry, "Name", RectLayout::At(430, kEntryH / 2, 660, kEntryH - 16), deed.townName, 46,
+    kt::Text* name = AddLabel(entry, "Name", RectLayout::At(370, kEntryH / 2, 580, kEntryH - 16), deed.townName, 46,
                               palette::ink, true, kt::TextAlign::Left);
     name->SetLineSpacing(1.0f);
-    AddLabel(entry, "Price", RectLayout::At(840, kEntryH / 2, 200, 70), "RM" + std::to_string(deed.purchase), 46,
+    AddLabel(entry, "Price", RectLayout::At(770, kEntryH / 2, 200, 70), "RM" + std::to_string(deed.purchase), 46,
              palette::muted, true, kt::TextAlign::Right);
 }
 
 void AddTitleDeedTab(Element* root, SC2* sheet, const std::vector<TitleDeedLands>& deeds) {
     // A clear picture makes the whole viewport take the drags that scroll it.
-    Element* view = AddBox(root, "PropertyView", RectLayout::At(621, kBodyTop + kBodyH / 2, 1180, kBodyH - 20),
+    Element* view = AddBox(root, "PropertyView", RectLayout::At(621, kBodyTop + kBodyH / 2 + 10, 1180, kBodyH - 20),
                            kt::Color32(0, 0, 0, 0))->element;
     view->SetClipChildren(true);
     Element* list = view->AddChild("propertyPanel");
@@ -93,13 +93,12 @@ void AddTitleDeedTab(Element* root, SC2* sheet, const std::vector<TitleDeedLands
     sheet->propertyPanel = list;
     list->SetActive(false);
     // Under the title-deed tab's header; the cash tab covers it while it shows.
-    AddDecor(root, "PropertyMark", RectLayout::At(921, kBodyTop - 4, 560, 16), "", palette::gold, 8);
+    AddDecor(root, "PropertyMark", RectLayout::At(921, kBodyTop + 10, 560, 16), "", palette::gold, 8);
 }
 
 void AddCashTab(Element* root, SC2* sheet) {
-    Element* tab = AddBox(root, "cashPanel", RectLayout::At(621, kBodyTop + kBodyH / 2 + 6, 1242, kBodyH + 12),
-                          palette::cream)->element;
-    AddDecor(tab, "CashMark", RectLayout::At(321, 2, 560, 16), "", palette::gold, 8);
+    Element* tab = AddBox(root, "cashPanel", RectLayout::At(621, kBodyTop + kBodyH / 2, 1242, kBodyH), palette::cream)->element;
+    AddDecor(tab, "CashMark", RectLayout::At(321, 10, 560, 16), "", palette::gold, 8);
     const std::vector<int> notes = BankNoteValues(root->engine);
     const float rowH = 170, gap = 16;
     const float top = (kBodyH - notes.size() * (rowH + gap)) / 2;
@@ -161,7 +160,7 @@ Element* AddOption(Element* card, SC2* sheet, const char* name, const char* mark
 
 void AddBuildingPanel(Element* root, SC2* sheet) {
     Element* panel = AddBox(root, "buildingPanel", RectLayout::Fill(), palette::shade)->element;
-    Element* card = AddBox(panel, "Card", RectLayout::At(621, 1104, 1140, 1560), palette::cream, 48)->element;
+    Element* card = AddBox(panel, "Card", RectLayout::At(621, 1104, 1140, 1420), palette::cream, 48)->element;
     Element* bar = AddBox(card, "DeedBar", RectLayout::At(570, 110, 1060, 160), palette::navy, 32)->element;
     sheet->deedName = AddLabel(bar, "DeedName", RectLayout::Fill(16), "", 56, palette::white, true);
     sheet->ownQuestion = AddLabel(card, "ownQuestion", RectLayout::At(570, 270, 1040, 90), "", 60, palette::ink, true);
@@ -195,7 +194,7 @@ void AddBuildingPanel(Element* root, SC2* sheet) {
     sheet->mortgageBtnObj = AddOption(card, sheet, "mortgageBtnObj", "mortgageBox", sheet->mortgageBox, 830, 1010, 480,
                                       "icon_mortgage", "MORTGAGE", "GADAI", &SC2::MortgagePressed);
 
-    kt::Button* done = AddTextButton(card, "BuildingPanelClosed", RectLayout::At(570, 1390, 620, 160), "", palette::navy,
+    kt::Button* done = AddTextButton(card, "BuildingPanelClosed", RectLayout::At(570, 1265, 620, 160), "", palette::navy,
                                      palette::white, [sheet] { sheet->BuildingPanelClosed(); });
     Caption(sheet, done->element->FindChild("Label")->Get<kt::Text>(), "DONE", "SELESAI");
     sheet->buildingPanel = panel;

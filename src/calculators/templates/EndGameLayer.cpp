@@ -55,6 +55,7 @@ void AddColorSet(Element* face, int index) {
     Element* crown = AddDecor(disc, "Crown", RectLayout::Fill(), "", palette::gold, 95)->element;
     AddDecor(crown, "CrownIcon", RectLayout::At(95, 10, 110, 80), "icon_crown");
     crown->SetActive(false);
+    AddDecor(disc, "TapHint", RectLayout::Fill(45), "icon_tap", kt::Color32(30, 34, 52, 110));
     AddLabel(disc, "Rank", RectLayout::Fill(10), "", 104, palette::ink, true);
     AddLabelSet(set, "Eng", kEng, ink);
     AddLabelSet(set, "BM", kBM, ink);
