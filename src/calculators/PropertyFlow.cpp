@@ -12,6 +12,8 @@ void PropertyFlow::ShowBadge(const std::string& icon, const std::string& count) 
     if (!badge) return;
     if (auto* image = badge->Get<kt::Image>()) image->SetPicture(icon);
     if (auto* text = badge->GetInChildren<kt::Text>()) text->Set(count);
+    // The count sits on a disc of its own, shown only with houses.
+    if (kt::Element* disc = badge->Child(0)) disc->SetActive(!count.empty());
     badge->SetActive(true);
 }
 

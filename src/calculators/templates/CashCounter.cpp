@@ -45,7 +45,7 @@ void BuildCashCounter(Element* screen, SceneLoader* scene) {
     Element* coin = AddDecor(screen, "TotalCoin", RectLayout::At(621, middle, 2 * kCoinR, 2 * kCoinR), "total_coin")->element;
     counter->totalLabel = AddLabel(coin, "TotalLabel", RectLayout::At(kCoinR, kCoinR - 80, 380, 70), "", 50, palette::navy, true);
     counter->totalText = AddLabel(coin, "totalText", RectLayout::At(kCoinR, kCoinR + 30, 420, 120), "RM0", 88, palette::navy, true);
-    counter->title = AddLabel(screen, "Title", RectLayout::At(621, 150, 1100, 110), "", 72, palette::gold, true);
+    counter->title = AddLabel(screen, "Title", RectLayout::At(621, 115, 1100, 110), "", 72, palette::gold, true);
     kt::Button* exit = AddTextButton(screen, "ExitPressed", RectLayout::At(621, 2080, 600, 150), "", palette::red,
                                      palette::white, [counter] { counter->ExitPressed(); });
     counter->exitLabel = exit->element->FindChild("Label")->Get<kt::Text>();

@@ -34,12 +34,12 @@ constexpr CardLabels kBM{"WANG TUNAI", "HAKMILIK", "DIGADAI", "JUMLAH (RM)"};
 void AddLabelSet(Element* set, const char* name, const CardLabels& words, kt::Color32 ink) {
     Element* labels = AddGroup(set, name, RectLayout::Fill());
     auto left = [labels, ink](const char* label, const char* text, float cy) {
-        AddLabel(labels, label, RectLayout::At(410, cy, 340, 60), text, 42, ink, true, kt::TextAlign::Left);
+        AddLabel(labels, label, RectLayout::At(400, cy, 330, 60), text, 42, ink, true, kt::TextAlign::Left);
     };
     left("Cash", words.cash, 62);
     left("Deeds", words.deeds, 125);
     left("Mortgage", words.mortgage, 188);
-    AddLabel(labels, "Total", RectLayout::At(990, 70, 280, 60), words.total, 42, ink, true);
+    AddLabel(labels, "Total", RectLayout::At(980, 70, 300, 60), words.total, 42, ink, true);
     labels->SetActive(false);
 }
 
@@ -50,10 +50,12 @@ void AddColorSet(Element* face, int index) {
     const kt::Color32 ink = tokens::Ink(index);
     Element* button = AddBox(set, "Open", RectLayout::Fill(), tokens::kFill[index], 44)->element;
     button->Add<kt::Button>();
-    AddDecor(button, "Divider", RectLayout::At(850, kCardH / 2, 4, kCardH - 60), "", kt::Color32(ink.r, ink.g, ink.b, 90));
+    AddDecor(button, "Divider", RectLayout::At(825, kCardH / 2, 4, kCardH - 60), "", kt::Color32(ink.r, ink.g, ink.b, 90));
     Element* disc = AddDecor(button, "RankDisc", RectLayout::At(125, kCardH / 2, 190, 190), "", palette::cream, 95)->element;
-    Element* crown = AddDecor(disc, "Crown", RectLayout::Fill(), "", palette::gold, 95)->element;
-    AddDecor(crown, "CrownIcon", RectLayout::At(95, 10, 110, 80), "icon_crown");
+    // Rank 1: a gold disc in a dark ring, under a crown.
+    Element* crown = AddDecor(disc, "Crown", RectLayout::Fill(), "", palette::navy, 95)->element;
+    AddDecor(crown, "Gold", RectLayout::Fill(12), "", palette::gold, 83);
+    AddDecor(crown, "CrownIcon", RectLayout::At(95, 6, 116, 84), "icon_crown");
     crown->SetActive(false);
     AddDecor(disc, "TapHint", RectLayout::Fill(45), "icon_tap", kt::Color32(30, 34, 52, 110));
     AddLabel(disc, "Rank", RectLayout::Fill(10), "", 104, palette::ink, true);
@@ -74,10 +76,10 @@ void BuildPlayerCard(Element* root) {
         return AddLabel(face, name, RectLayout::At(cx, cy, w, size + 16), "0", size, palette::white, true,
                         kt::TextAlign::Right);
     };
-    card->cashText = value("cashText", 720, 62, 240, 52);
-    card->propertyText = value("propertyText", 720, 125, 240, 52);
-    card->mortgageText = value("mortgageText", 720, 188, 240, 52);
-    card->totalText = value("totalText", 990, 160, 280, 84);
+    card->cashText = value("cashText", 680, 62, 240, 52);
+    card->propertyText = value("propertyText", 680, 125, 240, 52);
+    card->mortgageText = value("mortgageText", 680, 188, 240, 52);
+    card->totalText = value("totalText", 980, 160, 300, 84);
     card->totalText->SetAlign(kt::TextAlign::Center);
 }
 

@@ -1,0 +1,146 @@
+// The end of a game on a phone, in English and in BM: END GAME, the end-game
+// calculator, the players' tokens, each player's asset sheet with cash and two
+// title deeds (one with houses, one mortgaged), FINISH and the ranking; and
+// the cash counter. Screenshots of the calculator, a sheet's both tabs, the
+// building panel, a blocked entry with its marker, the ranking and the counter.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { openApp } from './support/app.mjs';
+import { reachGame, returningPlayer } from './support/game.mjs';
+
+const LANGUAGES = [
+  { code: 'Eng', english: true, owned: 'OWNED:', mortgaged: 'MORTGAGED:', cash: 'TOTAL:' },
+  { code: 'BM', english: false, owned: 'DIMILIKI:', mortgaged: 'DIGADAI:', cash: 'JUMLAH:' },
+];
+
+// What each player holds at the end, in the order they chose their tokens.
+const PLAYERS = [
+  { token: 'ClsBlue', name: 'blue', notes: { 1000: 1, 100: 2 }, houses: ['KANGAR', 2], mortgaged: 'BATU PAHAT', rank: '2' },
+  { token: 'ClsRed', name: 'red', notes: { 500: 1 }, houses: ['SIBU', 1], mortgaged: 'BUTTERWORTH', rank: '3' },
+  { token: 'ClsYellow', name: 'yellow', notes: { 1000: 3 }, houses: ['TAIPING', 1], mortgaged: 'SANDAKAN', rank: '1' },
+];
+// Land, house and mortgage values of those Classic title deeds.
+const DEEDS = { KANGAR: [450, 350], 'BATU PAHAT': [450, 350], SIBU: [750, 350], BUTTERWORTH: [750, 350], TAIPING: [750, 350], SANDAKAN: [1050, 350] };
+
+function worth(player) {
+  const cash = Object.entries(player.notes).reduce((sum, [value, count]) => sum + Number(value) * count, 0);
+  const [deed, houses] = player.houses;
+  const deeds = DEEDS[deed][0] + houses * DEEDS[deed][1];
+  const mortgage = DEEDS[player.mortgaged][0] / 2;
+  return { cash, deeds, mortgage, total: cash + deeds + mortgage };
+}
+
+async function tapAndWait(app, name, seconds = 0.4) {
+  await app.tap(name);
+  await app.advance(seconds);
+}
+
+// A tap on `child` inside the shown element `parent`.
+async function tapIn(app, parent, child) {
+  const box = await app.page.locator(`[data-name="${parent}"]:visible [data-name="${child}"]:visible`).first().boundingBox();
+  await app.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  await app.advance(0.3);
+}
+
+async function cardText(app, player, field) {
+  return (await app.page.locator(`[data-name="parentHolder"] > [data-name="${player}"] [data-name="${field}"]`).first().textContent()) ?? '';
+}
+
+async function fillSheet(app, lang, player, shots) {
+  await tapAndWait(app, player.name, 0.6);
+  for (const [value, count] of Object.entries(player.notes))
+    for (let i = 0; i < count; i++) await tapIn(app, value, 'Plus');
+  const { cash } = worth(player);
+  assert.equal((await app.text('totalCashAmountText')).replace(/\s+/g, ' '), `${lang.cash} RM${cash}`);
+  if (shots) await app.screenshot(`endgame-sheet-cash-${lang.code}`);
+  await tapAndWait(app, 'propertyPanelBtn');
+  const [deed, houses] = player.houses;
+  await tapAndWait(app, deed);
+  await tapAndWait(app, 'propertyYesBtn');
+  await tapAndWait(app, 'houseBtnObj');
+  for (let i = 1; i < houses; i++) await tapAndWait(app, 'houseAddBtn');
+  if (shots) await app.screenshot(`endgame-building-${lang.code}`);
+  await tapAndWait(app, 'BuildingPanelClosed');
+  await tapAndWait(app, player.mortgaged);
+  await tapAndWait(app, 'propertyYesBtn');
+  await tapAndWait(app, 'mortgageBtnObj');
+  await tapAndWait(app, 'BuildingPanelClosed');
+  assert.equal(await app.text('totalTDText'), `1 ${lang.owned}`);
+  assert.equal(await app.text('totalMGText'), `1 ${lang.mortgaged}`);
+  if (shots) await app.screenshot(`endgame-sheet-deeds-${lang.code}`);
+  await tapAndWait(app, 'FinishedInput', 0.6);
+}
+
+function assertClean(app) {
+  assert.deepEqual(app.errors.map(String), [], 'page errors');
+  assert.deepEqual(app.lines('warning'), [], 'warning lines');
+}
+
+describe('end of the game', () => {
+  for (const lang of LANGUAGES) {
+    test(`${lang.code}: tokens, three sheets and the ranking`, async () => {
+      const app = await openApp({ storage: returningPlayer(lang.english) });
+      try {
+        assert.ok(await reachGame(app, 'Classic'), 'the Game screen opens');
+        await app.advance(1);  // the screen's fade clears
+        await tapAndWait(app, 'endGameBtnImg', 0.6);
+        await tapAndWait(app, 'EndGameCalc', 0.6);
+        // A normal play chose no tokens: the players pick them here.
+        assert.ok(await app.isShown('TokenChoiceHeader'));
+        await app.screenshot(`endgame-tokens-${lang.code}`);
+        for (const player of PLAYERS) await tapAndWait(app, player.token);
+        if (await app.isShown('DonePressed')) await tapAndWait(app, 'DonePressed');
+        for (const player of PLAYERS) assert.ok(await app.isShown(player.name), `${player.name}'s card`);
+        await app.screenshot(`endgame-calculator-${lang.code}`);
+
+        for (const [i, player] of PLAYERS.entries()) await fillSheet(app, lang, player, i === 0);
+
+        // Blue's title deed is blocked on red's sheet, with blue's marker.
+        await tapAndWait(app, 'red', 0.6);
+        await tapAndWait(app, 'propertyPanelBtn');
+        assert.ok(await app.page.locator('[data-name="red"]:visible [data-name="KANGAR"] [data-name="TokenMarkerBlue"]').isVisible());
+        await app.screenshot(`endgame-blocked-${lang.code}`);
+        await tapAndWait(app, 'FinishedInput', 0.6);
+
+        for (const player of PLAYERS) {
+          const w = worth(player);
+          assert.equal(await cardText(app, player.name, 'cashText'), String(w.cash));
+          assert.equal(await cardText(app, player.name, 'propertyText'), String(w.deeds));
+          assert.equal(await cardText(app, player.name, 'mortgageText'), String(w.mortgage));
+          assert.equal(await cardText(app, player.name, 'totalText'), String(w.total));
+          const rank = app.page.locator(`[data-name="parentHolder"] > [data-name="${player.name}"] [data-name="Rank"]:visible`);
+          assert.equal(await rank.textContent(), player.rank, `${player.name}'s rank`);
+        }
+        await app.screenshot(`endgame-ranking-${lang.code}`);
+
+        await tapAndWait(app, 'menuBtn');
+        assert.ok(await app.isShown('Yes'), 'the menu button asks before leaving');
+        assertClean(app);
+      } finally {
+        await app.close();
+      }
+    });
+
+    test(`${lang.code}: the cash counter sums notes`, async () => {
+      const app = await openApp({ storage: returningPlayer(lang.english) });
+      try {
+        assert.ok(await reachGame(app, 'Classic'));
+        await app.advance(1);
+        await tapAndWait(app, 'endGameBtnImg', 0.6);
+        await tapAndWait(app, 'OpenCashCounter', 0.6);
+        for (const [row, sign] of [['100', 'Plus'], ['100', 'Plus'], ['50', 'Plus'], ['20', 'Plus'], ['20', 'Minus']])
+          await tapIn(app, row, sign);
+        assert.equal(await app.text('totalText'), 'RM250');
+        await app.screenshot(`endgame-counter-${lang.code}`);
+        await tapAndWait(app, 'ExitPressed');
+        assert.ok(!(await app.isShown('endGameParent')));
+        assert.ok(app.lines().includes('Total Cash: 250'));
+        assert.ok(await app.isShown('colorButtonsParent'), 'back to the wheel');
+        assertClean(app);
+      } finally {
+        await app.close();
+      }
+    });
+  }
+});
