@@ -19,6 +19,7 @@
 class ActionCard;
 class AudioManager;
 class EconManager;
+class FastGame;
 class JsonLoad;
 class MortgageCalculator;
 class PrefabManager;
@@ -41,6 +42,8 @@ public:
     JsonLoad* kotaranLoader = nullptr;
     UIManager* uiManager = nullptr;
     Wizard* wizard = nullptr;
+    // The deal of the mode selection on show; empty once its panel is gone.
+    kt::Ref<FastGame> fastGame;
     ActionCard* actionCard = nullptr;
     kt::Ref<MortgageCalculator> mortCalc;
     kt::Ref<kt::Element> multiOverlay;
@@ -120,6 +123,8 @@ public:
     void KotaranSelected(int version);
     void NormalPlay();
     void PlayerNum(int play);
+    // Seconds from a player-count tap to the mode selection's page turn.
+    static float PageTurnDelay(int play);
     void OpenNext(int childToClose, int childToOpen, float delayDur);
     void OpenPrevious(int childToClose, int childToOpen, float delayDur);
     void OpenLink();

@@ -135,12 +135,7 @@ test('a returning player replays the Selection and Game screens from OPTIONS', a
     assert.equal(await app.isShown('screenWizExit'), false);
 
     await app.tap('Classic');
-    await app.advance(1);
-    if (await app.isShown('2')) {
-      await app.tap('2');
-      await app.advance(4);
-    }
-    if (await app.isShown('NormalPlay')) await app.tap('NormalPlay');
+    await app.normalPlay();
     assert.ok(await advanceUntil(app, 'colorButtonsParent', 20));
     await app.advance(2);
     await app.tap('OpenInfo');

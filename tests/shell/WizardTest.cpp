@@ -57,7 +57,7 @@ void ThroughWelcome(AppHarness& app, const char* language) {
 void ToGame(AppHarness& app) {
     app.PassLogo();
     app.Advance(13.3);
-    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game"));
     app.Advance(1);
 }
@@ -357,7 +357,7 @@ TEST(WizardTest, ReplayOnSelectionEndsByItsExitAndAScreenChangeEndsItToo) {
     app.Advance(0.5);
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
     app.Advance(1.7);
-    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game"));
     app.Advance(1);
     EXPECT_FALSE(app.Prefs()->screenWizard);

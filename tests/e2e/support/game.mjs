@@ -19,18 +19,13 @@ export async function advanceUntil(app, name, seconds) {
   return app.isShown(name);
 }
 
-// From the selection screen (through the mode selection, where the app has
-// one) and the edition's animation to the Game screen.
-export async function reachGame(app, edition) {
+// From the selection screen through the mode selection (`players`, NORMAL
+// PLAY) and the edition's animation to the Game screen.
+export async function reachGame(app, edition, players = 2) {
   if (!(await advanceUntil(app, edition, 40))) return false;
   await app.advance(14);  // the first visit's entrance plays behind a cover
   await app.tap(edition);
-  await app.advance(1);
-  if (await app.isShown('2')) {
-    await app.tap('2');
-    await app.advance(4);
-  }
-  if (await app.isShown('NormalPlay')) await app.tap('NormalPlay');
+  await app.normalPlay(players);
   return advanceUntil(app, 'colorButtonsParent', 60);
 }
 
