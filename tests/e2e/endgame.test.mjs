@@ -1,13 +1,14 @@
-// The end of a game on a phone, in English and in BM: END GAME, the end-game
-// calculator, the players' tokens, each player's asset sheet with cash and two
-// title deeds (one with houses, one mortgaged), FINISH and the ranking; and
-// the cash counter. Screenshots of the calculator, a sheet's both tabs, the
+// The end of a game on a phone, in English and in BM: a quick play for three,
+// END GAME, the end-game calculator, each player's asset sheet with cash and
+// two title deeds (one with houses, one mortgaged), FINISH and the ranking; a
+// normal play, whose players pick their tokens on the calculator; and the cash
+// counter. Screenshots of the calculator, a sheet's both tabs, the
 // building panel, a blocked entry with its marker, the ranking and the counter.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
-import { reachGame, returningPlayer } from './support/game.mjs';
+import { reachGame, reachGameByQuickPlay, returningPlayer } from './support/game.mjs';
 
 const LANGUAGES = [
   { code: 'Eng', english: true, owned: 'OWNED:', mortgaged: 'MORTGAGED:', cash: 'TOTAL:' },
@@ -16,9 +17,9 @@ const LANGUAGES = [
 
 // What each player holds at the end, in the order they chose their tokens.
 const PLAYERS = [
-  { token: 'ClsBlue', name: 'blue', notes: { 1000: 1, 100: 2 }, houses: ['KANGAR', 2], mortgaged: 'BATU PAHAT', rank: '2' },
-  { token: 'ClsRed', name: 'red', notes: { 500: 1 }, houses: ['SIBU', 1], mortgaged: 'BUTTERWORTH', rank: '3' },
-  { token: 'ClsYellow', name: 'yellow', notes: { 1000: 3 }, houses: ['TAIPING', 1], mortgaged: 'SANDAKAN', rank: '1' },
+  { name: 'red', notes: { 1000: 1, 100: 2 }, houses: ['KANGAR', 2], mortgaged: 'BATU PAHAT', rank: '2' },
+  { name: 'blue', notes: { 500: 1 }, houses: ['SIBU', 1], mortgaged: 'BUTTERWORTH', rank: '3' },
+  { name: 'green', notes: { 1000: 3 }, houses: ['TAIPING', 1], mortgaged: 'SANDAKAN', rank: '1' },
 ];
 // Land, house and mortgage values of those Classic title deeds.
 const DEEDS = { KANGAR: [450, 350], 'BATU PAHAT': [450, 350], SIBU: [750, 350], BUTTERWORTH: [750, 350], TAIPING: [750, 350], SANDAKAN: [1050, 350] };
@@ -79,27 +80,23 @@ function assertClean(app) {
 
 describe('end of the game', () => {
   for (const lang of LANGUAGES) {
-    test(`${lang.code}: tokens, three sheets and the ranking`, async () => {
+    test(`${lang.code}: quick play for three, three sheets and the ranking`, async () => {
       const app = await openApp({ storage: returningPlayer(lang.english) });
       try {
-        assert.ok(await reachGame(app, 'Classic'), 'the Game screen opens');
+        assert.ok(await reachGameByQuickPlay(app, 'Classic', 3), 'the Game screen opens');
         await app.advance(1);  // the screen's fade clears
         await tapAndWait(app, 'endGameBtnImg', 0.6);
         await tapAndWait(app, 'EndGameCalc', 0.6);
-        // A normal play chose no tokens: the players pick them here.
-        assert.ok(await app.isShown('TokenChoiceHeader'));
-        await app.screenshot(`endgame-tokens-${lang.code}`);
-        for (const player of PLAYERS) await tapAndWait(app, player.token);
-        if (await app.isShown('DonePressed')) await tapAndWait(app, 'DonePressed');
+        assert.ok(!(await app.isShown('TokenChoiceHeader')), 'quick play chose the tokens');
         for (const player of PLAYERS) assert.ok(await app.isShown(player.name), `${player.name}'s card`);
         await app.screenshot(`endgame-calculator-${lang.code}`);
 
         for (const [i, player] of PLAYERS.entries()) await fillSheet(app, lang, player, i === 0);
 
-        // Blue's title deed is blocked on red's sheet, with blue's marker.
-        await tapAndWait(app, 'red', 0.6);
+        // Red's title deed is blocked on blue's sheet, with red's marker.
+        await tapAndWait(app, 'blue', 0.6);
         await tapAndWait(app, 'propertyPanelBtn');
-        assert.ok(await app.page.locator('[data-name="red"]:visible [data-name="KANGAR"] [data-name="TokenMarkerBlue"]').isVisible());
+        assert.ok(await app.page.locator('[data-name="blue"]:visible [data-name="KANGAR"] [data-name="TokenMarkerRed"]').isVisible());
         await app.screenshot(`endgame-blocked-${lang.code}`);
         await tapAndWait(app, 'FinishedInput', 0.6);
 
@@ -116,6 +113,28 @@ describe('end of the game', () => {
 
         await tapAndWait(app, 'menuBtn');
         assert.ok(await app.isShown('Yes'), 'the menu button asks before leaving');
+        assertClean(app);
+      } finally {
+        await app.close();
+      }
+    });
+
+    test(`${lang.code}: after a normal play the players pick their tokens first`, async () => {
+      const app = await openApp({ storage: returningPlayer(lang.english) });
+      try {
+        assert.ok(await reachGame(app, 'Classic', 3));
+        await app.advance(1);
+        await tapAndWait(app, 'endGameBtnImg', 0.6);
+        await tapAndWait(app, 'EndGameCalc', 0.6);
+        assert.ok(await app.isShown('TokenChoiceHeader'));
+        await app.screenshot(`endgame-tokens-${lang.code}`);
+        for (const token of ['ClsYellow', 'ClsBlack', 'ClsWhite']) {
+          assert.ok(!(await app.isShown('yellow')), 'no card before every player has a token');
+          await tapAndWait(app, token);
+        }
+        assert.ok(!(await app.isShown('TokenChoiceHeader')));
+        for (const card of ['yellow', 'black', 'white']) assert.ok(await app.isShown(card), `${card}'s card`);
+        await app.screenshot(`endgame-picked-${lang.code}`);
         assertClean(app);
       } finally {
         await app.close();
