@@ -73,6 +73,19 @@ async function fillSheet(app, lang, player, shots) {
   await tapAndWait(app, 'FinishedInput', 0.6);
 }
 
+// The picture the shown element draws, once the browser has it (up to 2 s).
+async function loadedPicture(app, name) {
+  for (let tries = 0; tries < 20; tries++) {
+    const state = await app.node(name).evaluate((node) => {
+      const img = node.querySelector(':scope > img');
+      return img && img.complete && img.naturalWidth > 0 ? img.src.replace(/^.*\/|\.svg$/g, '') : '';
+    });
+    if (state) return state;
+    await app.page.waitForTimeout(100);
+  }
+  return '';
+}
+
 function assertClean(app) {
   assert.deepEqual(app.errors.map(String), [], 'page errors');
   assert.deepEqual(app.lines('warning'), [], 'warning lines');
@@ -89,6 +102,7 @@ describe('end of the game', () => {
         await tapAndWait(app, 'EndGameCalc', 0.6);
         assert.ok(!(await app.isShown('TokenChoiceHeader')), 'quick play chose the tokens');
         for (const player of PLAYERS) assert.ok(await app.isShown(player.name), `${player.name}'s card`);
+        assert.equal(await loadedPicture(app, 'header'), `endcalc_${lang.code}`);
         await app.screenshot(`endgame-calculator-${lang.code}`);
 
         for (const [i, player] of PLAYERS.entries()) await fillSheet(app, lang, player, i === 0);
@@ -127,6 +141,7 @@ describe('end of the game', () => {
         await tapAndWait(app, 'endGameBtnImg', 0.6);
         await tapAndWait(app, 'EndGameCalc', 0.6);
         assert.ok(await app.isShown('TokenChoiceHeader'));
+        assert.equal(await loadedPicture(app, 'header'), `endcalc_${lang.code}`);
         await app.screenshot(`endgame-tokens-${lang.code}`);
         for (const token of ['ClsYellow', 'ClsBlack', 'ClsWhite']) {
           assert.ok(!(await app.isShown('yellow')), 'no card before every player has a token');
