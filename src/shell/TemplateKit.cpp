@@ -87,3 +87,12 @@ RectLayout Span(float x0, float y0, float x1, float y1) {
     r.size = kt::Vec2(0, 0);
     return r;
 }
+
+RectLayout TopStrip(float height) {
+    RectLayout r;
+    r.anchorMin = kt::Vec2(0, 0);
+    r.anchorMax = kt::Vec2(1, 0);
+    r.pivot = kt::Vec2(0.5f, 0);
+    r.size = kt::Vec2(0, height);
+    return r;
+}

@@ -60,3 +60,6 @@ kt::Element* AddScreenCover(kt::Element* parent);
 kt::Element* AddMultiOverlay(kt::Element* root);
 // Anchored to fractions of the parent's rectangle, so it fits any parent.
 kt::RectLayout Span(float x0, float y0, float x1, float y1);
+// The full width of the parent from its top edge down, `height` tall: the
+// content of a scroll view.
+kt::RectLayout TopStrip(float height);

@@ -79,12 +79,7 @@ void AddTitleDeedTab(Element* root, SC2* sheet, const std::vector<TitleDeedLands
                            kt::Color32(0, 0, 0, 0))->element;
     view->SetClipChildren(true);
     Element* list = view->AddChild("propertyPanel");
-    RectLayout content;
-    content.anchorMin = kt::Vec2(0, 0);
-    content.anchorMax = kt::Vec2(1, 0);
-    content.pivot = kt::Vec2(0.5f, 0);
-    content.size = kt::Vec2(0, kHintH + deeds.size() * (kEntryH + kEntryGap));
-    list->SetLayout(content);
+    list->SetLayout(TopStrip(kHintH + deeds.size() * (kEntryH + kEntryGap)));
     list->Add<kt::VerticalLayout>()->spacing = kEntryGap;
     Caption(sheet, AddLabel(list, "ListHint", RectLayout::At(0, 0, 0, kHintH - kEntryGap), "", 44, palette::muted, true),
             "Tap each title deed you own", "Tekan setiap hakmilik anda");
