@@ -19,6 +19,7 @@ namespace {
 constexpr kt::Color32 kGreen{0, 255, 0, 255};
 constexpr kt::Color32 kRed{255, 0, 0, 255};
 constexpr kt::Color32 kWhite{255, 255, 255, 255};
+constexpr kt::Color32 kBlocked{214, 210, 200, 255};
 
 kt::Button* ButtonOf(Element* e) { return e ? e->Get<kt::Button>() : nullptr; }
 
@@ -64,14 +65,17 @@ void SC2::Start() {
 
 void SC2::OnEnable() { AdjustTakenTitles(); }
 
+// A blocked entry is switched off and greyed by hand rather than drawn as
+// disabled, which would also fade the colour of the owner's marker on it.
 void SC2::AdjustTakenTitles() {
     endGameCalc = engine().Find<EndGameCalc>();
     if (!endGameCalc || !propertyPanel) return;
     for (int i = 1; i < propertyPanel->ChildCount(); ++i) {
         Element* entry = propertyPanel->Child(i);
         kt::Button* button = ButtonOf(entry);
-        if (!button || button->Interactable()) continue;
-        button->SetInteractable(true);
+        if (!button || button->enabled) continue;
+        button->enabled = true;
+        if (auto* image = entry->Get<kt::Image>()) image->SetColor(kWhite);
         for (int k = entry->ChildCount() - 1; k >= 0; --k)
             if (endGameCalc->IsTokenMarker(entry->Child(k))) engine().Destroy(entry->Child(k));
     }
@@ -80,7 +84,8 @@ void SC2::AdjustTakenTitles() {
         Element* entry = propertyPanel->Child(taken.index);
         kt::Button* button = ButtonOf(entry);
         if (!button) continue;
-        button->SetInteractable(false);
+        button->enabled = false;
+        if (auto* image = entry->Get<kt::Image>()) image->SetColor(kBlocked);
         engine().Instantiate(endGameCalc->TokenMarkerOf(taken.owner), entry);
     }
 }

@@ -187,12 +187,12 @@ TEST(SC2Test, ATitleDeedClaimedElsewhereIsBlockedWithTheClaimersMarker) {
 
         SC2* red = app.OpenSheet("red");
         kt::Element* entry = red->propertyPanel->Child(3);
-        EXPECT_FALSE(entry->Get<kt::Button>()->Interactable());
+        EXPECT_FALSE(entry->Get<kt::Button>()->enabled);
         ASSERT_EQ(entry->ChildCount(), 6);
         EXPECT_EQ(entry->Child(5)->templateName, c.marker);
         app.TapEntry(red, 3);
         EXPECT_FALSE(red->buildingPanel->ActiveSelf()) << "a blocked entry takes no tap";
-        EXPECT_TRUE(red->propertyPanel->Child(4)->Get<kt::Button>()->Interactable());
+        EXPECT_TRUE(red->propertyPanel->Child(4)->Get<kt::Button>()->enabled);
         ASSERT_TRUE(app.Finish(red));
 
         ASSERT_TRUE(app.OpenSheet(c.claimer));
@@ -203,9 +203,9 @@ TEST(SC2Test, ATitleDeedClaimedElsewhereIsBlockedWithTheClaimersMarker) {
 
         ASSERT_TRUE(app.OpenSheet("red"));
         app.Advance(0.1);
-        EXPECT_TRUE(entry->Get<kt::Button>()->Interactable());
+        EXPECT_TRUE(entry->Get<kt::Button>()->enabled);
         EXPECT_EQ(entry->ChildCount(), 5) << "the marker is gone";
-        EXPECT_EQ(red->propertyPanel->Child(7)->Get<kt::Button>()->Interactable(), !c.otherTaken);
+        EXPECT_EQ(red->propertyPanel->Child(7)->Get<kt::Button>()->enabled, !c.otherTaken);
         EXPECT_TRUE(app.Claim(red, 3));
     }
 }

@@ -66,7 +66,7 @@ void AddEntry(Element* list, SC2* sheet, const TitleDeedLands& deed, int slot) {
     tick->SetActive(false);
 
     AddDecor(entry, "Swatch", RectLayout::At(50, kEntryH / 2, 56, kEntryH - 28), "", deed.tdColor, 14);
-    kt::Text* name = AddLabel(entry, "Name", RectLayout::At(370, kEntryH / 2, 580, kEntryH - 16), deed.townName, 46,
+    kt::Text* name = AddLabel(entry, "Name", RectLayout::At(385, kEntryH / 2, 570, kEntryH - 16), deed.townName, 46,
                               palette::ink, true, kt::TextAlign::Left);
     name->SetLineSpacing(1.0f);
     AddLabel(entry, "Price", RectLayout::At(770, kEntryH / 2, 200, 70), "RM" + std::to_string(deed.purchase), 46,
