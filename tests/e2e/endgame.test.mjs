@@ -7,12 +7,11 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from './support/app.mjs';
-import { reachGame, reachGameByQuickPlay, returningPlayer } from './support/game.mjs';
+import { openGame, openSelection, playEdition, playQuickEdition } from './support/walks.mjs';
 
 const LANGUAGES = [
-  { code: 'Eng', english: true, owned: 'OWNED:', mortgaged: 'MORTGAGED:', cash: 'TOTAL:' },
-  { code: 'BM', english: false, owned: 'DIMILIKI:', mortgaged: 'DIGADAI:', cash: 'JUMLAH:' },
+  { code: 'Eng', language: 'eng', owned: 'OWNED:', mortgaged: 'MORTGAGED:', cash: 'TOTAL:' },
+  { code: 'BM', language: 'bm', owned: 'DIMILIKI:', mortgaged: 'DIGADAI:', cash: 'JUMLAH:' },
 ];
 
 // What each player holds at the end, in the order they chose their tokens.
@@ -37,10 +36,13 @@ async function tapAndWait(app, name, seconds = 0.4) {
   await app.advance(seconds);
 }
 
-// A tap on `child` inside the shown element `parent`.
+// A tap on `child` inside the shown element `parent`, aimed at the child's
+// middle and checked like any other tap.
 async function tapIn(app, parent, child) {
-  const box = await app.page.locator(`[data-name="${parent}"]:visible [data-name="${child}"]:visible`).first().boundingBox();
-  await app.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  const outer = await app.node(parent).boundingBox();
+  const inner = await app.page.locator(`[data-name="${parent}"]:visible [data-name="${child}"]:visible`).first().boundingBox();
+  const at = [(inner.x + inner.width / 2 - outer.x) / outer.width, (inner.y + inner.height / 2 - outer.y) / outer.height];
+  await app.tap(parent, { at, inside: true });
   await app.advance(0.3);
 }
 
@@ -86,18 +88,12 @@ async function loadedPicture(app, name) {
   return '';
 }
 
-function assertClean(app) {
-  assert.deepEqual(app.errors.map(String), [], 'page errors');
-  assert.deepEqual(app.lines('warning'), [], 'warning lines');
-}
-
 describe('end of the game', () => {
   for (const lang of LANGUAGES) {
     test(`${lang.code}: quick play for three, three sheets and the ranking`, async () => {
-      const app = await openApp({ storage: returningPlayer(lang.english) });
+      const app = await openSelection(lang.language);
       try {
-        assert.ok(await reachGameByQuickPlay(app, 'Classic', 3), 'the Game screen opens');
-        await app.advance(1);  // the screen's fade clears
+        await playQuickEdition(app, 'Classic', 3);
         await tapAndWait(app, 'endGameBtnImg', 0.6);
         await tapAndWait(app, 'EndGameCalc', 0.6);
         assert.ok(!(await app.isShown('TokenChoiceHeader')), 'quick play chose the tokens');
@@ -127,17 +123,16 @@ describe('end of the game', () => {
 
         await tapAndWait(app, 'menuBtn');
         assert.ok(await app.isShown('Yes'), 'the menu button asks before leaving');
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
     });
 
     test(`${lang.code}: after a normal play the players pick their tokens first`, async () => {
-      const app = await openApp({ storage: returningPlayer(lang.english) });
+      const app = await openSelection(lang.language);
       try {
-        assert.ok(await reachGame(app, 'Classic', 3));
-        await app.advance(1);
+        await playEdition(app, 'Classic', 3);
         await tapAndWait(app, 'endGameBtnImg', 0.6);
         await tapAndWait(app, 'EndGameCalc', 0.6);
         assert.ok(await app.isShown('TokenChoiceHeader'));
@@ -150,17 +145,15 @@ describe('end of the game', () => {
         assert.ok(!(await app.isShown('TokenChoiceHeader')));
         for (const card of ['yellow', 'black', 'white']) assert.ok(await app.isShown(card), `${card}'s card`);
         await app.screenshot(`endgame-picked-${lang.code}`);
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
     });
 
     test(`${lang.code}: the cash counter sums notes`, async () => {
-      const app = await openApp({ storage: returningPlayer(lang.english) });
+      const app = await openGame('Classic', lang.language);
       try {
-        assert.ok(await reachGame(app, 'Classic'));
-        await app.advance(1);
         await tapAndWait(app, 'endGameBtnImg', 0.6);
         await tapAndWait(app, 'OpenCashCounter', 0.6);
         for (const [row, sign] of [['100', 'Plus'], ['100', 'Plus'], ['50', 'Plus'], ['20', 'Plus'], ['20', 'Minus']])
@@ -171,7 +164,7 @@ describe('end of the game', () => {
         assert.ok(!(await app.isShown('endGameParent')));
         assert.ok(app.lines().includes('Total Cash: 250'));
         assert.ok(await app.isShown('colorButtonsParent'), 'back to the wheel');
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }

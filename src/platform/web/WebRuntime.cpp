@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../Button.h"
 #include "../Engine.h"
 #include "CommandBufferSink.h"
 #include "WebAudio.h"
@@ -97,6 +98,14 @@ EMSCRIPTEN_KEEPALIVE void kt_pointer(int kind, float x, float y) {
 
 // key: 0 back, 1 space.
 EMSCRIPTEN_KEEPALIVE void kt_key(int key) { app->engine.KeyDown(key == 0 ? Key::Back : Key::Space); }
+
+// The id of the element that a tap at stage point (x, y) would reach (the
+// button that takes it), or 0: lets a test check a tap before it makes it.
+EMSCRIPTEN_KEEPALIVE uint32_t kt_hit_test(float x, float y) {
+    Element* hit = app->engine.HitTest(Vec2(x, y));
+    while (hit && !hit->Get<Button>()) hit = hit->Parent();
+    return hit ? hit->id : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE void kt_touches(int count) { app->engine.SetTouchCount(count); }
 
