@@ -36,6 +36,12 @@ async function tapAndWait(app, name, seconds = 0.4) {
   await app.advance(seconds);
 }
 
+// A player's card: its button is the colour set's, inside the card.
+async function openCard(app, name) {
+  await app.tap(name, { inside: true });
+  await app.advance(0.6);
+}
+
 // A tap on `child` inside the shown element `parent`, aimed at the child's
 // middle and checked like any other tap.
 async function tapIn(app, parent, child) {
@@ -51,7 +57,7 @@ async function cardText(app, player, field) {
 }
 
 async function fillSheet(app, lang, player, shots) {
-  await tapAndWait(app, player.name, 0.6);
+  await openCard(app, player.name);
   for (const [value, count] of Object.entries(player.notes))
     for (let i = 0; i < count; i++) await tapIn(app, value, 'Plus');
   const { cash } = worth(player);
@@ -104,7 +110,7 @@ describe('end of the game', () => {
         for (const [i, player] of PLAYERS.entries()) await fillSheet(app, lang, player, i === 0);
 
         // Red's title deed is blocked on blue's sheet, with red's marker.
-        await tapAndWait(app, 'blue', 0.6);
+        await openCard(app, 'blue');
         await tapAndWait(app, 'propertyPanelBtn');
         assert.ok(await app.page.locator('[data-name="blue"]:visible [data-name="KANGAR"] [data-name="TokenMarkerRed"]').isVisible());
         await app.screenshot(`endgame-blocked-${lang.code}`);

@@ -84,6 +84,7 @@ export async function playQuickEdition(app, edition, players) {
     await app.tap(`Token${token}`);
     await app.tap('nextPlayerButton');
   }
+  await app.advance(1.2);  // the summary turns in under its cover
   for (const page of ['ToHouse', 'ToImmunity', 'PlayPressed']) await app.tap(page);
   await awaitGame(app, edition, app.now + FADE);
 }
