@@ -11,6 +11,7 @@
 #include "../shell/PrefabManager.h"
 #include "../shell/UIManager.h"
 #include "../shell/Wizard.h"
+#include "../xcards/DCJsonLoad.h"
 #include "AppScreens.h"
 
 using kt::Element;
@@ -39,6 +40,7 @@ void BuildPersistent(Element* root) {
     root->AddChild("JsonLoad")->Add<JsonLoad>();
     root->AddChild("Wizard")->Add<Wizard>();
     root->AddChild("DeveloperManager")->Add<DeveloperManager>();
+    root->AddChild("DCJsonLoad")->Add<DCJsonLoad>();
     ui->multiFader = BuildFader(root);
 }
 

@@ -7,6 +7,8 @@
 #include "../calculators/templates/EndGameLayer.h"
 #include "../economy/templates/SituationScene.h"
 #include "../economy/templates/TitleDeedPanel.h"
+#include "../help/FAQ.h"
+#include "../help/Rules.h"
 #include "../platform/Engine.h"
 #include "../prefs/DeveloperPanels.h"
 #include "../shell/InfoPanel.h"
@@ -66,6 +68,9 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("CityName", BuildCityName);
     engine.RegisterTemplate("CheckButton", BuildCheckButton);
     RegisterEndGameTemplates(engine);
+    engine.RegisterTemplate("FAQ", BuildFAQ);
+    engine.RegisterTemplate("Rules", BuildRules);
+    engine.RegisterTemplate(Rules::kPopUpTemplate, BuildRulesPopUp);
 
     engine.RegisterTemplate("ModeSelect", BuildModeSelect);
     for (int i = 0; i < 6; ++i) engine.RegisterTemplate("Token" + std::to_string(i), BuildToken);

@@ -4,6 +4,8 @@
 #include "../platform/Element.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
+#include "../platform/ScrollBar.h"
+#include "../platform/ScrollView.h"
 #include "../platform/Text.h"
 
 using kt::Element;
@@ -95,4 +97,25 @@ RectLayout TopStrip(float height) {
     r.pivot = kt::Vec2(0.5f, 0);
     r.size = kt::Vec2(0, height);
     return r;
+}
+
+ScrollArea AddScrollArea(Element* parent, const RectLayout& area, const std::string& contentName) {
+    // A clear picture makes the whole viewport take the drags that scroll it.
+    Element* viewport = AddBox(parent, "Viewport", area, kt::Color32(0, 0, 0, 0))->element;
+    viewport->SetClipChildren(true);
+    Element* content = viewport->AddChild(contentName);
+    content->SetLayout(TopStrip(0));
+    auto* view = viewport->Add<kt::ScrollView>();
+    view->content = content;
+    view->fitBar = true;
+    RectLayout rail = area;
+    rail.anchorMin.x = rail.anchorMax.x = 1;
+    rail.size = kt::Vec2(14, area.size.y - 40);
+    rail.position.x = -21;
+    kt::Image* track = AddBox(parent, "Scroll", rail, kt::Color32(27, 42, 74, 40), 7);
+    track->raycastTarget = false;
+    auto* bar = track->element->Add<kt::ScrollBar>();
+    bar->handle = AddBox(track->element, "Handle", RectLayout::Fill(), palette::navy, 7)->element;
+    view->scrollBar = bar;
+    return {viewport, content, view};
 }

@@ -16,6 +16,7 @@ namespace kt {
 class Button;
 class Element;
 class Image;
+class ScrollView;
 class Text;
 }  // namespace kt
 
@@ -63,3 +64,13 @@ kt::RectLayout Span(float x0, float y0, float x1, float y1);
 // The full width of the parent from its top edge down, `height` tall: the
 // content of a scroll view.
 kt::RectLayout TopStrip(float height);
+// A clipped viewport at `area` (stretched across its parent) that scrolls its
+// content, a child named `contentName` anchored to the top and as tall as its
+// owner sets it, by dragging; a thin scroll bar along the parent's right edge
+// shows the part in view and hides while everything fits.
+struct ScrollArea {
+    kt::Element* viewport;
+    kt::Element* content;
+    kt::ScrollView* view;
+};
+ScrollArea AddScrollArea(kt::Element* parent, const kt::RectLayout& area, const std::string& contentName);

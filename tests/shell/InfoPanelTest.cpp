@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "help/FAQ.h"
+#include "help/Rules.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -122,23 +124,33 @@ TEST(InfoPanelTest, WithTheShippedSettingsThePanelOffersNoLinks) {
 
 TEST(InfoPanelTest, HelpButtonsPlayTheCueAndRulesAndAnswersOpenACopyPerPress) {
     PanelLaunch app;
-    auto* prefabs = app.engine.FindObject<PrefabManager>();
-    // Stand-ins for the rules and the answers.
-    for (const std::string& name : {prefabs->rulesPrefab, prefabs->FAQ})
-        app.engine.RegisterTemplate(name, [](kt::Element* root) { root->SetLayout(kt::RectLayout::Fill()); });
     SceneLoader* scene = app.engine.FindObject<SceneLoader>();
 
     ASSERT_TRUE(app.Tap("OpenRules"));
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
     kt::Element* first = app.Ui()->rules.get();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Parent(), scene->multiOverlay.get());
+    EXPECT_TRUE(first->Get<Rules>());
     app.Panel()->OpenRules();
-    EXPECT_TRUE(app.Ui()->rules);
-    EXPECT_NE(app.Ui()->rules.get(), first);
+    kt::Element* second = app.Ui()->rules.get();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    // The rules lie over OPTIONS until they close, the latest copy first.
+    EXPECT_FALSE(app.Tap("OpenFAQ"));
+    ASSERT_TRUE(app.Tap(second->FindChild("Exit")));
+    app.Advance(0.1);
+    ASSERT_TRUE(app.Tap(first->FindChild("Exit")));
+    app.Advance(0.1);
+    EXPECT_FALSE(app.Ui()->rules);
 
     ASSERT_TRUE(app.Tap("OpenFAQ"));
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
     ASSERT_TRUE(app.Ui()->FAQ);
     EXPECT_EQ(app.Ui()->FAQ->Parent(), scene->multiOverlay.get());
+    EXPECT_TRUE(app.Ui()->FAQ->Get<FAQ>());
+    ASSERT_TRUE(app.Tap("CloseFAQ"));
+    app.Advance(0.1);
 
     const size_t sounds = app.Texts("SOUND").size();
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));

@@ -74,17 +74,15 @@ void AddEntry(Element* list, SC2* sheet, const TitleDeedLands& deed, int slot) {
 }
 
 void AddTitleDeedTab(Element* root, SC2* sheet, const std::vector<TitleDeedLands>& deeds) {
-    // A clear picture makes the whole viewport take the drags that scroll it.
-    Element* view = AddBox(root, "PropertyView", RectLayout::At(621, kBodyTop + kBodyH / 2 + 10, 1180, kBodyH - 20),
-                           kt::Color32(0, 0, 0, 0))->element;
-    view->SetClipChildren(true);
-    Element* list = view->AddChild("propertyPanel");
+    RectLayout area = Span(0, 0, 1, 0);
+    area.position = kt::Vec2(0, kBodyTop + kBodyH / 2 + 10);
+    area.size = kt::Vec2(-62, kBodyH - 20);
+    Element* list = AddScrollArea(root, area, "propertyPanel").content;
     list->SetLayout(TopStrip(kHintH + deeds.size() * (kEntryH + kEntryGap)));
     list->Add<kt::VerticalLayout>()->spacing = kEntryGap;
     Caption(sheet, AddLabel(list, "ListHint", RectLayout::At(0, 0, 0, kHintH - kEntryGap), "", 44, palette::muted, true),
             "Tap each title deed you own", "Tekan setiap hakmilik anda");
     for (size_t i = 0; i < deeds.size(); ++i) AddEntry(list, sheet, deeds[i], static_cast<int>(i));
-    view->Add<kt::ScrollView>()->content = list;
     sheet->propertyPanel = list;
     list->SetActive(false);
     // Under the title-deed tab's header; the cash tab covers it while it shows.

@@ -8,6 +8,7 @@
 
 #include "../Button.h"
 #include "../Engine.h"
+#include "../StoreFolder.h"
 #include "CommandBufferSink.h"
 #include "WebAudio.h"
 #include "WebDevice.h"
@@ -41,6 +42,7 @@ void StartWebApp(double seed, const std::function<void(Engine&)>& start) {
     Services services;
     auto log = std::make_unique<WebLog>();
     services.store = std::make_unique<WebStore>(*log);
+    services.files = std::make_unique<StoreFolder>(*services.store);
     services.audio = std::make_unique<WebAudio>();
     auto http = std::make_unique<WebHttp>();
     WebHttp* httpService = http.get();
