@@ -139,9 +139,16 @@ void GameKeeper::Restore(const GameRecord& record) {
     if (scene && stopped && !record.calculation) scene->RestartActionCard();
 }
 
+// A game that cannot be written keeps the record of its last good state.
 void GameKeeper::KeepGame() {
     if (!inGame) return;
-    engine().Store().SetString(kStoreKey, Capture().Write());
+    const std::string text = Capture().Write();
+    if (text.empty()) {
+        if (!unwritable) engine().Warn("Something wrong with the game in progress: it cannot be written");
+        unwritable = true;
+        return;
+    }
+    engine().Store().SetString(kStoreKey, text);
     ++writes;
 }
 

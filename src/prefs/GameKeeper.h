@@ -75,6 +75,7 @@ public:
 
 private:
     void Restore(const GameRecord& record);
+    bool unwritable = false;
     void CloseContinuePanel();
 };
 

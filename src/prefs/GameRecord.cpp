@@ -28,18 +28,16 @@ const char* const kClockNames[] = {"stopped", "first", "gap"};
 // clock and keeps the record short.
 double Millis(double seconds) { return std::round(seconds * 1000) / 1000; }
 
+// Whole numbers are written without a fraction, to keep the record short.
 JsonValue Number(double v) {
     JsonValue j;
     j.type = JsonValue::Type::Number;
     j.number = v;
+    j.integral = std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15;
     return j;
 }
 
-JsonValue Int(int v) {
-    JsonValue j = Number(v);
-    j.integral = true;
-    return j;
-}
+JsonValue Int(int v) { return Number(v); }
 
 JsonValue Time(double seconds) { return seconds < 0 ? Int(-1) : Number(Millis(seconds)); }
 
@@ -67,7 +65,7 @@ JsonValue Array(std::vector<JsonValue> items) {
 JsonValue Object(std::vector<std::pair<std::string, JsonValue>> members) {
     JsonValue j;
     j.type = JsonValue::Type::Object;
-    j.members = std::move(members);
+    for (auto& m : members) j.members.push_back({std::move(m.first), std::move(m.second)});
     return j;
 }
 
@@ -319,7 +317,7 @@ std::string GameRecord::Write() const {
         if (h.kind == HistoryEvent::Kind::Start) item.push_back(Int(h.previous));
         events.push_back(Array(std::move(item)));
     }
-    return Object({
+    const JsonValue record = Object({
                {"version", Int(kVersion)},
                {"savedAt", Number(std::round(savedAt))},
                {"played", Number(Millis(played))},
@@ -330,8 +328,9 @@ std::string GameRecord::Write() const {
                {"xcards", std::move(cards)},
                {"calculator", std::move(calculator)},
                {"history", Array(std::move(events))},
-           })
-        .Write();
+           });
+    std::string text, error;
+    return record.Write(text, error) ? text : std::string();
 }
 
 bool GameRecord::Read(const std::string& text, GameRecord& out, std::string& why) {

@@ -64,6 +64,8 @@ struct GameRecord {
     std::vector<std::array<int, 3>> calcTrack;
     std::vector<HistoryEvent> history;  // oldest first
 
+    // One line of JSON; empty when a value cannot be written (a time that is
+    // not a finite number).
     std::string Write() const;
     // Fills `out` from stored text. False, with the reason, when the text is
     // not a record of this version or any field is out of its range; `out`

@@ -160,7 +160,8 @@ void UIManager::BackOnGame() {
 
 void UIManager::SetupExitPanel() {
     SceneLoader* scene = sceneLoader.get();
-    if (!scene) return;
+    // One exit panel at a time, counting one that is still fading out.
+    if (!scene || exitPanel) return;
     Element* panel = engine().Instantiate(prefabManager->exitPanelPrefab, scene->multiOverlay.get());
     if (!panel) return;
     scene->OpenCover();
@@ -208,10 +209,12 @@ void UIManager::CloseInfoPanel() {
     if (sceneLoader) sceneLoader->CloseCover();
     if (sceneLoader && sceneLoader->screens == Screens::Game) {
         engine().Log(prefsManager->screenWizard ? "True" : "False");
-        if (!actionCard && !prefsManager->screenWizard) {
+        // A replay started from the panel keeps the clock stopped until it ends.
+        ActionCard* card = engine().Find<ActionCard>();
+        if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
             sceneLoader->restarted = true;
-            if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
+            card->StartCountdown();
         }
     }
     DestroyInfoPanel();
@@ -239,11 +242,13 @@ void UIManager::AdjustUI() {
 }
 
 // The screen cover that came with the mode selection goes with it, unless the
-// information panel still lies over the screen.
+// information panel still lies over the screen (one fading out has let go of
+// the cover already, and would leave the screen covered for good).
 void UIManager::CloseModeSelect() {
     if (!modeSelect) return;
     engine().Destroy(modeSelect.get(), 0.6f);
-    if (!infoPanel && sceneLoader) sceneLoader->CloseCover();
+    const bool infoPanelOpen = infoPanel && infoPanel != closingInfoPanel;
+    if (!infoPanelOpen && sceneLoader) sceneLoader->CloseCover();
 }
 
 void UIManager::DestroyInfoPanel() {

@@ -112,7 +112,15 @@ void ActionCard::DetermineGap() {
     }
 }
 
+void ActionCard::StopClock() {
+    if (IsInvoking("StartCountdown") || IsInvoking("ActivateActionCard")) clockStopped = true;
+    CancelInvoke();
+}
+
 void ActionCard::StartCountdown() {
+    clockStopped = false;
+    CancelInvoke("StartCountdown");
+    CancelInvoke("ActivateActionCard");
     float gap;
     if (sceneLoader->restarted) {
         gap = engine().Random().Range(kRestartGapMin, kRestartGapMax);
@@ -126,6 +134,8 @@ void ActionCard::StartCountdown() {
 }
 
 void ActionCard::ActivateActionCard() {
+    // The card on show (or closing) has started, or will start, the next gap.
+    if (actionCard) return;
     engine().Log("AC activated");
     if (sceneLoader->situationAnimActive) {
         Invoke("ActivateActionCard", kRetryWhileNews, [this] { ActivateActionCard(); });
@@ -149,7 +159,11 @@ bool ActionCard::MakeCardView() {
     actionCard = card;
     uiManager->actionCard = card;
     FindCardParts(card);
-    mainButton->AddListener([this] { MaximizeActionCard(); });
+    // The handlers act only while their own card is the one on show.
+    kt::Ref<Element> shown = card;
+    mainButton->AddListener([this, shown] {
+        if (shown && shown == actionCard) MaximizeActionCard();
+    });
     return true;
 }
 
@@ -271,14 +285,19 @@ void ActionCard::CloseReminder() {
 }
 
 void ActionCard::MaximizeActionCard() {
+    if (!actionCardActive || !mainButton) return;
     cardMaximized = true;
     FireTrigger("Maximize");
     mainButton->RemoveAllListeners();
-    mainButton->AddListener([this] { CloseActionCard(); });
+    kt::Ref<Element> shown = actionCard;
+    mainButton->AddListener([this, shown] {
+        if (shown && shown == actionCard) CloseActionCard();
+    });
     KeepGameIn(engine());
 }
 
 void ActionCard::CloseActionCard() {
+    if (!actionCardActive || !mainButton) return;
     mainButton->SetInteractable(false);
     actionCardActive = false;
     cardMaximized = false;

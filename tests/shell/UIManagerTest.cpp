@@ -132,6 +132,34 @@ TEST(UIManagerTest, OnGameYesGoesBackToSelectionAndNoFadesThePanelOut) {
     EXPECT_TRUE(app.Texts("QUIT").empty());
 }
 
+TEST(UIManagerTest, NoSecondExitPanelOverOneThatIsFadingOut) {
+    for (bool game : {false, true}) {
+        SCOPED_TRACE(game ? "Game" : "Selection");
+        AppHarness app({.stored = {kTutorialDone}});
+        if (game)
+            ToGame(app);
+        else
+            ToSelection(app);
+        auto panels = [&app] {
+            kt::Element* overlay = app.Scene()->multiOverlay.get();
+            int n = 0;
+            for (int i = 0; i < overlay->ChildCount(); ++i) n += overlay->Child(i)->name == "ExitPanel";
+            return n;
+        };
+        app.Back();
+        app.Advance(1);
+        ASSERT_TRUE(app.Tap("No"));
+        app.Back();
+        EXPECT_EQ(panels(), 1);
+        app.Ui()->SetupExitPanel();
+        EXPECT_EQ(panels(), 1);
+        app.Advance(0.6);
+        EXPECT_EQ(panels(), 0);
+        app.Back();
+        EXPECT_EQ(panels(), 1) << "once it has gone, back asks again";
+    }
+}
+
 TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
     AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
@@ -204,6 +232,26 @@ TEST(UIManagerTest, BackOnSelectionClosesTheModeSelectionOnlyWhenTheCoverAllows)
     ui->modeSelect = AddDummyPopUp(app, "ModeSelect");
     ui->CloseModeSelect();
     EXPECT_FALSE(app.Find("screenCover")) << "the screen is usable again once the mode selection goes";
+}
+
+TEST(UIManagerTest, BackOnAModeSelectionOpenedUnderAFadingInformationPanelLeavesTheScreenUsable) {
+    AppHarness app({.stored = {kTutorialDone}});
+    ToSelection(app);
+    // OPTIONS over the mode selection; back closes the selection, then OPTIONS closes.
+    ASSERT_TRUE(app.Tap("Seaside"));
+    ASSERT_TRUE(app.RunUntil([&app] { return app.Find("OpenInfo") && app.Tap("OpenInfo"); }, 5));
+    app.Back();
+    ASSERT_TRUE(app.Tap("exitButton"));
+    // While OPTIONS fades out, another edition opens the mode selection again, and back closes it.
+    app.Advance(1);
+    ASSERT_TRUE(app.Ui()->infoPanel);
+    ASSERT_TRUE(app.Tap("Isle"));
+    app.Back();
+    app.Advance(2);
+    EXPECT_FALSE(app.Ui()->modeSelect);
+    EXPECT_FALSE(app.Ui()->infoPanel);
+    EXPECT_FALSE(app.Find("screenCover"));
+    EXPECT_TRUE(app.Tap("Classic")) << "the editions take taps again";
 }
 
 TEST(UIManagerTest, BackDoesNothingOnSelectionDuringTheTutorialButAsksOnGame) {
