@@ -9,6 +9,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/SceneLoader.h"
@@ -78,6 +79,7 @@ void EndGameCalc::Activate() {
     // The calculator stays till the screen goes: the bands around the stage take its colour.
     engine().SetBackdrop("", palette::night);
     element->SetActive(true);
+    KeepGameIn(engine());
 }
 
 void EndGameCalc::SpawnPlayerPrefabs() {

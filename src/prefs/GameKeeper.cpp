@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../calculators/EndGameCalc.h"
 #include "../economy/EconManager.h"
 #include "../economy/JsonLoad.h"
 #include "../platform/Animator.h"
@@ -133,6 +134,11 @@ void GameKeeper::Restore(const GameRecord& record) {
         if (!scene->calcTrack.empty() && scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
     }
     if (ActionCard* card = engine().Find<ActionCard>()) card->Resume(record.xcards);
+    if (record.endGame) {
+        // The calculator stops the economy and the X cards for good, and shows the players' cards.
+        if (EndGameCalc* calc = engine().Find<EndGameCalc>()) calc->Activate();
+        return;
+    }
     // Nothing reopens what stopped the clock (an OPTIONS panel, the
     // calculator selector): it starts again as when such an overlay closes.
     const bool stopped = record.xcards.clock == GameRecord::XCards::Clock::Stopped && record.xcards.shown < 0;
@@ -178,6 +184,7 @@ GameRecord GameKeeper::Capture() const {
         r.calculationTotal = scene->calculationTotal;
         r.calcTrack = scene->calcTrack;
     }
+    if (EndGameCalc* calc = engine().Find<EndGameCalc>()) r.endGame = calc->element->ActiveSelf();
     r.history = history;
     return r;
 }

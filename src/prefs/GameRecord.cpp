@@ -327,6 +327,7 @@ std::string GameRecord::Write() const {
                {"economy", std::move(econ)},
                {"xcards", std::move(cards)},
                {"calculator", std::move(calculator)},
+               {"endGame", Bool(endGame)},
                {"history", Array(std::move(events))},
            });
     std::string text, error;
@@ -358,6 +359,7 @@ bool GameRecord::Read(const std::string& text, GameRecord& out, std::string& why
     if (f.Ok()) ReadEconomy(f.Get("economy", JsonValue::Type::Object), r.economy, why);
     if (f.Ok()) ReadXCards(f.Get("xcards", JsonValue::Type::Object), r.xcards, why);
     if (f.Ok()) ReadCalculator(f.Get("calculator", JsonValue::Type::Object), r, why);
+    f.Bool("endGame", r.endGame);
     if (f.Ok()) ReadHistory(f, r.played, r.history);
     if (!f.Ok()) return false;
     out = std::move(r);

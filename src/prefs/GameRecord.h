@@ -62,6 +62,7 @@ struct GameRecord {
     bool calculation = false;
     int calculationTotal = 0;
     std::vector<std::array<int, 3>> calcTrack;
+    bool endGame = false;  // the end-game calculator is open (its sheets are not kept)
     std::vector<HistoryEvent> history;  // oldest first
 
     // One line of JSON; empty when a value cannot be written (a time that is

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/EndGameCalc.h"
 #include "calculators/MortgageCalculator.h"
 #include "economy/EconManager.h"
 #include "platform/Button.h"
@@ -244,6 +245,29 @@ TEST(GameKeeper, AClockStoppedByAPanelStartsAgainShortlyWhenContinued) {
     EXPECT_GE(left, 90);
     EXPECT_LE(left, 180);
     EXPECT_FALSE(next->Ui()->infoPanel);
+}
+
+TEST(GameKeeper, AGameClosedAtItsEndComesBackToTheEndGameCalculator) {
+    std::string store;
+    {
+        AppHarness game(AppHarness::OnGame());
+        game.Advance(400);
+        game.Ui()->tokenColors = {"ClsGreen", "ClsRed", "ClsBlue"};
+        game.engine.Find<EndGameCalc>()->Activate();
+        game.Advance(5);
+        store = CloseApp(game);
+    }
+    auto next = Relaunch(store);
+    ASSERT_TRUE(ContinueGame(*next));
+    EndGameCalc* calc = next->engine.Find<EndGameCalc>();
+    EXPECT_TRUE(calc->element->ActiveInHierarchy());
+    ASSERT_EQ(calc->parentHolder->ChildCount(), 3);
+    EXPECT_EQ(calc->parentHolder->Child(1)->name, "red");
+    EXPECT_FALSE(next->Econ()->IsInvoking()) << "the economy stays stopped";
+    EXPECT_FALSE(next->Card()->IsInvoking()) << "and the X cards";
+    next->Advance(1000);
+    EXPECT_FALSE(next->Card()->actionCardActive);
+    EXPECT_TRUE(next->Scene()->endGame);
 }
 
 TEST(GameKeeper, TheOfferShowsTheEditionPlayersAndStartInTheLanguageInForce) {

@@ -22,6 +22,7 @@ GameRecord Full() {
     r.calculation = true;
     r.calcTrack = {{3, 0, 120}, {3, 2, 300}, {5, 5, 780}};
     r.calculationTotal = 1200;
+    r.endGame = true;
     r.history = {{73, HistoryEvent::Kind::Condition, 2, 0},
                  {133, HistoryEvent::Kind::Start, 1300, 1400},
                  {481.917, HistoryEvent::Kind::XCard, 2, 0},
@@ -56,6 +57,7 @@ TEST(GameRecord, ReadsBackEveryFieldItWrote) {
     EXPECT_EQ(back.xcards.clock, GameRecord::XCards::Clock::Gap);
     EXPECT_EQ(back.xcards.recent, r.xcards.recent);
     EXPECT_EQ(back.calcTrack, r.calcTrack);
+    EXPECT_TRUE(back.endGame);
     ASSERT_EQ(back.history.size(), 4u);
     EXPECT_EQ(back.history[1].kind, HistoryEvent::Kind::Start);
     EXPECT_EQ(back.history[1].previous, 1400);
@@ -119,6 +121,7 @@ TEST(GameRecord, RefusesARecordWithAnyFieldOutOfItsRange) {
         {"[3,2,300]", "[3,0,300]", "calculator entries repeat a land"},
         {"\"total\":1200", "\"total\":1210", "calculator total is not the sum of the entries"},
         {"\"on\":true", "\"on\":false", "calculator entries outlive the calculation"},
+        {"\"endGame\":true", "\"endGame\":1", "record endGame is missing"},
         {"[73,\"condition\",2]", "[73,\"condition\",9]", "record history holds a bad event"},
         {"[133,\"start\",1300,1400]", "[133,\"start\",1300]", "record history holds a bad event"},
         {"[73,", "[3000,", "record history holds a bad event"},  // after the game time played

@@ -40,7 +40,7 @@ const char* const kKeptGameStore =
     R"("economy":{"start":1700,"condition":4,"previousCondition":1,"countDown":7,"startGap":136,"conditionGap":154,)"
     R"("conditionLeft":107.7,"startLeft":13.7,"countdownLeft":-1,"tickLeft":0.25,"lockLeft":6.5},)"
     R"("xcards":{"gap":181.909,"clock":"stopped","left":-1,"recent":[2,17,0],"shown":0,"opened":true},)"
-    R"("calculator":{"on":true,"total":1200,"entries":[[3,0,120],[3,2,300],[5,5,780]]},)"
+    R"("calculator":{"on":true,"total":1200,"entries":[[3,0,120],[3,2,300],[5,5,780]]},"endGame":false,)"
     R"("history":[[73,"condition",2],[133,"start",1300,1400],[481.917,"xcard",2],[900,"calculation",1230]]})"
     "\n";
 const char* const kDamagedGameStore = "Wizard\ts\tFalse\nGameInProgress\ts\t{\"version\":1,\"savedAt\":\n";
