@@ -115,11 +115,7 @@ void EconManager::Resume(const GameRecord::Economy& saved) {
     if (saved.tickLeft >= 0) {
         countDown = saved.countDown;
         if (salaryCountdownText) salaryCountdownText->Set(std::to_string(countDown));
-        if (startValueAnim) {
-            startValueAnim->SetEnabled(false);
-            startValueAnim->ResetToFirstPose();
-        }
-        if (salaryCountdownRound) salaryCountdownRound->SetActive(true);
+        ShowBadge();
         InvokeRepeating("Countdown", static_cast<float>(saved.tickLeft), 1, [this] { Countdown(); });
     }
     if (saved.conditionLeft >= 0) {
@@ -182,11 +178,7 @@ void EconManager::ShowCountdownText() {
         return;
     }
     sceneLoader->StartSoundCountdown(10);
-    if (startValueAnim) {
-        startValueAnim->SetEnabled(false);
-        startValueAnim->ResetToFirstPose();
-    }
-    if (salaryCountdownRound) salaryCountdownRound->SetActive(true);
+    ShowBadge();
     PlayCue(&AudioManager::countdownSalary);
     InvokeRepeating("Countdown", 1, 1, [this] { Countdown(); });
 }
@@ -214,6 +206,15 @@ void EconManager::ScheduleClocks() {
     Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
     Invoke("SwitchCondition", condChangeGap, [this] { SwitchCondition(); });
     Invoke("SwitchSalary", salaryChangeGap, [this] { SwitchSalary(); });
+}
+
+// The countdown's badge over a still START value.
+void EconManager::ShowBadge() {
+    if (startValueAnim) {
+        startValueAnim->SetEnabled(false);
+        startValueAnim->ResetToFirstPose();
+    }
+    if (salaryCountdownRound) salaryCountdownRound->SetActive(true);
 }
 
 void EconManager::EndCountdown() {

@@ -95,6 +95,7 @@ public:
 private:
     bool SoundLocked() const;
     void ScheduleClocks();
+    void ShowBadge();
     void EndCountdown();
     void WriteSalary(const std::string& text);
     void PlayCue(kt::SoundSource* AudioManager::*cue);

@@ -2,18 +2,16 @@
 
 #include <string>
 
-#include "../platform/Animator.h"
 #include "../platform/Element.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../shell/TemplateKit.h"
+#include "../shell/screens/ExitPanel.h"
 #include "../shell/UIManager.h"
 #include "GameKeeper.h"
 #include "PrefsManager.h"
 
-using kt::Ease;
 using kt::Element;
-using kt::Prop;
 using kt::RectLayout;
 
 namespace {
@@ -78,12 +76,5 @@ void BuildContinuePanel(Element* root) {
     AddLabel(body, "NoStartsAfresh", RectLayout::At(kWidth / 2, buttons + 120, 920, 60),
              english ? "NO starts a new game" : "TIDAK untuk permainan baru", 40, palette::muted);
 
-    auto* anim = root->Add<kt::Animator>();
-    anim->AddClip("Open", 0.3f)
-        .AddTrack("", Prop::Opacity, {{0, 0}, {0.2f, 1}})
-        .AddTrack("Body", Prop::Scale, {{0, 0.85f, Ease::OutBack}, {0.3f, 1}});
-    anim->AddClip("FadeOut", 0.45f)
-        .AddTrack("", Prop::Opacity, {{0, 1, Ease::InQuad}, {0.45f, 0}})
-        .AddTrack("Body", Prop::Scale, {{0, 1}, {0.45f, 0.9f}});
-    anim->defaultClip = "Open";
+    AddQuestionMotion(root);
 }
