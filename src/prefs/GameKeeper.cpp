@@ -119,9 +119,17 @@ void GameKeeper::GameClosed() {
     engine().Store().Delete(kStoreKey);
 }
 
+void GameKeeper::Restore(const GameRecord& record) {
+    // A game put back makes no sound of its own.
+    const bool muted = engine().Audio().muted;
+    engine().Audio().muted = true;
+    RestoreParts(record);
+    engine().Audio().muted = muted;
+}
+
 // Calculation mode first: switching it on stops the X-card clock, which the
 // cards' own state then sets as it was.
-void GameKeeper::Restore(const GameRecord& record) {
+void GameKeeper::RestoreParts(const GameRecord& record) {
     history = record.history;
     playedBefore = record.played;
     SceneLoader* scene = engine().Find<SceneLoader>();
@@ -134,9 +142,12 @@ void GameKeeper::Restore(const GameRecord& record) {
         if (!scene->calcTrack.empty() && scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
     }
     if (ActionCard* card = engine().Find<ActionCard>()) card->Resume(record.xcards);
-    if (record.endGame) {
-        // The calculator stops the economy and the X cards for good, and shows the players' cards.
-        if (EndGameCalc* calc = engine().Find<EndGameCalc>()) calc->Activate();
+    if (record.endGame.on) {
+        // The calculator stops the economy and the X cards for good; its sheets follow.
+        if (EndGameCalc* calc = engine().Find<EndGameCalc>()) {
+            restoring = true;
+            calc->Resume(record.endGame);
+        }
         return;
     }
     // Nothing reopens what stopped the clock (an OPTIONS panel, the
@@ -146,8 +157,13 @@ void GameKeeper::Restore(const GameRecord& record) {
 }
 
 // A game that cannot be written keeps the record of its last good state.
+void GameKeeper::Restored() {
+    restoring = false;
+    KeepGame();
+}
+
 void GameKeeper::KeepGame() {
-    if (!inGame) return;
+    if (!inGame || restoring) return;
     const std::string text = Capture().Write();
     if (text.empty()) {
         if (!unwritable) engine().Warn("Something wrong with the game in progress: it cannot be written");
@@ -184,7 +200,7 @@ GameRecord GameKeeper::Capture() const {
         r.calculationTotal = scene->calculationTotal;
         r.calcTrack = scene->calcTrack;
     }
-    if (EndGameCalc* calc = engine().Find<EndGameCalc>()) r.endGame = calc->element->ActiveSelf();
+    if (EndGameCalc* calc = engine().Find<EndGameCalc>()) r.endGame = calc->Capture();
     r.history = history;
     return r;
 }

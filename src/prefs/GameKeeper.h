@@ -68,6 +68,9 @@ public:
     // The Game screen's start, once all its parts have started, and its end.
     void GameOpened();
     void GameClosed();
+    // The parts of a continued game that come back a frame later (the
+    // end-game sheets) are back: from now on the game is kept again.
+    void Restored();
     void KeepGame();
     void Note(HistoryEvent::Kind kind, int value, int previous = 0);
     double GameTime() const;
@@ -75,7 +78,9 @@ public:
 
 private:
     void Restore(const GameRecord& record);
+    void RestoreParts(const GameRecord& record);
     bool unwritable = false;
+    bool restoring = false;  // nothing is written until the continued game is whole
     void CloseContinuePanel();
 };
 

@@ -23,6 +23,11 @@ constexpr size_t kMaxTokens = 6;
 
 const char* const kKindNames[] = {"condition", "start", "xcard", "calculation"};
 const char* const kClockNames[] = {"stopped", "first", "gap"};
+const char* const kHoldingNames[] = {"owned", "houses", "hotel", "mortgage"};
+const char* const kPlayerNames[] = {"black", "blue", "green", "red", "white", "yellow", "orange"};
+constexpr size_t kMaxNoteRows = 16;
+constexpr int kMaxNotes = 10000;
+constexpr int kMaxValue = 100000000;
 
 // Times are kept to the millisecond, which reads back close enough for a
 // clock and keeps the record short.
@@ -237,6 +242,77 @@ bool ReadCalculator(const JsonValue* v, GameRecord& r, std::string& why) {
     return true;
 }
 
+// The index of `s` in a list of names, or -1.
+template <size_t N>
+int NameIndex(const char* const (&names)[N], const std::string& s) {
+    for (size_t i = 0; i < N; ++i)
+        if (s == names[i]) return static_cast<int>(i);
+    return -1;
+}
+
+bool IsString(const JsonValue& v) { return v.type == JsonValue::Type::String; }
+
+bool ReadEndGame(const JsonValue* v, GameRecord::EndGame& e, std::string& why) {
+    using EndGame = GameRecord::EndGame;
+    Fields f(v, "endGame", why);
+    f.Bool("on", e.on);
+    auto known = [](const std::vector<std::string>& names, const std::string& n) {
+        return std::find(names.begin(), names.end(), n) != names.end();
+    };
+    std::vector<std::string> cards, sheets;
+    if (const JsonValue* list = f.Array("cards", kMaxTokens)) {
+        for (const JsonValue& item : list->array) {
+            EndGame::Card c;
+            if (item.type != JsonValue::Type::Array || item.array.size() != 4 || !IsString(item.array[0]) ||
+                NameIndex(kPlayerNames, item.array[0].string) < 0 || !WholeIn(item.array[1], 0, kMaxValue, c.cash) ||
+                !WholeIn(item.array[2], 0, kMaxValue, c.property) || !WholeIn(item.array[3], 0, kMaxValue, c.mortgage))
+                return f.Fail("cards hold a bad card");
+            c.player = item.array[0].string;
+            if (known(cards, c.player)) return f.Fail("cards repeat a player");
+            cards.push_back(c.player);
+            e.cards.push_back(c);
+        }
+    }
+    if (const JsonValue* list = f.Array("sheets", kMaxTokens)) {
+        for (const JsonValue& item : list->array) {
+            EndGame::Sheet sh;
+            if (item.type != JsonValue::Type::Array || item.array.size() != 3 || !IsString(item.array[0]) ||
+                item.array[1].type != JsonValue::Type::Bool || item.array[2].type != JsonValue::Type::Array ||
+                item.array[2].array.size() > kMaxNoteRows)
+                return f.Fail("sheets hold a bad sheet");
+            sh.player = item.array[0].string;
+            sh.shown = item.array[1].boolean;
+            if (!known(cards, sh.player) || known(sheets, sh.player)) return f.Fail("sheets name a player twice or none");
+            for (const JsonValue& n : item.array[2].array) {
+                int count;
+                if (!WholeIn(n, 0, kMaxNotes, count)) return f.Fail("sheets hold a bad note count");
+                sh.notes.push_back(count);
+            }
+            sheets.push_back(sh.player);
+            e.sheets.push_back(sh);
+        }
+    }
+    if (const JsonValue* list = f.Array("titles", kDeeds)) {
+        for (const JsonValue& item : list->array) {
+            EndGame::Title t;
+            int holding = -1;
+            if (item.type != JsonValue::Type::Array || item.array.size() != 4 || !IsString(item.array[0]) ||
+                !WholeIn(item.array[1], 1, kDeeds, t.index) || !IsString(item.array[2]) ||
+                (holding = NameIndex(kHoldingNames, item.array[2].string)) < 0 || !WholeIn(item.array[3], 0, 4, t.houses))
+                return f.Fail("titles hold a bad title");
+            t.owner = item.array[0].string;
+            t.holding = static_cast<EndGame::Holding>(holding);
+            if (!known(sheets, t.owner)) return f.Fail("titles name no sheet");
+            if ((t.holding == EndGame::Holding::Houses) != (t.houses > 0)) return f.Fail("titles hold bad houses");
+            for (const EndGame::Title& other : e.titles)
+                if (other.index == t.index) return f.Fail("titles repeat a title deed");
+            e.titles.push_back(t);
+        }
+    }
+    if (f.Ok() && !e.on && !e.cards.empty()) return f.Fail("cards outlive the calculator");
+    return f.Ok();
+}
+
 bool ReadEvent(const JsonValue& item, double played, HistoryEvent& e) {
     if (item.type != JsonValue::Type::Array || item.array.size() < 3) return false;
     const JsonValue& time = item.array[0];
@@ -296,7 +372,7 @@ std::string GameRecord::Write() const {
     });
     std::vector<JsonValue> recent;
     for (int idx : xcards.recent) recent.push_back(Int(idx));
-    JsonValue cards = Object({
+    JsonValue deck = Object({
         {"gap", Number(xcards.xCardGap)},
         {"clock", String(kClockNames[static_cast<int>(xcards.clock)])},
         {"left", xcards.clock == XCards::Clock::Stopped ? Int(-1) : Time(std::max(0.0, xcards.left))},
@@ -310,6 +386,23 @@ std::string GameRecord::Write() const {
         {"on", Bool(calculation)},
         {"total", Int(calculationTotal)},
         {"entries", Array(std::move(entries))},
+    });
+    std::vector<JsonValue> cards, sheets, titles;
+    for (const auto& c : endGame.cards)
+        cards.push_back(Array({String(c.player), Int(c.cash), Int(c.property), Int(c.mortgage)}));
+    for (const auto& sh : endGame.sheets) {
+        std::vector<JsonValue> notes;
+        for (int n : sh.notes) notes.push_back(Int(n));
+        sheets.push_back(Array({String(sh.player), Bool(sh.shown), Array(std::move(notes))}));
+    }
+    for (const auto& t : endGame.titles)
+        titles.push_back(Array({String(t.owner), Int(t.index), String(kHoldingNames[static_cast<int>(t.holding)]),
+                                Int(t.houses)}));
+    JsonValue end = Object({
+        {"on", Bool(endGame.on)},
+        {"cards", Array(std::move(cards))},
+        {"sheets", Array(std::move(sheets))},
+        {"titles", Array(std::move(titles))},
     });
     std::vector<JsonValue> events;
     for (const HistoryEvent& h : history) {
@@ -325,9 +418,9 @@ std::string GameRecord::Write() const {
                {"players", Int(players)},
                {"tokens", Array(std::move(tokenList))},
                {"economy", std::move(econ)},
-               {"xcards", std::move(cards)},
+               {"xcards", std::move(deck)},
                {"calculator", std::move(calculator)},
-               {"endGame", Bool(endGame)},
+               {"endGame", std::move(end)},
                {"history", Array(std::move(events))},
            });
     std::string text, error;
@@ -359,7 +452,7 @@ bool GameRecord::Read(const std::string& text, GameRecord& out, std::string& why
     if (f.Ok()) ReadEconomy(f.Get("economy", JsonValue::Type::Object), r.economy, why);
     if (f.Ok()) ReadXCards(f.Get("xcards", JsonValue::Type::Object), r.xcards, why);
     if (f.Ok()) ReadCalculator(f.Get("calculator", JsonValue::Type::Object), r, why);
-    f.Bool("endGame", r.endGame);
+    if (f.Ok()) ReadEndGame(f.Get("endGame", JsonValue::Type::Object), r.endGame, why);
     if (f.Ok()) ReadHistory(f, r.played, r.history);
     if (!f.Ok()) return false;
     out = std::move(r);

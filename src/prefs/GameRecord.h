@@ -62,7 +62,32 @@ struct GameRecord {
     bool calculation = false;
     int calculationTotal = 0;
     std::vector<std::array<int, 3>> calcTrack;
-    bool endGame = false;  // the end-game calculator is open (its sheets are not kept)
+    // The end-game calculator: the players' cards with the values last
+    // finished on them, the asset sheets opened so far, and the title deeds
+    // claimed on them in the order they were claimed.
+    struct EndGame {
+        enum class Holding { Owned, Houses, Hotel, Mortgage };
+        struct Card {
+            std::string player;  // the card's colour name
+            int cash = 0, property = 0, mortgage = 0;
+        };
+        struct Sheet {
+            std::string player;
+            bool shown = false;
+            std::vector<int> notes;  // notes held, by row of the cash tab
+        };
+        struct Title {
+            std::string owner;
+            int index = 0;  // 1..28 on the title-deed tab
+            Holding holding = Holding::Owned;
+            int houses = 0;  // 1..4 with Houses
+        };
+        bool on = false;
+        std::vector<Card> cards;
+        std::vector<Sheet> sheets;
+        std::vector<Title> titles;
+    };
+    EndGame endGame;
     std::vector<HistoryEvent> history;  // oldest first
 
     // One line of JSON; empty when a value cannot be written (a time that is

@@ -9,6 +9,9 @@
 
 #include "calculators/EndGameCalc.h"
 #include "calculators/MortgageCalculator.h"
+#include "calculators/PCalc.h"
+#include "calculators/PropertyFlow.h"
+#include "calculators/SC2.h"
 #include "economy/EconManager.h"
 #include "platform/Button.h"
 #include "platform/Element.h"
@@ -17,6 +20,7 @@
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/CalcHarness.h"
+#include "support/EndGameTable.h"
 #include "xcards/ActionCard.h"
 
 using kt::Element;
@@ -268,6 +272,74 @@ TEST(GameKeeper, AGameClosedAtItsEndComesBackToTheEndGameCalculator) {
     next->Advance(1000);
     EXPECT_FALSE(next->Card()->actionCardActive);
     EXPECT_TRUE(next->Scene()->endGame);
+}
+
+// What the end-game calculator shows: the cards, each sheet's totals and
+// every title entry as its sheet holds it.
+std::string EndGameState(AppHarness& app) {
+    EndGameCalc* calc = app.engine.Find<EndGameCalc>();
+    std::string out;
+    for (int i = 0; i < calc->parentHolder->ChildCount(); ++i)
+        if (PCalc* card = calc->parentHolder->Child(i)->Get<PCalc>())
+            out += "card " + card->element->name + " " + std::to_string(card->totalValue) + " rank " + card->RankText() + "\n";
+    for (int i = 0; i < calc->element->ChildCount(); ++i) {
+        SC2* sheet = calc->element->Child(i)->Get<SC2>();
+        if (!sheet) continue;
+        out += "sheet " + sheet->element->name + (sheet->element->ActiveSelf() ? " shown" : " hidden") + " cash " +
+               std::to_string(sheet->totalCashAmount) + " " + sheet->totalCashAmountText->Get() + " | " +
+               sheet->totalTDText->Get() + " " + sheet->totalTDAmountText->Get() + " | " + sheet->totalMGText->Get() +
+               " " + sheet->totalMortgageAmountText->Get() + "\n";
+        for (int k = 1; k < sheet->propertyPanel->ChildCount(); ++k) {
+            Element* entry = sheet->propertyPanel->Child(k);
+            PropertyFlow* flow = entry->Get<PropertyFlow>();
+            if (!flow) continue;
+            const bool blocked = !entry->Get<kt::Button>()->enabled;
+            if (!flow->owned && !blocked) continue;
+            out += "  " + std::to_string(k) + (blocked ? " blocked" : "") + (flow->owned ? " owned" : "") +
+                   (flow->house ? " houses " + std::to_string(flow->houseAmount) : "") + (flow->hotel ? " hotel" : "") +
+                   (flow->mortgage ? " mortgage" : "") + " " + std::to_string(flow->finalValue) + "\n";
+        }
+    }
+    for (const TakenTitle& t : calc->takenTitles) out += "taken " + t.owner + " " + std::to_string(t.index) + "\n";
+    return out;
+}
+
+TEST(GameKeeper, TheEndGameSheetsComeBackWithTheirNotesTitlesAndTotals) {
+    std::string store, was;
+    {
+        EndGameTable table({"ClsBlue", "ClsRed", "ClsGreen"});
+        SC2* blue = table.OpenSheet("blue");
+        ASSERT_TRUE(blue);
+        for (const char* tap : {"100/Plus", "100/Plus", "50/Plus"}) ASSERT_TRUE(table.TapIn(blue, tap));
+        ASSERT_TRUE(table.Claim(blue, 1));
+        for (const char* tap : {"propertyYesBtn", "houseBtnObj", "houseAddBtn", "houseAddBtn", "BuildingPanelClosed"})
+            ASSERT_TRUE(tap[0] == 'p' ? table.TapEntry(blue, 2) && table.TapIn(blue, tap) : table.TapIn(blue, tap)) << tap;
+        ASSERT_TRUE(table.TapEntry(blue, 3));
+        for (const char* tap : {"propertyYesBtn", "mortgageBtnObj", "BuildingPanelClosed"}) ASSERT_TRUE(table.TapIn(blue, tap));
+        ASSERT_TRUE(table.Finish(blue));
+        SC2* red = table.OpenSheet("red");
+        ASSERT_TRUE(red);
+        ASSERT_TRUE(table.TapIn(red, "50/Plus"));
+        ASSERT_TRUE(table.Claim(red, 4));
+        ASSERT_TRUE(table.TapEntry(red, 6));
+        for (const char* tap : {"propertyYesBtn", "hotelBtnObj", "BuildingPanelClosed"}) ASSERT_TRUE(table.TapIn(red, tap));
+        table.Advance(1);
+        was = EndGameState(table);
+        store = CloseApp(table);
+    }
+    EXPECT_NE(was.find("houses 3"), std::string::npos) << was;
+    EXPECT_NE(was.find("rank 1"), std::string::npos) << was;
+    auto next = Relaunch(store);
+    ASSERT_TRUE(Answer(*next, "Yes"));
+    next->events.clear();
+    ASSERT_TRUE(next->RunUntilScreen("Game", 5));
+    next->Advance(0.1);  // the sheets' claims come back once the sheets have started
+    EXPECT_EQ(EndGameState(*next), was);
+    EXPECT_TRUE(next->Texts("SOUND").empty()) << "a game put back makes no sound: " << next->Texts("SOUND")[0];
+    GameRecord kept;
+    std::string why;
+    ASSERT_TRUE(GameRecord::Read(next->engine.Store().GetString(GameKeeper::kStoreKey), kept, why)) << why;
+    EXPECT_EQ(kept.endGame.titles.size(), 5u) << "kept again once whole";
 }
 
 TEST(GameKeeper, TheOfferShowsTheEditionPlayersAndStartInTheLanguageInForce) {

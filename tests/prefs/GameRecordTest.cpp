@@ -22,7 +22,11 @@ GameRecord Full() {
     r.calculation = true;
     r.calcTrack = {{3, 0, 120}, {3, 2, 300}, {5, 5, 780}};
     r.calculationTotal = 1200;
-    r.endGame = true;
+    using Holding = GameRecord::EndGame::Holding;
+    r.endGame.on = true;
+    r.endGame.cards = {{"red", 5000, 4200, 600}, {"blue", 0, 0, 0}};
+    r.endGame.sheets = {{"red", false, {2, 0, 3}}, {"blue", true, {}}};
+    r.endGame.titles = {{"red", 5, Holding::Houses, 3}, {"blue", 1, Holding::Owned, 0}, {"red", 26, Holding::Mortgage, 0}};
     r.history = {{73, HistoryEvent::Kind::Condition, 2, 0},
                  {133, HistoryEvent::Kind::Start, 1300, 1400},
                  {481.917, HistoryEvent::Kind::XCard, 2, 0},
@@ -57,7 +61,15 @@ TEST(GameRecord, ReadsBackEveryFieldItWrote) {
     EXPECT_EQ(back.xcards.clock, GameRecord::XCards::Clock::Gap);
     EXPECT_EQ(back.xcards.recent, r.xcards.recent);
     EXPECT_EQ(back.calcTrack, r.calcTrack);
-    EXPECT_TRUE(back.endGame);
+    EXPECT_TRUE(back.endGame.on);
+    ASSERT_EQ(back.endGame.cards.size(), 2u);
+    EXPECT_EQ(back.endGame.cards[0].property, 4200);
+    ASSERT_EQ(back.endGame.sheets.size(), 2u);
+    EXPECT_EQ(back.endGame.sheets[0].notes, (std::vector<int>{2, 0, 3}));
+    EXPECT_TRUE(back.endGame.sheets[1].shown);
+    ASSERT_EQ(back.endGame.titles.size(), 3u);
+    EXPECT_EQ(back.endGame.titles[0].houses, 3);
+    EXPECT_EQ(back.endGame.titles[2].holding, GameRecord::EndGame::Holding::Mortgage);
     ASSERT_EQ(back.history.size(), 4u);
     EXPECT_EQ(back.history[1].kind, HistoryEvent::Kind::Start);
     EXPECT_EQ(back.history[1].previous, 1400);
@@ -121,7 +133,16 @@ TEST(GameRecord, RefusesARecordWithAnyFieldOutOfItsRange) {
         {"[3,2,300]", "[3,0,300]", "calculator entries repeat a land"},
         {"\"total\":1200", "\"total\":1210", "calculator total is not the sum of the entries"},
         {"\"on\":true", "\"on\":false", "calculator entries outlive the calculation"},
-        {"\"endGame\":true", "\"endGame\":1", "record endGame is missing"},
+        {"\"endGame\":{", "\"endGame\":[{", "unreadable"},
+        {"\"on\":true,\"cards\"", "\"on\":false,\"cards\"", "endGame cards outlive the calculator"},
+        {"[\"red\",5000", "[\"purple\",5000", "endGame cards hold a bad card"},
+        {"[\"blue\",0,0,0]", "[\"red\",0,0,0]", "endGame cards repeat a player"},
+        {"[\"blue\",true,[]]", "[\"green\",true,[]]", "endGame sheets name a player twice or none"},
+        {"[2,0,3]", "[2,-1,3]", "endGame sheets hold a bad note count"},
+        {"[\"red\",5,\"houses\",3]", "[\"red\",5,\"houses\",0]", "endGame titles hold bad houses"},
+        {"[\"red\",5,\"houses\",3]", "[\"red\",5,\"castle\",3]", "endGame titles hold a bad title"},
+        {"[\"red\",26,", "[\"red\",5,", "endGame titles repeat a title deed"},
+        {"[\"blue\",1,", "[\"green\",1,", "endGame titles name no sheet"},
         {"[73,\"condition\",2]", "[73,\"condition\",9]", "record history holds a bad event"},
         {"[133,\"start\",1300,1400]", "[133,\"start\",1300]", "record history holds a bad event"},
         {"[73,", "[3000,", "record history holds a bad event"},  // after the game time played
