@@ -91,6 +91,14 @@ int main() {
         full.calcTrack.push_back({city, 4, 4560});
     }
     full.calculationTotal = 28 * (1230 + 4560);
+    const char* players[] = {"black", "blue", "green", "red", "white", "yellow"};
+    full.endGame.on = true;
+    for (const char* p : players) {
+        full.endGame.cards.push_back({p, 15000, 12000, 3000});
+        full.endGame.sheets.push_back({p, false, std::vector<int>(10, 12)});
+    }
+    for (int index = 1; index <= 28; ++index)
+        full.endGame.titles.push_back({players[index % 6], index, GameRecord::EndGame::Holding::Houses, 1 + index % 4});
     for (size_t i = 0; i < GameRecord::kMaxHistory; ++i)
         full.history.push_back({i * 71.125, static_cast<HistoryEvent::Kind>(i % 4), static_cast<int>(i % 4 == 1 ? 1500 : i % 6),
                                 i % 4 == 1 ? 1400 : 0});
@@ -99,7 +107,7 @@ int main() {
     std::string why;
     const double write = MedianMicros([&] { (void)full.Write(); }, 2000);
     const double read = MedianMicros([&] { GameRecord::Read(text, back, why); }, 2000);
-    std::printf("largest record (500 events, 56 calculator entries, 6 tokens): %zu bytes; write %.0f us, read %.0f us (median)\n",
+    std::printf("largest record (500 events, 56 calculator entries, 6 players with sheets and 28 title deeds): %zu bytes; write %.0f us, read %.0f us (median)\n",
                 text.size(), write, read);
     return 0;
 }
