@@ -100,6 +100,7 @@ void GameKeeper::DiscardGame() {
 
 void GameKeeper::GameOpened() {
     openedAt = engine().Time();
+    restoring = false;
     if (resuming && hasOffer) {
         Restore(offer);
     } else {
@@ -113,6 +114,7 @@ void GameKeeper::GameOpened() {
 }
 
 void GameKeeper::GameClosed() {
+    restoring = false;  // a screen gone before its parts came back takes them along
     if (!inGame) return;
     inGame = false;
     history.clear();
@@ -156,12 +158,12 @@ void GameKeeper::RestoreParts(const GameRecord& record) {
     if (scene && stopped && !record.calculation) scene->RestartActionCard();
 }
 
-// A game that cannot be written keeps the record of its last good state.
 void GameKeeper::Restored() {
     restoring = false;
     KeepGame();
 }
 
+// A game that cannot be written keeps the record of its last good state.
 void GameKeeper::KeepGame() {
     if (!inGame || restoring) return;
     const std::string text = Capture().Write();

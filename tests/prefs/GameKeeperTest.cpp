@@ -342,6 +342,25 @@ TEST(GameKeeper, TheEndGameSheetsComeBackWithTheirNotesTitlesAndTotals) {
     EXPECT_EQ(kept.endGame.titles.size(), 5u) << "kept again once whole";
 }
 
+TEST(GameKeeper, AGameLeftBeforeItsSheetsCameBackLeavesTheNextGameKept) {
+    GameRecord record;
+    record.savedAt = 1767258000;
+    record.tokens = {"ClsRed", "ClsBlue"};
+    record.endGame.on = true;
+    record.endGame.cards = {{"red", 0, 0, 0}, {"blue", 0, 0, 0}};
+    record.endGame.sheets = {{"red", true, {1}}};
+    kt::KeyValueStore store;
+    store.SetString("Wizard", "False");
+    store.SetString(GameKeeper::kStoreKey, record.Write());
+    auto app = Relaunch(store.Serialize());
+    ASSERT_TRUE(Answer(*app, "Yes"));
+    ASSERT_TRUE(app->RunUntilScreen("Game", 5));
+    app->Open("Selection");  // before the frame that brings the sheets back
+    EXPECT_FALSE(app->engine.Store().Has(GameKeeper::kStoreKey));
+    app->Open("Game");
+    EXPECT_TRUE(app->engine.Store().Has(GameKeeper::kStoreKey)) << "the new game is kept";
+}
+
 TEST(GameKeeper, TheOfferShowsTheEditionPlayersAndStartInTheLanguageInForce) {
     GameRecord record;
     record.savedAt = 1767258000;
