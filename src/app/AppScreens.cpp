@@ -4,12 +4,15 @@
 
 #include "../calculators/templates/CheckButton.h"
 #include "../calculators/templates/CityName.h"
+#include "../calculators/templates/EndGameLayer.h"
 #include "../economy/templates/SituationScene.h"
 #include "../economy/templates/TitleDeedPanel.h"
 #include "../help/FAQ.h"
 #include "../help/Rules.h"
 #include "../platform/Engine.h"
+#include "../prefs/ContinuePanel.h"
 #include "../prefs/DeveloperPanels.h"
+#include "../prefs/HistoryPanel.h"
 #include "../shell/InfoPanel.h"
 #include "../shell/LoadingScreen.h"
 #include "../shell/WelcomeScreen.h"
@@ -52,6 +55,8 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
     engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);
+    engine.RegisterTemplate("ContinuePanel", BuildContinuePanel);
+    engine.RegisterTemplate("HistoryPanel", BuildHistoryPanel);
     engine.RegisterTemplate("SavingGame", BuildSavingGame);
     engine.RegisterTemplate("SelectionDevOpt", BuildSelectionDevOpt);
     engine.RegisterTemplate("GameDevOpt", BuildGameDevOpt);
@@ -67,6 +72,7 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("ActionCard", BuildActionCard);
     engine.RegisterTemplate("CityName", BuildCityName);
     engine.RegisterTemplate("CheckButton", BuildCheckButton);
+    RegisterEndGameTemplates(engine);
     engine.RegisterTemplate("FAQ", BuildFAQ);
     engine.RegisterTemplate("Rules", BuildRules);
     engine.RegisterTemplate(Rules::kPopUpTemplate, BuildRulesPopUp);

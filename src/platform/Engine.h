@@ -105,6 +105,8 @@ public:
     // What shows around the stage on phones of another shape (a screen's
     // background picture); each new screen starts with plain black.
     void SetBackdrop(const std::string& picture, Color32 color);
+    const std::string& BackdropPicture() const { return backdropPicture; }
+    Color32 BackdropColor() const { return backdropColor; }
     std::function<void(const std::string& name)> onScreenOpened;
 
     // Templates.
@@ -164,6 +166,10 @@ public:
     void PointerCancel();
     void KeyDown(Key key);
     void SetTouchCount(int count);
+    // The app went to the background: OnPageHidden() of every started
+    // component, in tree order, as one step. The host runs a frame at the
+    // present time first, so that the clock reads as it is.
+    void PageHidden();
     // The element under the point that takes taps (topmost shown), or null.
     Element* HitTest(Vec2 stagePoint);
     // The element whose button was just tapped (valid in its handlers).

@@ -2,6 +2,7 @@
 // calculator selector, the calculator guide and the removal dialog.
 #include <algorithm>
 
+#include "../calculators/EndGameCalc.h"
 #include "../calculators/MortgageCalculator.h"
 #include "../calculators/templates/CheckButton.h"
 #include "../platform/Button.h"
@@ -9,6 +10,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
 #include "AudioManager.h"
@@ -45,6 +47,7 @@ void SceneLoader::ActivateCalculatorSelection() {
     const bool english = prefsManager->english;
     if (mortgageCalcBtnText) mortgageCalcBtnText->Set(english ? "Exit to\nMenu" : "Keluar ke\nMenu");
     if (endCalcBtnText) endCalcBtnText->Set(english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
+    if (cashCounterBtnText) cashCounterBtnText->Set(english ? "Cash\nCounter" : "Kaunter\nWang Tunai");
     actionCard = engine().Find<ActionCard>();
     if (actionCard) {
         if (actionCard->actionCardActive)
@@ -69,9 +72,14 @@ void SceneLoader::CloseCalculatorSelection() {
 }
 
 void SceneLoader::OpenEndGameCalculator() {
-    audioManager->NextPreviousPressed();
+    // The calculator stops the X cards for good: the selector's own stop is not undone.
+    Show(calculatorSelector, false);
+    if (EndGameCalc* calc = engine().Find<EndGameCalc>()) calc->Activate();
+}
+
+void SceneLoader::OpenCashCounter() {
     CloseCalculatorSelection();
-    engine().Log("EndGameCalc not available");
+    ActivateEndGameCalc();
 }
 
 void SceneLoader::ActivateMortgageCalc() {
@@ -88,6 +96,7 @@ void SceneLoader::ActivateMortgageCalc() {
     calculation = false;
     calcTrack.clear();
     if (calcWizards && calcWizards->ActiveSelf()) calcWizards->SetActive(false);
+    KeepGameIn(engine());
 }
 
 void SceneLoader::SwitchCalculationOn() {
@@ -100,6 +109,7 @@ void SceneLoader::SwitchCalculationOn() {
         Show(calcWizards, true);
     }
     Show(calcReminder, true);
+    KeepGameIn(engine());
 }
 
 void SceneLoader::RestartActionCard() {
@@ -212,4 +222,5 @@ void SceneLoader::SeperateRemoveFromCalculation(int city, int button, int amount
         if (mortgageButton) mortgageButton->SetInteractable(true);
         engine().Log("Interactable set to true");
     }
+    KeepGameIn(engine());
 }
