@@ -1,10 +1,11 @@
-// The start of the app as a new player meets it: the logo, the language
-// choice, the welcome pages and then the Selection screen; a reload keeps the
-// language chosen; the OPTIONS panel switches language while it is open.
+// The start of the app as a new player meets it: the first screen painted by
+// the page before the core runs, the logo, the language choice, the welcome
+// pages and then the Selection screen; a reload keeps the language chosen;
+// the OPTIONS panel switches language while it is open.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { openApp } from './support/app.mjs';
+import { PHONE, openApp } from './support/app.mjs';
 import {
   FADER_GONE,
   INFO_GOES,
@@ -17,6 +18,48 @@ import {
 import { openSelection } from './support/walks.mjs';
 
 const WELCOME_PAGES = 6;
+
+// In a page: the share of pixels that differ clearly between two PNG
+// screenshots (base64) of the same size.
+async function differingPixels([first, second]) {
+  const pixels = async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return context.getImageData(0, 0, image.width, image.height).data;
+  };
+  const [a, b] = await Promise.all([pixels(first), pixels(second)]);
+  if (a.length !== b.length) return 1;
+  let differ = 0;
+  for (let k = 0; k < a.length; k += 4) {
+    if (Math.abs(a[k] - b[k]) + Math.abs(a[k + 1] - b[k + 1]) + Math.abs(a[k + 2] - b[k + 2]) > 24) differ++;
+  }
+  return differ / (a.length / 4);
+}
+
+test('before the core runs, the page itself paints the first screen as the core then draws it', async () => {
+  const app = await openApp();
+  try {
+    await app.page.waitForFunction(() => [...document.images].every((image) => image.complete));
+    const drawn = await app.page.screenshot();
+    const context = await app.browser.newContext({ viewport: PHONE, isMobile: true, hasTouch: true, serviceWorkers: 'block' });
+    const page = await context.newPage();
+    await page.route('**/kotaran.wasm', (route) => route.abort());
+    await page.goto(app.page.url(), { waitUntil: 'load' });
+    const painted = await page.screenshot();
+    await context.close();
+    assert.equal(await app.page.evaluate(() => document.querySelectorAll('#stage .n').length > 0), true);
+    const differing = await app.page.evaluate(differingPixels, [painted.toString('base64'), drawn.toString('base64')]);
+    assert.ok(differing < 0.01, `${(differing * 100).toFixed(2)} % of the pixels differ`);
+  } finally {
+    await app.close();
+  }
+});
 
 test('a first launch walks the logo, Welcome, the BM pages and Selection; a reload keeps BM', async () => {
   const app = await openApp();
