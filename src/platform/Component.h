@@ -78,6 +78,9 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The window changed its size or shape (Engine::SetViewport); the layout
+    // has its new sizes at the next frame.
+    virtual void OnStageResized() {}
 
     // Named timed calls.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);

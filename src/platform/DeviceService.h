@@ -22,6 +22,8 @@ public:
     // main thread and the app goes on as it was.
     virtual void InstallUpdate(std::function<void()> failed) = 0;
     bool keptAwake = false;
+    // The system's setting that asks apps for less motion.
+    bool reducedMotion = false;
     // Runs a continuation on the main thread in the engine's next frame; the
     // engine sets it when it takes the service.
     std::function<void(std::function<void()>)> post;

@@ -26,14 +26,23 @@ public:
     void SetColor(Color c) { SetColor(ToColor32(c)); }
     void SetRound(float radius);
     bool raycastTarget = true;
+    // The picture is scaled to cover the element and cropped (a background).
+    bool cover = false;
+    // The picture, or the plain colour, fills the whole stage whatever the
+    // element's size, and takes taps all over it (a screen's background, a
+    // dim layer, a cover); the element's children keep its own box.
+    bool bleed = false;
 
     // The part of the rectangle that takes taps. A ring sector is given in
     // fractions of the half-size (inner, outer radius) and in degrees
     // clockwise from straight up (start, end); it lets round buttons that
     // share one square each take only their own segment.
+    // A hole is everything but a rectangle given in fractions of the
+    // element's rectangle (of the stage, when the image bleeds).
     struct HitShape {
-        enum Kind { Box, Ellipse, RingSector } kind = Box;
+        enum Kind { Box, Ellipse, RingSector, Hole } kind = Box;
         float inner = 0, outer = 1, startDeg = 0, endDeg = 360;
+        Rect hole;
     } hitShape;
     bool Hits(Vec2 stagePoint) const;
     // A point that lies inside the shape (the middle of a ring sector).
@@ -42,6 +51,9 @@ public:
     void Awake() override;
 
 private:
+    friend class Engine;
+    Rect HitRect() const;
+    Rect bleedRect;  // the stage in the element's units, as last laid out
     std::string picture;
     std::string svg;
     Color32 color = kWhite32;

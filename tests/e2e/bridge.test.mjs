@@ -214,24 +214,27 @@ describe('stage', () => {
     { name: 'landscape', viewport: { width: 915, height: 412 } },
   ];
   for (const { name, viewport } of shapes) {
-    test(`fits and centres the portrait stage on a ${name} screen`, async () => {
+    test(`fills a ${name} screen and centres the portrait column in it`, async () => {
       const app = await openFixture('Bridge', { viewport });
       try {
         const box = await app.page.evaluate(() => {
-          const stage = document.querySelector('#stage');
-          const r = stage.querySelector(':scope > .n').getBoundingClientRect();
+          const stage = document.querySelector('#stage').getBoundingClientRect();
+          const r = document.querySelector('[data-name="Screen"]').getBoundingClientRect();
           const root = document.scrollingElement;
           return {
-            stageW: stage.offsetWidth, stageH: stage.offsetHeight,
+            stage: [stage.x, stage.y, stage.width, stage.height],
             x: r.x, y: r.y, w: r.width, h: r.height,
             scrolls: root.scrollWidth > innerWidth || root.scrollHeight > innerHeight,
           };
         });
-        assert.ok(box.stageH > box.stageW && box.stageW > 0, 'a portrait stage of the core\'s size');
-        const scale = Math.min(viewport.width / box.stageW, viewport.height / box.stageH);
-        assert.ok(Math.abs(box.w - box.stageW * scale) < 1 && Math.abs(box.h - box.stageH * scale) < 1);
-        assert.ok(Math.abs(box.x - (viewport.width - box.w) / 2) < 1);
-        assert.ok(Math.abs(box.y - (viewport.height - box.h) / 2) < 1);
+        const near = (a, b) => Math.abs(a - b) < 1;
+        assert.ok(box.stage.every((v, i) => near(v, [0, 0, viewport.width, viewport.height][i])), 'the stage is the window');
+        // One column of 1242 units, 2208 to 2730 of them tall, as large as fits.
+        const scale = box.w / 1242;
+        assert.ok(near(scale, Math.min(viewport.width / 1242, viewport.height / 2208)), `scale ${scale}`);
+        assert.ok(box.h >= 2208 * scale - 1 && box.h <= 2730 * scale + 1, `column height ${box.h}`);
+        assert.ok(box.w <= viewport.width + 1 && box.h <= viewport.height + 1, 'the column fits');
+        assert.ok(near(box.x, (viewport.width - box.w) / 2) && near(box.y, (viewport.height - box.h) / 2), 'centred');
         assert.equal(box.scrolls, false);
         await app.screenshot(`stage-${name}`);
       } finally {

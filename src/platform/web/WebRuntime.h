@@ -5,15 +5,17 @@
 // returns. An app exports kt_start itself and hands its start-up to
 // StartWebApp:
 //
-//   extern "C" EMSCRIPTEN_KEEPALIVE void kt_start(double seed) { kt::StartWebApp(seed, StartApp); }
+//   extern "C" EMSCRIPTEN_KEEPALIVE void kt_start(double seed, int reducedMotion) {
+//       kt::StartWebApp(seed, reducedMotion != 0, StartApp);
+//   }
 #include <functional>
 
 namespace kt {
 
 class Engine;
 
-// Makes the engine with the browser's services and the given random seed,
-// then runs `start` on it.
-void StartWebApp(double seed, const std::function<void(Engine&)>& start);
+// Makes the engine with the browser's services and the given random seed
+// (and the system's wish for less motion), then runs `start` on it.
+void StartWebApp(double seed, bool reducedMotion, const std::function<void(Engine&)>& start);
 
 }  // namespace kt
