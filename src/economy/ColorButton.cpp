@@ -77,7 +77,7 @@ void ColorButton::ColorPressed() {
 }
 
 void ColorButton::OpenPanel() {
-    if (Element* wheel = sceneLoader->mainGameParent.get()) wheel->SetActive(false);
+    sceneLoader->ShowWheelSide(false);
     Element* layer = sceneLoader->mainTitledeedParent.get();
     Element* holder = layer ? layer->FindChild("TitleDeed") : nullptr;
     const int d = element->tag.empty() ? -1 : element->tag[0] - '0';

@@ -62,7 +62,7 @@ void Close(Engine& e) {
 // with its title and close button, and the opening and closing motion.
 Element* AddCard(Element* root, const char* title, float height) {
     root->SetLayout(RectLayout::Fill());
-    root->Add<kt::Image>("", palette::shade);
+    Bleeding(root->Add<kt::Image>("", palette::shade));
     Element* card = AddBox(root, "Body", RectLayout::At(621, 1104, kCardWidth, height), palette::cream, 48)->element;
     Element* header = AddGroup(card, "Header", RectLayout::At(kCardWidth / 2, 110, kCardWidth, 180));
     AddLabel(header, "Title", RectLayout::At(kCardWidth / 2, 80, 760, 110), title, 64, palette::navy, true);

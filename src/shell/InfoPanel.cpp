@@ -130,7 +130,7 @@ void BuildInfoPanel(Element* root) {
     const float linksTop = 1130;
     const float height = links.empty() ? 1060 : linksTop + links.size() * 136.0f + 40;
 
-    AddBox(root, "Backdrop", RectLayout::Fill(), Color32(8, 14, 36, 110));
+    Bleeding(AddBox(root, "Backdrop", RectLayout::Fill(), Color32(8, 14, 36, 110)));
     Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, kCardWidth, height), kWhite32, 56)->element;
 
     panel->header = AddLabel(card, "header", RectLayout::At(kCardWidth / 2, 110, 700, 110), "", 72, kInk, true);

@@ -110,7 +110,7 @@ void BuildLoadingScreen(Element* root) {
     labelAnim->defaultClip = "Show";
 
     // The fader covers the logo and brings up the game's wordmark.
-    Element* fader = Hidden(AddBox(screen, "logoFader", RectLayout::Fill(), kNight)->element);
+    Element* fader = Hidden(Bleeding(AddBox(screen, "logoFader", RectLayout::Fill(), kNight))->element);
     AddPicture(fader, "Title", RectLayout::At(621, 960, 1040, 416), "menu_title")->raycastTarget = false;
     AddLabel(fader, "Tagline", RectLayout::At(621, 1260, 1000, 80), kTaglineEng, 46, Color32(255, 255, 255, 210));
     auto* faderAnim = fader->Add<Animator>();

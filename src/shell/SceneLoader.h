@@ -63,6 +63,7 @@ public:
     kt::Ref<kt::Element> colorButtonsParent;
     kt::Ref<kt::Element> colorButton10;
     kt::Ref<kt::Element> mainGameParent;
+    kt::Ref<kt::Element> wheelShade;  // keeps taps off the wheel side while a title deed is open beside it
     kt::Ref<kt::Element> bigWhiteCircle;
     kt::Ref<kt::Element> interfaceParent;
     kt::Ref<kt::Element> mainTitledeedParent;
@@ -133,6 +134,10 @@ public:
     void MoveCircle();
     void ResetCircle();
     void ExitTitleDeed();
+    // Shows the wheel side, or makes way for a title deed: on a wide screen,
+    // where the deed opens beside it, the wheel stays in view, faded and out
+    // of reach under wheelShade.
+    void ShowWheelSide(bool on);
 
     // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
     void SetupTutoWelcome();

@@ -28,10 +28,17 @@ kt::Image* AddDecor(Element* parent, const std::string& name, const RectLayout& 
     return image;
 }
 
+kt::Image* Bleeding(kt::Image* image) {
+    image->bleed = true;
+    return image;
+}
+
 kt::Image* AddBackground(Element* root, const std::string& picture, kt::Color32 color) {
-    root->engine.SetBackdrop(picture, color);
-    return picture.empty() ? AddBox(root, "Background", RectLayout::Fill(), color)
-                           : AddPicture(root, "Background", RectLayout::Fill(), picture);
+    root->engine.SetBackdrop("", color);
+    kt::Image* background = Bleeding(picture.empty() ? AddBox(root, "Background", RectLayout::Fill(), color)
+                                                     : AddPicture(root, "Background", RectLayout::Fill(), picture));
+    background->cover = true;
+    return background;
 }
 
 kt::Image* AddBox(Element* parent, const std::string& name, const RectLayout& r, kt::Color32 color, float round) {
@@ -70,7 +77,7 @@ kt::Button* AddIconButton(Element* parent, const std::string& name, const RectLa
 }
 
 Element* AddScreenCover(Element* parent) {
-    kt::Image* cover = AddBox(parent, "screenCover", RectLayout::Fill(), kt::Color32(0, 0, 0, 8));
+    kt::Image* cover = Bleeding(AddBox(parent, "screenCover", RectLayout::Fill(), kt::Color32(0, 0, 0, 8)));
     return cover->element;
 }
 

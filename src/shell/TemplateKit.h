@@ -51,8 +51,11 @@ kt::Button* AddTextButton(kt::Element* parent, const std::string& name, const kt
 // A round button showing a white icon on a coloured disc.
 kt::Button* AddIconButton(kt::Element* parent, const std::string& name, const kt::RectLayout& r,
                           const std::string& icon, kt::Color32 disc, std::function<void()> handler);
-// The screen's background picture (or plain colour), which also fills the
-// bands around the stage on phones of another shape.
+// The image fills the whole window, whatever the size of its element, and
+// takes taps all over it: a background, a dim layer behind a pop-up, a cover.
+kt::Image* Bleeding(kt::Image* image);
+// The screen's background picture (or plain colour), over the whole window:
+// a picture covers it, cropped to its shape.
 kt::Image* AddBackground(kt::Element* root, const std::string& picture, kt::Color32 color);
 // A full-screen, nearly transparent layer that takes every tap below the pop-ups.
 kt::Element* AddScreenCover(kt::Element* parent);

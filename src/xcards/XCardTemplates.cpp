@@ -173,7 +173,7 @@ void BuildActionCard(Element* root) {
 
     Element* dim = root->AddChild("Backdrop");
     dim->SetLayout(RectLayout::Fill());
-    dim->Add<Image>("", Color32(8, 10, 28, 170));
+    Bleeding(dim->Add<Image>("", Color32(8, 10, 28, 170)));
 
     BuildExplanationPanel(root);
     BuildCardBody(root);

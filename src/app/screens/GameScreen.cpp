@@ -13,6 +13,7 @@
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
 #include "../../xcards/ActionCard.h"
+#include "GameSides.h"
 
 using kt::Ease;
 using kt::Element;
@@ -65,6 +66,8 @@ Element* AddCalcReminder(Element* parent, SceneLoader* scene) {
 }  // namespace
 
 void BuildGameScreen(Element* root) {
+    // Where the window has room, the wheel and an open title deed lie side by side.
+    root->engine.SetScreenWidth(2 * kt::Engine::kStageWidth);
     AddBackground(root, "bg_game", kt::Color32(24, 150, 150));
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Game;
@@ -100,6 +103,8 @@ void BuildGameScreen(Element* root) {
     AddIconButton(main, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
                   [scene] { scene->OpenInfo(); });
     BuildWheelTutorial(main, scene);
+    scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
+    scene->wheelShade->SetActive(false);
 
     Element* layers = AddGroup(root, "playLayers", RectLayout::Fill());
     Element* deeds = AddGroup(layers, "mainTitledeedParent", RectLayout::Fill());
@@ -117,4 +122,8 @@ void BuildGameScreen(Element* root) {
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
+
+    auto* sides = root->Add<GameSides>();
+    sides->deedSide = layers;
+    sides->middle = {scene->calculatorSelector, scene->endGameParent, scene->multiOverlay};
 }

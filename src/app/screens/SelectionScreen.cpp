@@ -53,7 +53,7 @@ void AddTagline(Element* parent, const char* name, const std::array<const char*,
 kt::Animator* AddEntrance(Element* root, bool english, Element*& tagline) {
     Element* entrance = AddGroup(root, "entranceAnim", RectLayout::Fill());
     tagline = AddGroup(entrance, "taglineTextParent", RectLayout::Fill());
-    AddBox(tagline, "Curtain", RectLayout::Fill(), palette::navy);
+    Bleeding(AddBox(tagline, "Curtain", RectLayout::Fill(), palette::navy));
     AddPicture(tagline, "Title", RectLayout::At(621, 900, 900, 360), "menu_title");
     for (int i = 0; i < 3; ++i)
         AddPicture(tagline, "Coin" + std::to_string(i), RectLayout::At(300 + i * 320, -200, 170, 170), "prop_coin")

@@ -25,7 +25,7 @@ void AddProp(Element* parent, const std::string& name, float cx, float cy, float
 // animation ends on the edition's logo (AddLogo).
 Clip& Stage(Element* root, int edition, Color32 sky, Color32 ground, float cue) {
     root->SetLayout(RectLayout::Fill());
-    AddBox(root, "Sky", RectLayout::Fill(), sky)->raycastTarget = false;
+    Bleeding(AddBox(root, "Sky", RectLayout::Fill(), sky))->raycastTarget = false;
     AddBox(root, "Ground", RectLayout::At(621, 1900, 1242, 620), ground)->raycastTarget = false;
     auto* anim = root->Add<kt::Animator>();
     anim->defaultClip = "Intro";

@@ -14,7 +14,7 @@ using kt::RectLayout;
 
 void BuildTutoWelc(Element* root) {
     root->SetLayout(RectLayout::Fill());
-    root->Add<kt::Image>("", kt::Color32(8, 14, 36, 170));  // keeps taps off the screen below
+    Bleeding(root->Add<kt::Image>("", kt::Color32(8, 14, 36, 170)));  // keeps taps off the screen below
     Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, 1000, 1180), palette::white, 56)->element;
     AddBox(card, "Glow", RectLayout::At(500, 360, 560, 560), kt::Color32(255, 210, 63, 70), 280)->raycastTarget = false;
     AddPicture(card, "Picture", RectLayout::At(500, 360, 680, 510), "welcome_tutorial")->raycastTarget = false;
