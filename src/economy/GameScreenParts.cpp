@@ -126,8 +126,10 @@ Element* BuildNewsLayer(Element* parent) {
 }
 
 Element* BuildEmojiParent(Element* parent) {
+    // The faces shrink onto the title deed's ring: they keep to the deed's
+    // frame, centred and as tall as designed, however tall the screen.
     Element* faces = parent->AddChild("emojiParent");
-    faces->SetLayout(RectLayout::Fill());
+    faces->SetLayout(RectLayout::At(621, 1104, 1242, 2208));
     for (int cond = 0; cond < 7; ++cond) {
         Element* face = faces->AddChild("Emoji" + std::to_string(cond));
         BuildConditionFace(face, cond);

@@ -25,9 +25,11 @@ namespace {
 AudioManager* Audio(Element* e) { return e->engine.Find<AudioManager>(); }
 
 // The START value on its coin, the label under it, its idle pulse and the
-// countdown badge that announces a change.
-void AddStartValue(Element* parent, SceneLoader* scene, EconManager* econ) {
-    Element* start = AddGroup(parent, "startValueAnim", RectLayout::At(621, 640, 440, 440));
+// countdown badge that announces a change, kept together in one area.
+void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
+    constexpr float kTop = 400;  // the area's top on the screen as designed
+    Element* parent = AddGroup(main, "startArea", RectLayout::At(621, kTop + 280, 1242, 560));
+    Element* start = AddGroup(parent, "startValueAnim", RectLayout::At(621, 640 - kTop, 440, 440));
     AddPicture(start, "Coin", RectLayout::Fill(), "start_coin")->raycastTarget = false;
     scene->salaryValue = AddLabel(start, "salaryValue", RectLayout::At(220, 230, 380, 130), "1400", 104, palette::navy, true);
     auto* idle = start->Add<kt::Animator>();
@@ -36,10 +38,12 @@ void AddStartValue(Element* parent, SceneLoader* scene, EconManager* econ) {
     pulse.ambient = "pulse";
     idle->defaultClip = "Idle";
     scene->startValueAnim = idle;
-    scene->collectText = AddLabel(parent, "collectText", RectLayout::At(621, 900, 700, 80), "Collect", 56, palette::white, true);
+    scene->collectText =
+        AddLabel(parent, "collectText", RectLayout::At(621, 900 - kTop, 700, 80), "Collect", 56, palette::white, true);
     scene->collectText->SetShadow(0, 4);
 
-    kt::Image* badge = AddPicture(parent, "salaryCountdownRound", RectLayout::At(905, 470, 230, 230), "countdown_badge");
+    kt::Image* badge =
+        AddPicture(parent, "salaryCountdownRound", RectLayout::At(905, 470 - kTop, 230, 230), "countdown_badge");
     kt::Text* number = AddLabel(badge->element, "salaryCountdownText", RectLayout::Fill(30), "10", 100, palette::white, true);
     auto* pop = badge->element->Add<kt::Animator>();
     pop->AddClip("Appear", 0.35f).AddTrack("", Prop::Scale, {{0, 0.4f, Ease::OutBack}, {0.35f, 1}});

@@ -152,7 +152,8 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
 }
 
 void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
-    Element* steps = AddGroup(layer, "deedWizards", RectLayout::Fill());
+    // As rigid as the title deed they explain, centred like it.
+    Element* steps = AddGroup(layer, "deedWizards", RectLayout::At(621, 1104, 1242, 2208));
 
     // Step 3: the condition, on the card's ring.
     Rect callout{60, 560, 900, 560};
