@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "../calculators/templates/CheckButton.h"
+#include "../calculators/templates/CityName.h"
 #include "../economy/templates/SituationScene.h"
 #include "../economy/templates/TitleDeedPanel.h"
 #include "../platform/Engine.h"
@@ -11,6 +13,10 @@
 #include "../shell/WelcomeScreen.h"
 #include "../shell/screens/ExitPanel.h"
 #include "../shell/screens/IntroAnimations.h"
+#include "../setup/templates/CardLayouts.h"
+#include "../setup/templates/FinalCheckTemplates.h"
+#include "../setup/templates/ModeSelectPanel.h"
+#include "../setup/templates/TokenTemplates.h"
 #include "../shell/screens/TutoWelc.h"
 #include "../xcards/XCardTemplates.h"
 #include "screens/AnimationScreen.h"
@@ -56,4 +62,17 @@ void RegisterAppScreens(kt::Engine& engine) {
     for (int k = 0; k < kSituationCount; ++k)
         engine.RegisterTemplate("Situation" + std::to_string(k), [k](Element* root) { BuildSituationScene(root, k); });
     engine.RegisterTemplate("ActionCard", BuildActionCard);
+    engine.RegisterTemplate("CityName", BuildCityName);
+    engine.RegisterTemplate("CheckButton", BuildCheckButton);
+
+    engine.RegisterTemplate("ModeSelect", BuildModeSelect);
+    for (int i = 0; i < 6; ++i) engine.RegisterTemplate("Token" + std::to_string(i), BuildToken);
+    for (int i = 0; i < kTokenArrangements; ++i)
+        engine.RegisterTemplate("TokenPos" + std::to_string(i), [i](Element* root) { BuildTokenArrangement(root, i); });
+    for (int i = 0; i < kCardLayoutVariants; ++i) {
+        engine.RegisterTemplate("FourCards" + std::to_string(i), [i](Element* root) { BuildCardLayout(root, 4, i); });
+        engine.RegisterTemplate("ThreeCards" + std::to_string(i), [i](Element* root) { BuildCardLayout(root, 3, i); });
+    }
+    for (int players = 2; players <= 6; ++players)
+        engine.RegisterTemplate("FinalCheck" + std::to_string(players), [players](Element* root) { BuildFinalCheck(root, players); });
 }

@@ -91,11 +91,12 @@ void ColorButton::OpenPanel() {
             Element* calculator = panel->Child(6);
             if (Element* place = calculator ? calculator->FindDeep("animationParent") : nullptr) PlaceSituation(place);
         }
-        if (panel && sceneLoader->calcWizardCount == 4 && prefsManager->firstTimeMortgage) {
+        // The guide's pages on NEXT and on EXIT hold the newest panel's button.
+        const int page = sceneLoader->calcWizardCount;
+        if (panel && (page == 3 || page == 4) && prefsManager->firstTimeMortgage) {
             Element* calculator = panel->Child(6);
-            Element* exitButton = calculator ? calculator->FindDeep("exitButton") : nullptr;
-            Element* page = sceneLoader->calcWizards ? sceneLoader->calcWizards->Child(4) : nullptr;
-            if (exitButton && page) exitButton->SetParent(page);
+            if (Element* button = calculator ? calculator->FindDeep(page == 3 ? "nextButton" : "exitButton") : nullptr)
+                sceneLoader->MoveIntoCalcWizard(button, page);
         }
     }
     if (layer) layer->SetActive(true);

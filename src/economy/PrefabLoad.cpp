@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "../calculators/MortgageCalculator.h"
 #include "../platform/Button.h"
 #include "../platform/Element.h"
 #include "../platform/Engine.h"
@@ -160,6 +161,7 @@ void PrefabLoad::Start() {
     if (sceneLoader->calculation) {
         CheckLanguageCalculator();
         if (transactionParent) transactionParent->SetActive(true);
+        mortCalc->CheckOngoingCalc();
     }
 }
 
@@ -234,6 +236,8 @@ void PrefabLoad::MatchNames() {
     if (version == Seaside) table = &shortFormSS;
     if (version == Metro) table = &shortFormMetro;
     if (version == Isle) table = &shortFormIsle;
+    // The calculator's short form of every card of the edition, by cardIndex - 1.
+    std::vector<std::string>& shortForms = mortCalc->shortForms;
     shortForms.assign(table->begin(), table->end());
     const int L = prefsManager->english ? 0 : 1;
     const int kind = Kind();
@@ -320,7 +324,8 @@ void PrefabLoad::CheckLanguageCalculator() {
 
 void PrefabLoad::TogglePressed() {
     audioManager->NextPreviousPressed();
-    sceneLoader->calculation = true;
+    // As the calculator button does: the banner's condition, the X-card clock and the guide follow.
+    if (!sceneLoader->calculation) sceneLoader->SwitchCalculationOn();
     CheckLanguageCalculator();
     if (transactionParent) transactionParent->SetActive(true);
     if (Element* news = sceneLoader->newsUpdate.get()) news->SetAsFirstSibling();

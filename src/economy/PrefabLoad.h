@@ -20,6 +20,7 @@ class Text;
 }  // namespace kt
 
 class EconManager;
+class MortgageCalculator;
 class JsonLoad;
 class UIManager;
 class SceneLoader;
@@ -46,6 +47,7 @@ public:
     kt::Element* placeHolderParent = nullptr;  // caption labels
     kt::Element* valueTextParent = nullptr;    // fourteen value labels, child k shows value k
     kt::Element* transactionParent = nullptr;  // the calculator area, hidden at first
+    MortgageCalculator* mortCalc = nullptr;    // the calculator, child 6
     kt::Element* infoButton = nullptr;
     std::vector<kt::Image*> colorChangeList;
     std::vector<kt::Text*> switchTextColor;
@@ -61,8 +63,6 @@ public:
     kt::Color32 textColor;
     std::vector<std::string> townNameList;
     std::vector<int> townIndexList;
-    // The calculator's short form of every card of the edition, by cardIndex - 1.
-    std::vector<std::string> shortForms;
 
     static const std::array<const char*, 4> engWordsStand;
     static const std::array<const char*, 4> bmWordsStand;

@@ -25,8 +25,6 @@ public:
     std::string rulesPrefab = "Rules";
     std::string updatePanelPrefab = "UpdatePanel";
     std::vector<std::string> tokens = {"Token0", "Token1", "Token2", "Token3", "Token4", "Token5"};
-    std::vector<std::string> classicImage, grandImage, pocketImage, seasideImage, MetroImage, isleImage;
-    std::vector<std::string> classicHeader, grandHeader, pocketHeader, seasideHeader, MetroHeader, isleHeader;
     std::vector<std::string> classicTokens = {"ClsRed", "ClsBlue", "ClsGreen", "ClsYellow", "ClsBlack", "ClsWhite"};
     std::vector<std::string> fourCards = {"FourCards0", "FourCards1", "FourCards2"};
     std::vector<std::string> threeCards = {"ThreeCards0", "ThreeCards1", "ThreeCards2"};

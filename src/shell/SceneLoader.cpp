@@ -9,6 +9,7 @@
 #include "../platform/ScrollBar.h"
 #include "../platform/Text.h"
 #include "../prefs/PrefsManager.h"
+#include "../setup/FastGame.h"
 #include "../xcards/ActionCard.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
@@ -169,14 +170,17 @@ void SceneLoader::KotaranSelected(int version) {
     audioManager->PlayPressed();
     if (kotaranLoader) kotaranLoader->LoadFromJson(version);
     prefsManager->VersionSwitcher(version);
-    // Until the mode selection exists, an edition choice plays a normal game.
-    if (prefsManager->wizard || !engine().HasTemplate(prefabManager->modeSelect)) {
+    if (prefsManager->wizard) {
         uiManager->ChangeScene("Animation", 0);
         return;
     }
     Element* panel = engine().Instantiate(prefabManager->modeSelect, multiOverlay.get());
+    fastGame = panel ? panel->GetInChildren<FastGame>() : nullptr;
     uiManager->modeSelect = panel;
     uiManager->tokenColors.clear();
+    // The count is taken once per panel: one closed by the back key leaves
+    // the next panel's buttons working.
+    playerPressed = false;
     OpenCover();
 }
 
@@ -185,20 +189,22 @@ void SceneLoader::NormalPlay() {
     uiManager->ChangeScene("Animation", 0);
 }
 
+float SceneLoader::PageTurnDelay(int play) { return play == 4 ? 2.2f : play == 6 ? 3.2f : 3.1f; }
+
 void SceneLoader::PlayerNum(int play) {
     playerNum = play;
     prefsManager->playerNum = play;
-    float delay = play == 4 ? 2.2f : play == 6 ? 3.2f : 3.1f;
+    if (fastGame) fastGame->NewRandomize();
     if (uiManager->modeSelect)
         if (Element* page = uiManager->modeSelect->Child(1))
             if (auto* anim = page->Get<kt::Animator>()) anim->SetTrigger("Close" + std::to_string(play));
-    OpenNext(1, 2, delay);
+    OpenNext(1, 2, PageTurnDelay(play));
 }
 
 void SceneLoader::OpenNext(int childToClose, int childToOpen, float delayDur) {
-    auto page = [this](int index) -> Element* {
-        return uiManager->modeSelect ? uiManager->modeSelect->Child(index) : nullptr;
-    };
+    // The pages of the panel on show now; a later panel is not this step's.
+    kt::Ref<Element> panel = uiManager->modeSelect;
+    auto page = [panel](int index) -> Element* { return panel ? panel->Child(index) : nullptr; };
     StartSequence({
         {delayDur,
          [page, childToClose] {

@@ -3,6 +3,7 @@
 // screen-level actions its buttons are bound to, and holds the references and
 // the small shared state of the screen. One per screen, destroyed with it.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@
 class ActionCard;
 class AudioManager;
 class EconManager;
+class FastGame;
 class JsonLoad;
+class MortgageCalculator;
 class PrefabManager;
 class PrefsManager;
 class UIManager;
@@ -39,7 +42,10 @@ public:
     JsonLoad* kotaranLoader = nullptr;
     UIManager* uiManager = nullptr;
     Wizard* wizard = nullptr;
+    // The deal of the mode selection on show; empty once its panel is gone.
+    kt::Ref<FastGame> fastGame;
     ActionCard* actionCard = nullptr;
+    kt::Ref<MortgageCalculator> mortCalc;
     kt::Ref<kt::Element> multiOverlay;
     kt::Ref<kt::Element> screenCover;
     kt::Ref<kt::Element> wizardCover;
@@ -117,6 +123,8 @@ public:
     void KotaranSelected(int version);
     void NormalPlay();
     void PlayerNum(int play);
+    // Seconds from a player-count tap to the mode selection's page turn.
+    static float PageTurnDelay(int play);
     void OpenNext(int childToClose, int childToOpen, float delayDur);
     void OpenPrevious(int childToClose, int childToOpen, float delayDur);
     void OpenLink();
@@ -139,6 +147,30 @@ public:
     // of reach under wheelShade.
     void ShowWheelSide(bool on);
 
+    // The calculators' side of the controller (SceneLoaderCalculators.cpp).
+    void ActivateCalculatorSelection();
+    void CloseCalculatorSelection();
+    void ActivateMortgageCalc();
+    void SetCalcWizLang();
+    void CalcWizNext();
+    void FinishCalcWiz();
+    void CheckRemoval(const std::string& name, int amount, int city, int button);
+    void SeperateCheckRemoval(int city, int button, int amount);
+    void CreateConfirm(kt::Element* refer);
+    void CancelRemoval();
+    void SeperateRemoveFromCalculation(int city, int button, int amount, kt::Element* destroy);
+    // Calculation mode on, by the calculator button or by a title deed's toggle.
+    void SwitchCalculationOn();
+    // The X-card clock again, with its short wait, unless a card is on screen.
+    void RestartActionCard();
+    // Hides the removal dialog and drops the copy of the check it showed.
+    void ClearRemovalDialog();
+    // Puts a calculator's NEXT or EXIT into page `page` of the guide, in place
+    // of the one an earlier panel left there.
+    void MoveIntoCalcWizard(kt::Element* button, int page);
+    // The selector's end-game button; the end-game calculator opens from here.
+    void OpenEndGameCalculator();
+
     // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
     void SetupTutoWelcome();
     void MoveWiz();
@@ -155,4 +187,5 @@ private:
     void SetupMenu();
     void SetupGame();
     void WriteGameWizardTexts();
+    void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
 };

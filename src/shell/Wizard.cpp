@@ -207,7 +207,8 @@ void Wizard::EndReplay(SceneLoader* scene) {
         if (fromWheel) {
             Show(exit, false);
             scene->ResetCircle();
-            if (scene->mortgageButton) scene->mortgageButton->SetInteractable(true);
+            // The calculator button stays blocked while the calculator holds entries.
+            if (scene->mortgageButton) scene->mortgageButton->SetInteractable(scene->calcTrack.empty());
             if (scene->startValueAnim) scene->startValueAnim->Play(scene->startValueAnim->defaultClip);
         }
         // Also when the title deed closed by itself during the replay: its

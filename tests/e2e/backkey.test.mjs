@@ -53,6 +53,7 @@ async function openSelection(language) {
 async function openGame(language) {
   const app = await openSelection(language);
   await app.tap('Classic');
+  await app.normalPlay();
   await app.advance(8);
   await app.waitFor('salaryValue');
   return app;
@@ -154,8 +155,11 @@ describe('back key', () => {
         assert.equal(await app.isShown('screenCover'), false);
         await app.screenshot(`backkey-${language.code}-selection-again`);
         await app.tap('Grand');
+        await app.advance(0.6);
+        assert.equal(await app.isShown('selectPlayerText'), true, 'an edition chosen at once opens the mode selection');
+        await app.normalPlay();
         await app.advance(1);
-        assert.equal(await app.isShown('animParent'), true, 'an edition chosen at once plays its intro');
+        assert.equal(await app.isShown('animParent'), true, 'then its intro plays');
         assertClean(app);
       } finally {
         await app.close();

@@ -50,6 +50,7 @@ describe('developer panels', () => {
         await closeWithBack(app, 'SelectionDevOpt');
 
         await app.tap('Classic');
+        await app.normalPlay();
         await app.advance(12);
         await app.waitFor('colorButtonsParent');
         await app.advance(40);

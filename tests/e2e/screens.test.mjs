@@ -85,6 +85,7 @@ describe('screens from Selection to Game', () => {
         try {
           await app.advance(ENTRANCE + 0.2);
           await app.tap(edition);
+          await app.normalPlay();
           // The fade lasts 0.5 s; the intro is then well under way 2 s later.
           await app.advance(2.5);
           assert.equal(await app.isShown('animParent'), true, 'the intro is on show');

@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
+import { advanceUntil, tapSegment } from './support/game.mjs';
 
 const LANGUAGES = [
   {
@@ -29,23 +30,6 @@ const LANGUAGES = [
     endSubtitle: 'Berseronoklah!',
   },
 ];
-
-// Runs app time in steps until `name` shows; false if it never does.
-async function advanceUntil(app, name, seconds) {
-  for (let t = 0; t < seconds; t += 0.5) {
-    if (await app.isShown(name)) return true;
-    await app.advance(0.5);
-  }
-  return app.isShown(name);
-}
-
-// A tap in the middle of wheel segment k, as a finger would.
-async function tapSegment(app, k) {
-  const box = await app.node('colorButtonsParent').boundingBox();
-  const angle = ((k * 36 + 18) * Math.PI) / 180;
-  const r = (box.width / 2) * 0.74;
-  await app.tapAt(box.x + box.width / 2 + r * Math.sin(angle), box.y + box.height / 2 - r * Math.cos(angle));
-}
 
 function assertClean(app) {
   assert.deepEqual(app.errors.map(String), [], 'page errors');
@@ -151,12 +135,7 @@ test('a returning player replays the Selection and Game screens from OPTIONS', a
     assert.equal(await app.isShown('screenWizExit'), false);
 
     await app.tap('Classic');
-    await app.advance(1);
-    if (await app.isShown('2')) {
-      await app.tap('2');
-      await app.advance(4);
-    }
-    if (await app.isShown('NormalPlay')) await app.tap('NormalPlay');
+    await app.normalPlay();
     assert.ok(await advanceUntil(app, 'colorButtonsParent', 20));
     await app.advance(2);
     await app.tap('OpenInfo');

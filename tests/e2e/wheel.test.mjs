@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
+import { reachGame, returningPlayer, tapSegment } from './support/game.mjs';
 
 const EDITIONS = ['Classic', 'Grand', 'Pocket', 'Seaside', 'Metro', 'Isle'];
 const SPECIAL = ['Plantations', 'Industries', 'Plantations', 'Parks', 'TransportHub', 'EntryPoint'];
@@ -13,48 +14,12 @@ const PANELS = ['TwoLand', 'ThreeLand', 'ThreeLand', 'ThreeLand', 'ThreeLand', '
 // Which kinds of panel already have their screenshot, per language.
 const shot = new Set();
 
-function storageFor(english) {
-  return { kotaran: `English\ts\t${english ? 'true' : 'false'}\nWizard\ts\tFalse\n` };
-}
-
-// Runs app time in steps until `name` shows; false if it never does.
-async function advanceUntil(app, name, seconds) {
-  for (let t = 0; t < seconds; t += 0.5) {
-    if (await app.isShown(name)) return true;
-    await app.advance(0.5);
-  }
-  return app.isShown(name);
-}
-
-// From the selection screen (through the mode selection, where the app has
-// one) and the edition's animation to the Game screen.
-async function reachGame(app, edition) {
-  if (!(await advanceUntil(app, edition, 40))) return false;
-  await app.advance(14);  // the first visit's entrance plays behind a cover
-  await app.tap(edition);
-  await app.advance(1);
-  if (await app.isShown('2')) {
-    await app.tap('2');
-    await app.advance(4);
-  }
-  if (await app.isShown('NormalPlay')) await app.tap('NormalPlay');
-  return advanceUntil(app, 'colorButtonsParent', 60);
-}
-
-// A tap in the middle of wheel segment k, as a finger would.
-async function tapSegment(app, k) {
-  const box = await app.node('colorButtonsParent').boundingBox();
-  const angle = ((k * 36 + 18) * Math.PI) / 180;
-  const r = (box.width / 2) * 0.74;
-  await app.tapAt(box.x + box.width / 2 + r * Math.sin(angle), box.y + box.height / 2 - r * Math.cos(angle));
-}
-
 for (const english of [true, false]) {
   const lang = english ? 'Eng' : 'BM';
   describe(`the colour wheel in ${lang}`, () => {
     EDITIONS.forEach((edition, v) => {
       test(`${edition}: each of the ten buttons opens its panel and closes it`, async () => {
-        const app = await openApp({ storage: storageFor(english) });
+        const app = await openApp({ storage: returningPlayer(english) });
         try {
           assert.ok(await reachGame(app, edition), 'the Game screen is reached');
           await app.advance(2);

@@ -29,6 +29,7 @@ async function openGame(language) {
   await app.waitFor('Classic');
   await app.advance(14); // the first Selection visit's entrance
   await app.tap('Classic');
+  await app.normalPlay();
   await app.advance(10);
   await app.waitFor('mainGameParent');
   return app;

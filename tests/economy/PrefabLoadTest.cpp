@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calculators/MortgageCalculator.h"
 #include "economy/EconManager.h"
 #include "economy/JsonLoad.h"
 #include "platform/Image.h"
@@ -128,9 +129,9 @@ TEST(PrefabLoadPanel, LandPanelTitlesWithTheNamesAndShortensThemForTheCalculator
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), first));
     EXPECT_NE(std::find(logs.begin(), logs.end(), title + " 451"), logs.end());
     EXPECT_NE(std::find(logs.begin(), logs.end(), "TownNameList Count at PrefabLoad: 3"), logs.end());
-    EXPECT_EQ(load->shortForms.size(), 28u);
-    EXPECT_EQ(load->shortForms[22], "WTR");
-    EXPECT_EQ(load->shortForms[24], "TBS");
+    EXPECT_EQ(load->mortCalc->shortForms.size(), 28u);
+    EXPECT_EQ(load->mortCalc->shortForms[22], "WTR");
+    EXPECT_EQ(load->mortCalc->shortForms[24], "TBS");
 }
 
 TEST(PrefabLoadPanel, ClassicPlantationsInBmGiveTheBmNamesAndShortForms) {
@@ -141,12 +142,12 @@ TEST(PrefabLoadPanel, ClassicPlantationsInBmGiveTheBmNamesAndShortForms) {
     EXPECT_EQ(game.TitleDeed()->templateName, "Plantations");
     EXPECT_EQ(load->townNameList, (std::vector<std::string>{"GETAH", "KELAPA", "K. SAWIT", "NENAS"}));
     EXPECT_EQ(load->townIndexList, (std::vector<int>{25, 26, 27, 28}));
-    EXPECT_EQ(std::vector<std::string>(load->shortForms.begin() + 22, load->shortForms.end()),
+    EXPECT_EQ(std::vector<std::string>(load->mortCalc->shortForms.begin() + 22, load->mortCalc->shortForms.end()),
               (std::vector<std::string>{"AIR", "ELK", "GTH", "KLP", "K.S.", "NNS"}));
     const auto logs = game.Texts("LOG");
     EXPECT_EQ(std::count(logs.begin(), logs.end(), "28"), 4);
     std::string list = "Checking the list";
-    for (const auto& entry : load->shortForms) list += "\n" + entry;
+    for (const auto& entry : load->mortCalc->shortForms) list += "\n" + entry;
     EXPECT_NE(std::find(logs.begin(), logs.end(), list), logs.end());
     EXPECT_EQ(load->townNames->Get(), PrefabLoad::townNamesBM[1]);
     EXPECT_EQ(load->switchableText[0]->Get(), "NILAI LADANG");
@@ -173,7 +174,7 @@ TEST(PrefabLoadPanel, SpecialPanelsOfEachEditionListTheirFourLands) {
         OpenPanel(game, 9);
         PrefabLoad* load = game.TitleDeedLoad();
         EXPECT_EQ(load->townNameList, c.names) << c.edition;
-        EXPECT_EQ(std::vector<std::string>(load->shortForms.begin() + 24, load->shortForms.end()), c.forms)
+        EXPECT_EQ(std::vector<std::string>(load->mortCalc->shortForms.begin() + 24, load->mortCalc->shortForms.end()), c.forms)
             << c.edition;
         EXPECT_EQ(load->townIndexList, (std::vector<int>{25, 26, 27, 28}));
     }

@@ -10,6 +10,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/Text.h"
 #include "prefs/PrefsManager.h"
+#include "setup/FastGame.h"
 #include "shell/PrefabManager.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -44,7 +45,7 @@ TEST(SceneLoaderTest, FirstSelectionVisitKeepsTheCoverForItsEntranceTheSecondSki
     EXPECT_FALSE(app.Find("screenCover"));
     EXPECT_EQ(app.Prefs()->kotaranVersion, -1);
 
-    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game"));
     app.Advance(1);
     app.Back();
@@ -70,7 +71,7 @@ TEST(SceneLoaderTest, AnimationScreenLastsTheEditionsLengthPlusItsExtraAndTheFad
     for (const Case& c : cases) {
         AppHarness app({.stored = {kTutorialDone}});
         ToSelection(app);
-        ASSERT_TRUE(app.Tap(kEditions[c.edition]));
+        ASSERT_TRUE(app.ChooseNormalPlay(kEditions[c.edition]));
         ASSERT_TRUE(app.RunUntilScreen("Animation"));
         SceneLoader* scene = app.Scene();
         ASSERT_EQ(scene->animLengths.size(), 6u);
@@ -96,16 +97,23 @@ TEST(SceneLoaderTest, AnimationScreenLastsTheEditionsLengthPlusItsExtraAndTheFad
     }
 }
 
-TEST(SceneLoaderTest, EditionChoiceLoadsTheDeedsAndGoesToAnimationWhileNoModeSelectionExists) {
+TEST(SceneLoaderTest, EditionChoiceLoadsTheDeedsAndOpensTheModeSelectionOverSelection) {
     AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
+    app.Ui()->tokenColors = {"ClsRed"};  // left by an earlier quick play
     ASSERT_TRUE(app.Tap("Metro"));
     EXPECT_EQ(app.Texts("SOUND").back(), "playButton");
     EXPECT_EQ(app.Prefs()->kotaranVersion, 4);
     EXPECT_TRUE(app.Prefs()->kotaranMetro);
     EXPECT_FALSE(app.engine.FindObject<JsonLoad>()->colorList.empty());
-    EXPECT_FALSE(app.Ui()->modeSelect);
-    EXPECT_TRUE(app.RunUntilScreen("Animation", 1.1));
+    kt::Element* panel = app.Ui()->modeSelect.get();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Parent(), app.Scene()->multiOverlay.get());
+    EXPECT_EQ(app.Scene()->fastGame, panel->GetInChildren<FastGame>());
+    EXPECT_TRUE(app.Ui()->tokenColors.empty());
+    EXPECT_TRUE(app.Find("screenCover"));
+    EXPECT_FALSE(app.Tap("Grand")) << "the panel lies over the editions";
+    EXPECT_FALSE(app.RunUntilScreen("Animation", 5));
 }
 
 TEST(SceneLoaderTest, MenuPlayButtonFollowsTheScrollBarAcrossTheThreshold) {
@@ -141,7 +149,7 @@ TEST(SceneLoaderTest, MenuPlayButtonFollowsTheScrollBarAcrossTheThreshold) {
 TEST(SceneLoaderTest, GameSetUpPaintsTheWheelStartsTheEconomyAndKeepsTheScreenAwake) {
     AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
-    ASSERT_TRUE(app.Tap("Seaside"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Seaside"));
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
     app.Advance(0.6);
     SceneLoader* scene = app.Scene();

@@ -22,7 +22,7 @@ void ToSelection(AppHarness& app) {
 
 void ToGame(AppHarness& app) {
     ToSelection(app);
-    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
     app.Advance(1);
 }
@@ -282,7 +282,7 @@ TEST(UIManagerTest, LanguageSwitchRewritesTheScreenOnShow) {
     app.Ui()->CloseInfoPanel();
     app.Advance(1.2);
 
-    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
     scene = app.Scene();
     EXPECT_EQ(scene->collectText->Get(), "Memungut");

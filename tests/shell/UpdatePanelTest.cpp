@@ -94,7 +94,7 @@ TEST(UpdatePanelTest, TheOfferComesOnlyOnTheFirstSelectionOfARunThatFoundAnUpdat
         app.Advance(kOfferDelay + 0.1);
         ASSERT_TRUE(app.Tap("No"));
         app.Advance(1);
-        ASSERT_TRUE(app.Tap("Classic"));
+        ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
         ASSERT_TRUE(app.RunUntilScreen("Game"));
         app.Ui()->ExitScene("Yes");
         ASSERT_TRUE(app.RunUntilScreen("Selection"));

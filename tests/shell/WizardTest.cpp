@@ -57,7 +57,7 @@ void ThroughWelcome(AppHarness& app, const char* language) {
 void ToGame(AppHarness& app) {
     app.PassLogo();
     app.Advance(13.3);
-    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game"));
     app.Advance(1);
 }
@@ -357,7 +357,7 @@ TEST(WizardTest, ReplayOnSelectionEndsByItsExitAndAScreenChangeEndsItToo) {
     app.Advance(0.5);
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
     app.Advance(1.7);
-    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game"));
     app.Advance(1);
     EXPECT_FALSE(app.Prefs()->screenWizard);
@@ -391,4 +391,27 @@ TEST(WizardTest, ReplayOutlivingItsTitleDeedLeavesNoHiddenFaceOrStrayButton) {
     EXPECT_FALSE(scene->tdWizNextButton->ActiveSelf());
     EXPECT_EQ(face->Get<kt::Image>()->GetColor().a, 255);
     EXPECT_TRUE(scene->mortgageButton->Interactable());
+}
+
+TEST(WizardTest, ReplayOnTheWheelSideLeavesTheCalculatorButtonBlockedWhileEntriesExist) {
+    AppHarness app({.stored = {kTutorialDone}});
+    ToGame(app);
+    SceneLoader* scene = app.Scene();
+    ASSERT_TRUE(app.Tap(scene->mortgageButton->element));
+    ASSERT_TRUE(app.Tap(app.WheelButton(1)));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("3"));
+    ASSERT_TRUE(app.Tap("Mortgage"));
+    ASSERT_TRUE(app.Tap("nextButton"));
+    app.Advance(0.5);
+    StartReplay(app);
+    for (int i = 0; i < 2; ++i) {
+        app.Advance(1.05);
+        ASSERT_TRUE(app.Tap("NextWizard"));
+    }
+    app.Advance(1.05);
+    ASSERT_TRUE(app.Tap("screenWizExit"));
+    EXPECT_FALSE(app.Prefs()->screenWizard);
+    EXPECT_FALSE(scene->mortgageButton->Interactable());
+    EXPECT_EQ(scene->calcTrack.size(), 1u);
 }

@@ -142,6 +142,16 @@ void AppHarness::TapAt(Vec2 point) {
     loop.Frame();
 }
 
+bool AppHarness::ChooseNormalPlay(const std::string& edition, int players) {
+    const std::string count = std::to_string(players);
+    auto settled = [this](const std::string& name) {
+        if (!RunUntil([this, &name] { return Find(name) != nullptr; }, 10)) return false;
+        Advance(0.6);  // past the panel's opening
+        return true;
+    };
+    return Tap(edition) && settled(count) && Tap(count) && settled("NormalPlay") && Tap("NormalPlay");
+}
+
 std::vector<std::string> AppHarness::Texts(const std::string& kind) const {
     std::vector<std::string> out;
     for (const Event& e : events)

@@ -91,6 +91,9 @@ public:
     bool Tap(kt::Element* target);
     bool Tap(const std::string& name) { return Tap(Find(name)); }
     void TapAt(kt::Vec2 point);
+    // From Selection: taps the edition, the player count and NORMAL PLAY, each
+    // once it has settled; false as soon as one of them cannot be tapped.
+    bool ChooseNormalPlay(const std::string& edition, int players = 2);
 
     struct Event {
         double time;

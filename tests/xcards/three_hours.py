@@ -2,10 +2,11 @@
 """Plays three virtual hours on the Game screen with the headless driver,
 opening and closing every X card as it comes, and checks the X-card clock.
 
-usage: three_hours.py KOTARAN_HEADLESS [--seed N] [--quiet]
+usage: three_hours.py KOTARAN_HEADLESS [--seed N] [--players N] [--quiet]
 
-The edition is chosen straight from the Selection screen, so no player count
-is set and the ordinary gap is 180 to 300 s.
+The game is a normal play of the Classic edition for the given number of
+players (default 4): the ordinary gap is 180 to 300 s, with five or six
+players 120 to 240 s.
 
 Prints each card's SOUND, VIBRATE and log lines (unless --quiet), then one
 summary line; exits 1 when a gap leaves its range or a card repeats within ten.
@@ -19,8 +20,10 @@ GAME_SECONDS = 3 * 3600
 GAP_LINE = "Invoked at StartCountdown with "
 
 
-def script(cards):
-    lines = ["until Classic", "wait 14", "tap Classic", "until mainGameParent 60"]
+def script(cards, players):
+    lines = ["until Classic", "wait 14", "tap Classic",
+             f"until {players} 10", "wait 0.6", f"tap {players}",
+             "until NormalPlay 10", "wait 0.6", "tap NormalPlay", "until mainGameParent 60"]
     for _ in range(cards):
         # Wait for the small card, open it, read it, close it, let it fly away.
         lines += ["until mainButton 4000", "wait 2", "tap mainButton", "wait 2",
@@ -32,14 +35,15 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("driver")
     ap.add_argument("--seed", default="7")
+    ap.add_argument("--players", type=int, default=4)
     ap.add_argument("--quiet", action="store_true")
     args = ap.parse_args()
-    lo, hi = 180, 300
+    lo, hi = (180, 300) if args.players < 5 else (120, 240)
 
     # More cards than three hours can hold; the run is cut at three hours of Game.
     cards = GAME_SECONDS // (lo + 5) + 2
     cmd = [args.driver, "--seed", args.seed, "--set", "Wizard=s:False"]
-    run = subprocess.run(cmd, input=script(cards), capture_output=True, text=True)
+    run = subprocess.run(cmd, input=script(cards, args.players), capture_output=True, text=True)
     out = run.stdout.splitlines()
 
     game_at = None

@@ -1,5 +1,8 @@
 #include "GameScreen.h"
 
+#include "../../calculators/templates/CalcGuide.h"
+#include "../../calculators/templates/CalculatorSelector.h"
+#include "../../calculators/templates/RemovalDialog.h"
 #include "../../economy/EconManager.h"
 #include "../../economy/GameScreenParts.h"
 #include "../../platform/Animator.h"
@@ -8,7 +11,6 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
-#include "../../shell/AudioManager.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
@@ -21,8 +23,6 @@ using kt::Prop;
 using kt::RectLayout;
 
 namespace {
-
-AudioManager* Audio(Element* e) { return e->engine.Find<AudioManager>(); }
 
 // The START value on its coin, the label under it, its idle pulse and the
 // countdown badge that announces a change, kept together in one area.
@@ -95,32 +95,32 @@ void BuildGameScreen(Element* root) {
     scene->colorButtons = wheel.colorButtonsParent;
 
     kt::Image* endGame = AddPicture(main, "endGameBtnImg", RectLayout::At(320, 2070, 500, 160), "endgame_Eng");
-    endGame->element->Add<kt::Button>([main] {
-        if (AudioManager* audio = Audio(main)) audio->PlayPressed();
-    });
+    endGame->element->Add<kt::Button>([scene] { scene->ActivateCalculatorSelection(); });
     scene->endGameBtnImg = endGame;
     scene->mortgageButton = AddIconButton(main, "mortgageButton", RectLayout::At(1000, 2070, 190, 190),
                                           "icon_calculator", palette::red,
-                                          [main] {
-                                              if (AudioManager* audio = Audio(main)) audio->NextPreviousPressed();
-                                          });
+                                          [scene] { scene->ActivateMortgageCalc(); });
     AddIconButton(main, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
                   [scene] { scene->OpenInfo(); });
     BuildWheelTutorial(main, scene);
     scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
     scene->wheelShade->SetActive(false);
 
+    // The news layer is child 1 here: a title deed's toggle puts it first,
+    // behind the deed, and the calculator puts it back.
     Element* layers = AddGroup(root, "playLayers", RectLayout::Fill());
-    Element* deeds = AddGroup(layers, "mainTitledeedParent", RectLayout::Fill());
+    Element* deedLayer = AddGroup(layers, "deedLayer", RectLayout::Fill());
+    Element* deeds = AddGroup(deedLayer, "mainTitledeedParent", RectLayout::Fill());
     AddGroup(deeds, "TitleDeed", RectLayout::Fill());
+    BuildCalcGuide(deeds, scene);
     deeds->SetActive(false);
     scene->mainTitledeedParent = deeds;
-    BuildDeedTutorial(layers, scene);  // over the title deed, under its news and face
+    BuildDeedTutorial(deedLayer, scene);  // over the title deed, under its news and face
     scene->newsUpdate = BuildNewsLayer(layers);
     scene->emojiParent = BuildEmojiParent(layers);
 
-    scene->calculatorSelector = AddGroup(root, "calculatorSelector", RectLayout::Fill());
-    scene->calculatorSelector->SetActive(false);
+    scene->yesNoParent = BuildRemovalDialog(root, scene);
+    scene->calculatorSelector = BuildCalculatorSelector(root, scene);
     scene->endGameParent = AddGroup(root, "endGameParent", RectLayout::Fill());
     scene->endGameParent->SetActive(false);
     scene->screenCover = AddScreenCover(root);
@@ -129,5 +129,5 @@ void BuildGameScreen(Element* root) {
 
     auto* sides = root->Add<GameSides>();
     sides->deedSide = layers;
-    sides->middle = {scene->calculatorSelector, scene->endGameParent, scene->multiOverlay};
+    sides->middle = {scene->yesNoParent, scene->calculatorSelector, scene->endGameParent, scene->multiOverlay};
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "../../calculators/templates/CalculatorSection.h"
 #include "../../platform/Button.h"
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
@@ -179,32 +180,6 @@ void AddRoundButton(Element* parent, const std::string& name, float x, const std
     AddDecor(e, "Icon", RectLayout::At(75, 75, 96, 96), icon);
 }
 
-// The calculator area, shown in calculation mode.
-void BuildCalculatorArea(PanelParts& p) {
-    Element* area = p.root->AddChild("transactionParent");
-    area->SetLayout(RectLayout::At(kCardW / 2, 1350, kCardW - 40, 1060));
-    area->Add<Image>("", Color32(248, 249, 253))->SetRound(30);
-    auto& texts = p.load->calcLangTexts;
-    Element* situation = area->AddChild("animationParent");
-    situation->SetLayout(RectLayout::At(270, 200, 420, 252));
-    situation->Add<Image>("", Color32(226, 232, 246))->SetRound(20);
-    situation->Get<Image>()->raycastTarget = false;
-    texts.push_back(AddLabel(area, "MortgageHeader", RectLayout::At(560, 470, 1000, 80), "", 50, palette::ink, true));
-    texts.push_back(AddLabel(area, "SellHeader", RectLayout::At(560, 620, 1000, 80), "", 50, palette::ink, true));
-    texts.push_back(AddLabel(area, "CalculatorTitle", RectLayout::At(820, 200, 560, 200), "", 56, palette::ink, true));
-    const std::array<const char*, 2> buttons = {"nextButton", "exitButton"};
-    for (int i = 0; i < 2; ++i) {
-        Element* b = area->AddChild(buttons[i]);
-        b->SetLayout(RectLayout::At(i == 0 ? 300 : 820, 960, 420, 120));
-        b->Add<Image>("", i == 0 ? kButtonBlue : kHotelRed)->SetRound(60);
-        b->Add<Button>();
-        texts.push_back(AddLabel(b, "Label", RectLayout::Fill(), "", 52, palette::white, true));
-    }
-    texts.push_back(AddLabel(area, "finalTotal", RectLayout::At(560, 800, 1000, 100), "", 56, palette::ink, true));
-    area->SetActive(false);
-    p.load->transactionParent = area;
-}
-
 }  // namespace
 
 void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
@@ -251,7 +226,7 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     p.load->placeHolderParent = captions;
     p.load->valueTextParent = values;
 
-    BuildCalculatorArea(p);  // child 6
+    BuildCalculatorSection(root, p.load, land ? (threeLand ? 3 : 2) : (utility ? 2 : 4), land);  // child 6
 
     Element* buttons = root->AddChild("Buttons");  // above the calculator area
     buttons->SetLayout(RectLayout::At(kCardW / 2, 2000, kCardW, 150));

@@ -140,6 +140,7 @@ void TutorialShade::Redraw() {
     drawn.arrowTo = follow(look.arrowTo);
     const Vec2 stage = e.StageSize();
     image->SetSvg(TutorialSvg(drawn, stage));
+    image->raycastTarget = !look.passAll;
     if (look.passTaps && stage.x > 0 && stage.y > 0) {
         const Rect& s = drawn.spotRect;
         image->hitShape.kind = kt::Image::HitShape::Hole;

@@ -28,6 +28,8 @@ struct TutorialLook {
     // The step takes every tap but those on its buttons; with passTaps the
     // spotlight lets taps through to what it shows.
     bool passTaps = false;
+    // With passAll the step takes no taps at all: the screen below stays usable.
+    bool passAll = false;
     // The root's height: a root of the screen's height fills the screen; one
     // of another height is placed centred on half of it (a root centred lower
     // reaches below the stage) and keeps its size.

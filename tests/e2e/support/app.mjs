@@ -4,6 +4,7 @@
 //   const app = await openApp();              // the app, clock under control
 //   await app.waitFor('Eng');                 // an element shown, by name
 //   await app.tap('Eng');                     // press and release on it
+//   await app.normalPlay(4);                  // after an edition: 4 players, NORMAL PLAY
 //   await app.advance(11);                    // 11 s of app time pass
 //   await app.back();                         // the phone's back gesture
 //   await app.screenshot('welcome');          // build/e2e-shots/welcome.png
@@ -122,6 +123,15 @@ export class AppSession {
         [x, y],
       );
     }
+  }
+
+  // Right after an edition tap: the player count, then NORMAL PLAY, each once
+  // its page has settled (the count page turns 2.2 to 3.2 s after the tap).
+  async normalPlay(players = 2) {
+    await this.advance(0.6);
+    await this.tap(String(players));
+    await this.advance((players === 4 ? 2.2 : players === 6 ? 3.2 : 3.1) + 0.5 + 0.6);
+    await this.tap('NormalPlay');
   }
 
   // `count` fingers on the screen at once, then lifted.

@@ -1,0 +1,313 @@
+#include "MortgageCalculator.h"
+
+#include <algorithm>
+#include <array>
+
+#include "../economy/JsonLoad.h"
+#include "../economy/PrefabLoad.h"
+#include "../platform/Button.h"
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "../platform/GridLayout.h"
+#include "../platform/Image.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "../shell/AudioManager.h"
+#include "../shell/PrefabManager.h"
+#include "../shell/SceneLoader.h"
+#include "../shell/UIManager.h"
+#include "templates/CheckButton.h"
+
+using namespace kt;
+
+namespace {
+
+void Show(Element* e, bool on) {
+    if (e) e->SetActive(on);
+}
+
+constexpr Color32 kBlack{0, 0, 0, 255};
+
+}  // namespace
+
+void MortgageCalculator::Awake() {
+    engine().Fill(audioManager, jsonLoad, prefabManager, sceneLoader, uiManager, prefsManager);
+    if (sceneLoader) sceneLoader->mortCalc = this;
+}
+
+void MortgageCalculator::Start() {
+    FetchValues();
+    DisplayValues();
+}
+
+int MortgageCalculator::RawAmount(int kind, int mortgageValue, int houseValue, int hotelValue) {
+    switch (kind) {
+        case kMortgage: return mortgageValue;
+        case kSellHouse1: return houseValue / 2;
+        case kSellHouse2: return houseValue;
+        case kSellHouse3: return houseValue / 2 * 3;
+        case kSellHouse4: return houseValue * 2;
+        case kSellHotel: return hotelValue / 2;
+        default: return 0;
+    }
+}
+
+void MortgageCalculator::FetchValues() {
+    mortgageValue = prefabLoad->finalValues[12];
+    houseValue = prefabLoad->finalValues[1];
+    hotelValue = 5 * prefabLoad->finalValues[2];
+}
+
+void MortgageCalculator::DisplayValues() {
+    finalValues.clear();
+    const std::array<Text*, kKindCount> labels = {mortgage, sellHouse1, sellHouse2, sellHouse3, sellHouse4, sellHotel};
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        const int amount = RoundOff(RawAmount(kind, mortgageValue, houseValue, hotelValue));
+        if (labels[kind]) labels[kind]->Set(std::to_string(amount));
+    }
+    const auto& names = prefabLoad->townNameList;
+    const auto& indexes = prefabLoad->townIndexList;
+    engine().Log("TownNameList Count at MortCalc: " + std::to_string(names.size()));
+    for (size_t i = 0; i < names.size() && i < indexes.size(); ++i) {
+        Element* button = engine().Instantiate(prefabManager->cityName, cityNameParent);
+        if (!button) continue;
+        button->name = std::to_string(indexes[i]);
+        if (auto* label = button->GetInChildren<Text>()) label->Set(names[i]);
+        StyleCityButton(button, false);
+        button->Get<Button>()->AddListener([this] { CityPressed(); });
+    }
+    if (names.size() > 3)
+        if (auto* grid = cityNameParent->Get<GridLayout>()) {
+            grid->cellSize = Vec2(250, 60);
+            // The one row stays in the middle of the bar, its names on one line.
+            grid->padding.y = (cityNameParent->Layout().size.y - grid->cellSize.y) / 2;
+            for (int i = 0; i < cityNameParent->ChildCount(); ++i)
+                if (auto* label = cityNameParent->Child(i)->GetInChildren<Text>()) label->SetSize(40);
+        }
+    if (tdColor) tdColor->SetColor(prefabLoad->landColor);
+    Show(mortgageBarrier, true);
+    Show(sellBarrier, true);
+    FillReminder();
+}
+
+void MortgageCalculator::FillReminder() {
+    if (!reminderParent) return;
+    if (Element* opener = reminderParent->Parent()->FindChild("OpenDropdown"))
+        if (auto* label = opener->GetInChildren<Text>()) label->Set(prefsManager->english ? "RENT" : "SEWA");
+    for (int key = 3; key <= 11; ++key)
+        if (Element* row = reminderParent->FindDeep("Rent" + std::to_string(key)))
+            row->Get<Text>()->Set(std::to_string(prefabLoad->finalValues[key]));
+}
+
+void MortgageCalculator::StyleCityButton(Element* button, bool chosen) {
+    button->Get<Image>()->SetColor(chosen ? visibleFull : invisible);
+    if (auto* label = button->GetInChildren<Text>()) {
+        const Color32 ink = chosen ? kBlack : prefabLoad->textColor;
+        label->SetColor(ink);
+        // A light shadow under dark letters, a dark one under light letters.
+        const bool dark = ink.r + ink.g + ink.b < 3 * 128;
+        const Vec2 shadow = chosen ? halfShadow : fullShadow;
+        label->SetShadow(shadow.x, -shadow.y, dark ? Color32(255, 255, 255, 110) : Color32(0, 0, 0, 110));
+    }
+}
+
+int MortgageCalculator::RoundOff(int input) {
+    const int r = input % 10;
+    const int q = input / 10;
+    int result = input;
+    if (r >= 1) result = r < 5 ? q * 10 : q * 10 + 10;
+    finalValues.push_back(result);
+    return result;
+}
+
+bool MortgageCalculator::GuideRuns() const { return prefsManager->firstTimeMortgage; }
+
+void MortgageCalculator::CityPressed() {
+    audioManager->NextPreviousPressed();
+    Element* tapped = engine().currentSelection.get();
+    if (tapped == activeCityObj) {
+        engine().Log("Do nothing");
+    } else if (tapped) {
+        ResetPressed();
+        activeCityIndex = std::atoi(tapped->name.c_str());
+        activeCityObj = tapped;
+        for (int i = 0; i < cityNameParent->ChildCount(); ++i) {
+            Element* city = cityNameParent->Child(i);
+            if (city->Get<Image>()->GetColor() == visibleFull) {
+                StyleCityButton(city, false);
+                break;
+            }
+        }
+        StyleCityButton(tapped, true);
+        ShowPressed(activeCityIndex);
+    }
+    if (GuideRuns()) sceneLoader->CalcWizNext();
+}
+
+void MortgageCalculator::PaintHighlight(int kind, Color32 color) {
+    if (Element* button = buttonParent->Child(kind))
+        if (Element* highlight = button->FindChild("Highlight")) highlight->Get<Image>()->SetColor(color);
+}
+
+Element* MortgageCalculator::BarrierFor(int kind) const { return kind == kMortgage ? mortgageBarrier : sellBarrier; }
+
+void MortgageCalculator::ResetPressed() {
+    for (int kind = 0; kind < kKindCount; ++kind) PaintHighlight(kind, invisible);
+    Show(mortgageBarrier, false);
+    Show(sellBarrier, false);
+}
+
+void MortgageCalculator::ShowPressed(int index) {
+    Show(mortgageBarrier, false);
+    Show(sellBarrier, false);
+    int found = 0;
+    for (const auto& entry : sceneLoader->calcTrack) {
+        if (entry[kCity] != index) continue;
+        PaintHighlight(entry[kButton], visiblePartial);
+        Show(BarrierFor(entry[kButton]), true);
+        if (++found == 2) break;
+    }
+}
+
+void MortgageCalculator::AddToCalculation(int add) {
+    // The barriers stand until a land is chosen; this holds without them too.
+    if (activeCityIndex == 0 || add < 0 || add >= kKindCount) return;
+    audioManager->NextPreviousPressed();
+    Show(BarrierFor(add), true);
+    PaintHighlight(add, visiblePartial);
+    InstantiateCheck(buttonParent->Child(add)->name, add);
+    AdjustTotal(finalValues[add]);
+    AddToTracker(add, activeCityIndex);
+    if (GuideRuns()) sceneLoader->CalcWizNext();
+}
+
+const std::string& MortgageCalculator::ShortForm(int city) const {
+    static const std::string none;
+    return city >= 1 && city <= static_cast<int>(shortForms.size()) ? shortForms[city - 1] : none;
+}
+
+Element* MortgageCalculator::AddCheck(Color32 background, Color32 text, int amount, const std::string& shortForm,
+                                      int kind) {
+    Element* check = engine().Instantiate(prefabManager->checkButton, buttonContentParent);
+    if (!check) return nullptr;
+    check->Get<Image>()->SetColor(background);
+    for (int i = 0; i < 2; ++i) {
+        auto* label = check->Child(i)->Get<Text>();
+        label->Set(i == 0 ? std::to_string(amount) : shortForm);
+        label->SetColor(text);
+    }
+    if (kind >= kSellHouse1 && kind <= kSellHouse4) {
+        check->Child(2)->SetActive(true);
+        CheckHouseCount(check)->Get<Text>()->Set(std::to_string(kind));
+    }
+    if (kind == kSellHotel) check->Child(3)->SetActive(true);
+    FitChecks();
+    return check;
+}
+
+void MortgageCalculator::InstantiateCheck(const std::string& name, int add) {
+    const int amount = finalValues[add];
+    engine().Log("ActiveCityIndex: " + std::to_string(activeCityIndex - 1));
+    engine().Log("ShortForm: " + ShortForm(activeCityIndex));
+    Element* check = AddCheck(prefabLoad->landColor, prefabLoad->textColor, amount, ShortForm(activeCityIndex), add);
+    if (!check) return;
+    SceneLoader* scene = sceneLoader;
+    const int city = activeCityIndex;
+    check->Get<Button>()->AddListener(
+        [scene, name, amount, city, add] { scene->CheckRemoval(name, amount, city, add); });
+    check->SetAsFirstSibling();
+}
+
+void MortgageCalculator::AddToTracker(int add, int index) {
+    auto& track = sceneLoader->calcTrack;
+    if (track.empty() && sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(false);
+    track.push_back({index, add, finalValues[add]});
+}
+
+void MortgageCalculator::AdjustTotal(int amount) {
+    sceneLoader->calculationTotal += amount;
+    if (!finalTotal) return;
+    finalTotal->Set(std::string(prefsManager->english ? "Total" : "Jumlah") + " = <size=25>RM</size> " +
+                    std::to_string(sceneLoader->calculationTotal));
+}
+
+void MortgageCalculator::RemoveFromCalculation(const std::string& name, int amount, int city, int button,
+                                               Element* destroy) {
+    audioManager->NextPreviousPressed();
+    // Only the land on show has its buttons here: another land of the group
+    // keeps its entry, its highlight and its barrier.
+    if (city == activeCityIndex) {
+        for (int kind = 0; kind < kKindCount; ++kind)
+            if (buttonParent->Child(kind)->name == name) PaintHighlight(kind, invisible);
+        Show(name == "Mortgage" ? mortgageBarrier : sellBarrier, false);
+    }
+    AdjustTotal(-amount);
+    auto& track = sceneLoader->calcTrack;
+    auto it = std::find_if(track.begin(), track.end(),
+                           [&](const std::array<int, 3>& e) { return e[kCity] == city && e[kButton] == button; });
+    if (it != track.end()) track.erase(it);
+    DropCheck(destroy);
+    sceneLoader->ClearRemovalDialog();
+    if (GuideRuns())
+        sceneLoader->CalcWizNext();
+    else if (track.empty() && sceneLoader->mortgageButton)
+        sceneLoader->mortgageButton->SetInteractable(true);
+}
+
+void MortgageCalculator::CheckOngoingCalc() {
+    AdjustTotal(0);
+    const auto& track = sceneLoader->calcTrack;
+    SceneLoader* scene = sceneLoader;
+    for (auto it = track.rbegin(); it != track.rend(); ++it) {
+        const int city = (*it)[kCity], button = (*it)[kButton], amount = (*it)[kAmount];
+        Color32 background = prefabLoad->landColor, text = prefabLoad->textColor;
+        if (city >= 1 && city <= static_cast<int>(jsonLoad->LoadList.size())) {
+            const TitleDeedLands& deed = jsonLoad->LoadList[city - 1];
+            background = deed.tdColor;
+            text = ToColor32(deed.textColor);
+        }
+        Element* check = AddCheck(background, text, amount, ShortForm(city), button);
+        if (check)
+            check->Get<Button>()->AddListener(
+                [scene, city, button, amount] { scene->SeperateCheckRemoval(city, button, amount); });
+    }
+}
+
+void MortgageCalculator::DropCheck(Element* check) {
+    if (!check) return;
+    // Hidden at once, so that the list closes up before the check is gone.
+    check->SetActive(false);
+    engine().Destroy(check);
+    FitChecks();
+}
+
+void MortgageCalculator::FitChecks() {
+    int shown = 0;
+    for (int i = 0; i < buttonContentParent->ChildCount(); ++i) shown += buttonContentParent->Child(i)->ActiveSelf();
+    auto* grid = buttonContentParent->Get<GridLayout>();
+    const int columns = grid && grid->columns > 0 ? grid->columns : 1;
+    const int rows = (shown + columns - 1) / columns;
+    const float cell = grid ? grid->cellSize.y + grid->spacing.y : kCheckH;
+    buttonContentParent->SetSize(Vec2(0, rows > 0 ? rows * cell - (grid ? grid->spacing.y : 0) : 0));
+}
+
+void MortgageCalculator::NextPressed() {
+    audioManager->NextPreviousPressed();
+    engine().Log("Total: " + std::to_string(sceneLoader->calculationTotal));
+    if (Element* news = sceneLoader->newsUpdate.get()) news->SetSiblingIndex(1);
+    sceneLoader->ExitTitleDeed();
+    if (GuideRuns()) sceneLoader->CalcWizNext();
+}
+
+void MortgageCalculator::ExitPressed() {
+    audioManager->NextPreviousPressed();
+    sceneLoader->ResetCircle();
+    sceneLoader->RestartActionCard();
+    if (sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(true);
+    sceneLoader->calculation = false;
+    sceneLoader->calculationTotal = 0;
+    if (Element* news = sceneLoader->newsUpdate.get()) news->SetSiblingIndex(1);
+    sceneLoader->calcTrack.clear();
+    sceneLoader->ExitTitleDeed();
+    if (GuideRuns()) sceneLoader->FinishCalcWiz();
+}

@@ -1,0 +1,52 @@
+#include "CalculatorSelector.h"
+
+#include "../../platform/Animator.h"
+#include "../../platform/Button.h"
+#include "../../platform/Element.h"
+#include "../../platform/Image.h"
+#include "../../platform/Text.h"
+#include "../../shell/SceneLoader.h"
+#include "../../shell/TemplateKit.h"
+
+using kt::Element;
+using kt::RectLayout;
+
+namespace {
+
+// A wide button with an icon on its left and a label of two lines.
+kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color32 fill, const std::string& icon,
+                    std::function<void()> handler) {
+    Element* button = AddBox(body, name, RectLayout::At(450, cy, 780, 300), fill, 60)->element;
+    button->Add<kt::Button>(std::move(handler));
+    AddDecor(button, "Icon", RectLayout::At(130, 150, 140, 140), icon);
+    kt::Text* label = AddLabel(button, "Label", RectLayout::At(480, 150, 540, 260), "", 64, palette::white, true);
+    label->SetLineSpacing(1.05f);
+    return label;
+}
+
+}  // namespace
+
+Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
+    Element* selector = Bleeding(AddBox(parent, "calculatorSelector", RectLayout::Fill(), palette::shade))->element;
+    Element* body = AddBox(selector, "Body", RectLayout::At(621, 1120, 900, 860), palette::cream, 48)->element;
+    kt::Ref<Element> self(selector);
+    scene->mortgageCalcBtnText = AddChoice(body, "ExitScene", 250, palette::red, "icon_exit", [scene, self] {
+        // Hidden at once: a second tap must not leave twice.
+        if (self) self->SetActive(false);
+        scene->ExitScene();
+    });
+    scene->endCalcBtnText = AddChoice(body, "EndGameCalc", 610, palette::teal, "icon_calculator",
+                                      [scene] { scene->OpenEndGameCalculator(); });
+    // Under the body, clear of the small X card on the right.
+    AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1700, 170, 170), "icon_close",
+                  palette::navy, [scene] { scene->CloseCalculatorSelection(); });
+
+    auto* anim = selector->Add<kt::Animator>();
+    anim->AddClip("Open", 0.3f)
+        .AddTrack("", kt::Prop::Opacity, {{0, 0}, {0.2f, 1}})
+        .AddTrack("Body", kt::Prop::Scale, {{0, 0.85f, kt::Ease::OutBack}, {0.3f, 1}})
+        .AddTrack("CloseCalculatorSelection", kt::Prop::Scale, {{0, 0.85f, kt::Ease::OutBack}, {0.3f, 1}});
+    anim->defaultClip = "Open";
+    selector->SetActive(false);
+    return selector;
+}

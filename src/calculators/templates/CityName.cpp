@@ -1,0 +1,23 @@
+#include "CityName.h"
+
+#include "../../platform/Button.h"
+#include "../../platform/Element.h"
+#include "../../platform/Image.h"
+#include "../../platform/Text.h"
+#include "../../shell/TemplateKit.h"
+
+using kt::RectLayout;
+
+void BuildCityName(kt::Element* root) {
+    root->SetLayout(RectLayout::At(170, 75, 340, 150));
+    root->Add<kt::Image>("", kt::Color32(0, 0, 0, 0))->SetRound(30);
+    root->Add<kt::Button>();
+    kt::Text* label = AddLabel(root, "Label", RectLayout::Fill(8), "", 42, palette::white, true);
+    label->SetLineSpacing(0.95f);
+    // A clear strip across the middle, 150 tall, that takes the taps.
+    RectLayout strip;
+    strip.anchorMin = kt::Vec2(0, 0.5f);
+    strip.anchorMax = kt::Vec2(1, 0.5f);
+    strip.size = kt::Vec2(0, 150);
+    AddBox(root, "TapArea", strip, kt::Color32(0, 0, 0, 0));
+}

@@ -1,0 +1,215 @@
+// The calculators' side of the screen controller: calculation mode, the
+// calculator selector, the calculator guide and the removal dialog.
+#include <algorithm>
+
+#include "../calculators/MortgageCalculator.h"
+#include "../calculators/templates/CheckButton.h"
+#include "../platform/Button.h"
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "../xcards/ActionCard.h"
+#include "AudioManager.h"
+#include "SceneLoader.h"
+#include "UIManager.h"
+
+using kt::Element;
+
+namespace {
+
+void Show(const kt::Ref<Element>& e, bool on) {
+    if (e) e->SetActive(on);
+}
+
+// Destroys the children of `parent` that `which` picks (all by default).
+void DestroyChildren(Element* parent, const std::function<bool(Element*)>& which = nullptr) {
+    if (!parent) return;
+    std::vector<Element*> doomed;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (!which || which(parent->Child(i))) doomed.push_back(parent->Child(i));
+    for (Element* e : doomed) {
+        e->SetActive(false);
+        e->engine.Destroy(e);
+    }
+}
+
+void SetText(Element* e, const std::string& text) {
+    if (auto* label = e ? e->GetInChildren<kt::Text>() : nullptr) label->Set(text);
+}
+
+}  // namespace
+
+void SceneLoader::ActivateCalculatorSelection() {
+    const bool english = prefsManager->english;
+    if (mortgageCalcBtnText) mortgageCalcBtnText->Set(english ? "Exit to\nMenu" : "Keluar ke\nMenu");
+    if (endCalcBtnText) endCalcBtnText->Set(english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
+    actionCard = engine().Find<ActionCard>();
+    if (actionCard) {
+        if (actionCard->actionCardActive)
+            ToggleActionCard();
+        else
+            actionCard->CancelInvoke();
+    }
+    audioManager->NextPreviousPressed();
+    Show(calculatorSelector, true);
+}
+
+void SceneLoader::CloseCalculatorSelection() {
+    // Undone by the same test the opening made: a card whose closing is still
+    // on screen was not switched off, and its clock was stopped.
+    if (actionCard && actionCard->actionCardActive) {
+        ToggleActionCard();
+    } else if (actionCard) {
+        restarted = true;
+        actionCard->StartCountdown();
+    }
+    Show(calculatorSelector, false);
+}
+
+void SceneLoader::OpenEndGameCalculator() {
+    audioManager->NextPreviousPressed();
+    CloseCalculatorSelection();
+    engine().Log("EndGameCalc not available");
+}
+
+void SceneLoader::ActivateMortgageCalc() {
+    engine().Log("ActivateMortgageCalc");
+    audioManager->MortgagePressed();
+    Show(calculatorSelector, false);
+    if (!calculation) {
+        SwitchCalculationOn();
+        return;
+    }
+    ResetCircle();
+    RestartActionCard();
+    Show(calcReminder, false);
+    calculation = false;
+    calcTrack.clear();
+    if (calcWizards && calcWizards->ActiveSelf()) calcWizards->SetActive(false);
+}
+
+void SceneLoader::SwitchCalculationOn() {
+    ShowCondition();
+    calculation = true;
+    if (ActionCard* card = engine().Find<ActionCard>()) card->CancelInvoke();
+    MoveCircle();
+    if (prefsManager->firstTimeMortgage) {
+        SetCalcWizLang();
+        Show(calcWizards, true);
+    }
+    Show(calcReminder, true);
+}
+
+void SceneLoader::RestartActionCard() {
+    if (uiManager->actionCard) return;
+    restarted = true;
+    if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
+}
+
+void SceneLoader::SetCalcWizLang() {
+    if (!calcWizards) return;
+    const auto& texts = prefsManager->english ? UIManager::calcReminderEng : UIManager::calcReminderBM;
+    for (int i = 0; i < calcWizards->ChildCount() && i < static_cast<int>(texts.size()); ++i)
+        SetText(calcWizards->Child(i)->FindChild("Tuto"), texts[i]);
+}
+
+void SceneLoader::CalcWizNext() {
+    Element* pages = calcWizards.get();
+    if (!pages || calcWizardCount >= pages->ChildCount() - 1) return;
+    pages->Child(calcWizardCount)->SetActive(false);
+    ++calcWizardCount;
+    if (calcWizardCount == 3)
+        if (MortgageCalculator* calc = mortCalc.get())
+            if (calc->nextButton) MoveIntoCalcWizard(calc->nextButton->element, 3);
+    pages->Child(calcWizardCount)->SetActive(true);
+}
+
+void SceneLoader::FinishCalcWiz() {
+    Show(calcWizards, false);
+    prefsManager->firstTimeMortgage = false;
+}
+
+void SceneLoader::MoveIntoCalcWizard(Element* button, int page) {
+    Element* target = calcWizards ? calcWizards->Child(page) : nullptr;
+    if (!target || !button) return;
+    DestroyChildren(target, [button](Element* e) { return e != button && e->name == button->name; });
+    button->SetParent(target);
+}
+
+void SceneLoader::OpenRemovalDialog(Element* check, std::function<void()> onYes) {
+    audioManager->NextPreviousPressed();
+    CreateConfirm(check);
+    if (!yesButton) return;
+    yesButton->RemoveAllListeners();
+    const bool english = prefsManager->english;
+    SetText(yesButton->element, english ? "YES" : "YA");
+    if (yesNoParent) SetText(yesNoParent->FindChild("CancelRemoval"), english ? "NO" : "TIDAK");
+    Show(yesNoParent, true);
+    yesButton->AddListener(std::move(onYes));
+}
+
+void SceneLoader::CheckRemoval(const std::string& name, int amount, int city, int button) {
+    kt::Ref<Element> check = engine().currentSelection;
+    kt::Ref<MortgageCalculator> calc = mortCalc;
+    OpenRemovalDialog(check.get(), [calc, check, name, amount, city, button] {
+        if (MortgageCalculator* c = calc.get()) c->RemoveFromCalculation(name, amount, city, button, check.get());
+    });
+}
+
+void SceneLoader::SeperateCheckRemoval(int city, int button, int amount) {
+    kt::Ref<Element> check = engine().currentSelection;
+    OpenRemovalDialog(check.get(), [this, check, city, button, amount] {
+        SeperateRemoveFromCalculation(city, button, amount, check.get());
+    });
+}
+
+void SceneLoader::CreateConfirm(Element* refer) {
+    Element* holder = yesNoParent ? yesNoParent->FindChild("Parent") : nullptr;
+    if (!holder) return;
+    DestroyChildren(holder);
+    Element* copy = CopyCheck(refer, holder);
+    if (!copy) return;
+    kt::RectLayout at = copy->Layout();
+    at.anchorMin = at.anchorMax = kt::Vec2(0.5f, 0.5f);
+    at.position = kt::Vec2(0, -16);  // 16 units above the centre (y grows downwards)
+    copy->SetLayout(at);
+    holder->SetScale(kt::Vec2(1.3f, 1.3f));
+}
+
+void SceneLoader::ClearRemovalDialog() {
+    Show(yesNoParent, false);
+    if (yesNoParent) DestroyChildren(yesNoParent->FindChild("Parent"));
+}
+
+void SceneLoader::CancelRemoval() {
+    audioManager->NextPreviousPressed();
+    ClearRemovalDialog();
+}
+
+void SceneLoader::SeperateRemoveFromCalculation(int city, int button, int amount, Element* destroy) {
+    audioManager->NextPreviousPressed();
+    MortgageCalculator* calc = mortCalc.get();
+    // Only the land on show has its buttons here: another land of the group
+    // keeps its entry, its highlight and its barrier.
+    if (calc && city == calc->activeCityIndex) {
+        calc->PaintHighlight(button, MortgageCalculator::invisible);
+        if (Element* barrier = calc->BarrierFor(button)) barrier->SetActive(false);
+    }
+    ClearRemovalDialog();
+    if (calc) {
+        calc->AdjustTotal(-amount);
+        calc->DropCheck(destroy);
+    } else {
+        calculationTotal -= amount;
+    }
+    auto it = std::find_if(calcTrack.begin(), calcTrack.end(), [&](const std::array<int, 3>& e) {
+        return e[MortgageCalculator::kCity] == city && e[MortgageCalculator::kButton] == button;
+    });
+    if (it != calcTrack.end()) calcTrack.erase(it);
+    if (calcTrack.empty()) {
+        if (mortgageButton) mortgageButton->SetInteractable(true);
+        engine().Log("Interactable set to true");
+    }
+}

@@ -1,0 +1,221 @@
+// The mode selection as a table of players meets it on a phone: the count,
+// normal or quick play, the quick-play reminder with its pictures in the
+// sentence, the tokens appearing, each player's hand and cash, the summary,
+// the houses and immunity pages, and PLAY through the intro to the Game
+// screen. In English and in BM, with screenshots of every page.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { openApp } from './support/app.mjs';
+
+const LANGUAGES = [
+  {
+    code: 'eng',
+    english: 'True',
+    count: 'SELECT NUMBER OF PLAYERS',
+    normal: 'NORMAL PLAY',
+    quick: 'QUICK PLAY',
+    header: (n) => `PLAYER ${n} PLEASE\nSELECT\nYOUR TOKEN`,
+    collect: 'COLLECT',
+    ready: 'Be sure all players are ready!',
+  },
+  {
+    code: 'bm',
+    english: 'False',
+    count: 'PILIH BILANGAN PEMAIN',
+    normal: 'MAIN BIASA',
+    quick: 'MAIN PANTAS',
+    header: (n) => `PEMAIN ${n} SILA\nPILIH\nTOKEN ANDA`,
+    collect: 'KUMPUL',
+    ready: 'Pastikan semua pemain bersedia!',
+  },
+];
+
+const PAGE_TURN = { 2: 3.1, 3: 3.1, 4: 2.2, 5: 3.1, 6: 3.2 };
+// From the next button to the tokens taking taps: a slot every 0.2 s, then the hint for 4.5 s.
+const REVEAL = 0.2 + 0.2 * 7 + 4.5;
+const CASH_LINE = /^\+ RM \d{1,3}(,\d{3})*$/;
+
+function assertClean(app) {
+  assert.deepEqual(app.errors.map(String), [], 'page errors');
+  assert.deepEqual(app.lines('warning'), [], 'warning lines');
+}
+
+// A later run on Selection past its entrance, the Classic edition tapped.
+async function openPanel(lang) {
+  const app = await openApp({ storage: { kotaran: `English\ts\t${lang.english}\nWizard\ts\tFalse\n` } });
+  await app.advance(11);
+  await app.waitFor('Classic');
+  await app.advance(14);
+  await app.tap('Classic');
+  await app.advance(0.6);
+  return app;
+}
+
+async function chooseCount(app, players) {
+  await app.tap(String(players));
+  await app.advance(PAGE_TURN[players] + 0.5 + 0.6);
+  await app.waitFor('QuickPlay');
+}
+
+// The runs of blanks in the reminder's sentence, and the pictures that fill
+// them, in page pixels.
+function reminderGaps(app, label) {
+  return app.page.evaluate((name) => {
+    const node = [...document.querySelectorAll(`[data-name="${name}"]`)].find((n) => n.offsetParent);
+    const gaps = [];
+    const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT);
+    for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+      for (const run of text.textContent.matchAll(/ {10,}/g)) {
+        const range = document.createRange();
+        range.setStart(text, run.index);
+        range.setEnd(text, run.index + run[0].length);
+        const box = range.getBoundingClientRect();
+        gaps.push({ x: box.x, y: box.y, w: box.width, h: box.height });
+      }
+    }
+    const boxOf = (picture) => {
+      const box = [...document.querySelectorAll(`[data-name="${picture}"]`)].find((n) => n.offsetParent).getBoundingClientRect();
+      return { x: box.x, y: box.y, w: box.width, h: box.height };
+    };
+    return { gaps, deeds: boxOf('Deeds'), money: boxOf('Money') };
+  }, label);
+}
+
+function assertInGap(picture, gap, what) {
+  const centre = picture.x + picture.w / 2;
+  assert.ok(Math.abs(centre - (gap.x + gap.w / 2)) < gap.w * 0.15, `${what} centred in its gap`);
+  assert.ok(picture.w <= gap.w, `${what} no wider than its gap`);
+  const middle = picture.y + picture.h / 2;
+  assert.ok(Math.abs(middle - (gap.y + gap.h / 2)) < gap.h, `${what} on the gap's line`);
+}
+
+async function tapFirstToken(app) {
+  for (let i = 0; i < 6; i++) {
+    if (await app.isShown(`Token${i}`)) {
+      await app.tap(`Token${i}`);
+      return;
+    }
+  }
+  assert.fail('no token left to tap');
+}
+
+// Every player picks a token and looks at their hand; returns the cash lines.
+async function dealEveryone(app, lang, players, shots) {
+  const cash = [];
+  for (let p = 1; p <= players; p++) {
+    assert.equal(await app.text('selectTokenText'), lang.header(p));
+    if (p === 2) await app.screenshot(`${shots}-choose-2`);
+    await tapFirstToken(app);
+    await app.advance(1);
+    assert.equal(await app.text('collectText'), lang.collect);
+    const line = await app.text('cashBalance');
+    assert.match(line, CASH_LINE);
+    cash.push(line);
+    if (p === 1) await app.screenshot(`${shots}-hand`);
+    await app.tap('nextPlayerButton');
+    await app.advance(0.4);
+  }
+  await app.advance(1);
+  return cash;
+}
+
+describe('the mode selection', () => {
+  for (const lang of LANGUAGES) {
+    test(`${lang.code}: quick play for 3 players, every page, then PLAY reaches the intro and the Game screen`, async () => {
+      const app = await openPanel(lang);
+      const shots = `setup-${lang.code}`;
+      try {
+        assert.equal(await app.text('selectPlayerText'), lang.count);
+        await app.screenshot(`${shots}-count`);
+        await app.tap('3');
+        await app.advance(1.5);
+        await app.screenshot(`${shots}-count-closing`);
+        await app.advance(PAGE_TURN[3] + 0.5 + 0.6 - 1.5);
+        assert.equal(await app.text('normalPlayText'), lang.normal);
+        assert.equal(await app.text('quickPlayText'), lang.quick);
+        await app.screenshot(`${shots}-mode`);
+
+        await app.tap('QuickPlay');
+        await app.advance(0.5);
+        const label = lang.code === 'eng' ? 'reminderEngText' : 'reminderBMText';
+        assert.match(await app.text(label), /15,000/);
+        const { gaps, deeds, money } = await reminderGaps(app, label);
+        assert.equal(gaps.length, 2, 'two runs of blanks');
+        assertInGap(deeds, gaps[0], 'the title deeds');
+        assertInGap(money, gaps[1], 'the bank notes');
+        await app.screenshot(`${shots}-reminder`);
+
+        await app.tap('nextButton');
+        await app.advance(1);
+        assert.equal(await app.isShown('nextButton'), false);
+        await app.screenshot(`${shots}-reveal`);
+        await app.advance(REVEAL - 1 + 0.1);
+        assert.equal(await app.isShown('reminder'), false, 'the hint has gone');
+        await app.screenshot(`${shots}-tokens`);
+        const cash = await dealEveryone(app, lang, 3, shots);
+
+        assert.equal(await app.text('finalReminderText'), lang.ready);
+        for (let p = 1; p <= 3; p++) {
+          assert.ok(await app.isShown(`Player${p}`), `player ${p} on the summary`);
+          assert.equal(await app.page.locator(`[data-name="Player${p}"] [data-name="Cash"]:visible`).textContent(), cash[p - 1]);
+        }
+        await app.screenshot(`${shots}-summary-3`);
+        await app.tap('ToHouse');
+        await app.advance(0.5);
+        assert.ok(await app.isShown('houseText'));
+        await app.screenshot(`${shots}-houses`);
+        await app.tap('ToImmunity');
+        await app.advance(0.5);
+        assert.ok(await app.isShown('immunityText'));
+        await app.screenshot(`${shots}-immunity`);
+
+        await app.tap('PlayPressed');
+        await app.advance(2.5);
+        assert.ok(await app.isShown('animParent'), 'the intro plays');
+        assert.equal(await app.isShown('QuickPlayPage'), false);
+        await app.advance(8);
+        await app.waitFor('salaryValue');
+        assertClean(app);
+      } finally {
+        await app.close();
+      }
+    });
+  }
+
+  for (const [lang, players] of [[LANGUAGES[0], 2], [LANGUAGES[1], 6]]) {
+    test(`${lang.code}: quick play for ${players} players deals ${players < 5 ? 4 : 3} cards a hand and sums them up`, async () => {
+      const app = await openPanel(lang);
+      const shots = `setup-${lang.code}-${players}`;
+      try {
+        await chooseCount(app, players);
+        await app.tap('QuickPlay');
+        await app.advance(0.5);
+        await app.tap('nextButton');
+        await app.advance(REVEAL + 0.1);
+        await dealEveryone(app, lang, players, shots);
+        const cards = await app.page.locator('[data-name="Player1"] [data-name^="Header"]:visible').count();
+        assert.equal(cards, players < 5 ? 4 : 3);
+        await app.screenshot(`setup-${lang.code}-summary-${players}`);
+        assertClean(app);
+      } finally {
+        await app.close();
+      }
+    });
+  }
+
+  test('eng: normal play for 6 players goes through the intro to the Game screen', async () => {
+    const app = await openPanel(LANGUAGES[0]);
+    try {
+      await chooseCount(app, 6);
+      await app.tap('NormalPlay');
+      await app.advance(2.5);
+      assert.ok(await app.isShown('animParent'), 'the intro plays');
+      await app.advance(8);
+      await app.waitFor('salaryValue');
+      assertClean(app);
+    } finally {
+      await app.close();
+    }
+  });
+});

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculators/MortgageCalculator.h"
+#include "economy/EconManager.h"
+#include "platform/Button.h"
+#include "platform/Element.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "prefs/PrefsManager.h"
+#include "shell/SceneLoader.h"
+#include "shell/UIManager.h"
+#include "support/CalcHarness.h"
+#include "xcards/ActionCard.h"
+
+using kt::Element;
+using Kind = MortgageCalculator::Kind;
+
+namespace {
+
+const std::string kGapLine = "Invoked at StartCountdown with ";
+constexpr int kBlueWheel = 1;  // cards 3, 4, 5
+constexpr int kPinkWheel = 2;  // cards 6, 7, 8
+
+bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
+
+std::vector<double> Gaps(const AppHarness& app) {
+    std::vector<double> gaps;
+    for (const std::string& line : app.Logs(kGapLine)) gaps.push_back(std::stod(line.substr(kGapLine.size())));
+    return gaps;
+}
+
+// The guide page on show, or -1.
+int GuidePage(SceneLoader* scene) {
+    if (!Shown(scene->calcWizards)) return -1;
+    for (int i = 0; i < scene->calcWizards->ChildCount(); ++i)
+        if (scene->calcWizards->Child(i)->ActiveSelf()) return i;
+    return -1;
+}
+
+// Raises a card and lets it shrink; its explanation is not due.
+void RaiseCard(CalcHarness& game) {
+    game.Prefs()->firstTimeActionCard = false;
+    ASSERT_TRUE(game.RunUntil([&] { return game.Card()->actionCardActive; }, 700));
+    game.Advance(1.5);
+}
+
+}  // namespace
+
+TEST(SceneLoaderCalculators, SelectorStopsTheClockOrSwitchesOffTheCardOnScreenAndUndoesIt) {
+    for (bool card : {false, true}) {
+        SCOPED_TRACE(card ? "card on screen" : "no card");
+        CalcHarness game;
+        ActionCard* actionCard = game.Card();
+        if (card) RaiseCard(game);
+        const size_t gapsBefore = Gaps(game).size();
+        EXPECT_EQ(actionCard->IsInvoking(), !card) << "the first wait, or nothing while a card shows";
+        ASSERT_TRUE(game.Tap(game.Scene()->endGameBtnImg->element));
+        EXPECT_TRUE(Shown(game.Scene()->calculatorSelector));
+        EXPECT_EQ(actionCard->mainButton && !actionCard->mainButton->enabled, card);
+        EXPECT_EQ(actionCard->frontCardImg && !actionCard->frontCardImg->enabled, card);
+        EXPECT_FALSE(actionCard->IsInvoking());
+        game.Advance(400);
+        EXPECT_EQ(actionCard->actionCardActive, card) << "no card comes while the selector shows";
+
+        ASSERT_TRUE(game.Tap("CloseCalculatorSelection"));
+        EXPECT_FALSE(Shown(game.Scene()->calculatorSelector));
+        if (card) {
+            EXPECT_TRUE(actionCard->mainButton->enabled);
+            EXPECT_TRUE(actionCard->frontCardImg->enabled);
+            EXPECT_EQ(Gaps(game).size(), gapsBefore);
+        } else {
+            ASSERT_EQ(Gaps(game).size(), gapsBefore + 1);
+            EXPECT_GE(Gaps(game).back(), 90);
+            EXPECT_LE(Gaps(game).back(), 180);
+            EXPECT_FALSE(game.Scene()->restarted);
+        }
+    }
+}
+
+TEST(SceneLoaderCalculators, SelectorOpenedAsACardClosesStillRestartsTheClock) {
+    CalcHarness game;
+    RaiseCard(game);
+    ActionCard* card = game.Card();
+    ASSERT_TRUE(game.Tap(card->mainButton->element));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap(card->mainButton->element));
+    ASSERT_TRUE(game.Ui()->actionCard) << "the card is still fading out";
+    game.Scene()->ActivateCalculatorSelection();
+    EXPECT_FALSE(card->IsInvoking());
+    game.Scene()->CloseCalculatorSelection();
+    EXPECT_TRUE(card->IsInvoking("ActivateActionCard"));
+}
+
+TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackKey) {
+    for (bool english : {true, false}) {
+        CalcHarness game(false, 0, english);
+        ASSERT_TRUE(game.Tap(game.Scene()->endGameBtnImg->element));
+        SceneLoader* scene = game.Scene();
+        EXPECT_EQ(scene->mortgageCalcBtnText->Get(), english ? "Exit to\nMenu" : "Keluar ke\nMenu");
+        EXPECT_EQ(scene->endCalcBtnText->Get(), english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
+        scene->colorButtonsParent->Child(0)->Get<kt::Button>()->Click();
+        EXPECT_FALSE(game.Ui()->titledeed);
+        game.Back();
+        EXPECT_FALSE(game.Ui()->exitPanel);
+
+        game.events.clear();
+        ASSERT_TRUE(game.Tap("EndGameCalc"));
+        EXPECT_FALSE(Shown(scene->calculatorSelector));
+        EXPECT_EQ(game.Logs("EndGameCalc not available").size(), 1u);
+        EXPECT_EQ(Gaps(game).size(), 1u);
+
+        ASSERT_TRUE(game.Tap(scene->endGameBtnImg->element));
+        ASSERT_TRUE(game.Tap("ExitScene"));
+        EXPECT_FALSE(game.Find("ExitScene")) << "a second tap cannot leave twice";
+        EXPECT_TRUE(game.RunUntilScreen("Selection", 5));
+    }
+}
+
+TEST(SceneLoaderCalculators, CalculationModeHoldsTheXCardClockUntilItEnds) {
+    enum class Off { Button, Exit };
+    for (Off off : {Off::Button, Off::Exit}) {
+        CalcHarness game;
+        SceneLoader* scene = game.Scene();
+        game.Econ()->currentCondition = 2;
+        game.events.clear();
+        ASSERT_TRUE(game.TapCalculatorButton());
+        EXPECT_EQ(game.Logs("ActivateMortgageCalc").size(), 1u);
+        EXPECT_EQ(game.SoundTimes("mortgagePressed").size(), 1u);
+        EXPECT_TRUE(scene->calculation);
+        EXPECT_FALSE(game.Card()->IsInvoking());
+        EXPECT_TRUE(Shown(scene->calcReminder));
+        EXPECT_EQ(scene->calcCondText->Get(), "YOU GET\n<size=90>MORE !</size>");
+        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->wizards[2].get());
+        game.Advance(400);
+        EXPECT_FALSE(game.Card()->actionCardActive);
+
+        if (off == Off::Button) {
+            ASSERT_TRUE(game.TapCalculatorButton());
+        } else {
+            ASSERT_TRUE(game.OpenColour(kBlueWheel));
+            ASSERT_TRUE(game.TapExit());
+        }
+        EXPECT_FALSE(scene->calculation);
+        EXPECT_FALSE(Shown(scene->calcReminder));
+        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
+        ASSERT_EQ(Gaps(game).size(), 1u);
+        EXPECT_GE(Gaps(game).back(), 90);
+        EXPECT_LE(Gaps(game).back(), 180);
+    }
+}
+
+TEST(SceneLoaderCalculators, TheCalculatorButtonCannotEndACalculationWithEntries) {
+    CalcHarness game;
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.Make(4, Kind::kSellHouse2));
+    ASSERT_TRUE(game.TapNext());
+    game.Advance(0.5);
+    game.TapCalculatorButton();
+    EXPECT_TRUE(game.Scene()->calculation);
+    EXPECT_EQ(game.Scene()->calcTrack.size(), 1u);
+    EXPECT_EQ(game.Scene()->calculationTotal, 350);
+}
+
+TEST(SceneLoaderCalculators, ATitleDeedsToggleStartsCalculationAsTheButtonDoes) {
+    CalcHarness game(true);
+    SceneLoader* scene = game.Scene();
+    game.Econ()->currentCondition = 5;
+    ASSERT_TRUE(game.Tap(game.WheelButton(kBlueWheel)));
+    game.Advance(8);
+    ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
+    EXPECT_TRUE(scene->calculation);
+    EXPECT_TRUE(game.Calc()->element->ActiveSelf());
+    EXPECT_FALSE(game.Card()->IsInvoking());
+    EXPECT_EQ(scene->calcCondText->Get(), "YOU GET\n<size=90>LESS !</size>");
+    EXPECT_EQ(GuidePage(scene), 0);
+    ASSERT_TRUE(game.TapNext());
+    EXPECT_TRUE(Shown(scene->calcReminder));
+}
+
+TEST(SceneLoaderCalculators, GuideWalksItsFivePagesAndEndsWithExit) {
+    for (bool english : {true, false}) {
+        CalcHarness game(true, 0, english);
+        SceneLoader* scene = game.Scene();
+        ASSERT_TRUE(game.TapCalculatorButton());
+        EXPECT_EQ(GuidePage(scene), -1) << "the guide belongs to the title deed";
+        const auto& texts = english ? UIManager::calcReminderEng : UIManager::calcReminderBM;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(scene->calcWizards->Child(i)->FindChild("Tuto")->Get<kt::Text>()->Get(), texts[i]);
+        ASSERT_TRUE(game.OpenColour(kBlueWheel));
+        EXPECT_EQ(GuidePage(scene), 0);
+        ASSERT_TRUE(game.TapLand(3));
+        EXPECT_EQ(GuidePage(scene), 1);
+        ASSERT_TRUE(game.TapKind(Kind::kMortgage));
+        EXPECT_EQ(GuidePage(scene), 2);
+        ASSERT_TRUE(game.Remove(0, true));
+        EXPECT_EQ(GuidePage(scene), 3);
+        EXPECT_FALSE(game.CalculatorButtonTakesTaps()) << "blocked until EXIT while the guide runs";
+        Element* next = game.Calc()->nextButton->element;
+        EXPECT_EQ(next->Parent(), scene->calcWizards->Child(3));
+        EXPECT_TRUE(game.TapNext()) << "NEXT takes taps inside the guide";
+        game.Advance(0.5);
+        EXPECT_EQ(game.TitleDeed(), nullptr);
+        EXPECT_EQ(scene->calcWizardCount, 4);
+
+        ASSERT_TRUE(game.OpenColour(kPinkWheel));
+        EXPECT_EQ(GuidePage(scene), 4);
+        EXPECT_EQ(game.Calc()->exitButton->element->Parent(), scene->calcWizards->Child(4));
+        ASSERT_TRUE(game.Make(6, Kind::kMortgage));
+        EXPECT_EQ(GuidePage(scene), 4) << "the last page stays";
+        ASSERT_TRUE(game.TapExit());
+        EXPECT_EQ(GuidePage(scene), -1);
+        EXPECT_FALSE(game.Prefs()->firstTimeMortgage);
+        EXPECT_TRUE(game.CalculatorButtonTakesTaps());
+    }
+}
+
+TEST(SceneLoaderCalculators, GuideSwitchedOffResumesAtItsPage) {
+    CalcHarness game(true);
+    SceneLoader* scene = game.Scene();
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.TapLand(5));
+    ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("ExitPressed")));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.TapCalculatorButton());
+    EXPECT_FALSE(scene->calculation);
+    EXPECT_FALSE(scene->calcWizards->ActiveSelf());
+    EXPECT_TRUE(game.Prefs()->firstTimeMortgage);
+    ASSERT_TRUE(game.StartCalculation(kPinkWheel));
+    EXPECT_EQ(GuidePage(scene), 1);
+}
+
+TEST(SceneLoaderCalculators, GuidesNextPageHoldsTheNewestPanelsNext) {
+    CalcHarness game(true);
+    SceneLoader* scene = game.Scene();
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.Make(3, Kind::kMortgage));
+    ASSERT_TRUE(game.TapKind(Kind::kSellHouse1));
+    ASSERT_EQ(GuidePage(scene), 3);
+    // Closed by its own exit, not by NEXT: the guide stays on page 3.
+    ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("ExitPressed")));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.OpenColour(kPinkWheel));
+    Element* page = scene->calcWizards->Child(3);
+    int nexts = 0;
+    for (int i = 0; i < page->ChildCount(); ++i) nexts += page->Child(i)->name == "nextButton";
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(game.Calc()->nextButton->element->Parent(), page);
+    ASSERT_TRUE(game.TapNext());
+    game.Advance(0.5);
+    EXPECT_EQ(game.TitleDeed(), nullptr);
+    EXPECT_EQ(scene->calcWizardCount, 4);
+}
+
+TEST(SceneLoaderCalculators, RemovalDialogShowsTheCheckAndNoChangesNothing) {
+    for (bool english : {true, false}) {
+        CalcHarness game(false, 0, english);
+        SceneLoader* scene = game.Scene();
+        ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+        ASSERT_TRUE(game.Make(3, Kind::kMortgage));
+        ASSERT_TRUE(game.TapKind(Kind::kSellHouse3));
+        const auto track = scene->calcTrack;
+        ASSERT_TRUE(game.Tap(game.Checks()[1]));
+        EXPECT_EQ(scene->yesNoParent->Child(0)->Child(0)->Get<kt::Text>()->Get(), english ? "Remove?" : "Keluarkan?");
+        Element* holder = scene->yesNoParent->Child(1);
+        EXPECT_EQ(holder->name, "Parent");
+        ASSERT_EQ(holder->ChildCount(), 1);
+        Element* copy = holder->Child(0);
+        EXPECT_EQ(copy->Child(0)->Get<kt::Text>()->Get(), "380");
+        EXPECT_EQ(copy->Child(1)->Get<kt::Text>()->Get(), "SBU");
+        EXPECT_EQ(copy->Get<kt::Image>()->GetColor(), game.Checks()[1]->Get<kt::Image>()->GetColor());
+        EXPECT_FALSE(copy->Get<kt::Button>()->TakesTaps());
+        EXPECT_EQ(holder->Layout().scale.x, 1.3f);
+        EXPECT_EQ(holder->Layout().scale.y, 1.3f);
+        EXPECT_EQ(copy->Layout().anchorMin.x, 0.5f);
+        EXPECT_EQ(copy->Layout().anchorMax.y, 0.5f);
+
+        ASSERT_TRUE(game.Tap(scene->yesNoParent->FindChild("CancelRemoval")));
+        game.Advance(0.1);
+        EXPECT_FALSE(Shown(scene->yesNoParent));
+        EXPECT_EQ(holder->ChildCount(), 0);
+        EXPECT_EQ(scene->calcTrack, track);
+        EXPECT_EQ(scene->calculationTotal, 910);
+        EXPECT_EQ(game.CheckAmounts(), (std::vector<int>{530, 380}));
+
+        // Each opening replaces YES: only the last check asked about goes.
+        ASSERT_TRUE(game.Tap(game.Checks()[1]));
+        ASSERT_TRUE(game.Tap(scene->yesNoParent->FindChild("CancelRemoval")));
+        ASSERT_TRUE(game.Tap(game.Checks()[0]));
+        ASSERT_TRUE(game.Tap(scene->yesButton->element));
+        game.Advance(0.1);
+        EXPECT_EQ(game.CheckAmounts(), std::vector<int>{380});
+        EXPECT_EQ(scene->calculationTotal, 380);
+        EXPECT_EQ(holder->ChildCount(), 0);
+    }
+}
+
+TEST(SceneLoaderCalculators, RemovingACheckOfAnotherGroupLeavesThePanelsButtons) {
+    CalcHarness game;
+    SceneLoader* scene = game.Scene();
+    ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+    ASSERT_TRUE(game.Make(4, Kind::kSellHouse4));
+    ASSERT_TRUE(game.TapNext());
+    game.Advance(0.5);
+    ASSERT_TRUE(game.OpenColour(kPinkWheel));
+    ASSERT_TRUE(game.Make(7, Kind::kSellHouse1));
+    MortgageCalculator* calc = game.Calc();
+    ASSERT_EQ(game.Checks().size(), 2u);
+    const int before = scene->calculationTotal;
+    game.events.clear();
+    ASSERT_TRUE(game.Remove(1, true));  // the blue group's check
+    game.Advance(0.1);
+    EXPECT_TRUE(calc->sellBarrier->ActiveSelf());
+    EXPECT_EQ(calc->buttonParent->Child(Kind::kSellHouse1)->FindChild("Highlight")->Get<kt::Image>()->GetColor(),
+              MortgageCalculator::visiblePartial);
+    EXPECT_EQ(scene->calculationTotal, before - 700);
+    EXPECT_EQ(scene->calcTrack.size(), 1u);
+    EXPECT_EQ(game.Checks().size(), 1u);
+    EXPECT_TRUE(game.Logs("Interactable set to true").empty());
+
+    // The last one, through a check rebuilt on a new panel, of the land on show.
+    ASSERT_TRUE(game.TapNext());
+    game.Advance(0.5);
+    ASSERT_TRUE(game.OpenColour(kPinkWheel));
+    ASSERT_TRUE(game.TapLand(7));
+    EXPECT_TRUE(game.Calc()->sellBarrier->ActiveSelf());
+    ASSERT_TRUE(game.Remove(0, true));
+    EXPECT_FALSE(game.Calc()->sellBarrier->ActiveSelf());
+    EXPECT_EQ(scene->calculationTotal, 0);
+    EXPECT_EQ(game.Logs("Interactable set to true").size(), 1u);
+    EXPECT_TRUE(game.CalculatorButtonTakesTaps());
+}
