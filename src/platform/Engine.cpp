@@ -618,8 +618,11 @@ void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale,
     }
     e->sentRect = node;
     if (Image* img = e->Get<Image>(); img && img->bleed && scale.x != 0 && scale.y != 0) {
-        // The stage, in the element's own units.
-        const Rect over{-wx / scale.x, -wy / scale.y, stageSize.x / scale.x, stageSize.y / scale.y};
+        // Out to the stage's edges on the sides it bleeds, in the element's own units.
+        const float x0 = img->bleed & Image::Left ? -wx / scale.x : 0, y0 = img->bleed & Image::Top ? -wy / scale.y : 0;
+        const float x1 = img->bleed & Image::Right ? (stageSize.x - wx) / scale.x : local.w;
+        const float y1 = img->bleed & Image::Bottom ? (stageSize.y - wy) / scale.y : local.h;
+        const Rect over{x0, y0, x1 - x0, y1 - y0};
         if (!SameRect(over, img->bleedRect)) {
             img->bleedRect = over;
             if (e->rendered) {
@@ -662,7 +665,7 @@ void Engine::EmitSubtree(Element* e) {
         if (Image* img = e->Get<Image>()) {
             PictureFit fit;
             fit.cover = img->cover;
-            fit.bleed = img->bleed;
+            fit.bleed = img->bleed != 0;
             if (img->bleed) fit.over = img->bleedRect;
             sink->SetImage(e->id, img->Picture(), img->Svg(), img->GetColor(), img->Round(), fit);
         }

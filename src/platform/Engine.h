@@ -84,7 +84,7 @@ public:
     // kStageWidth wide (or the screen's width, where it has asked for more
     // and the window has room), as tall as the safe part up to
     // kStageMaxHeight; what lies beyond is the stage's, which bleeding
-    // pictures fill (Image::bleed). A new viewport lays everything out again
+    // pictures reach (Image::bleed). A new viewport lays everything out again
     // and tells every component (Component::OnStageResized). The default is
     // one column at scale 1.
     void SetViewport(const Viewport& v);

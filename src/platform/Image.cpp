@@ -34,9 +34,12 @@ void Image::SetRound(float radius) {
 }
 
 Rect Image::HitRect() const {
-    if (!bleed) return element->WorldRect();
+    const Rect& r = element->WorldRect();
+    if (!bleed) return r;
     const Vec2 stage = element->engine.StageSize();
-    return Rect{0, 0, stage.x, stage.y};
+    const float x0 = bleed & Left ? 0 : r.x, y0 = bleed & Top ? 0 : r.y;
+    const float x1 = bleed & Right ? stage.x : r.x + r.w, y1 = bleed & Bottom ? stage.y : r.y + r.h;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 bool Image::Hits(Vec2 p) const {

@@ -2,6 +2,7 @@
 // A picture (an SVG under data/art, or SVG drawn from data) tinted by a
 // colour, or a plain coloured rectangle when it has no picture. An image
 // takes taps (blocks what lies below it) unless raycastTarget is off.
+#include <cstdint>
 #include <string>
 
 #include "Color.h"
@@ -28,10 +29,12 @@ public:
     bool raycastTarget = true;
     // The picture is scaled to cover the element and cropped (a background).
     bool cover = false;
-    // The picture, or the plain colour, fills the whole stage whatever the
-    // element's size, and takes taps all over it (a screen's background, a
-    // dim layer, a cover); the element's children keep its own box.
-    bool bleed = false;
+    // The picture, or the plain colour, reaches past the element's edges to
+    // the stage's, on the sides named (all four: the whole stage, as a
+    // screen's background, a dim layer or a cover), and takes taps all over
+    // what it covers; the element's children keep its own box.
+    enum Edge : uint8_t { Left = 1, Top = 2, Right = 4, Bottom = 8, AllEdges = 15 };
+    uint8_t bleed = 0;
 
     // The part of the rectangle that takes taps. A ring sector is given in
     // fractions of the half-size (inner, outer radius) and in degrees
@@ -53,7 +56,7 @@ public:
 private:
     friend class Engine;
     Rect HitRect() const;
-    Rect bleedRect;  // the stage in the element's units, as last laid out
+    Rect bleedRect;  // what it covers, in the element's units, as last laid out
     std::string picture;
     std::string svg;
     Color32 color = kWhite32;

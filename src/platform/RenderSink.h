@@ -38,8 +38,8 @@ struct NodeRect {
 
 // How a picture fills its element: drawn into the element's box (an SVG keeps
 // its own aspect inside it), or with `cover` scaled to cover the box and
-// cropped. A bleeding picture is drawn over `over` instead, the whole stage
-// in the element's own units, whatever the element's size.
+// cropped. A bleeding picture is drawn over `over` instead, in the element's
+// own units: out to the stage's edges, whatever the element's size.
 struct PictureFit {
     bool cover = false;
     bool bleed = false;

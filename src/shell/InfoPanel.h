@@ -41,6 +41,9 @@ public:
     void OpenRules();
     void OpenFAQ();
     void OpenLink(const std::string& link);
+    // Short animations on or off, as the row's state shows.
+    void SwitchShortAnimations();
+    kt::Text* shortState = nullptr;
 
     // The labels of the panel's buttons, rewritten with the header.
     struct Caption {

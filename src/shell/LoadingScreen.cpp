@@ -15,6 +15,8 @@ using namespace kt;
 namespace {
 
 constexpr Color32 kNight(16, 28, 68);
+// Short animations: the 10.2 s of the sequence in about one.
+constexpr float kShortPace = 0.1f;
 const char* const kTaglineEng = "Property trading with a living economy";
 const char* const kTaglineBM = "Jual beli hartanah dengan ekonomi yang hidup";
 
@@ -53,9 +55,11 @@ Element* BuildLogoPart(Element* parent, const char* name, const char* picture, R
 
 }  // namespace
 
+LoadingScreen::LoadingScreen() { SetPerFrame(true); }
+
 void LoadingScreen::Start() {
     engine().Fill(prefsManager, uiManager, audioManager);
-    StartSequence({
+    steps = {
         {0.5f,
          [this] {
              if (!prefsManager->wizard) audioManager->intro->Play();
@@ -74,7 +78,29 @@ void LoadingScreen::Start() {
         {2.2f, [this] { Show(logoLabel); }},
         {1.0f, [this] { Show(logoFader); }},
         {5.0f, [this] { CheckNextScreen(); }},
-    });
+    };
+    const float pace = prefsManager->ShortAnimations() ? kShortPace : 1;
+    std::vector<SequenceStep> timed;
+    for (size_t i = 0; i < steps.size(); ++i) timed.push_back({steps[i].wait * pace, [this, i] { RunStep(i); }});
+    StartSequence(timed);
+}
+
+void LoadingScreen::RunStep(size_t index) {
+    if (index != done) return;
+    ++done;
+    steps[index].action();
+}
+
+void LoadingScreen::Skip() {
+    StopSequences();
+    while (done < steps.size()) RunStep(done);
+}
+
+void LoadingScreen::Update(float) {
+    if (!loadingText || !prefsManager) return;
+    const bool loading = prefsManager->checkingVersion;
+    for (int i = 0; i < loadingText->ChildCount(); ++i)
+        if (loadingText->Child(i)->ActiveSelf() != loading) loadingText->Child(i)->SetActive(loading);
 }
 
 void LoadingScreen::CheckNextScreen() { uiManager->ChangeScene(prefsManager->wizard ? "Welcome" : "Selection", 0); }
@@ -126,4 +152,5 @@ void BuildLoadingScreen(Element* root) {
     loading->logoLabel = label;
     loading->logoFader = fader;
     loading->loadingText = BuildLoadingText(screen);
+    AddSkipButton(screen, "SkipLogo", [loading] { loading->Skip(); });
 }

@@ -105,12 +105,19 @@ public:
     kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> calculatorSelector;
     kt::Ref<kt::Element> taglineTextParent;
+    kt::Ref<kt::Element> entranceSkip;  // over the Selection entrance while it plays
+    kt::Ref<kt::Element> introSkip;     // over the edition's intro
     kt::Text* mortgageCalcBtnText = nullptr;
     kt::Text* endCalcBtnText = nullptr;
 
     SceneLoader();
     void Start() override;
     void Update(float dt) override;  // the sound lock's countdown
+    void OnDestroy() override;
+    // A tap skips the Selection entrance or the edition's intro: what their
+    // waits led to happens now, in the same order.
+    void SkipEntrance();
+    void SkipIntro();
 
     void DetectScene();
     void StartSoundCountdown(float count);
@@ -175,6 +182,7 @@ public:
     void SetupTutoWelcome();
     void MoveWiz();
     void StartTutorial();
+    void SkipTutorial();
     void DestroyTutoWelc();
     void NextWizard();
     // The labels of the title-deed steps, in the language in force.

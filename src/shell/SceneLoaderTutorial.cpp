@@ -37,6 +37,8 @@ void SceneLoader::SetupTutoWelcome() {
     uiManager->tutoWelc = panel;
     if (!panel) return;
     if (kt::Button* button = WelcomeButton(uiManager->tutoWelc)) button->AddListener([this] { StartTutorial(); });
+    if (Element* skip = panel->FindDeep("SkipTutorial"))
+        if (auto* button = skip->Get<kt::Button>()) button->AddListener([this] { SkipTutorial(); });
     Element* body = panel->Child(0);
     Element* heading = body ? body->Child(3) : nullptr;
     if (heading)
@@ -55,6 +57,14 @@ void SceneLoader::StartTutorial() {
         if (auto* anim = uiManager->tutoWelc->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     DestroyTutoWelc();
     wizard->OpenWizard(1.5f);
+}
+
+void SceneLoader::SkipTutorial() {
+    if (!prefsManager->wizard || prefsManager->screenWizard) return;
+    audioManager->NextPreviousPressed();
+    if (uiManager->tutoWelc)
+        if (auto* anim = uiManager->tutoWelc->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
+    wizard->EndFirstRun(this);
 }
 
 void SceneLoader::DestroyTutoWelc() {

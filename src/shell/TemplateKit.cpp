@@ -5,6 +5,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "Bilingual.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -28,8 +29,8 @@ kt::Image* AddDecor(Element* parent, const std::string& name, const RectLayout& 
     return image;
 }
 
-kt::Image* Bleeding(kt::Image* image) {
-    image->bleed = true;
+kt::Image* Bleeding(kt::Image* image, uint8_t edges) {
+    image->bleed = edges;
     return image;
 }
 
@@ -74,6 +75,12 @@ kt::Button* AddIconButton(Element* parent, const std::string& name, const RectLa
     auto* button = body->element->Add<kt::Button>();
     if (handler) button->Bind(std::move(handler));
     return button;
+}
+
+kt::Button* AddSkipButton(Element* parent, const std::string& name, std::function<void()> onTap) {
+    Element* skip = Bleeding(AddBox(parent, name, RectLayout::Fill(), kt::Color32(0, 0, 0, 0)))->element;
+    SetSpokenName(skip, "Skip", "Langkau");
+    return skip->Add<kt::Button>(std::move(onTap));
 }
 
 Element* AddScreenCover(Element* parent) {

@@ -109,14 +109,27 @@ void UIManager::Awake() {
 }
 
 void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
+    waitingScene = _scene;
     StartSequence({
-        {_activateDelay, [this] { OpenFader(); }},
+        {_activateDelay,
+         [this] {
+             waitingScene.clear();
+             OpenFader();
+         }},
         {0.5f,
          [this, _scene] {
              Invoke("CloseFader", 0.5f, [this] { CloseFader(); });
              engine().LoadScreen(_scene);
          }},
     });
+}
+
+bool UIManager::HurryChangeScene() {
+    if (waitingScene.empty()) return false;
+    const std::string scene = waitingScene;
+    StopSequences();
+    ChangeScene(scene, 0);
+    return true;
 }
 
 void UIManager::FindObjects() { sceneLoader = engine().Find<SceneLoader>(); }

@@ -70,6 +70,8 @@ public:
 
     // Waits _activateDelay, fades in, switches 0.5 s later and fades out 0.5 s after that.
     void ChangeScene(const std::string& _scene, float _activateDelay);
+    // A screen change still in its wait begins now; false when none waits.
+    bool HurryChangeScene();
     void FindObjects();
     void SetupExitPanel();
     void ExitScene(const std::string& _answer);
@@ -88,6 +90,7 @@ public:
 private:
     void BackOnSelection();
     void BackOnGame();
+    std::string waitingScene;  // the screen a change in its wait is for
     // The pop-ups whose delayed destruction is under way.
     kt::Ref<kt::Element> closingInfoPanel;
     kt::Ref<kt::Element> closingExitPanel;

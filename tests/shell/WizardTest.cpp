@@ -140,7 +140,8 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
 }
 
 // The whole first run: the welcome pop-up, the edition, the Game screen's
-// steps and a title deed's, then back to Selection for good.
+// steps and a title deed's, then a game of that edition with the tutorial off
+// for good.
 TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
     for (const Language& lang : kLanguages) {
         SCOPED_TRACE(lang.button);
@@ -218,10 +219,13 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         EXPECT_EQ(app.engine.Store().GetString("Wizard"), "False");
         EXPECT_FALSE(econ->gameInPlay);
         EXPECT_TRUE(app.Ui()->objectToLoad.empty());
-        ASSERT_TRUE(app.RunUntilScreen("Selection", 1));
-        EXPECT_EQ(app.Prefs()->kotaranVersion, -1);
-        EXPECT_FALSE(app.Ui()->tutoWelc);
-        EXPECT_FALSE(Shown(app.Scene()->wizards[0]));
+        kt::Ref<SceneLoader> tutorialGame(scene);
+        ASSERT_TRUE(app.RunUntil([&] { return !tutorialGame && app.Scene(); }, 1.5)) << "the Game screen opens again";
+        EXPECT_EQ(app.engine.ScreenName(), "Game");
+        EXPECT_EQ(app.Prefs()->kotaranVersion, 0) << "the edition chosen in the tutorial";
+        EXPECT_TRUE(app.engine.FindObject<EconManager>()->IsInvoking("SwitchCondition")) << "its clocks run";
+        EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking());
+        for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
 
         AppHarness next({.stored = {{"Wizard", 's', app.engine.Store().GetString("Wizard")}}});
         next.PassLogo();

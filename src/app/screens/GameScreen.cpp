@@ -11,6 +11,7 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
@@ -42,9 +43,25 @@ void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
         AddLabel(parent, "collectText", RectLayout::At(621, 900 - kTop, 700, 80), "Collect", 56, palette::white, true);
     scene->collectText->SetShadow(0, 4);
 
+    // The countdown on the coin's left, under its caption; a change on its right.
     kt::Image* badge =
-        AddPicture(parent, "salaryCountdownRound", RectLayout::At(905, 470 - kTop, 230, 230), "countdown_badge");
+        AddPicture(parent, "salaryCountdownRound", RectLayout::At(235, 650 - kTop, 230, 230), "countdown_badge");
     kt::Text* number = AddLabel(badge->element, "salaryCountdownText", RectLayout::Fill(30), "10", 100, palette::white, true);
+    kt::Text* caption = AddLabel(badge->element, "CountdownCaption", RectLayout::At(115, -70, 420, 110), "", 48,
+                                 palette::white, true);
+    caption->SetShadow(0, 4);
+    caption->SetLineSpacing(0.95f);
+    SetBilingualText(caption->element, "NEW START\nIN", "MULA BAHARU\nDALAM");
+    kt::Text* change = AddLabel(parent, "salaryChange", RectLayout::At(1010, 650 - kTop, 330, 120), "", 64, palette::white, true);
+    change->SetShadow(0, 4);
+    auto* shown = change->element->Add<kt::Animator>();
+    shown->AddClip("Show", 6.0f)
+        .AddTrack("", Prop::Opacity, {{0, 0}, {0.3f, 1}, {5.4f, 1}, {6.0f, 0}})
+        .AddTrack("", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {0.4f, 1}})
+        .AddTrack("", Prop::Active, {{0, 1, Ease::Step}, {6.0f, 0}});
+    shown->defaultClip = "Show";
+    change->element->SetActive(false);
+    econ->salaryChange = change;
     auto* pop = badge->element->Add<kt::Animator>();
     pop->AddClip("Appear", 0.35f).AddTrack("", Prop::Scale, {{0, 0.4f, Ease::OutBack}, {0.35f, 1}});
     pop->defaultClip = "Appear";

@@ -117,5 +117,7 @@ void BuildSelectionScreen(Element* root) {
     scene->taglineTextParent = tagline;
     BuildSelectionTutorial(root, scene);
     scene->screenCover = AddScreenCover(root);
+    scene->entranceSkip = AddSkipButton(root, "SkipEntrance", [scene] { scene->SkipEntrance(); })->element;
+    scene->entranceSkip->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
 }

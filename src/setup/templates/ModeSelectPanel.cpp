@@ -247,7 +247,7 @@ void BuildModeSelect(Element* root) {
     const int edition = prefs ? prefs->kotaranVersion : 0;
 
     root->SetLayout(RectLayout::Fill());
-    root->Add<kt::Image>("", palette::shade);
+    Bleeding(root->Add<kt::Image>("", palette::shade));
     auto* mode = root->Add<ModeSelect>();
     auto* game = root->Add<FastGame>();
     mode->fastGame = game;

@@ -5,6 +5,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../Bilingual.h"
 #include "../TemplateKit.h"
 
 using kt::Ease;
@@ -22,6 +23,10 @@ void BuildTutoWelc(Element* root) {
     Element* heading = AddGroup(card, "Heading", RectLayout::At(500, 800, 900, 170));
     AddLabel(heading, "Text", RectLayout::Fill(), "", 72, palette::navy, true);
     kt::Button* start = AddIconButton(card, "Button", RectLayout::At(500, 1010, 210, 210), "icon_play", palette::red, nullptr);
+    SetSpokenName(start->element, "Start the tutorial", "Mula tutorial");
+    kt::Button* skip = AddTextButton(card, "SkipTutorial", RectLayout::At(820, 110, 300, 152), "", palette::navy,
+                                     palette::white, nullptr);
+    SetBilingualText(skip->element->FindChild("Label"), "SKIP", "LANGKAU");
     auto* pulse = start->element->Add<kt::Animator>();
     kt::Clip& beat = pulse->AddClip("Pulse", 1.2f);
     beat.loop = true;

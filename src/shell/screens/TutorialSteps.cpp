@@ -8,6 +8,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../SceneLoader.h"
+#include "../Bilingual.h"
 #include "../TemplateKit.h"
 #include "TutorialStep.h"
 
@@ -47,6 +48,15 @@ Rect Inset(const Rect& r, float dx, float dy) { return Rect{r.x + dx, r.y + dy, 
 
 // A circle spotlight of `radius` about a centre.
 Rect Around(float cx, float cy, float radius) { return Rect{cx - radius, cy - radius, 2 * radius, 2 * radius}; }
+
+// The first-run tutorial's way out, on the callout's top right corner; the
+// tutorial shows it on its own steps, not on a replay's.
+void AddSkip(Element* step, SceneLoader* scene, const Rect& callout) {
+    kt::Button* skip = AddTextButton(step, "SkipTutorial", RectLayout::At(callout.x + callout.w - 170, callout.y, 300, 152),
+                                     "", palette::navy, palette::white, [scene] { scene->SkipTutorial(); });
+    SetBilingualText(skip->element->FindChild("Label"), "SKIP", "LANGKAU");
+    skip->element->SetActive(false);
+}
 
 void AddNextButton(Element* step, SceneLoader* scene, float cx, float cy) {
     AddIconButton(step, "NextWizard", RectLayout::At(cx, cy, kNextSize, kNextSize), "icon_next", palette::teal,
@@ -110,6 +120,7 @@ void BuildSelectionTutorial(Element* root, SceneLoader* scene) {
     look.textArea = Rect{261, 1720, 720, 260};
     look.textSize = 54;
     scene->wizards.push_back(AddTutorialStep(layer, "wizards0", look));
+    AddSkip(scene->wizards.back().get(), scene, callout);
     // Above the step, which MoveWiz puts last in its layer.
     scene->screenWizExit = AddExitButton(root, callout.x + callout.w - 80, callout.y + callout.h);
 }
@@ -125,6 +136,7 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     look.textAlign = TextAlign::Left;
     Element* start = AddTutorialStep(layer, "startValueWiz", look);
     AddNextButton(start, scene, 621, callout.y + callout.h);
+    AddSkip(start, scene, callout);
 
     // Step 1: the calculator button.
     callout = Rect{60, 1520, 1122, 300};
@@ -133,6 +145,7 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     look.textSize = 48;
     Element* calculator = AddTutorialStep(layer, "mortgageWiz", look);
     AddNextButton(calculator, scene, 621, callout.y + callout.h);
+    AddSkip(calculator, scene, callout);
 
     // Step 2: the colour wheel. Its root is centred on the wheel, so that the
     // big white circle keeps its place when it moves into this step.
@@ -144,6 +157,7 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     look.textSize = 50;
     look.textAlign = TextAlign::Left;
     Element* wheel = AddTutorialStep(layer, "wizards2", look);
+    AddSkip(wheel, scene, callout);
 
     scene->wizards = {start, calculator, wheel};
     scene->startValueWiz = start;
@@ -161,6 +175,7 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
         steps, "wizards3",
         Look(Spot::Circle, Around(kRingX, kRingY, 150), callout, Vec2(800, 560), Vec2(928, 428), -30));
     AddDeedLabel(step, scene, Inset(callout, 40, 30), 48);
+    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 4: land, house and hotel cost.
@@ -168,13 +183,15 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     step = AddTutorialStep(steps, "wizards4",
                            Look(Spot::Box, Rect{70, 862, 1102, 232}, callout, Vec2(621, 740), Vec2(621, 852)));
     AddRowLabels(step, scene, callout, 96, 48);
+    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 5: the rents to the owner of the title deed, of houses, of a hotel.
     callout = Rect{60, 430, 1122, 530};
     step = AddTutorialStep(steps, "wizards5",
                            Look(Spot::Box, Rect{70, 1092, 1102, 600}, callout, Vec2(621, 960), Vec2(621, 1082)));
-    AddRowLabels(step, scene, callout, 160, 46);
+    AddRowLabels(step, scene, callout, 160, 48);
+    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 6: the exit button.
@@ -183,6 +200,7 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
                            Look(Spot::Circle, Around(kExitX, kButtonsY, 105), callout, Vec2(kExitX, 1800),
                                 Vec2(kExitX, kButtonsY - 116)));
     AddDeedLabel(step, scene, Inset(callout, 140, 24), 48);  // narrow enough for two even lines
+    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 7: the information button.
@@ -191,6 +209,7 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
                            Look(Spot::Circle, Around(kInfoX, kButtonsY, 105), callout, Vec2(kInfoX, 1800),
                                 Vec2(kInfoX, kButtonsY - 116)));
     AddDeedLabel(step, scene, Inset(callout, 50, 24), 48);
+    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 8: the end, with its subtitle beside it under one parent.
