@@ -7,6 +7,7 @@
 #include "../platform/Element.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../shell/BackCloses.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 #include "ColorButton.h"
@@ -143,7 +144,9 @@ Element* BuildNewsLayer(Element* parent) {
     verdict->SetColor(palette::gold);
     verdict->SetBold(true);
     banner->SetActive(false);
-    AddSkipButton(news, "SkipNews", nullptr)->element->SetActive(false);
+    kt::Button* skip = AddSkipButton(news, "SkipNews", nullptr);
+    CloseOnBack(skip->element, [skip] { skip->Click(); });
+    skip->element->SetActive(false);
     news->SetActive(false);
     return news;
 }

@@ -15,6 +15,7 @@
 #include "SceneLoader.h"
 #include "UIManager.h"
 #include "Wizard.h"
+#include "BackCloses.h"
 #include "Bilingual.h"
 #include "TemplateKit.h"
 
@@ -91,6 +92,7 @@ void InfoPanel::SetupLanguage() {
 void InfoPanel::SetupButton() {
     UIManager* ui = uiManager;
     exitButton->AddListener([ui] { ui->CloseInfoPanel(); });
+    CloseOnBack(element, [ui] { ui->CloseInfoPanel(); });
 }
 
 void InfoPanel::SwitchLanguage() {

@@ -14,6 +14,7 @@
 #include "../xcards/ActionCard.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
+#include "BackCloses.h"
 #include "PrefabManager.h"
 #include "UIManager.h"
 #include "Wizard.h"
@@ -227,6 +228,7 @@ void SceneLoader::KotaranSelected(int version) {
     Element* panel = engine().Instantiate(prefabManager->modeSelect, multiOverlay.get());
     fastGame = panel ? panel->GetInChildren<FastGame>() : nullptr;
     uiManager->modeSelect = panel;
+    CloseOnBack(panel, [this] { uiManager->BackModeSelect(); });
     uiManager->tokenColors.clear();
     // The count is taken once per panel: one closed by the back key leaves
     // the next panel's buttons working.

@@ -11,6 +11,7 @@
 #include "../xcards/ActionCard.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
+#include "BackCloses.h"
 #include "InfoPanel.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
@@ -135,7 +136,14 @@ bool UIManager::HurryChangeScene() {
 void UIManager::FindObjects() { sceneLoader = engine().Find<SceneLoader>(); }
 
 void UIManager::Update(float) {
-    if (!engine().input.KeyDown(kt::Key::Back) || !sceneLoader) return;
+    if (!engine().input.KeyDown(kt::Key::Back)) return;
+    // The same key closes the developer panels; it must not also close what lies below them.
+    if (developerManager && developerManager->AnyPanelOpen()) return;
+    if (BackCloses* top = BackCloses::Topmost(engine().ScreenRoot())) {
+        top->close();
+        return;
+    }
+    if (!sceneLoader) return;
     switch (sceneLoader->screens) {
         case Screens::Selection: BackOnSelection(); break;
         case Screens::Game: BackOnGame(); break;
@@ -148,17 +156,20 @@ void UIManager::BackOnSelection() {
     if (FAQ || rules || prefsManager->wizard) return;
     if (Shown(sceneLoader->screenCover) && !infoPanel) return;
     if (modeSelect) {
-        Fire(modeSelect, "Close");
-        Fire(modeSelect->Child(0), "Close");
-        CloseModeSelect();
+        BackModeSelect();
         return;
     }
     if (!infoPanel) SetupExitPanel();
 }
 
+void UIManager::BackModeSelect() {
+    if (!modeSelect || modeSelect->BeingDestroyed()) return;
+    Fire(modeSelect, "Close");
+    Fire(modeSelect->Child(0), "Close");
+    CloseModeSelect();
+}
+
 void UIManager::BackOnGame() {
-    // The same key closes the developer panel; it must not also open the exit panel.
-    if (developerManager && developerManager->AnyPanelOpen()) return;
     SceneLoader* scene = sceneLoader.get();
     if (Shown(scene->calculatorSelector) || Shown(scene->mainTitledeedParent)) return;
     if (exitPanel || FAQ || rules || scene->endGame) return;
@@ -173,6 +184,7 @@ void UIManager::SetupExitPanel() {
     scene->OpenCover();
     exitPanel = panel;
     closingExitPanel.reset();
+    CloseOnBack(panel, [this] { ExitScene("No"); });
     Element* body = panel->Child(0);
     if (!body) return;
     if (Element* yes = body->FindDeep("Yes"))
@@ -274,6 +286,7 @@ void UIManager::SetupUpdatePanel() {
     if (!panel) return;
     updatePanel = panel;
     closingUpdatePanel.reset();
+    CloseOnBack(panel, [this] { UpdateGame("No"); });
     Element* body = panel->Child(0);
     if (!body) return;
     Element* bar = body->FindDeep("BlackBar");

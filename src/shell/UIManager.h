@@ -78,6 +78,8 @@ public:
     void CloseInfoPanel();
     void AdjustUI();
     void CloseModeSelect();
+    // The mode selection's answer to the back key: it closes with its animation.
+    void BackModeSelect();
     void DestroyInfoPanel();
     void DestroyExitPanel();
     // The offer of a newer version of the app, and its answer "Yes" or "No".

@@ -10,6 +10,7 @@
 #include "AppSettings.h"
 #include "AudioManager.h"
 #include "UIManager.h"
+#include "BackCloses.h"
 #include "TemplateKit.h"
 
 using namespace kt;
@@ -139,6 +140,13 @@ void WelcomeScreen::NextScreen(int _next) {
     if (welcomeScreens[_next]) welcomeScreens[_next]->SetActive(true);
 }
 
+void WelcomeScreen::PreviousScreen(int _shown) {
+    audioManager->NextPreviousPressed();
+    if (_shown < 1 || _shown >= static_cast<int>(welcomeScreens.size())) return;
+    if (welcomeScreens[_shown]) welcomeScreens[_shown]->SetActive(false);
+    if (welcomeScreens[_shown - 1]) welcomeScreens[_shown - 1]->SetActive(true);
+}
+
 void WelcomeScreen::FinalScreen() {
     audioManager->NextPreviousPressed();
     uiManager->secondOpen = true;
@@ -158,5 +166,6 @@ void BuildWelcomePages(Element* root, bool english) {
     for (int i = 0; i < kPageCount; ++i) {
         BuildPage(root, welcome, pages[i], i, english);
         welcome->welcomeScreens.push_back(root->Child(i));
+        if (i > 0) CloseOnBack(root->Child(i), [welcome, i] { welcome->PreviousScreen(i); });
     }
 }

@@ -79,6 +79,10 @@ TEST(UIManagerTest, BackOnSelectionWaitsForTheEntranceThenAsksToQuit) {
     EXPECT_TRUE(app.Find("screenCover"));
     app.Back();
     EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), 1) << "one exit panel at a time";
+    EXPECT_FALSE(app.Find("screenCover")) << "the key closes the panel it opened, as NO does";
+    app.Advance(0.6);
+    EXPECT_FALSE(app.Ui()->exitPanel);
+    app.Back();
     ASSERT_TRUE(app.Tap("Yes"));
     EXPECT_EQ(app.Texts("QUIT").size(), 1u);
     EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
@@ -176,18 +180,29 @@ TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
     EXPECT_TRUE(ui->exitPanel) << "an X card does not hold the exit panel back";
 }
 
-TEST(UIManagerTest, BackOnSelectionClosesTheModeSelectionOnlyWhenTheCoverAllows) {
+// The back key closes the topmost pop-up first: OPTIONS over the mode
+// selection, then the mode selection itself (with its closing animation),
+// and asks to quit only once nothing is open.
+TEST(UIManagerTest, BackOnSelectionClosesOptionsThenTheModeSelection) {
     AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     UIManager* ui = app.Ui();
-    ui->modeSelect = AddDummyPopUp(app, "ModeSelect");
-    app.Scene()->OpenCover();
-    app.Back();
-    EXPECT_TRUE(ui->modeSelect) << "cover up, no information panel";
-    EXPECT_FALSE(ui->exitPanel);
-
-    EXPECT_FALSE(app.Tap("OpenInfo")) << "the cover blocks the screen";
+    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(ui->modeSelect);
     app.Scene()->OpenInfo();
+    app.Back();
+    EXPECT_EQ(ui->infoPanel->Get<kt::Animator>()->Current(), "Close") << "OPTIONS goes first, as its X does";
+    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Open");
+    app.Advance(1.2);
+    EXPECT_FALSE(ui->infoPanel);
+    EXPECT_TRUE(ui->modeSelect);
+
+    ui->CloseInfoPanel();
+    app.Scene()->OpenInfo();
+    ui->CloseInfoPanel();
+    app.Back();
+    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Open") << "a closing OPTIONS still takes the key";
+    app.Advance(1.2);
     app.Back();
     EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Close");
     EXPECT_EQ(ui->modeSelect->Child(0)->Get<kt::Animator>()->Current(), "Close");
@@ -195,15 +210,10 @@ TEST(UIManagerTest, BackOnSelectionClosesTheModeSelectionOnlyWhenTheCoverAllows)
     EXPECT_TRUE(ui->modeSelect);
     app.Advance(0.1);
     EXPECT_FALSE(ui->modeSelect);
-    EXPECT_TRUE(ui->infoPanel);
     EXPECT_FALSE(ui->exitPanel);
-    EXPECT_TRUE(app.Find("screenCover")) << "the information panel keeps its cover";
-
-    ui->CloseInfoPanel();
-    app.Advance(1.2);
-    ui->modeSelect = AddDummyPopUp(app, "ModeSelect");
-    ui->CloseModeSelect();
     EXPECT_FALSE(app.Find("screenCover")) << "the screen is usable again once the mode selection goes";
+    app.Back();
+    EXPECT_TRUE(ui->exitPanel) << "nothing open: the key asks to quit";
 }
 
 TEST(UIManagerTest, BackDoesNothingOnSelectionDuringTheTutorialButAsksOnGame) {

@@ -6,6 +6,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../shell/SceneLoader.h"
+#include "../../shell/BackCloses.h"
 #include "../../shell/TemplateKit.h"
 
 using kt::Element;
@@ -40,6 +41,8 @@ Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
     // Under the body, clear of the small X card on the right.
     AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1700, 170, 170), "icon_close",
                   palette::navy, [scene] { scene->CloseCalculatorSelection(); });
+
+    CloseOnBack(selector, [scene] { scene->CloseCalculatorSelection(); });
 
     auto* anim = selector->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)

@@ -9,6 +9,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../../shell/BackCloses.h"
 #include "../../shell/TemplateKit.h"
 #include "../PrefabLoad.h"
 #include "DeedLayout.h"
@@ -235,6 +236,7 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     AddRoundButton(buttons, "TogglePressed", kCardW / 2, "icon_calculator", [load] { load->TogglePressed(); });
     AddRoundButton(buttons, "ExitPressed", kCardW - 200, "icon_close", [load] { load->ExitPressed(); });
     load->infoButton = buttons->FindChild("infoButton");
+    CloseOnBack(root, [load] { load->ExitPressed(); });
 
     // The condition's colour goes last.
     load->colorChangeList.push_back(ringImage);
