@@ -308,6 +308,9 @@ export async function startApp(
   const fit = new StageFit(stage, mod, safeAreaProbe(), () => loop.run());
   window.addEventListener('resize', fit.update);
   releaseHistory = forwardInput(mod, loop, fit, host);
+  // For tests and tools: the id (a node's ktId) of the element that a tap at
+  // this page point would reach, or 0.
+  stage.ktHitTest = (clientX, clientY) => mod._kt_hit_test(...fit.toStage({ clientX, clientY }));
   loop.run();
   performance.mark('kotaran-first-frame');
   followVisibility(mod, clock, loop, host);

@@ -12,6 +12,7 @@
 #include "../shell/TemplateKit.h"
 #include "../shell/UIManager.h"
 #include "../shell/Wizard.h"
+#include "../xcards/DCJsonLoad.h"
 #include "AppScreens.h"
 
 using kt::Element;
@@ -40,6 +41,7 @@ void BuildPersistent(Element* root) {
     root->AddChild("JsonLoad")->Add<JsonLoad>();
     root->AddChild("Wizard")->Add<Wizard>();
     root->AddChild("DeveloperManager")->Add<DeveloperManager>();
+    root->AddChild("DCJsonLoad")->Add<DCJsonLoad>();
     ui->multiFader = BuildFader(root);
 }
 

@@ -6,6 +6,8 @@
 #include "../calculators/templates/CityName.h"
 #include "../economy/templates/SituationScene.h"
 #include "../economy/templates/TitleDeedPanel.h"
+#include "../help/FAQ.h"
+#include "../help/Rules.h"
 #include "../platform/Engine.h"
 #include "../prefs/DeveloperPanels.h"
 #include "../shell/InfoPanel.h"
@@ -64,6 +66,9 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("ActionCard", BuildActionCard);
     engine.RegisterTemplate("CityName", BuildCityName);
     engine.RegisterTemplate("CheckButton", BuildCheckButton);
+    engine.RegisterTemplate("FAQ", BuildFAQ);
+    engine.RegisterTemplate("Rules", BuildRules);
+    engine.RegisterTemplate(Rules::kPopUpTemplate, BuildRulesPopUp);
 
     engine.RegisterTemplate("ModeSelect", BuildModeSelect);
     for (int i = 0; i < 6; ++i) engine.RegisterTemplate("Token" + std::to_string(i), BuildToken);

@@ -35,6 +35,7 @@
 #include "Assert.h"
 #include "AudioService.h"
 #include "Component.h"
+#include "DataFolder.h"
 #include "DeviceService.h"
 #include "Element.h"
 #include "HttpService.h"
@@ -57,6 +58,7 @@ struct Services {
     std::unique_ptr<AudioService> audio;
     std::unique_ptr<HttpService> http;
     std::unique_ptr<DeviceService> device;
+    std::unique_ptr<DataFolder> files;  // the app's private data folder
     std::unique_ptr<LogService> log;
     RandomSource random;
 };
@@ -106,6 +108,7 @@ public:
     AudioService& Audio() { return *services.audio; }
     HttpService& Http() { return *services.http; }
     DeviceService& Device() { return *services.device; }
+    DataFolder& Files() { return *services.files; }
     RandomSource& Random() { return services.random; }
     void Log(const std::string& line) { services.log->Log(line); }
     void Warn(const std::string& line) { services.log->Warn(line); }

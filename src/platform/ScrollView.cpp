@@ -32,7 +32,15 @@ void ScrollView::ScrollTo(float distance) {
     l.pivot = Vec2(0.5f, 0);
     l.position = Vec2(0, -offset);
     c->SetLayout(l);
-    if (ScrollBar* bar = scrollBar.get()) bar->SetValue(max > 0 ? 1 - offset / max : 1);
+    ScrollBar* bar = scrollBar.get();
+    if (!bar) return;
+    if (fitBar) {
+        const float shown = element->WorldRect().h, whole = c->WorldRect().h;
+        bar->handleSize = whole > shown && whole > 0 ? shown / whole : 1;
+        bar->element->SetActive(max > 0);
+        bar->SetValueQuietly(bar->Value());  // the handle's new length
+    }
+    bar->SetValue(max > 0 ? 1 - offset / max : 1);
 }
 
 }  // namespace kt

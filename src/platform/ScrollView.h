@@ -13,6 +13,9 @@ class ScrollView : public Component {
 public:
     Ref<Element> content;
     Ref<ScrollBar> scrollBar;
+    // The bar's handle shows how much of the content is in view, and the bar
+    // hides while all of it is; kept up to date by ScrollTo and ScrollBy.
+    bool fitBar = false;
     // Scrolled distance in layout units, 0 at the top.
     float Offset() const { return offset; }
     void ScrollTo(float distance);

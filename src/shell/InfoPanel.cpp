@@ -6,10 +6,9 @@
 #include "../platform/Button.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
-#include "../platform/Json.h"
-#include "../platform/Resources.h"
 #include "../platform/Text.h"
 #include "../prefs/PrefsManager.h"
+#include "AppSettings.h"
 #include "AudioManager.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
@@ -31,34 +30,6 @@ constexpr Color32 kAccent(255, 150, 30);
 constexpr float kCardWidth = 1040;
 constexpr float kRowH = 156, kRowStep = 170;  // rows a finger can hit on the smallest phone
 constexpr Color32 kOn(31, 184, 176);
-
-struct Link {
-    std::string name, label, labelBM, url;
-};
-
-std::string StringMember(const JsonValue& item, const char* key) {
-    const JsonValue* v = item.Member(key);
-    return v && v->type == JsonValue::Type::String ? v->string : std::string();
-}
-
-std::vector<Link> LinksFromSettings() {
-    std::vector<Link> links;
-    const std::string* text = FindResource("settings.json");
-    JsonValue settings;
-    std::string error;
-    if (!text || !JsonValue::Parse(*text, settings, error)) return links;
-    const JsonValue* list = settings.Member("links");
-    if (!list || list->type != JsonValue::Type::Array) return links;
-    for (const JsonValue& item : list->array) {
-        Link link{StringMember(item, "name"), StringMember(item, "label"), StringMember(item, "labelBM"),
-                  StringMember(item, "url")};
-        if (link.label.empty() || link.url.empty()) continue;
-        if (link.name.empty()) link.name = "Link" + std::to_string(links.size());
-        if (link.labelBM.empty()) link.labelBM = link.label;
-        links.push_back(link);
-    }
-    return links;
-}
 
 void AddRule(Element* card, const std::string& name, float y) {
     AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, 4), Color32(226, 230, 240))->raycastTarget = false;
@@ -142,7 +113,7 @@ void InfoPanel::WriteCaptions() {
 void BuildInfoPanel(Element* root) {
     root->SetLayout(RectLayout::Fill());
     auto* panel = root->Add<InfoPanel>();
-    const std::vector<Link> links = LinksFromSettings();
+    const std::vector<AppLink> links = AppLinks();
     const float rowsTop = 690;
     const float rowsEnd = rowsTop + 3 * kRowStep + kRowH / 2 + 40;
     const float linksTop = rowsEnd + 40;

@@ -56,7 +56,7 @@ private:
     void WriteCaptions();
 };
 
-// The "InfoPanel" template under `root`. Its link buttons come from the
-// "links" list of settings.json: {name, label, labelBM, url}, the button named
-// `name` (else "Link<i>"), labelled in each language (labelBM defaults to label).
+// The "InfoPanel" template under `root`. It has one link button per
+// configured link of the settings (AppLinks), named after the link and
+// labelled in each language; with none, the panel ends after its help rows.
 void BuildInfoPanel(kt::Element* root);

@@ -275,7 +275,7 @@ void SceneLoader::OpenPrevious(int childToClose, int childToOpen, float delayDur
 
 void SceneLoader::OpenLink() {
     audioManager->NextPreviousPressed();
-    engine().Device().OpenUrl(AppSetting("productPage"));
+    OpenSettingLink(engine().Device(), "productPage");
 }
 
 void SceneLoader::PlaySelected() {

@@ -4,6 +4,8 @@
 #include "../platform/Element.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
+#include "../platform/ScrollBar.h"
+#include "../platform/ScrollView.h"
 #include "../platform/Text.h"
 #include "Bilingual.h"
 
@@ -100,4 +102,30 @@ RectLayout Span(float x0, float y0, float x1, float y1) {
     r.anchorMax = kt::Vec2(x1, y1);
     r.size = kt::Vec2(0, 0);
     return r;
+}
+
+ScrollArea AddScrollArea(Element* parent, const RectLayout& area, const std::string& contentName) {
+    // A clear picture makes the whole viewport take the drags that scroll it.
+    Element* viewport = AddBox(parent, "Viewport", area, kt::Color32(0, 0, 0, 0))->element;
+    viewport->SetClipChildren(true);
+    Element* content = viewport->AddChild(contentName);
+    RectLayout top;
+    top.anchorMin = kt::Vec2(0, 0);
+    top.anchorMax = kt::Vec2(1, 0);
+    top.pivot = kt::Vec2(0.5f, 0);
+    top.size = kt::Vec2(0, 0);
+    content->SetLayout(top);
+    auto* view = viewport->Add<kt::ScrollView>();
+    view->content = content;
+    view->fitBar = true;
+    RectLayout rail = area;
+    rail.anchorMin.x = rail.anchorMax.x = 1;
+    rail.size = kt::Vec2(14, area.size.y - 40);
+    rail.position.x = -21;
+    kt::Image* track = AddBox(parent, "Scroll", rail, kt::Color32(27, 42, 74, 40), 7);
+    track->raycastTarget = false;
+    auto* bar = track->element->Add<kt::ScrollBar>();
+    bar->handle = AddBox(track->element, "Handle", RectLayout::Fill(), palette::navy, 7)->element;
+    view->scrollBar = bar;
+    return {viewport, content, view};
 }

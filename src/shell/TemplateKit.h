@@ -17,6 +17,7 @@ namespace kt {
 class Button;
 class Element;
 class Image;
+class ScrollView;
 class Text;
 }  // namespace kt
 
@@ -68,3 +69,13 @@ kt::Element* AddScreenCover(kt::Element* parent);
 kt::Element* AddMultiOverlay(kt::Element* root);
 // Anchored to fractions of the parent's rectangle, so it fits any parent.
 kt::RectLayout Span(float x0, float y0, float x1, float y1);
+// A clipped viewport at `area` (stretched across its parent) that scrolls its
+// content, a child named `contentName` anchored to the top and as tall as its
+// owner sets it, by dragging; a thin scroll bar along the parent's right edge
+// shows the part in view and hides while everything fits.
+struct ScrollArea {
+    kt::Element* viewport;
+    kt::Element* content;
+    kt::ScrollView* view;
+};
+ScrollArea AddScrollArea(kt::Element* parent, const kt::RectLayout& area, const std::string& contentName);

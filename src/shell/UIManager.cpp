@@ -305,7 +305,7 @@ void UIManager::UpdateGame(const std::string& answer) {
     audioManager->NextPreviousPressed();
     if (answer != "No") {
         kt::Engine& e = engine();
-        e.Device().InstallUpdate([&e] { e.Device().OpenUrl(AppSetting("storePage")); });
+        e.Device().InstallUpdate([&e] { OpenSettingLink(e.Device(), "storePage"); });
     }
     Fire(updatePanel, "FadeOut");
     DestroyUpdatePanel();

@@ -113,9 +113,12 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
                       kOrange, kWhite32, [welcome, next] { welcome->NextScreen(next); });
         return;
     }
-    AddTextButton(card, "FinalScreen", RectLayout::At(550, 1650, 760, 150),
+    // Without a product page the last page's button sits where the others do.
+    const bool purchase = LinkConfigured("productPage");
+    AddTextButton(card, "FinalScreen", RectLayout::At(550, purchase ? 1650 : 1700, 760, 150),
                   english ? "START TUTORIAL" : "MULA TUTORIAL", kGreen, kWhite32,
                   [welcome] { welcome->FinalScreen(); });
+    if (!purchase) return;
     AddTextButton(card, "PurchaseLink", RectLayout::At(550, 1790, 800, 90),
                   english ? "Get the KOTARAN board game" : "Dapatkan permainan papan KOTARAN", Color32(0, 0, 0, 0),
                   Color32(30, 100, 210), [welcome] { welcome->PurchaseLink(); });
@@ -156,7 +159,7 @@ void WelcomeScreen::FinalScreen() {
 
 void WelcomeScreen::PurchaseLink() {
     audioManager->NextPreviousPressed();
-    engine().Device().OpenUrl(AppSetting("productPage"));
+    OpenSettingLink(engine().Device(), "productPage");
 }
 
 void BuildWelcomePages(Element* root, bool english) {

@@ -6,11 +6,12 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
+import { COVER_LIFTS, EXIT_PANEL_GOES, EXIT_PANEL_OPENS, FADER_GONE, FADE, MODE_OPENS } from './support/timeline.mjs';
+import { chooseCount, openGame, openModeSelection, openSelection, returningPlayer } from './support/walks.mjs';
 
 const LANGUAGES = [
   {
     code: 'eng',
-    storage: 'Wizard\ts\tFalse\n',
     quit: 'QUIT?',
     exitToMenu: 'EXIT TO MENU?',
     yes: 'YES',
@@ -18,7 +19,6 @@ const LANGUAGES = [
   },
   {
     code: 'bm',
-    storage: 'English\ts\tfalse\nWizard\ts\tFalse\n',
     quit: 'KELUAR?',
     exitToMenu: 'KELUAR KE MENU?',
     yes: 'YA',
@@ -31,38 +31,15 @@ const BACK_KEYS = [
   { how: 'the back gesture', press: (app) => app.back() },
 ];
 
-// The logo screen switches to Selection at 10.7 s; its first visit keeps the
-// entrance's cover up until 23.9 s.
-const SELECTION_OPENS = 10.7;
-const COVER_LIFTS = SELECTION_OPENS + 13.2;
-// The exit panel fades out and is gone 0.5 s after an answer.
-const PANEL_GOES = 0.6;
-
 // Chromium's own notice when a page that it did not open asks to close.
 const REFUSED_CLOSE = 'Scripts may close only the windows that were opened by them.';
 
 const panelCount = (app) => app.page.locator('[data-name="BlackBar"]').count();
 
-async function openSelection(language) {
-  const app = await openApp({ storage: { kotaran: language.storage } });
-  await app.advance(COVER_LIFTS + 0.3);
-  await app.waitFor('Classic');
-  return app;
-}
-
-async function openGame(language) {
-  const app = await openSelection(language);
-  await app.tap('Classic');
-  await app.normalPlay();
-  await app.advance(8);
-  await app.waitFor('salaryValue');
-  return app;
-}
-
 // Presses back and waits for the exit panel; checks its question and answers.
 async function askWith(app, key, question, language) {
   await key.press(app);
-  await app.advance(0.4); // the panel's opening
+  await app.advance(EXIT_PANEL_OPENS + 0.1);
   await app.waitFor('BlackBar');
   assert.equal(await app.text('BlackBar'), question, `question after ${key.how}`);
   assert.deepEqual([await app.text('Yes'), await app.text('No')], [language.yes, language.no]);
@@ -73,7 +50,7 @@ async function answerNo(app) {
   await app.tap('No');
   await app.advance(0.1);
   assert.equal(await panelCount(app), 1, 'the panel fades out before it goes');
-  await app.advance(PANEL_GOES - 0.1);
+  await app.advance(EXIT_PANEL_GOES);
   assert.equal(await panelCount(app), 0, 'the panel has gone');
   assert.equal(await app.isShown('screenCover'), false, 'the cover is down again');
 }
@@ -93,81 +70,71 @@ async function assertQuit(app, shot) {
   });
   assert.deepEqual(state, { stage: false, closed: true, message: true }, 'the closed screen');
   await app.screenshot(shot);
-  assertClean(app, { quit: true });
+  app.assertClean({ allow: [REFUSED_CLOSE] });
   await app.page.locator('#restart').click();
   await app.page.waitForFunction(() => document.querySelector('#stage .n') !== null);
   await app.advance(1);
   await app.waitFor('LoadingScreen');
 }
 
-function assertClean(app, { quit = false } = {}) {
-  assert.deepEqual(app.errors.map(String), [], 'page errors');
-  const warnings = app.lines('warning').filter((line) => !(quit && line === REFUSED_CLOSE));
-  assert.deepEqual(warnings, [], 'warning lines');
-}
-
 describe('back key', () => {
   for (const language of LANGUAGES) {
     test(`does nothing on Selection while the entrance's cover is up (${language.code})`, async () => {
-      const app = await openApp({ storage: { kotaran: language.storage } });
+      const app = await openApp({ storage: returningPlayer(language.code) });
       try {
-        let now = 0;
-        // The page's clock also runs on in real time between steps: stay clear
-        // of the moment the cover lifts.
-        for (const at of [SELECTION_OPENS + 0.3, COVER_LIFTS - 1]) {
-          await app.advance(at - now);
-          now = at;
+        for (const at of [FADER_GONE + 0.1, COVER_LIFTS - 0.3]) {
+          await app.advanceTo(at);
           await app.waitFor('Classic');
           for (const key of BACK_KEYS) {
             await key.press(app);
             await app.advance(0.1);
-            now += 0.1;
           }
           assert.equal(await panelCount(app), 0, `no panel ${at.toFixed(1)} s after launch`);
         }
-        await app.advance(1); // past the cover: the presses are not kept for later
+        await app.advanceTo(COVER_LIFTS + 0.5); // past the cover: the presses are not kept for later
         assert.equal(await app.isShown('screenCover'), false);
         assert.equal(await panelCount(app), 0, 'no panel once the cover has lifted');
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
     });
 
     test(`on Game asks "${language.exitToMenu}"; No stays, Yes returns to Selection (${language.code})`, async () => {
-      const app = await openGame(language);
+      const app = await openGame('Classic', language.code);
       try {
         await askWith(app, BACK_KEYS[0], language.exitToMenu, language);
         await app.screenshot(`backkey-${language.code}-game-panel`);
         await BACK_KEYS[0].press(app);
-        await app.advance(0.4);
+        await app.advance(EXIT_PANEL_OPENS + 0.1);
         assert.equal(await panelCount(app), 1, 'a second back opens no second panel');
         await answerNo(app);
         assert.equal(await app.isShown('salaryValue'), true, 'still on Game');
 
         await askWith(app, BACK_KEYS[1], language.exitToMenu, language);
         await app.tap('Yes');
-        await app.advance(1.2); // fade out, switch, fade in
+        await app.advance(FADE + FADE + 0.1); // fade out, switch, fade in
         await app.waitFor('Classic');
         assert.equal(await app.isShown('salaryValue'), false, 'Game has gone');
         assert.equal(await panelCount(app), 0);
         // A second visit has no entrance: the editions answer at once.
         assert.equal(await app.isShown('screenCover'), false);
         await app.screenshot(`backkey-${language.code}-selection-again`);
-        await app.tap('Grand');
-        await app.advance(0.6);
-        assert.equal(await app.isShown('selectPlayerText'), true, 'an edition chosen at once opens the mode selection');
-        await app.normalPlay();
-        await app.advance(1);
+        const tapped = app.now;
+        await openModeSelection(app, 'Grand');
+        assert.ok(app.now - tapped < MODE_OPENS + 0.3, 'an edition chosen at once opens the mode selection');
+        await chooseCount(app, 2);
+        await app.tap('NormalPlay');
+        await app.advance(FADE + 0.1);
         assert.equal(await app.isShown('animParent'), true, 'then its intro plays');
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
     });
 
     test(`on Selection asks "${language.quit}"; No stays, Yes quits (${language.code})`, async () => {
-      const app = await openSelection(language);
+      const app = await openSelection(language.code);
       try {
         await askWith(app, BACK_KEYS[1], language.quit, language);
         await answerNo(app);
@@ -188,7 +155,7 @@ describe('back key', () => {
   // The browser follows a touch with a click where the finger was, which must
   // not reach the closed screen that the tap itself brought up.
   test('a touch on Yes quits and leaves the app closed', async () => {
-    const app = await openSelection(LANGUAGES[0]);
+    const app = await openSelection(LANGUAGES[0].code);
     try {
       await askWith(app, BACK_KEYS[0], LANGUAGES[0].quit, LANGUAGES[0]);
       await app.tap('Yes');

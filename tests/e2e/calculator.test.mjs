@@ -7,12 +7,11 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from './support/app.mjs';
-import { advanceUntil, reachGame, returningPlayer, tapSegment } from './support/game.mjs';
+import { openGame, tapSegment } from './support/walks.mjs';
 
 const LANGUAGES = [
-  { code: 'Eng', english: true, total: 'Total', exitToMenu: 'Exit to', remove: 'Remove?' },
-  { code: 'BM', english: false, total: 'Jumlah', exitToMenu: 'Keluar ke', remove: 'Keluarkan?' },
+  { code: 'Eng', language: 'eng', total: 'Total', exitToMenu: 'Exit to', remove: 'Remove?' },
+  { code: 'BM', language: 'bm', total: 'Jumlah', exitToMenu: 'Keluar ke', remove: 'Keluarkan?' },
 ];
 
 // The amounts of the checks on show, top first.
@@ -36,9 +35,7 @@ async function assertTotalIsTheChecks(app, lang) {
 }
 
 async function tapCheck(app, index) {
-  const check = app.page.locator('[data-name="buttonContentParent"] [data-name="CheckButton"]:visible').nth(index);
-  const box = await check.boundingBox();
-  await app.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  await app.tap('CheckButton', { nth: index });
   await app.advance(0.5);
 }
 
@@ -53,18 +50,12 @@ async function openColour(app, segment) {
   assert.ok(await app.isShown('transactionParent'), `segment ${segment} opens in calculation mode`);
 }
 
-function assertClean(app) {
-  assert.deepEqual(app.errors.map(String), [], 'page errors');
-  assert.deepEqual(app.lines('warning'), [], 'warning lines');
-}
-
 describe('the mortgage calculator', () => {
   for (const lang of LANGUAGES) {
     test(`${lang.code}: the selector, the guide, then two colours with removals and EXIT`, async () => {
-      const app = await openApp({ storage: returningPlayer(lang.english) });
+      const app = await openGame('Classic', lang.language);
       try {
-        assert.ok(await reachGame(app, 'Classic'), 'the Game screen is reached');
-        await app.advance(2);
+        await app.advance(1.5);
 
         await tapAndWait(app, 'endGameBtnImg');
         assert.match(await app.text('ExitScene'), new RegExp(lang.exitToMenu));
@@ -137,8 +128,8 @@ describe('the mortgage calculator', () => {
         await tapAndWait(app, 'exitButton');
         assert.ok(!(await app.isShown('transactionParent')));
         assert.ok(!(await app.isShown('calcReminder')));
-        assert.ok(await advanceUntil(app, 'colorButtonsParent', 2));
-        assertClean(app);
+        assert.ok(await app.advanceUntil('colorButtonsParent', 2));
+        app.assertClean();
       } finally {
         await app.close();
       }

@@ -5,21 +5,17 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from './support/app.mjs';
+import { openSelection, playEdition } from './support/walks.mjs';
 
 const LANGUAGES = [
-  { code: 'eng', storage: 'Wizard\ts\tFalse\n', save: 'SAVED GAME', options: 'GAME OPTIONS', selection: 'DEVELOPER OPTIONS' },
+  { code: 'eng', save: 'SAVED GAME', options: 'GAME OPTIONS', selection: 'DEVELOPER OPTIONS' },
   {
     code: 'bm',
-    storage: 'English\ts\tfalse\nWizard\ts\tFalse\n',
     save: 'PERMAINAN DISIMPAN',
     options: 'PILIHAN PERMAINAN',
     selection: 'PILIHAN PEMAJU',
   },
 ];
-// The logo screen, then the first Selection visit's entrance.
-const SELECTION_READY = 10.7 + 13.3;
-
 // Opens a panel (`open` is the gesture or the tap), checks its title and
 // takes its picture.
 async function openPanel(app, open, panel, expectedTitle, shot) {
@@ -42,17 +38,14 @@ async function closeWithBack(app, panel) {
 describe('developer panels', () => {
   for (const language of LANGUAGES) {
     test(`five fingers, the save and the options (${language.code})`, async () => {
-      const app = await openApp({ storage: { kotaran: language.storage } });
+      const app = await openSelection(language.code);
       try {
-        await app.advance(SELECTION_READY);
         const shot = (name) => `developer-${language.code}-${name}`;
         await openPanel(app, () => app.space(), 'SelectionDevOpt', language.selection, shot('selection-options'));
         await closeWithBack(app, 'SelectionDevOpt');
 
-        await app.tap('Classic');
-        await app.normalPlay();
-        await app.advance(12);
-        await app.waitFor('colorButtonsParent');
+        await playEdition(app, 'Classic');
+        assert.ok(await app.isShown('colorButtonsParent'));
         await app.advance(40);
         await openPanel(app, () => app.touches(5), 'SavingGame', language.save, shot('save-panel'));
         await app.tap('SaveGame');

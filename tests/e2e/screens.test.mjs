@@ -5,14 +5,12 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from './support/app.mjs';
-
-const EDITIONS = ['Classic', 'Grand', 'Pocket', 'Seaside', 'Metro', 'Isle'];
+import { EDITIONS, ENTRANCE, FADE, INTRO } from './support/timeline.mjs';
+import { openSelection, startEdition } from './support/walks.mjs';
 
 const LANGUAGES = [
   {
     code: 'eng',
-    storage: 'Wizard\ts\tFalse\n', // a fresh install speaks English
     disclaimer: 'disclaimerEng',
     otherDisclaimer: 'disclaimerBM',
     collect: 'Collect',
@@ -20,20 +18,12 @@ const LANGUAGES = [
   },
   {
     code: 'bm',
-    storage: 'English\ts\tfalse\nWizard\ts\tFalse\n',
     disclaimer: 'disclaimerBM',
     otherDisclaimer: 'disclaimerEng',
     collect: 'Memungut',
     endGame: 'endgame_BM',
   },
 ];
-
-// The logo screen switches to Selection at 10.7 s; its first visit keeps the
-// entrance's cover up 13.2 s more.
-const SELECTION_OPENS = 10.7;
-const ENTRANCE = 13.2;
-// From a tap to the Game screen: two fades and the longest intro with its tail.
-const TO_GAME_LIMIT = 12;
 
 // The picture an image element draws, as its file name without ".svg", and
 // whether the browser could load it.
@@ -46,22 +36,10 @@ function picture(app, name) {
   });
 }
 
-async function openSelection(language) {
-  const app = await openApp({ storage: { kotaran: language.storage } });
-  await app.advance(SELECTION_OPENS + 0.3);
-  await app.waitFor('Classic');
-  return app;
-}
-
-function assertClean(app) {
-  assert.deepEqual(app.errors.map(String), [], 'page errors');
-  assert.deepEqual(app.lines('warning'), [], 'warning lines');
-}
-
 describe('screens from Selection to Game', () => {
   for (const language of LANGUAGES) {
     test(`Selection shows the six editions and the ${language.code} disclaimer once its entrance is over`, async () => {
-      const app = await openSelection(language);
+      const app = await openSelection(language.code, { duringEntrance: true });
       try {
         assert.equal(await app.isShown('screenCover'), true, 'the entrance keeps its cover up');
         await app.advance(ENTRANCE / 2);
@@ -73,7 +51,7 @@ describe('screens from Selection to Game', () => {
         assert.equal(await app.isShown(language.disclaimer), true);
         assert.equal(await app.isShown(language.otherDisclaimer), false);
         await app.screenshot(`screens-${language.code}-selection`);
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
@@ -81,24 +59,19 @@ describe('screens from Selection to Game', () => {
 
     for (const [version, edition] of EDITIONS.entries()) {
       test(`${edition} plays its intro and opens the Game screen (${language.code})`, async () => {
-        const app = await openSelection(language);
+        const app = await openSelection(language.code);
         try {
-          await app.advance(ENTRANCE + 0.2);
-          await app.tap(edition);
-          await app.normalPlay();
-          // The fade lasts 0.5 s; the intro is then well under way 2 s later.
-          await app.advance(2.5);
+          const introOpened = await startEdition(app, edition);
+          await app.advanceTo(introOpened + 2); // well under way
           assert.equal(await app.isShown('animParent'), true, 'the intro is on show');
-          assert.equal(await app.isShown('Classic'), false, 'Selection has gone');
           assert.equal(await app.isShown('mainGameParent'), false, 'the intro is not cut short');
           await app.screenshot(`screens-${language.code}-intro-${version}-${edition}`);
 
-          let waited = 2.5;
-          while (!(await app.isShown('salaryValue'))) {
-            assert.ok(waited < TO_GAME_LIMIT, `no Game screen ${TO_GAME_LIMIT} s after the tap`);
-            await app.advance(0.5);
-            waited += 0.5;
-          }
+          const gameOpens = introOpened + INTRO[edition] + FADE;
+          await app.advanceTo(gameOpens - 0.1);
+          assert.equal(await app.isShown('salaryValue'), false, 'the intro plays to its end');
+          await app.advanceTo(gameOpens + 0.1);
+          assert.equal(await app.isShown('salaryValue'), true, 'the Game screen opens after the intro');
           await app.advance(1); // the fade over the new screen
           assert.equal(await app.isShown('animParent'), false);
           assert.equal(await app.text('salaryValue'), '1400');
@@ -109,7 +82,7 @@ describe('screens from Selection to Game', () => {
             assert.equal(await app.isShown(name), true, `${name} on the Game screen`);
           }
           await app.screenshot(`screens-${language.code}-game-${version}-${edition}`);
-          assertClean(app);
+          app.assertClean();
         } finally {
           await app.close();
         }

@@ -164,10 +164,22 @@ describe('device', () => {
   });
 
   test('a touch on quit leaves the app closed, though the browser clicks where the finger was', async () => {
-    await withFixture({}, async (app) => {
+    // Counts, in the page, the clicks it gets, the loads it starts (a reload
+    // that a click asks for shows before the click has bubbled up) and the
+    // pages loaded in this tab.
+    const watch = () => {
+      const pages = Number(sessionStorage.getItem('pages') || 0) + 1;
+      sessionStorage.setItem('pages', String(pages));
+      globalThis.seen = { clicks: 0, loads: 0, pages };
+      navigation.addEventListener('navigate', (event) => {
+        if (!event.destination.sameDocument) globalThis.seen.loads++;
+      });
+      window.addEventListener('click', () => globalThis.seen.clicks++);
+    };
+    await withFixture({ init: watch }, async (app) => {
       await app.tap('Quit', { by: 'touch' });
-      await app.page.locator('#closed').waitFor({ state: 'visible' });
-      await app.page.waitForTimeout(300);
+      await app.page.waitForFunction(() => globalThis.seen.clicks > 0 || globalThis.seen.pages > 1);
+      assert.deepEqual(await app.page.evaluate(() => globalThis.seen), { clicks: 1, loads: 0, pages: 1 });
       assert.equal(await app.page.locator('#closed').isVisible(), true);
     });
   });

@@ -6,12 +6,12 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from './support/app.mjs';
+import { COUNT_PAGE_TURNS, PAGE_OPENS } from './support/timeline.mjs';
+import { chooseCount, openModeSelection, openSelection } from './support/walks.mjs';
 
 const LANGUAGES = [
   {
     code: 'eng',
-    english: 'True',
     count: 'SELECT NUMBER OF PLAYERS',
     normal: 'NORMAL PLAY',
     quick: 'QUICK PLAY',
@@ -21,7 +21,6 @@ const LANGUAGES = [
   },
   {
     code: 'bm',
-    english: 'False',
     count: 'PILIH BILANGAN PEMAIN',
     normal: 'MAIN BIASA',
     quick: 'MAIN PANTAS',
@@ -31,31 +30,15 @@ const LANGUAGES = [
   },
 ];
 
-const PAGE_TURN = { 2: 3.1, 3: 3.1, 4: 2.2, 5: 3.1, 6: 3.2 };
 // From the next button to the tokens taking taps: a slot every 0.2 s, then the hint for 4.5 s.
 const REVEAL = 0.2 + 0.2 * 7 + 4.5;
 const CASH_LINE = /^\+ RM \d{1,3}(,\d{3})*$/;
 
-function assertClean(app) {
-  assert.deepEqual(app.errors.map(String), [], 'page errors');
-  assert.deepEqual(app.lines('warning'), [], 'warning lines');
-}
-
 // A later run on Selection past its entrance, the Classic edition tapped.
 async function openPanel(lang) {
-  const app = await openApp({ storage: { kotaran: `English\ts\t${lang.english}\nWizard\ts\tFalse\n` } });
-  await app.advance(11);
-  await app.waitFor('Classic');
-  await app.advance(14);
-  await app.tap('Classic');
-  await app.advance(0.6);
+  const app = await openSelection(lang.code);
+  await openModeSelection(app, 'Classic');
   return app;
-}
-
-async function chooseCount(app, players) {
-  await app.tap(String(players));
-  await app.advance(PAGE_TURN[players] + 0.5 + 0.6);
-  await app.waitFor('QuickPlay');
 }
 
 // The runs of blanks in the reminder's sentence, and the pictures that fill
@@ -131,7 +114,7 @@ describe('the mode selection', () => {
         await app.tap('3');
         await app.advance(1.5);
         await app.screenshot(`${shots}-count-closing`);
-        await app.advance(PAGE_TURN[3] + 0.5 + 0.6 - 1.5);
+        await app.advance(COUNT_PAGE_TURNS[3] + PAGE_OPENS + PAGE_OPENS + 0.1 - 1.5);
         assert.equal(await app.text('normalPlayText'), lang.normal);
         assert.equal(await app.text('quickPlayText'), lang.quick);
         await app.screenshot(`${shots}-mode`);
@@ -176,7 +159,7 @@ describe('the mode selection', () => {
         assert.equal(await app.isShown('QuickPlayPage'), false);
         await app.advance(8);
         await app.waitFor('salaryValue');
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
@@ -197,7 +180,7 @@ describe('the mode selection', () => {
         const cards = await app.page.locator('[data-name="Player1"] [data-name^="Header"]:visible').count();
         assert.equal(cards, players < 5 ? 4 : 3);
         await app.screenshot(`setup-${lang.code}-summary-${players}`);
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
@@ -213,7 +196,7 @@ describe('the mode selection', () => {
       assert.ok(await app.isShown('animParent'), 'the intro plays');
       await app.advance(8);
       await app.waitFor('salaryValue');
-      assertClean(app);
+      app.assertClean();
     } finally {
       await app.close();
     }

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { PHONE, openApp } from './support/app.mjs';
+import { FADER_GONE } from './support/timeline.mjs';
 
 // Names of the elements a person can see now.
 function shownNames(app) {
@@ -37,7 +38,7 @@ describe('the app', () => {
   });
 
   test('a tap reaches the core and changes the page', async () => {
-    await app.advance(11);
+    await app.advanceTo(FADER_GONE + 0.1);
     await app.waitFor('Eng');
     await app.screenshot('welcome');
     const before = await shownNames(app);

@@ -5,29 +5,42 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
+import {
+  FADER_GONE,
+  INFO_GOES,
+  INFO_OPENS,
+  LABEL_SHOWN,
+  LOADING_SHOWN,
+  SCREEN_OPENS,
+  WELCOME_PAGE,
+} from './support/timeline.mjs';
+import { openSelection } from './support/walks.mjs';
 
 const WELCOME_PAGES = 6;
 
 test('a first launch walks the logo, Welcome, the BM pages and Selection; a reload keeps BM', async () => {
   const app = await openApp();
   try {
-    await app.advance(0.6);
+    await app.advanceTo(LOADING_SHOWN + 0.1);
     assert.equal(await app.text('loadingText'), 'LOADING');
     assert.equal(await app.isShown('logoSquare'), false);
-    await app.advance(2.8); // the square and the ring are in, the label not yet
+    await app.advanceTo(LABEL_SHOWN - 0.3); // the square and the ring are in, the label not yet
     assert.ok(await app.isShown('logoSquare'));
     assert.ok(await app.isShown('logoRing'));
     assert.equal(await app.isShown('logoLabel'), false);
     await app.screenshot('startup-logo');
-    await app.advance(5.0); // 8.4 s: the wordmark over the faded logo
+    await app.advanceTo(SCREEN_OPENS - 0.1); // the wordmark over the faded logo
     assert.ok(await app.isShown('logoFader'));
     assert.equal(await app.isShown('Eng'), false);
-    await app.advance(2.6); // past 10.7 s
+    await app.advanceTo(SCREEN_OPENS + 0.1);
     await app.waitFor('Eng');
     assert.ok(await app.isShown('BM'));
 
+    await app.advanceTo(FADER_GONE + 0.05);
     await app.tap('BM');
-    await app.advance(0.8); // page 0 comes 0.3 s after the choice
+    await app.advance(WELCOME_PAGE - 0.1);
+    assert.equal(await app.isShown('Page0'), false, 'page 0 comes a moment after the choice');
+    await app.advance(0.5);
     assert.match(await app.text('Page0'), /SELAMAT DATANG!/);
     await app.screenshot('startup-welcome-bm-0');
     for (let next = 1; next < WELCOME_PAGES; next++) {
@@ -47,9 +60,9 @@ test('a first launch walks the logo, Welcome, the BM pages and Selection; a relo
     assert.doesNotMatch(stored, /Wizard\ts\tFalse/); // the tutorial is still to come
     await app.reload();
     await app.page.waitForFunction(() => document.querySelector('#stage .n') !== null);
-    await app.advance(0.6);
+    await app.advanceTo(LOADING_SHOWN + 0.1);
     assert.equal(await app.text('loadingText'), 'MEMUATKAN');
-    await app.advance(10.5); // the tutorial is not done yet: Welcome again
+    await app.advanceTo(SCREEN_OPENS + 0.1); // the tutorial is not done yet: Welcome again
     await app.waitFor('BM');
     assert.deepEqual(app.errors, []);
   } finally {
@@ -58,13 +71,10 @@ test('a first launch walks the logo, Welcome, the BM pages and Selection; a relo
 });
 
 test('the OPTIONS panel shows and switches the language in force', async () => {
-  const app = await openApp({ storage: { kotaran: 'English\ts\tfalse\nWizard\ts\tFalse\n' } });
+  const app = await openSelection('bm');
   try {
-    await app.advance(11);
-    await app.waitFor('Classic');
-    await app.advance(14); // the first Selection visit's entrance
     await app.tap('OpenInfo');
-    await app.advance(0.6);
+    await app.advance(INFO_OPENS + 0.1);
     const picture = () => app.node('languageButtonImg').locator('img').getAttribute('src');
     assert.equal(await app.text('header'), 'PILIHAN');
     assert.match(await picture(), /lang_BM/);
@@ -79,11 +89,12 @@ test('the OPTIONS panel shows and switches the language in force', async () => {
     await app.screenshot('startup-info-eng');
 
     await app.tap('exitButton');
+    const closed = app.now;
     await app.advance(0.5);
     assert.equal(await app.isShown('header'), false);
-    await app.advance(0.7);
+    await app.advanceTo(closed + INFO_GOES + 0.1);
     await app.tap('OpenInfo'); // the old panel is gone: a new one opens
-    await app.advance(0.6);
+    await app.advance(INFO_OPENS + 0.1);
     assert.equal(await app.text('header'), 'OPTIONS');
     assert.deepEqual(app.errors, []);
   } finally {

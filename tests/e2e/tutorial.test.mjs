@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
-import { advanceUntil, tapSegment } from './support/game.mjs';
+import { FADER_GONE, INFO_OPENS, WELCOME_PAGE } from './support/timeline.mjs';
+import { openSelection, playEdition, tapSegment } from './support/walks.mjs';
 
 const LANGUAGES = [
   {
@@ -31,27 +32,20 @@ const LANGUAGES = [
   },
 ];
 
-function assertClean(app) {
-  assert.deepEqual(app.errors.map(String), [], 'page errors');
-  assert.deepEqual(app.lines('warning'), [], 'warning lines');
-}
-
 describe('the first-run tutorial', () => {
   for (const lang of LANGUAGES) {
     test(`${lang.code}: welcome pages, Selection, the Game screen and a title deed, then Selection for good`, async () => {
       const app = await openApp();
       try {
-        await app.advance(11);
-        await app.waitFor(lang.button);
-        await app.advance(0.5);
+        await app.advanceTo(FADER_GONE + 0.1);
         await app.tap(lang.button);
-        await app.advance(0.8);
+        await app.advance(WELCOME_PAGE + 0.5);
         for (let next = 1; await app.isShown(String(next)); next++) {
           await app.tap(String(next));
           await app.advance(0.6);
         }
         await app.tap('FinalScreen');
-        assert.ok(await advanceUntil(app, 'Button', 3), 'the tutorial welcome pop-up');
+        assert.ok(await app.advanceUntil('Button', 3), 'the tutorial welcome pop-up');
         await app.advance(1);
         assert.equal(await app.text('Heading'), lang.welcome);
         await app.screenshot(`tutorial-${lang.code}-welcome`);
@@ -67,8 +61,8 @@ describe('the first-run tutorial', () => {
         await app.screenshot(`tutorial-${lang.code}-selection`);
 
         await app.tap('Classic');
-        assert.equal(await advanceUntil(app, 'NormalPlay', 1.5), false, 'no mode selection in the tutorial');
-        assert.ok(await advanceUntil(app, 'startValueWiz', 20), 'the START value step');
+        assert.equal(await app.advanceUntil('NormalPlay', 1.5), false, 'no mode selection in the tutorial');
+        assert.ok(await app.advanceUntil('startValueWiz', 20), 'the START value step');
         assert.match(await app.text('startValueWiz'), lang.start);
         await app.advance(1.2);
         await app.screenshot(`tutorial-${lang.code}-start`);
@@ -89,7 +83,7 @@ describe('the first-run tutorial', () => {
         assert.equal(await app.isShown('wizards3'), false);
         await app.advance(2.7);
         assert.ok(await app.isShown('wizards3'), 'the condition step 4 s after the tap');
-        assert.ok(await advanceUntil(app, 'tdWizNextButton', 2));
+        assert.ok(await app.advanceUntil('tdWizNextButton', 2));
         await app.advance(1);
         await app.screenshot(`tutorial-${lang.code}-deed3`);
         for (let step = 4; step <= 8; step++) {
@@ -102,13 +96,13 @@ describe('the first-run tutorial', () => {
         assert.equal(await app.text('Subtitle'), lang.endSubtitle);
 
         await app.tap('tdWizNextButton');
-        assert.ok(await advanceUntil(app, 'Classic', 3), 'back on Selection');
+        assert.ok(await app.advanceUntil('Classic', 3), 'back on Selection');
         await app.advance(1);
         assert.equal(await app.isShown('Button'), false, 'no tutorial any more');
         assert.equal(await app.isShown('wizards0'), false);
         const stored = await app.page.evaluate(() => localStorage.getItem('kotaran'));
         assert.match(stored, /Wizard\ts\tFalse/);
-        assertClean(app);
+        app.assertClean();
       } finally {
         await app.close();
       }
@@ -117,13 +111,10 @@ describe('the first-run tutorial', () => {
 });
 
 test('a returning player replays the Selection and Game screens from OPTIONS', async () => {
-  const app = await openApp({ storage: { kotaran: 'Wizard\ts\tFalse\n' } });
+  const app = await openSelection('eng');
   try {
-    await app.advance(11);
-    await app.waitFor('Classic');
-    await app.advance(14);
     await app.tap('OpenInfo');
-    await app.advance(0.6);
+    await app.advance(INFO_OPENS + 0.1);
     await app.tap('ActivateScreenWizard');
     await app.advance(1.8);
     assert.ok(await app.isShown('wizards0'));
@@ -134,12 +125,11 @@ test('a returning player replays the Selection and Game screens from OPTIONS', a
     assert.equal(await app.isShown('wizards0'), false);
     assert.equal(await app.isShown('screenWizExit'), false);
 
-    await app.tap('Classic');
-    await app.normalPlay();
-    assert.ok(await advanceUntil(app, 'colorButtonsParent', 20));
-    await app.advance(2);
+    await playEdition(app, 'Classic');
+    assert.ok(await app.isShown('colorButtonsParent'));
+    await app.advance(1.5);
     await app.tap('OpenInfo');
-    await app.advance(0.6);
+    await app.advance(INFO_OPENS + 0.1);
     await app.tap('ActivateScreenWizard');
     await app.advance(1.8);
     assert.ok(await app.isShown('startValueWiz'));
@@ -156,7 +146,7 @@ test('a returning player replays the Selection and Game screens from OPTIONS', a
     assert.ok(app.lines().includes('Restarted'), 'the X-card clock restarts');
     await app.advance(1);
     await app.screenshot('tutorial-replay-wheel-after');
-    assertClean(app);
+    app.assertClean();
   } finally {
     await app.close();
   }

@@ -8,12 +8,8 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { openApp, webBuild } from './support/app.mjs';
-
-// Later runs (the tutorial done), in English and in BM.
-const ENGLISH = 'Wizard\ts\tFalse\n';
-const BM = 'English\ts\tfalse\nWizard\ts\tFalse\n';
-// The logo screen, then the first Selection visit's 13.2 s entrance.
-const UNTIL_OFFER = 10.7 + 13.2;
+import { COVER_LIFTS } from './support/timeline.mjs';
+import { returningPlayer } from './support/walks.mjs';
 
 async function withHost(body) {
   const root = await mkdtemp(join(tmpdir(), 'kotaran-host-'));
@@ -54,8 +50,8 @@ async function linesUntil(app, line) {
 }
 
 // A first run caches the app; the next run finds the host's newer version.
-async function openWithNewerVersion(root, dist, storage, { newBuild = true, init = null } = {}) {
-  const app = await openApp({ root, storage: { kotaran: storage }, init });
+async function openWithNewerVersion(root, dist, language, { newBuild = true, init = null } = {}) {
+  const app = await openApp({ root, storage: returningPlayer(language), init });
   await app.waitOffline();
   const own = await pageVersion(app);
   const next = nextVersion(own);
@@ -68,10 +64,11 @@ async function openWithNewerVersion(root, dist, storage, { newBuild = true, init
 describe('the update offer', () => {
   test('"Yes" installs the newer build and the page comes back up on it', async () => {
     await withHost(async (dist, root) => {
-      const { app, own, next } = await openWithNewerVersion(root, dist, ENGLISH);
+      const { app, own, next } = await openWithNewerVersion(root, dist, 'eng');
       try {
         assert.equal(await pageVersion(app), own);
-        await app.advance(UNTIL_OFFER);
+        // The offer comes when the first Selection visit's entrance ends.
+        await app.advanceTo(COVER_LIFTS + 0.1);
         await app.waitFor('UpdatePanel');
         assert.equal(await app.text('BlackBar'), 'UPDATE?');
         await app.screenshot('update-offer-en');
@@ -97,28 +94,40 @@ describe('the update offer', () => {
     });
   });
 
-  test('where no newer build can be installed, "Ya" opens the app\'s page instead', async () => {
+  // The shipped settings name no store page to open instead.
+  test('where no newer build can be installed, "Ya" closes the offer and opens nothing', async () => {
+    // Records the pages opened and the worker's checks for a newer build.
     const recordOpen = () => {
       globalThis.opened = [];
+      globalThis.updateChecks = 0;
       window.open = (url) => {
         globalThis.opened.push(url);
         return null;
       };
+      const update = ServiceWorkerRegistration.prototype.update;
+      ServiceWorkerRegistration.prototype.update = async function checked() {
+        try {
+          return await update.call(this);
+        } finally {
+          globalThis.updateChecks++;
+        }
+      };
     };
     await withHost(async (dist, root) => {
       // Only the version file changed: the worker finds no newer build.
-      const { app } = await openWithNewerVersion(root, dist, BM, { newBuild: false, init: recordOpen });
+      const { app } = await openWithNewerVersion(root, dist, 'bm', { newBuild: false, init: recordOpen });
       try {
-        await app.advance(UNTIL_OFFER);
+        await app.advanceTo(COVER_LIFTS + 0.1);
         await app.waitFor('UpdatePanel');
         assert.equal(await app.text('BlackBar'), 'KEMASKINI?');
         await app.screenshot('update-offer-bm');
         await app.tap('Yes');
-        await app.page.waitForFunction(() => globalThis.opened.length > 0);
-        assert.deepEqual(await app.page.evaluate(() => globalThis.opened), ['https://kotaran.example/app']);
+        // Once the check has found nothing newer, the app has heard so.
+        await app.page.waitForFunction(() => globalThis.updateChecks > 0);
         await app.advance(1);
+        assert.deepEqual(await app.page.evaluate(() => globalThis.opened), []);
         assert.equal(await app.isShown('UpdatePanel'), false);
-        assert.deepEqual(app.errors, []);
+        app.assertClean();
       } finally {
         await app.close();
       }

@@ -4,25 +4,23 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from './support/app.mjs';
-import { reachGame, returningPlayer, tapSegment } from './support/game.mjs';
+import { EDITIONS } from './support/timeline.mjs';
+import { openGame, tapSegment } from './support/walks.mjs';
 
-const EDITIONS = ['Classic', 'Grand', 'Pocket', 'Seaside', 'Metro', 'Isle'];
 const SPECIAL = ['Plantations', 'Industries', 'Plantations', 'Parks', 'TransportHub', 'EntryPoint'];
 const PANELS = ['TwoLand', 'ThreeLand', 'ThreeLand', 'ThreeLand', 'ThreeLand', 'ThreeLand', 'ThreeLand', 'TwoLand', 'Utility'];
 
 // Which kinds of panel already have their screenshot, per language.
 const shot = new Set();
 
-for (const english of [true, false]) {
-  const lang = english ? 'Eng' : 'BM';
+for (const lang of ['Eng', 'BM']) {
   describe(`the colour wheel in ${lang}`, () => {
     EDITIONS.forEach((edition, v) => {
       test(`${edition}: each of the ten buttons opens its panel and closes it`, async () => {
-        const app = await openApp({ storage: returningPlayer(english) });
+        const app = await openGame(edition, lang.toLowerCase());
         try {
-          assert.ok(await reachGame(app, edition), 'the Game screen is reached');
-          await app.advance(2);
+          assert.ok(await app.isShown('colorButtonsParent'), 'the wheel on the Game screen');
+          await app.advance(1.5);
           if (v === 0) await app.screenshot(`wheel-${lang}`);
           for (let k = 0; k < 10; k++) {
             const kind = k < 9 ? PANELS[k] : SPECIAL[v];

@@ -4,11 +4,12 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from './support/app.mjs';
+import { XCARD_FIRST_WAIT } from './support/timeline.mjs';
+import { openGame } from './support/walks.mjs';
 
 const LANGUAGES = [
-  { code: 'eng', english: 'True', title: '\u2022   X CARD   \u2022', info: 'X CARD', openCard: 'OPEN X CARD', closeInfo: 'CLOSE INFO' },
-  { code: 'bm', english: 'False', title: '\u2022   KAD X   \u2022', info: 'KAD X', openCard: 'BUKA KAD X', closeInfo: 'TUTUP INFO' },
+  { code: 'eng', title: '\u2022   X CARD   \u2022', info: 'X CARD', openCard: 'OPEN X CARD', closeInfo: 'CLOSE INFO' },
+  { code: 'bm', title: '\u2022   KAD X   \u2022', info: 'KAD X', openCard: 'BUKA KAD X', closeInfo: 'TUTUP INFO' },
 ];
 
 // Counts the vibrations the page asks for.
@@ -20,20 +21,7 @@ function recordVibrations() {
   };
 }
 
-async function openGame(language) {
-  const app = await openApp({
-    storage: { kotaran: `English\ts\t${language.english}\nWizard\ts\tFalse\n` },
-    init: recordVibrations,
-  });
-  await app.advance(11);
-  await app.waitFor('Classic');
-  await app.advance(14); // the first Selection visit's entrance
-  await app.tap('Classic');
-  await app.normalPlay();
-  await app.advance(10);
-  await app.waitFor('mainGameParent');
-  return app;
-}
+const openCardGame = (language) => openGame('Classic', language.code, { init: recordVibrations });
 
 const GAP_LINE = 'Invoked at StartCountdown with ';
 
@@ -42,31 +30,31 @@ const gapLines = (app) => app.lines().filter((line) => line.startsWith(GAP_LINE)
 // Runs app time until the next gap is drawn (at most `limit` s), then to the
 // moment its card pops up, so that the card is caught in its first frames.
 // `before` is the number of gaps drawn before the wait. Returns the gap and
-// the seconds waited for it to be drawn.
+// the app time by which it was drawn (within the last second).
 async function advanceToNextCard(app, limit, before = gapLines(app).length) {
-  let waited = 0;
+  const start = app.now;
   while (gapLines(app).length === before) {
-    assert.ok(waited < limit, `no gap drawn within ${limit} s`);
+    assert.ok(app.now - start < limit, `no gap drawn within ${limit} s`);
     await app.advance(1);
-    waited += 1;
   }
+  const drawnBy = app.now;
   const gap = Number(gapLines(app)[before].slice(GAP_LINE.length));
   await app.advance(gap - 1.05);
   for (let step = 0; !(await app.isShown('mainButton')); step++) {
     assert.ok(step < 40, `no card ${gap} s after the gap was drawn`);
     await app.advance(0.05);
   }
-  return { gap, waited };
+  return { gap, drawnBy };
 }
 
 describe('X card on the Game screen', () => {
   for (const language of LANGUAGES) {
     test(`pops up, shrinks, explains itself, opens and closes (${language.code})`, async () => {
-      const app = await openGame(language);
+      const app = await openCardGame(language);
       try {
-        const { gap, waited } = await advanceToNextCard(app, 320);
-        // The Game screen had been open a few seconds before the wait began.
-        assert.ok(waited > 290 && waited <= 300, `first gap drawn ${waited} s after the wait began`);
+        const { gap, drawnBy } = await advanceToNextCard(app, 320);
+        const after = drawnBy - app.gameOpenedAt;
+        assert.ok(after >= XCARD_FIRST_WAIT && after < XCARD_FIRST_WAIT + 1, `first gap drawn by ${after} s after Game opened`);
         assert.ok(gap >= 180 && gap <= 300, `first gap ${gap}`);
 
         await app.advance(0.45);
@@ -105,7 +93,7 @@ describe('X card on the Game screen', () => {
   }
 
   test('a later card of the same run comes without the explanation', async () => {
-    const app = await openGame(LANGUAGES[0]);
+    const app = await openCardGame(LANGUAGES[0]);
     try {
       await advanceToNextCard(app, 320);
       await app.advance(2);
@@ -113,8 +101,9 @@ describe('X card on the Game screen', () => {
       await app.advance(1);
       const drawn = gapLines(app).length;
       await app.tap('mainButton');
-      const { gap, waited } = await advanceToNextCard(app, 1, drawn);
-      assert.ok(gap >= 180 && gap <= 300 && waited <= 1, `next gap ${gap}, drawn at the close`);
+      const closed = app.now;
+      const { gap, drawnBy } = await advanceToNextCard(app, 1, drawn);
+      assert.ok(gap >= 180 && gap <= 300 && drawnBy - closed <= 1, `next gap ${gap}, drawn at the close`);
       await app.advance(4);
       assert.equal(await app.isShown('infoParent'), false);
     } finally {

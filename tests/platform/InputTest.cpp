@@ -3,6 +3,8 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/ScrollBar.h"
+#include "platform/ScrollView.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/headless/HeadlessServices.h"
 
@@ -117,4 +119,45 @@ TEST_F(Stage, KeysAndTouchesReachOneFrame) {
     engine.RunFrame(loop.Now());
     EXPECT_FALSE(engine.input.KeyDown(Key::Back));
     EXPECT_FALSE(engine.input.TouchesArrived(5));
+}
+
+TEST_F(Stage, ADragScrollsItsViewWithinTheContentAndAFittedBarShowsTheVisiblePart) {
+    Element* viewport = engine.ScreenRoot()->AddChild("Viewport");
+    viewport->SetLayout(RectLayout::At(621, 1000, 1000, 1000));
+    viewport->Add<Image>();
+    Element* content = viewport->AddChild("Content");
+    RectLayout top;
+    top.anchorMax = Vec2(1, 0);
+    top.pivot = Vec2(0.5f, 0);
+    top.size = Vec2(0, 4000);
+    content->SetLayout(top);
+    MakeButton(content, "Row", 500, 300);
+    auto* view = viewport->Add<ScrollView>();
+    view->content = content;
+    view->fitBar = true;
+    Element* track = engine.ScreenRoot()->AddChild("Track");
+    track->SetLayout(RectLayout::At(1200, 1000, 20, 1000));
+    auto* bar = track->Add<ScrollBar>();
+    bar->handle = track->AddChild("Handle");
+    view->scrollBar = bar;
+    loop.Frame();
+
+    engine.PointerDown(Vec2(621, 1300));
+    for (float y = 1250; y >= 800; y -= 50) engine.PointerMove(Vec2(621, y));
+    engine.PointerUp(Vec2(621, 800));
+    loop.Frame();
+    EXPECT_FLOAT_EQ(view->Offset(), 500);
+    EXPECT_TRUE(taps.empty());  // a drag is not a tap
+    EXPECT_FLOAT_EQ(bar->handleSize, 0.25f);
+    EXPECT_FLOAT_EQ(bar->Value(), 1 - 500.0f / 3000);
+    EXPECT_TRUE(track->ActiveSelf());
+
+    view->ScrollBy(10000);
+    EXPECT_FLOAT_EQ(view->Offset(), 3000);
+    EXPECT_FLOAT_EQ(bar->Value(), 0);
+    // Content that fits: back at the top, and no bar.
+    content->SetSize(Vec2(0, 800));
+    view->ScrollBy(0);
+    EXPECT_FLOAT_EQ(view->Offset(), 0);
+    EXPECT_FALSE(track->ActiveSelf());
 }

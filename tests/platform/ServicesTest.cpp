@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "platform/DeviceService.h"
@@ -10,6 +13,7 @@
 #include "platform/Json.h"
 #include "platform/KeyValueStore.h"
 #include "platform/RandomSource.h"
+#include "platform/StoreFolder.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/headless/HeadlessServices.h"
 
@@ -56,6 +60,44 @@ TEST(KeyValueStore, FileStoreSurvivesARestart) {
     EXPECT_TRUE(t.Load());
     EXPECT_EQ(t.GetString("Wizard"), "False");
     std::remove(path.c_str());
+}
+
+TEST(DataFolder, FilesAreReplacedWholeAndOnlyPlainNamesAreTaken) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "data-folder-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    KeyValueStore store;
+    struct Kind {
+        const char* what;
+        std::function<std::unique_ptr<DataFolder>()> make;
+    };
+    const Kind kinds[] = {
+        {"on disk", [&] { auto f = std::make_unique<FileFolder>(); f->directory = dir.string(); return f; }},
+        {"in memory", [] { return std::make_unique<FileFolder>(); }},
+        {"in the store", [&] { return std::make_unique<StoreFolder>(store); }},
+    };
+    for (const Kind& kind : kinds) {
+        std::unique_ptr<DataFolder> folder = kind.make();
+        std::string text = "left over";
+        EXPECT_FALSE(folder->Exists("Cards.json")) << kind.what;
+        EXPECT_FALSE(folder->Read("Cards.json", text)) << kind.what;
+        ASSERT_TRUE(folder->Write("Cards.json", "one\ntwo")) << kind.what;
+        ASSERT_TRUE(folder->Write("Cards.json", "three")) << kind.what;
+        EXPECT_TRUE(folder->Exists("Cards.json")) << kind.what;
+        EXPECT_TRUE(folder->Read("Cards.json", text)) << kind.what;
+        EXPECT_EQ(text, "three") << kind.what;
+        for (const char* bad : {"", "../Cards.json", "sub/Cards.json", "sub\\Cards.json", ".hidden"})
+            EXPECT_FALSE(folder->Write(bad, "x")) << kind.what << " " << bad;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "Cards.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "Cards.json.tmp"));
+    // The browser's files travel with the store.
+    KeyValueStore reloaded;
+    ASSERT_TRUE(reloaded.Deserialize(store.Serialize()));
+    std::string text;
+    EXPECT_TRUE(StoreFolder(reloaded).Read("Cards.json", text));
+    EXPECT_EQ(text, "three");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(FloatFormat, ShortestFormReadsBackAsTheSameFloat) {

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "help/FAQ.h"
+#include "help/Rules.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Json.h"
-#include "platform/Resources.h"
 #include "platform/Text.h"
 #include "prefs/PrefsManager.h"
+#include "shell/AppSettings.h"
 #include "shell/PrefabManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
@@ -32,20 +35,6 @@ struct PanelLaunch : AppHarness {
         return Find(row)->FindDeep("Label")->Get<kt::Text>()->Get();
     }
 };
-
-struct Link {
-    std::string name, url;
-};
-
-std::vector<Link> SettingsLinks() {
-    std::vector<Link> links;
-    kt::JsonValue settings;
-    std::string error;
-    EXPECT_TRUE(kt::JsonValue::Parse(*kt::FindResource("settings.json"), settings, error)) << error;
-    for (const kt::JsonValue& item : settings.Member("links")->array)
-        links.push_back({item.Member("name")->string, item.Member("url")->string});
-    return links;
-}
 
 }  // namespace
 
@@ -99,37 +88,69 @@ TEST(InfoPanelTest, ExitButtonPlaysCloseAndThePanelGoes1point1SecondsLater) {
     EXPECT_EQ(app.engine.FindObject<InfoPanel>(), nullptr);
 }
 
-TEST(InfoPanelTest, LinkButtonsOpenTheirAddresses) {
+TEST(InfoPanelTest, LinkButtonsAreTheConfiguredLinksAndOpenTheirAddresses) {
+    SettingsOverride settings(R"json({"links":[
+        {"name":"Maker","label":"The maker","labelBM":"Pembuat","url":"https://example.org/maker"},
+        {"name":"Script","label":"Script","url":"javascript:alert(1)"},
+        {"name":"Nowhere","label":"Nowhere","url":""},
+        {"label":"Club","url":"http://example.org/club"}]})json");
     PanelLaunch app;
-    const std::vector<Link> links = SettingsLinks();
-    ASSERT_FALSE(links.empty());
-    std::vector<std::string> expected;
-    for (const Link& link : links) {
-        ASSERT_TRUE(app.Tap(link.name)) << link.name;
-        expected.push_back(link.url);
+    EXPECT_FALSE(app.Find("Script", false));
+    EXPECT_FALSE(app.Find("Nowhere", false));
+    EXPECT_EQ(app.Caption("Maker"), "The maker");
+    EXPECT_EQ(app.Caption("Link1"), "Club");
+    ASSERT_TRUE(app.Tap("Maker"));
+    ASSERT_TRUE(app.Tap("Link1"));
+    EXPECT_EQ(app.Texts("OPEN"), (std::vector<std::string>{"https://example.org/maker", "http://example.org/club"}));
+    ASSERT_TRUE(app.Tap("languageButtonImg"));
+    EXPECT_EQ(app.Caption("Maker"), "Pembuat");
+    EXPECT_EQ(app.Caption("Link1"), "Club");
+}
+
+TEST(InfoPanelTest, WithTheShippedSettingsThePanelOffersNoLinks) {
+    PanelLaunch app;
+    kt::Element* card = app.Find("Card");
+    ASSERT_TRUE(card);
+    const std::set<std::string> panelButtons = {"exitButton",     "languageButtonImg", "ActivateScreenWizard",
+                                                "OpenRules",      "OpenFAQ",           "SwitchShortAnimations"};
+    for (int i = 0; i < card->ChildCount(); ++i) {
+        kt::Element* child = card->Child(i);
+        if (child->Get<kt::Button>()) {
+            EXPECT_TRUE(panelButtons.count(child->name)) << child->name;
+        }
     }
-    EXPECT_EQ(app.Texts("OPEN"), expected);
+    EXPECT_FALSE(app.Find("Rule1", false));
 }
 
 TEST(InfoPanelTest, HelpButtonsPlayTheCueAndRulesAndAnswersOpenACopyPerPress) {
     PanelLaunch app;
-    auto* prefabs = app.engine.FindObject<PrefabManager>();
-    // Stand-ins for the rules and the answers.
-    for (const std::string& name : {prefabs->rulesPrefab, prefabs->FAQ})
-        app.engine.RegisterTemplate(name, [](kt::Element* root) { root->SetLayout(kt::RectLayout::Fill()); });
     SceneLoader* scene = app.engine.FindObject<SceneLoader>();
 
     ASSERT_TRUE(app.Tap("OpenRules"));
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
     kt::Element* first = app.Ui()->rules.get();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Parent(), scene->multiOverlay.get());
+    EXPECT_TRUE(first->Get<Rules>());
     app.Panel()->OpenRules();
-    EXPECT_TRUE(app.Ui()->rules);
-    EXPECT_NE(app.Ui()->rules.get(), first);
+    kt::Element* second = app.Ui()->rules.get();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    // The rules lie over OPTIONS until they close, the latest copy first.
+    EXPECT_FALSE(app.Tap("OpenFAQ"));
+    ASSERT_TRUE(app.Tap(second->FindChild("Exit")));
+    app.Advance(0.1);
+    ASSERT_TRUE(app.Tap(first->FindChild("Exit")));
+    app.Advance(0.1);
+    EXPECT_FALSE(app.Ui()->rules);
 
     ASSERT_TRUE(app.Tap("OpenFAQ"));
+    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
     ASSERT_TRUE(app.Ui()->FAQ);
     EXPECT_EQ(app.Ui()->FAQ->Parent(), scene->multiOverlay.get());
+    EXPECT_TRUE(app.Ui()->FAQ->Get<FAQ>());
+    ASSERT_TRUE(app.Tap("CloseFAQ"));
+    app.Advance(0.1);
 
     const size_t sounds = app.Texts("SOUND").size();
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));

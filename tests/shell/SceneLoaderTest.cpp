@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "prefs/PrefsManager.h"
 #include "setup/FastGame.h"
+#include "shell/AppSettings.h"
 #include "shell/PrefabManager.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -243,10 +244,33 @@ TEST(SceneLoaderTest, ScreenNamesAndAnUnknownScreenValue) {
     EXPECT_EQ(app.Texts("WARN").back(), "Something wrong at DetectScene()");
 }
 
-TEST(SceneLoaderTest, OpenLinkOpensTheProductPage) {
-    AppHarness app({.stored = {kTutorialDone}});
-    ToSelection(app);
-    ASSERT_TRUE(app.Tap("OpenLink"));
-    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
-    EXPECT_EQ(app.Texts("OPEN").back(), "https://kotaran.example/");
+TEST(SceneLoaderTest, SelectionOffersTheProductPageOnlyWhenItIsConfigured) {
+    struct Case {
+        const char* settings;
+        bool button;
+        std::vector<std::string> opened;
+        bool warns;
+    };
+    const Case cases[] = {
+        {R"({"productPage":"https://example.org/maker"})", true, {"https://example.org/maker"}, false},
+        {R"({"productPage":""})", false, {}, false},
+        {R"({"versionFile":"version.txt"})", false, {}, false},
+        // An address no link can open: no button, and the device refuses it.
+        {R"json({"productPage":"javascript:alert(1)"})json", false, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        SettingsOverride settings(c.settings);
+        AppHarness app({.stored = {kTutorialDone}});
+        ToSelection(app);
+        EXPECT_EQ(app.Find("OpenLink", false) != nullptr, c.button);
+        if (c.button) {
+            ASSERT_TRUE(app.Tap("OpenLink"));
+        } else {
+            app.Scene()->OpenLink();
+        }
+        EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+        EXPECT_EQ(app.Texts("OPEN"), c.opened);
+        EXPECT_EQ(app.Texts("WARN").empty(), !c.warns);
+    }
 }

@@ -2,12 +2,14 @@
 // its two answers do.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Text.h"
 #include "platform/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
+#include "shell/AppSettings.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -57,14 +59,19 @@ TEST(UpdatePanelTest, NoOpensNothingAndYesInstallsOrElseOpensTheAppsPage) {
     struct Case {
         const char* answer;
         bool installs;
+        const char* settings;  // null: the shipped ones, which name no store page
         std::vector<std::string> updates, opened;
     };
+    const char* storePage = R"({"versionFile":"version.txt","storePage":"https://example.org/app"})";
     const Case cases[] = {
-        {"No", true, {}, {}},
-        {"Yes", true, {""}, {}},
-        {"Yes", false, {""}, {"https://kotaran.example/app"}},
+        {"No", true, storePage, {}, {}},
+        {"Yes", true, storePage, {""}, {}},
+        {"Yes", false, storePage, {""}, {"https://example.org/app"}},
+        {"Yes", false, nullptr, {""}, {}},
     };
     for (const Case& c : cases) {
+        std::optional<SettingsOverride> settings;
+        if (c.settings) settings.emplace(c.settings);
         AppHarness app(Later(true, "2.0"));
         kt::HeadlessDeviceOf(app.engine).updateInstalls = c.installs;
         app.PassLogo();
@@ -81,6 +88,7 @@ TEST(UpdatePanelTest, NoOpensNothingAndYesInstallsOrElseOpensTheAppsPage) {
         EXPECT_FALSE(app.Ui()->updatePanel);
         EXPECT_EQ(app.Texts("UPDATE"), c.updates) << c.answer << " installs " << c.installs;
         EXPECT_EQ(app.Texts("OPEN"), c.opened) << c.answer << " installs " << c.installs;
+        EXPECT_TRUE(app.Texts("WARN").empty());
         EXPECT_FALSE(app.Scene()->screenCover->ActiveSelf());
         EXPECT_TRUE(app.Tap("Classic"));
     }

@@ -131,12 +131,27 @@ TEST(WelcomeScreenTest, FinalScreenSwitchesAnOffTutorialOnAndStoresIt) {
     EXPECT_EQ(app.engine.ScreenName(), "Selection");
 }
 
-TEST(WelcomeScreenTest, PurchaseLinkOpensTheProductPage) {
-    WelcomeLaunch app;
-    ASSERT_TRUE(app.Tap("Eng"));
-    app.Advance(0.4);
-    app.Pages()->PurchaseLink();
-    ASSERT_FALSE(AppSetting("productPage").empty());
-    EXPECT_EQ(app.Texts("OPEN"), std::vector<std::string>{AppSetting("productPage")});
-    EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+TEST(WelcomeScreenTest, TheLastPageOffersTheProductPageOnlyWhenItIsConfigured) {
+    struct Case {
+        const char* settings;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {R"({"productPage":"https://example.org/maker"})", {"https://example.org/maker"}},
+        {R"({"productPage":""})", {}},
+        {"{}", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        SettingsOverride settings(c.settings);
+        WelcomeLaunch app;
+        ASSERT_TRUE(app.Tap("Eng"));
+        app.Advance(0.4);
+        const bool offered = !c.opened.empty();
+        EXPECT_EQ(app.Find("PurchaseLink", false) != nullptr, offered);
+        app.Pages()->PurchaseLink();
+        EXPECT_EQ(app.Texts("OPEN"), c.opened);
+        EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+        EXPECT_TRUE(app.Texts("WARN").empty());
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "platform/headless/HeadlessServices.h"
 #include "app/App.h"
+#include "xcards/DCJsonSave.h"
 
 namespace kt {
 
@@ -218,6 +219,18 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         for (char& c : text)
             if (c == '\t') c = ' ';
         std::fputs(text.c_str(), out);
+        return true;
+    }
+    if (cmd == "savecards") {
+        if (!arg1.empty()) {
+            error = "too many arguments";
+            return false;
+        }
+        Element* tool = engine.Build(engine.PersistentRoot(), "DCJsonSave",
+                                     [](Element* root) { root->Add<DCJsonSave>(); });
+        tool->Get<DCJsonSave>()->AddToList();
+        engine.Destroy(tool);
+        loop.Frame();
         return true;
     }
     error = "unknown command: " + cmd;

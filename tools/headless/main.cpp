@@ -1,4 +1,5 @@
 // kotaran-headless [--seed N] [--store FILE] [--set KEY=TYPE:VALUE]... [--http URL=FILE]... [SCRIPT]
+// With --store, the app's data folder is the folder that holds FILE.
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -26,6 +27,7 @@ bool ReadAll(std::FILE* f, std::string& text) {
 int main(int argc, char** argv) {
     kt::Driver driver(stdout);
     auto& store = static_cast<kt::FileStore&>(driver.engine.Store());
+    auto& files = kt::FileFolderOf(driver.engine);
     std::string scriptPath;
     bool seeded = false;
     std::vector<std::string> sets;
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
             seeded = true;
         } else if (a == "--store") {
             store.path = argv[++i];
+            size_t slash = store.path.find_last_of('/');
+            files.directory = slash == std::string::npos ? "." : slash == 0 ? "/" : store.path.substr(0, slash);
         } else if (a == "--set") {
             sets.push_back(argv[++i]);
         } else if (a == "--http") {

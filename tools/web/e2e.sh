@@ -2,6 +2,8 @@
 # Builds the web app and the test pages (when out of date), installs the
 # pinned test packages and runs the browser tests. Screenshots land in
 # build/e2e-shots/. Extra arguments pick test files (default: all).
+# E2E_CPU_THROTTLE=N slows Chromium's CPU N times (DevTools' CPU throttling),
+# to try the tests as a slow phone runs them; CHROMIUM picks the browser.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)

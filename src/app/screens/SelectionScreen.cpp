@@ -9,6 +9,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../prefs/PrefsManager.h"
+#include "../../shell/AppSettings.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
@@ -109,8 +110,9 @@ void BuildSelectionScreen(Element* root) {
     scene->disclaimerBM = AddDisclaimer(root, "disclaimerBM", kDisclaimerBM);
     AddIconButton(root, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
                   [scene] { scene->OpenInfo(); });
-    AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 130, 130), "icon_link", palette::teal,
-                  [scene] { scene->OpenLink(); });
+    if (LinkConfigured("productPage"))
+        AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 130, 130), "icon_link", palette::teal,
+                      [scene] { scene->OpenLink(); });
 
     Element* tagline = nullptr;
     scene->entranceAnim = AddEntrance(root, english, tagline);

@@ -73,29 +73,64 @@ void HeadlessHttp::Answer(const std::string& url, std::function<void(const std::
     post([done, body] { done(body); });
 }
 
-bool FileStore::Load() {
-    if (path.empty()) return false;
+namespace {
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
-    std::string text;
+    text.clear();
     char buf[4096];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    bool ok = !std::ferror(f);
     std::fclose(f);
+    return ok;
+}
+
+// Written beside the file, then renamed over it.
+bool ReplaceFile(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+bool FileStore::Load() {
+    std::string text;
+    if (path.empty() || !ReadWholeFile(path, text)) return false;
     return Deserialize(text);
 }
 
 void FileStore::Flush() {
-    if (path.empty()) return;
-    std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return;
-    std::string text = Serialize();
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) std::rename(tmp.c_str(), path.c_str());
-    else std::remove(tmp.c_str());
+    if (!path.empty()) ReplaceFile(path, Serialize());
+}
+
+bool FileFolder::Exists(const std::string& name) const {
+    std::string text;
+    return Read(name, text);
+}
+
+bool FileFolder::Read(const std::string& name, std::string& text) const {
+    if (!IsPlainName(name)) return false;
+    if (!directory.empty()) return ReadWholeFile(PathOf(name), text);
+    auto it = memory.find(name);
+    if (it == memory.end()) return false;
+    text = it->second;
+    return true;
+}
+
+bool FileFolder::Write(const std::string& name, const std::string& text) {
+    if (!IsPlainName(name)) return false;
+    if (!directory.empty()) return ReplaceFile(PathOf(name), text);
+    memory[name] = text;
+    return true;
 }
 
 Services HeadlessServices() {
@@ -107,6 +142,7 @@ Services HeadlessServices() {
     services.audio = std::make_unique<HeadlessAudio>(rec);
     services.http = std::make_unique<HeadlessHttp>(rec);
     services.device = std::make_unique<HeadlessDevice>(rec);
+    services.files = std::make_unique<FileFolder>();
     return services;
 }
 
@@ -126,6 +162,12 @@ HeadlessHttp& HeadlessHttpOf(Engine& engine) {
     auto* http = dynamic_cast<HeadlessHttp*>(&engine.Http());
     KT_ASSERT(http, "the engine runs on the headless HTTP service");
     return *http;
+}
+
+FileFolder& FileFolderOf(Engine& engine) {
+    auto* files = dynamic_cast<FileFolder*>(&engine.Files());
+    KT_ASSERT(files, "the engine runs on the headless data folder");
+    return *files;
 }
 
 }  // namespace kt

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../DataFolder.h"
 #include "../Engine.h"
 
 namespace kt {
@@ -88,8 +89,22 @@ public:
     void Flush() override;
 };
 
-// A fresh set for an engine: a memory store, a log that records every
-// event, and services that record what they are asked to do.
+// A data folder in `directory` on disk, or in memory while it is empty. A
+// file is replaced atomically (written beside it, then renamed).
+class FileFolder : public DataFolder {
+public:
+    std::string directory;
+    bool Exists(const std::string& name) const override;
+    bool Read(const std::string& name, std::string& text) const override;
+    bool Write(const std::string& name, const std::string& text) override;
+
+private:
+    std::string PathOf(const std::string& name) const { return directory + "/" + name; }
+    std::map<std::string, std::string> memory;
+};
+
+// A fresh set for an engine: a memory store, a data folder in memory, a log
+// that records every event, and services that record what they are asked to do.
 Services HeadlessServices();
 
 // The recorder shared by the headless services of an engine made with them.
@@ -97,5 +112,6 @@ HeadlessRecorder& RecorderOf(Engine& engine);
 // The headless services of an engine built with them.
 HeadlessDevice& HeadlessDeviceOf(Engine& engine);
 HeadlessHttp& HeadlessHttpOf(Engine& engine);
+FileFolder& FileFolderOf(Engine& engine);
 
 }  // namespace kt

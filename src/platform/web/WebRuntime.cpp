@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "../Button.h"
 #include "../Engine.h"
+#include "../StoreFolder.h"
 #include "CommandBufferSink.h"
 #include "WebAudio.h"
 #include "WebDevice.h"
@@ -40,6 +42,7 @@ void StartWebApp(double seed, bool reducedMotion, const std::function<void(Engin
     Services services;
     auto log = std::make_unique<WebLog>();
     services.store = std::make_unique<WebStore>(*log);
+    services.files = std::make_unique<StoreFolder>(*services.store);
     services.audio = std::make_unique<WebAudio>();
     auto http = std::make_unique<WebHttp>();
     WebHttp* httpService = http.get();
@@ -110,6 +113,14 @@ EMSCRIPTEN_KEEPALIVE void kt_pointer(int kind, float x, float y) {
 
 // key: 0 back, 1 space.
 EMSCRIPTEN_KEEPALIVE void kt_key(int key) { app->engine.KeyDown(key == 0 ? Key::Back : Key::Space); }
+
+// The id of the element that a tap at stage point (x, y) would reach (the
+// button that takes it), or 0: lets a test check a tap before it makes it.
+EMSCRIPTEN_KEEPALIVE uint32_t kt_hit_test(float x, float y) {
+    Element* hit = app->engine.HitTest(Vec2(x, y));
+    while (hit && !hit->Get<Button>()) hit = hit->Parent();
+    return hit ? hit->id : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE void kt_touches(int count) { app->engine.SetTouchCount(count); }
 

@@ -1,17 +1,22 @@
 // Opens the built web app in Debian's Chromium, headless, at phone size with
 // touch, and drives it the way a player would.
 //
-//   const app = await openApp();              // the app, clock under control
+//   const app = await openApp();              // the app, its clock paused at 0
+//   await app.advance(11.3);                  // 11.3 s of app time pass
 //   await app.waitFor('Eng');                 // an element shown, by name
 //   await app.tap('Eng');                     // press and release on it
-//   await app.normalPlay(4);                  // after an edition: 4 players, NORMAL PLAY
-//   await app.advance(11);                    // 11 s of app time pass
 //   await app.back();                         // the phone's back gesture
 //   await app.screenshot('welcome');          // build/e2e-shots/welcome.png
 //   await app.close();
 //
 // Every element is a DOM node with data-name and data-tag; `app.node(name)` is
 // a Playwright locator for the shown node of that name.
+//
+// App time passes only through advance() (and a tap's wait, below): the
+// page's clock is paused before the app's first frame, so a test sees the
+// same moments on a fast machine as on a slow one. E2E_CPU_THROTTLE=4 slows
+// Chromium's CPU four times, to try the tests as a slow phone would run them.
+import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { delimiter, dirname, join, resolve } from 'node:path';
@@ -57,6 +62,32 @@ function nameSelector(name) {
   return `[data-name="${String(name).replace(/["\\]/g, '\\$&')}"]`;
 }
 
+export const CPU_THROTTLE = Number(process.env.E2E_CPU_THROTTLE || 1);
+
+// A tap waits at most TAP_STEPS steps of TAP_STEP seconds of app time for its
+// element to take it.
+const TAP_STEP = 0.1;
+const TAP_STEPS = 10;
+
+// In the page: where a tap at fraction `at` of the `nth` shown element of
+// the selector lands, and what the engine's hit test says takes it there.
+// With `inside`, any element within that one may take it; else the element
+// itself or the button it is part of.
+function aimInPage([selector, nth, at, inside]) {
+  const node = [...document.querySelectorAll(selector)].filter((n) => {
+    const r = n.getBoundingClientRect();
+    return r.width > 0 && r.height > 0 && n.checkVisibility();
+  })[nth];
+  if (!node) return { shown: false };
+  const box = node.getBoundingClientRect();
+  const x = box.x + box.width * at[0];
+  const y = box.y + box.height * at[1];
+  const id = document.getElementById('stage').ktHitTest(x, y);
+  const hit = id ? [...document.querySelectorAll('#stage .n')].find((n) => n.ktId === id) : null;
+  const reaches = hit !== null && hit !== undefined && (inside ? node.contains(hit) : hit.contains(node));
+  return { shown: true, x, y, reaches, hit: hit ? hit.dataset.name : null };
+}
+
 export class AppSession {
   constructor({ browser, context, page, server, baseUrl }) {
     this.browser = browser;
@@ -66,6 +97,11 @@ export class AppSession {
     this.baseUrl = baseUrl;
     this.logs = [];
     this.errors = [];
+    // App time in seconds: 0 at each load's first frame.
+    this.now = 0;
+    page.on('domcontentloaded', () => {
+      this.now = 0;
+    });
     page.on('console', (message) => this.logs.push({ type: message.type(), text: message.text() }));
     page.on('pageerror', (error) => this.errors.push(error));
   }
@@ -102,10 +138,27 @@ export class AppSession {
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   }
 
-  // A tap on the element: by touch (default), 'mouse' or 'pen'.
-  async tap(name, { by = 'touch' } = {}) {
-    const { x, y } = await this.centre(name);
-    await this.tapAt(x, y, { by });
+  // A tap on the element by touch (default), 'mouse' or 'pen', at its centre
+  // or at fraction `at` of its box; `nth` picks one of several shown elements
+  // of that name, top of the page first. The engine's hit test must first say that
+  // the tap reaches the element (or the button it is part of; with `inside`,
+  // any button within it): until it does, for instance while a fader or a
+  // cover lifts, app time moves on in small steps; after TAP_STEPS of them
+  // the tap fails and says what took it instead.
+  async tap(name, { by = 'touch', at = [0.5, 0.5], inside = false, nth = 0 } = {}) {
+    const selector = nameSelector(name);
+    let aim = await this.page.evaluate(aimInPage, [selector, nth, at, inside]);
+    for (let step = 0; !aim.reaches; step++) {
+      if (step === TAP_STEPS) {
+        const where = aim.shown
+          ? `at (${aim.x.toFixed(0)}, ${aim.y.toFixed(0)}) it reaches ${aim.hit ?? 'no button'}`
+          : 'it is not shown';
+        throw new Error(`a tap on ${name} at app time ${this.now.toFixed(2)} s cannot be made: ${where}`);
+      }
+      await this.advance(TAP_STEP);
+      aim = await this.page.evaluate(aimInPage, [selector, nth, at, inside]);
+    }
+    await this.tapAt(aim.x, aim.y, { by });
   }
 
   async tapAt(x, y, { by = 'touch' } = {}) {
@@ -123,15 +176,6 @@ export class AppSession {
         [x, y],
       );
     }
-  }
-
-  // Right after an edition tap: the player count, then NORMAL PLAY, each once
-  // its page has settled (the count page turns 2.2 to 3.2 s after the tap).
-  async normalPlay(players = 2) {
-    await this.advance(0.6);
-    await this.tap(String(players));
-    await this.advance((players === 4 ? 2.2 : players === 6 ? 3.2 : 3.1) + 0.5 + 0.6);
-    await this.tap('NormalPlay');
   }
 
   // `count` fingers on the screen at once, then lifted.
@@ -159,7 +203,24 @@ export class AppSession {
 
   // Lets `seconds` of app time pass, running every timer and frame in order.
   async advance(seconds) {
-    await this.page.clock.runFor(Math.round(seconds * 1000));
+    const ms = Math.round(seconds * 1000);
+    await this.page.clock.runFor(ms);
+    this.now = Math.round(this.now * 1000 + ms) / 1000;
+  }
+
+  // Runs app time in steps until `name` shows, at most `seconds`; whether it did.
+  async advanceUntil(name, seconds, { step = 0.5 } = {}) {
+    for (let t = 0; t < seconds; t += step) {
+      if (await this.isShown(name)) return true;
+      await this.advance(step);
+    }
+    return this.isShown(name);
+  }
+
+  // Runs app time on to `time`, which must not have passed.
+  async advanceTo(time) {
+    if (time < this.now) throw new Error(`app time ${this.now} s is already past ${time} s`);
+    await this.advance(time - this.now);
   }
 
   // Hides or shows the page, as a phone does when the app goes to the
@@ -199,6 +260,14 @@ export class AppSession {
     return path;
   }
 
+  // No page errors and no warning lines; `allow` lists warnings that the
+  // browser itself may write in the test's situation.
+  assertClean({ allow = [] } = {}) {
+    assert.deepEqual(this.errors.map(String), [], 'page errors');
+    const warnings = this.lines('warning').filter((line) => !allow.includes(line));
+    assert.deepEqual(warnings, [], 'warning lines');
+  }
+
   async close() {
     await this.browser.close().catch(() => {});
     await this.server.close().catch(() => {});
@@ -207,7 +276,8 @@ export class AppSession {
 
 // Opens `page` (default the app, 'dist/') from a fresh server and browser
 // profile. With `clock` (default) the page's timers and clock are Playwright's,
-// so time passes only through advance(). `viewport` defaults to the phone.
+// paused before the page's first script, so time passes only through
+// advance(), at every load and reload. `viewport` defaults to the phone.
 // `storage` seeds localStorage before the first load; `init` is a function run
 // in the page before its own scripts. `root` is the folder served (default
 // the web build).
@@ -230,6 +300,11 @@ export async function openApp({
   });
   const page = await context.newPage();
   const session = new AppSession({ browser, context, page, server, baseUrl: server.url });
+  if (CPU_THROTTLE > 1) {
+    // The setting lasts as long as its DevTools session.
+    session.throttle = await context.newCDPSession(page);
+    await session.throttle.send('Emulation.setCPUThrottlingRate', { rate: CPU_THROTTLE });
+  }
   if (storage) {
     await page.addInitScript((entries) => {
       if (sessionStorage.getItem('kotaran.seeded')) return;
@@ -237,7 +312,12 @@ export async function openApp({
       for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
     }, storage);
   }
-  if (clock) await page.clock.install({ time: new Date('2026-01-01T09:00:00Z') });
+  if (clock) {
+    const start = new Date('2026-01-01T09:00:00Z').getTime();
+    await page.clock.install({ time: start });
+    // A moment ahead of the blank page's clock, which runs until paused.
+    await page.clock.pauseAt(start + 1000);
+  }
   if (init) await page.addInitScript(init);
   await page.goto(new URL(path, server.url).href, { waitUntil: 'load' });
   await page.waitForFunction(() => document.querySelector('#stage .n') !== null);

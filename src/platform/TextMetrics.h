@@ -1,0 +1,25 @@
+#pragma once
+// How tall a label stands once the renderer has wrapped it, for content that
+// must be sized before it is drawn (a scrolled page of text).
+//
+//   text->Set(paragraphs);
+//   page->SetSize(Vec2(900, TextHeight(*text, 900)));
+//
+// The renderer breaks lines at blanks (a word longer than the line breaks
+// anywhere) and keeps line breaks and runs of blanks as written; each line is
+// kLineHeight times the largest size on it, and never less than the label's
+// own size. Widths are those of the body face; an estimate that errs towards
+// an extra line rather than a line cut off.
+#include <string>
+
+namespace kt {
+
+class Text;
+
+// The line height of the web renderer, in font sizes (web/dom-apply.mjs).
+constexpr float kLineHeight = 1.17f;
+
+// Height in layout units of the label's text wrapped at `width` layout units.
+float TextHeight(const Text& label, float width);
+
+}  // namespace kt
