@@ -121,8 +121,8 @@ async function withinView(app, scope, name) {
   return row.y >= view.y - 1 && row.y + row.height <= view.y + view.height + 1;
 }
 
-async function openOptions(lang) {
-  const app = await openSelection(lang.code);
+async function openOptions(lang, options = {}) {
+  const app = await openSelection(lang.code, options);
   await app.tap('OpenInfo');
   await app.advance(INFO_OPENS + 0.1);
   await app.waitFor('OpenFAQ');
@@ -132,7 +132,8 @@ async function openOptions(lang) {
 describe('questions and answers', () => {
   for (const lang of LANGUAGES) {
     test(`${lang.code}: thirteen questions, three unfolded, scrolled to the last, closed`, async () => {
-      const app = await openOptions(lang);
+      // The shortest screen (9:16), where the unfolded list runs past the fold.
+      const app = await openOptions(lang, { viewport: { width: 360, height: 640 } });
       try {
         await app.tap('OpenFAQ');
         await app.advance(0.5);
