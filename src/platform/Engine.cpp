@@ -660,7 +660,15 @@ void Engine::EmitSubtree(Element* e) {
     if (d & Element::DirtyRect) sink->SetRect(e->id, e->sentRect);
     if (d & Element::DirtyVisible) sink->SetVisible(e->id, e->ActiveSelf());
     if (d & Element::DirtyText)
-        if (Text* t = e->Get<Text>()) sink->SetText(e->id, t->Runs(), t->Style());
+        if (Text* t = e->Get<Text>()) {
+            // What a phone shows stays readable, whatever size a label or its markup asks for.
+            TextStyle style = t->Style();
+            style.fontSize = std::max(style.fontSize, kMinTextSize);
+            std::vector<TextRun> runs = t->Runs();
+            for (TextRun& run : runs)
+                if (run.size > 0) run.size = std::max(run.size, kMinTextSize);
+            sink->SetText(e->id, runs, style);
+        }
     if (d & Element::DirtyImage) {
         if (Image* img = e->Get<Image>()) {
             PictureFit fit;

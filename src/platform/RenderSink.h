@@ -13,6 +13,10 @@
 
 namespace kt {
 
+// No text is drawn smaller, whatever a label or its markup asks for: 14 CSS
+// pixels on the narrowest phone (360 px for the column's 1242 units).
+constexpr float kMinTextSize = 50;
+
 enum class TextAlign : uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 struct TextStyle {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/EconManager.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
@@ -351,4 +352,75 @@ TEST(UIManagerTest, LanguageSwitchOnGameRewritesAnOpenTitleDeedAtOnce) {
     app.Ui()->AdjustUI();
     EXPECT_EQ(texts(), english);
     EXPECT_TRUE(app.Texts("WARN").empty());
+}
+
+// On Game the back key closes what is open, the topmost first and as its own
+// close does, one press each; then, with nothing open, it asks to leave.
+TEST(UIManagerTest, BackOnGameClosesTheTopmostThingFirst) {
+    struct Case {
+        const char* what;
+        std::function<void(AppHarness&)> open;
+        std::function<bool(AppHarness&)> isOpen;
+        double settle;  // the closing that the key starts
+    };
+    const Case cases[] = {
+        {"OPTIONS", [](AppHarness& a) { ASSERT_TRUE(a.Tap("OpenInfo")); }, [](AppHarness& a) { return !!a.Ui()->infoPanel; }, 1.2},
+        {"a title deed",
+         [](AppHarness& a) {
+             ASSERT_TRUE(a.Tap(a.WheelButton(1)));
+             a.Advance(8);
+         },
+         [](AppHarness& a) { return !!a.Ui()->titledeed; }, 0.1},
+        {"the calculator selector", [](AppHarness& a) { ASSERT_TRUE(a.Tap(a.Scene()->endGameBtnImg->element)); },
+         [](AppHarness& a) { return a.Scene()->calculatorSelector->ActiveSelf(); }, 0.1},
+        {"the exit panel", [](AppHarness& a) { a.Back(); }, [](AppHarness& a) { return !!a.Ui()->exitPanel; }, 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness app({.stored = {kTutorialDone}});
+        ToGame(app);
+        c.open(app);
+        app.Advance(0.5);
+        ASSERT_TRUE(c.isOpen(app));
+        app.Back();
+        app.Advance(c.settle);
+        EXPECT_FALSE(c.isOpen(app));
+        EXPECT_FALSE(app.Ui()->exitPanel);
+        EXPECT_TRUE(app.Tap(app.WheelButton(0))) << "the wheel takes taps again";
+    }
+}
+
+// Over a title deed's news, the key ends the news first (as a tap on it),
+// then closes the deed.
+TEST(UIManagerTest, BackEndsTheNewsThenClosesTheTitleDeed) {
+    AppHarness app(AppHarness::OnGame());
+    app.Econ()->currentCondition = 3;
+    ASSERT_TRUE(app.Tap(app.WheelButton(1)));
+    app.Advance(0.5);
+    app.Back();
+    EXPECT_EQ(app.Times("LOG", "ActivateSituation").size(), 1u);
+    EXPECT_TRUE(app.Ui()->titledeed);
+    app.Back();
+    EXPECT_FALSE(app.Ui()->titledeed);
+    EXPECT_TRUE(app.Scene()->mainGameParent->ActiveSelf());
+}
+
+// On the welcome pages the key turns back a page; on the first it does nothing.
+TEST(UIManagerTest, BackTurnsTheWelcomePagesBack) {
+    AppHarness app;
+    app.PassLogo();
+    app.Advance(1);
+    ASSERT_TRUE(app.Tap("Eng"));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("1"));
+    ASSERT_TRUE(app.Tap("2"));
+    ASSERT_TRUE(app.Find("3"));
+    app.Back();
+    EXPECT_TRUE(app.Find("2")) << "the second page's button again";
+    EXPECT_FALSE(app.Find("3"));
+    app.Back();
+    app.Back();
+    EXPECT_TRUE(app.Find("1"));
+    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_EQ(app.engine.ScreenName(), "Welcome");
 }

@@ -43,6 +43,7 @@ public:
         std::map<std::string, std::string> http = {};  // the bodies the app's GETs answer with, by address
         bool holdHttp = false;  // answers wait for HeadlessHttpOf(engine).AnswerHeld()
         std::string appVersion = "";  // the app's own version; "" keeps the build's
+        bool reducedMotion = false;   // the system asks for less motion
     };
     explicit AppHarness(Options options);
     AppHarness() : AppHarness(Options{}) {}
