@@ -77,7 +77,7 @@ Element* AddCard(Element* root, const char* title, float height) {
 void AddCloseButton(Element* card) {
     Engine& e = card->engine;
     // On the card's corner, clear of the longest title.
-    AddIconButton(card, "ClosePanel", RectLayout::At(kCardWidth - 30, 30, 130, 130), "icon_close", palette::red,
+    AddIconButton(card, "ClosePanel", RectLayout::At(kCardWidth - 40, 40, 160, 160), "icon_close", palette::red,
                   [&e] { Close(e); });
 }
 
@@ -102,11 +102,11 @@ void BuildSavingGame(Element* root) {
     Element* card = AddCard(root, Pick(english, "SAVED GAME", "PERMAINAN DISIMPAN"), 860);
     AddLabel(card->Child(0), "Saved", RectLayout::At(kCardWidth / 2, 170, 900, 60),
              Pick(english, "Saved: ", "Disimpan: ") + SavedSummary(e, english), 40, palette::muted);
-    AddTextButton(card, "SaveGame", RectLayout::At(kCardWidth / 2, 330, 760, 140), Pick(english, "SAVE", "SIMPAN"),
+    AddTextButton(card, "SaveGame", RectLayout::At(kCardWidth / 2, 330, 760, 160), Pick(english, "SAVE", "SIMPAN"),
                   palette::red, palette::white, nullptr);
-    AddTextButton(card, "LoadGame", RectLayout::At(kCardWidth / 2, 510, 760, 140), Pick(english, "LOAD", "MUAT"),
+    AddTextButton(card, "LoadGame", RectLayout::At(kCardWidth / 2, 510, 760, 160), Pick(english, "LOAD", "MUAT"),
                   palette::teal, palette::white, nullptr);
-    AddTextButton(card, "GameOptions", RectLayout::At(kCardWidth / 2, 690, 760, 140),
+    AddTextButton(card, "GameOptions", RectLayout::At(kCardWidth / 2, 690, 760, 160),
                   Pick(english, "GAME OPTIONS", "PILIHAN PERMAINAN"), palette::navy, palette::white, nullptr);
     AddCloseButton(card);
 }

@@ -109,17 +109,17 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
 
     if (index + 1 < kPageCount) {
         const int next = index + 1;
-        AddTextButton(card, std::to_string(next), RectLayout::At(550, 1700, 640, 150), english ? "NEXT" : "SETERUS",
+        AddTextButton(card, std::to_string(next), RectLayout::At(550, 1700, 640, 160), english ? "NEXT" : "SETERUS",
                       kOrange, kWhite32, [welcome, next] { welcome->NextScreen(next); });
         return;
     }
     // Without a product page the last page's button sits where the others do.
     const bool purchase = LinkConfigured("productPage");
-    AddTextButton(card, "FinalScreen", RectLayout::At(550, purchase ? 1650 : 1700, 760, 150),
+    AddTextButton(card, "FinalScreen", RectLayout::At(550, purchase ? 1610 : 1700, 760, 160),
                   english ? "START TUTORIAL" : "MULA TUTORIAL", kGreen, kWhite32,
                   [welcome] { welcome->FinalScreen(); });
     if (!purchase) return;
-    AddTextButton(card, "PurchaseLink", RectLayout::At(550, 1790, 800, 90),
+    AddTextButton(card, "PurchaseLink", RectLayout::At(550, 1770, 800, 160),
                   english ? "Get the KOTARAN board game" : "Dapatkan permainan papan KOTARAN", Color32(0, 0, 0, 0),
                   Color32(30, 100, 210), [welcome] { welcome->PurchaseLink(); });
 }

@@ -93,7 +93,7 @@ TEST(MortgageCalculator, LandsLieInTheirGridAndMoreThanThreeTakeSmallCells) {
         int wheel;
         float w, h;
     };
-    for (const Case& c : {Case{kBrownWheel, 340, 150}, Case{kBlueWheel, 340, 150}, Case{kPlantations, 250, 60}}) {
+    for (const Case& c : {Case{kBrownWheel, 340, 160}, Case{kBlueWheel, 340, 160}, Case{kPlantations, 250, 60}}) {
         CalcHarness game;
         ASSERT_TRUE(game.StartCalculation(c.wheel));
         auto* grid = game.Calc()->cityNameParent->Get<kt::GridLayout>();

@@ -31,7 +31,11 @@ function offenders([minText, minTarget]) {
   }
   for (const node of document.querySelectorAll('#stage .n[role="button"]')) {
     if (!shown(node)) continue;
-    const box = node.getBoundingClientRect();
+    // A button may take taps past its box through a clear child named TapArea.
+    const area = node.querySelector(':scope > [data-name="TapArea"]');
+    const own = node.getBoundingClientRect();
+    const extra = area ? area.getBoundingClientRect() : own;
+    const box = { width: Math.max(own.width, extra.width), height: Math.max(own.height, extra.height) };
     if (box.width < 1 || box.height < 1) continue;
     if (box.width < minTarget - 0.01 || box.height < minTarget - 0.01)
       out.push(`button ${node.dataset.name} ${box.width.toFixed(1)} x ${box.height.toFixed(1)} px`);
@@ -46,6 +50,7 @@ describe('sizes on a 360-wide phone', () => {
         const app = await screen.reach(language, { viewport: SMALL_PHONE });
         try {
           const found = await app.page.evaluate(offenders, [MIN_TEXT, MIN_TARGET]);
+          await app.screenshot(`sizes-${language}-${screen.name}`);
           assert.deepEqual(found, [], `too small on ${screen.name}`);
         } finally {
           await app.close();

@@ -117,7 +117,7 @@ void BuildGameScreen(Element* root) {
     scene->mortgageButton = AddIconButton(main, "mortgageButton", RectLayout::At(1000, 2070, 190, 190),
                                           "icon_calculator", palette::red,
                                           [scene] { scene->ActivateMortgageCalc(); });
-    AddIconButton(main, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
+    AddIconButton(main, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
                   [scene] { scene->OpenInfo(); });
     BuildWheelTutorial(main, scene);
     scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;

@@ -108,10 +108,10 @@ void BuildSelectionScreen(Element* root) {
 
     scene->disclaimerEng = AddDisclaimer(root, "disclaimerEng", kDisclaimerEng);
     scene->disclaimerBM = AddDisclaimer(root, "disclaimerBM", kDisclaimerBM);
-    AddIconButton(root, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
+    AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
                   [scene] { scene->OpenInfo(); });
     if (LinkConfigured("productPage"))
-        AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 130, 130), "icon_link", palette::teal,
+        AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 160, 160), "icon_link", palette::teal,
                       [scene] { scene->OpenLink(); });
 
     Element* tagline = nullptr;

@@ -174,11 +174,11 @@ void BuildTitle(PanelParts& p, bool land, bool subtitle) {
 void AddRoundButton(Element* parent, const std::string& name, float x, const std::string& icon,
                     std::function<void()> action) {
     Element* e = parent->AddChild(name);
-    e->SetLayout(RectLayout::At(x, 75, 150, 150));
-    e->Add<Image>("", kButtonBlue)->SetRound(75);
+    e->SetLayout(RectLayout::At(x, 75, 160, 160));
+    e->Add<Image>("", kButtonBlue)->SetRound(80);
     auto* button = e->Add<Button>();
     if (action) button->Bind(std::move(action));
-    AddDecor(e, "Icon", RectLayout::At(75, 75, 96, 96), icon);
+    AddDecor(e, "Icon", RectLayout::At(80, 80, 100, 100), icon);
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ void BuildModeSelect(Element* root) {
     BuildModePage(root, mode);
     BuildQuickPlayPage(root, mode, game);
     BuildSummaryPage(root, mode);
-    AddIconButton(root, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::teal,
+    AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::teal,
                   [mode] { mode->sceneLoader->OpenInfo(); });
     mode->cover = Hidden(AddBox(root, "cover", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element);
 

@@ -21,8 +21,8 @@ kt::Element* BuildQuestionPanel(kt::Element* root, const char* question) {
     kt::Element* body = AddBox(root, "Body", RectLayout::At(621, 1104, 940, 620), palette::cream, 48)->element;
     kt::Element* bar = AddBox(body, "BlackBar", RectLayout::At(470, 170, 860, 220), palette::navy, 32)->element;
     AddLabel(bar, "Question", RectLayout::Fill(20), question, 84, palette::white, true);
-    AddTextButton(body, "Yes", RectLayout::At(250, 470, 360, 150), english ? "YES" : "YA", palette::red, palette::white, nullptr);
-    AddTextButton(body, "No", RectLayout::At(690, 470, 360, 150), english ? "NO" : "TIDAK", palette::teal, palette::white, nullptr);
+    AddTextButton(body, "Yes", RectLayout::At(250, 470, 360, 160), english ? "YES" : "YA", palette::red, palette::white, nullptr);
+    AddTextButton(body, "No", RectLayout::At(690, 470, 360, 160), english ? "NO" : "TIDAK", palette::teal, palette::white, nullptr);
 
     auto* anim = root->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)

@@ -28,7 +28,7 @@ constexpr float kRingX = kCardX + 1000, kRingY = kCardY + 252;
 constexpr float kButtonsY = kCardY + 2000;
 constexpr float kInfoX = kCardX + 200, kExitX = kCardX + 1160 - 200;
 
-constexpr float kNextSize = 150;
+constexpr float kNextSize = 160;
 const kt::Color32 kHouseGreen(40, 150, 84);
 const kt::Color32 kHotelRed(206, 48, 60);
 
