@@ -11,6 +11,7 @@
 #include "../platform/TextMetrics.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/BackCloses.h"
 #include "../shell/TemplateKit.h"
 #include "NameNumber.h"
@@ -193,8 +194,10 @@ void BuildFAQ(kt::Element* root) {
     AddPicture(bar, "Icon", RectLayout::At(110, 120, 110, 110), "icon_faq", palette::gold)->raycastTarget = false;
     faq->header = AddLabel(bar, "header", RectLayout::At(621, 120, 860, 110), "", 64, palette::white, true);
     faq->hint = AddLabel(bar, "hint", RectLayout::At(621, 232, 1100, 70), "", 42, palette::gold);
-    AddIconButton(bar, "CloseFAQ", RectLayout::At(1130, 120, 160, 160), "icon_close", palette::red,
-                  [faq] { faq->CloseFAQ(); });
+    SetSpokenName(AddIconButton(bar, "CloseFAQ", RectLayout::At(1130, 120, 160, 160), "icon_close", palette::red,
+                                [faq] { faq->CloseFAQ(); })
+                      ->element,
+                  "Close", "Tutup");
 
     RectLayout area = RectLayout::Fill();
     area.size = Vec2(0, -kListTop);

@@ -9,6 +9,7 @@
 #include "../platform/TextMetrics.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/BackCloses.h"
 #include "../shell/TemplateKit.h"
 #include "NameNumber.h"
@@ -248,8 +249,10 @@ void BuildRules(Element* root) {
     container->SetActive(false);
     rules->ConditionContainer = container;
 
-    AddIconButton(root, "Exit", RectLayout::At(110, kHeaderHeight / 2, 160, 160), "icon_back", palette::red,
-                  [rules] { rules->Exit(); });
+    SetSpokenName(AddIconButton(root, "Exit", RectLayout::At(110, kHeaderHeight / 2, 160, 160), "icon_back",
+                                palette::red, [rules] { rules->Exit(); })
+                      ->element,
+                  "Back", "Kembali");
 }
 
 void BuildRulesPopUp(Element* root) {

@@ -11,6 +11,7 @@
 #include "../platform/FloatFormat.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 #include "../xcards/ActionCard.h"
 #include "DevOptionsPanel.h"
@@ -77,8 +78,10 @@ Element* AddCard(Element* root, const char* title, float height) {
 void AddCloseButton(Element* card) {
     Engine& e = card->engine;
     // On the card's corner, clear of the longest title.
-    AddIconButton(card, "ClosePanel", RectLayout::At(kCardWidth - 40, 40, 160, 160), "icon_close", palette::red,
-                  [&e] { Close(e); });
+    SetSpokenName(AddIconButton(card, "ClosePanel", RectLayout::At(kCardWidth - 40, 40, 160, 160), "icon_close",
+                                palette::red, [&e] { Close(e); })
+                      ->element,
+                  "Close", "Tutup");
 }
 
 // A label over its value; the value is read by the panel each second.

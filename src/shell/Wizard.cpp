@@ -33,9 +33,12 @@ void SetText(kt::Text* label, const std::string& text) {
     if (label) label->Set(text);
 }
 
-// The first-run tutorial's way out, on a step of its own.
+// The first-run tutorial's way out, over the layer of its steps or beside it.
 void ShowSkip(Element* step, bool on) {
-    if (Element* skip = step ? step->FindChild("SkipTutorial") : nullptr) skip->SetActive(on);
+    Element* layer = step ? step->Parent() : nullptr;
+    Element* skip = layer ? layer->FindChild("SkipTutorial") : nullptr;
+    if (!skip && layer && layer->Parent()) skip = layer->Parent()->FindChild("SkipTutorial");
+    if (skip) skip->SetActive(on);
 }
 
 // The condition face sits over the title deed; the later steps hide it.
@@ -96,7 +99,10 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
         uiManager->ChangeScene("Game", 0);
         return;
     }
-    for (auto& step : scene->wizards) Show(step.get(), false);
+    for (auto& step : scene->wizards) {
+        Show(step.get(), false);
+        ShowSkip(step.get(), false);
+    }
     scene->DestroyTutoWelc();
     scene->CloseCover();
 }

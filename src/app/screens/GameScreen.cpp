@@ -114,11 +114,14 @@ void BuildGameScreen(Element* root) {
     kt::Image* endGame = AddPicture(main, "endGameBtnImg", RectLayout::At(320, 2070, 500, 160), "endgame_Eng");
     endGame->element->Add<kt::Button>([scene] { scene->ActivateCalculatorSelection(); });
     scene->endGameBtnImg = endGame;
+    SetSpokenName(endGame->element, "End game", "Tamat permainan");
     scene->mortgageButton = AddIconButton(main, "mortgageButton", RectLayout::At(1000, 2070, 190, 190),
                                           "icon_calculator", palette::red,
                                           [scene] { scene->ActivateMortgageCalc(); });
-    AddIconButton(main, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
-                  [scene] { scene->OpenInfo(); });
+    SetSpokenName(scene->mortgageButton->element, "Mortgage calculator", "Kalkulator gadaian");
+    kt::Button* info = AddIconButton(main, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
+                                     [scene] { scene->OpenInfo(); });
+    SetSpokenName(info->element, "Options", "Pilihan");
     BuildWheelTutorial(main, scene);
     scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
     scene->wheelShade->SetActive(false);

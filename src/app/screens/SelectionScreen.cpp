@@ -11,6 +11,7 @@
 #include "../../prefs/PrefsManager.h"
 #include "../../shell/AppSettings.h"
 #include "../../shell/SceneLoader.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
 
@@ -104,15 +105,18 @@ void BuildSelectionScreen(Element* root) {
         float cx = 290 + (i % 2) * 580, cy = 160 + (i / 2) * 345;
         kt::Image* logo = AddPicture(grid, kEditions[i], RectLayout::At(cx, cy, 540, 270), std::string("logo_") + kEditions[i]);
         logo->element->Add<kt::Button>([scene, i] { scene->KotaranSelected(i); });
+        SetSpokenName(logo->element, std::string("KOTARAN ") + kEditions[i], std::string("KOTARAN ") + kEditions[i]);
     }
 
     scene->disclaimerEng = AddDisclaimer(root, "disclaimerEng", kDisclaimerEng);
     scene->disclaimerBM = AddDisclaimer(root, "disclaimerBM", kDisclaimerBM);
-    AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
-                  [scene] { scene->OpenInfo(); });
+    kt::Button* info = AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
+                                     [scene] { scene->OpenInfo(); });
+    SetSpokenName(info->element, "Options", "Pilihan");
     if (LinkConfigured("productPage"))
-        AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 160, 160), "icon_link", palette::teal,
-                      [scene] { scene->OpenLink(); });
+        SetSpokenName(AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 160, 160), "icon_link", palette::teal,
+                                    [scene] { scene->OpenLink(); })->element,
+                      "The KOTARAN board game", "Permainan papan KOTARAN");
 
     Element* tagline = nullptr;
     scene->entranceAnim = AddEntrance(root, english, tagline);

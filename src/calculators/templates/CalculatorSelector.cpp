@@ -6,6 +6,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../shell/SceneLoader.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/BackCloses.h"
 #include "../../shell/TemplateKit.h"
 
@@ -39,8 +40,10 @@ Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
     scene->endCalcBtnText = AddChoice(body, "EndGameCalc", 610, palette::teal, "icon_calculator",
                                       [scene] { scene->OpenEndGameCalculator(); });
     // Under the body, clear of the small X card on the right.
-    AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1700, 170, 170), "icon_close",
-                  palette::navy, [scene] { scene->CloseCalculatorSelection(); });
+    SetSpokenName(AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1700, 170, 170), "icon_close",
+                                palette::navy, [scene] { scene->CloseCalculatorSelection(); })
+                      ->element,
+                  "Close", "Tutup");
 
     CloseOnBack(selector, [scene] { scene->CloseCalculatorSelection(); });
 

@@ -13,6 +13,7 @@ void BuildCityName(kt::Element* root) {
     root->Add<kt::Image>("", kt::Color32(0, 0, 0, 0))->SetRound(30);
     root->Add<kt::Button>();
     kt::Text* label = AddLabel(root, "Label", RectLayout::Fill(8), "", 42, palette::white, true);
+    label->SetFont(1);  // the narrow face keeps the longest town on one line
     label->SetLineSpacing(0.95f);
     // A clear strip across the middle, 160 tall, that takes the taps.
     RectLayout strip;

@@ -10,6 +10,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../shell/BackCloses.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 #include "../PrefabLoad.h"
 #include "DeedLayout.h"
@@ -235,6 +236,9 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     AddRoundButton(buttons, "infoButton", 200, "icon_info", nullptr);
     AddRoundButton(buttons, "TogglePressed", kCardW / 2, "icon_calculator", [load] { load->TogglePressed(); });
     AddRoundButton(buttons, "ExitPressed", kCardW - 200, "icon_close", [load] { load->ExitPressed(); });
+    SetSpokenName(buttons->FindChild("infoButton"), "Options", "Pilihan");
+    SetSpokenName(buttons->FindChild("TogglePressed"), "Mortgage calculator", "Kalkulator gadaian");
+    SetSpokenName(buttons->FindChild("ExitPressed"), "Close", "Tutup");
     load->infoButton = buttons->FindChild("infoButton");
     CloseOnBack(root, [load] { load->ExitPressed(); });
 

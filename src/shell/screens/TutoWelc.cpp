@@ -24,9 +24,11 @@ void BuildTutoWelc(Element* root) {
     AddLabel(heading, "Text", RectLayout::Fill(), "", 72, palette::navy, true);
     kt::Button* start = AddIconButton(card, "Button", RectLayout::At(500, 1010, 210, 210), "icon_play", palette::red, nullptr);
     SetSpokenName(start->element, "Start the tutorial", "Mula tutorial");
-    kt::Button* skip = AddTextButton(card, "SkipTutorial", RectLayout::At(820, 110, 300, 152), "", palette::navy,
+    kt::Button* skip = AddTextButton(card, "SkipTutorial", RectLayout::At(800, 120, 340, 160), "", palette::navy,
                                      palette::white, nullptr);
-    SetBilingualText(skip->element->FindChild("Label"), "SKIP", "LANGKAU");
+    kt::Text* label = skip->element->GetInChildren<kt::Text>();
+    label->SetSize(56);
+    SetBilingualText(label->element, "SKIP", "LANGKAU");
     auto* pulse = start->element->Add<kt::Animator>();
     kt::Clip& beat = pulse->AddClip("Pulse", 1.2f);
     beat.loop = true;

@@ -49,23 +49,29 @@ Rect Inset(const Rect& r, float dx, float dy) { return Rect{r.x + dx, r.y + dy, 
 // A circle spotlight of `radius` about a centre.
 Rect Around(float cx, float cy, float radius) { return Rect{cx - radius, cy - radius, 2 * radius, 2 * radius}; }
 
-// The first-run tutorial's way out, on the callout's top right corner; the
-// tutorial shows it on its own steps, not on a replay's.
-void AddSkip(Element* step, SceneLoader* scene, const Rect& callout) {
-    kt::Button* skip = AddTextButton(step, "SkipTutorial", RectLayout::At(callout.x + callout.w - 170, callout.y, 300, 152),
-                                     "", palette::navy, palette::white, [scene] { scene->SkipTutorial(); });
-    SetBilingualText(skip->element->FindChild("Label"), "SKIP", "LANGKAU");
+// The first-run tutorial's way out, in the top left corner over a layer of
+// steps (or beside it); the tutorial shows it with its own steps, not with a
+// replay's.
+void AddSkip(Element* layer, SceneLoader* scene) {
+    kt::Button* skip = AddTextButton(layer, "SkipTutorial", RectLayout::At(210, 110, 340, 160), "", palette::navy,
+                                     palette::white, [scene] { scene->SkipTutorial(); });
+    kt::Text* label = skip->element->GetInChildren<kt::Text>();
+    label->SetSize(56);
+    SetBilingualText(label->element, "SKIP", "LANGKAU");
     skip->element->SetActive(false);
 }
 
 void AddNextButton(Element* step, SceneLoader* scene, float cx, float cy) {
-    AddIconButton(step, "NextWizard", RectLayout::At(cx, cy, kNextSize, kNextSize), "icon_next", palette::teal,
-                  [scene] { scene->NextWizard(); });
+    SetSpokenName(AddIconButton(step, "NextWizard", RectLayout::At(cx, cy, kNextSize, kNextSize), "icon_next",
+                                palette::teal, [scene] { scene->NextWizard(); })
+                      ->element,
+                  "Next", "Seterusnya");
 }
 
 kt::Button* AddExitButton(Element* parent, float cx, float cy) {
     kt::Button* exit = AddIconButton(parent, "screenWizExit", RectLayout::At(cx, cy, kNextSize, kNextSize), "icon_exit",
                                      palette::red, nullptr);
+    SetSpokenName(exit->element, "Exit the tutorial", "Keluar dari tutorial");
     exit->element->SetActive(false);
     return exit;
 }
@@ -120,8 +126,8 @@ void BuildSelectionTutorial(Element* root, SceneLoader* scene) {
     look.textArea = Rect{261, 1720, 720, 260};
     look.textSize = 54;
     scene->wizards.push_back(AddTutorialStep(layer, "wizards0", look));
-    AddSkip(scene->wizards.back().get(), scene, callout);
     // Above the step, which MoveWiz puts last in its layer.
+    AddSkip(root, scene);
     scene->screenWizExit = AddExitButton(root, callout.x + callout.w - 80, callout.y + callout.h);
 }
 
@@ -136,7 +142,6 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     look.textAlign = TextAlign::Left;
     Element* start = AddTutorialStep(layer, "startValueWiz", look);
     AddNextButton(start, scene, 621, callout.y + callout.h);
-    AddSkip(start, scene, callout);
 
     // Step 1: the calculator button.
     callout = Rect{60, 1520, 1122, 300};
@@ -145,7 +150,6 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     look.textSize = 48;
     Element* calculator = AddTutorialStep(layer, "mortgageWiz", look);
     AddNextButton(calculator, scene, 621, callout.y + callout.h);
-    AddSkip(calculator, scene, callout);
 
     // Step 2: the colour wheel. Its root is centred on the wheel, so that the
     // big white circle keeps its place when it moves into this step.
@@ -157,8 +161,9 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     look.textSize = 50;
     look.textAlign = TextAlign::Left;
     Element* wheel = AddTutorialStep(layer, "wizards2", look);
-    AddSkip(wheel, scene, callout);
 
+    // Beside the layer: the tutorial puts its steps to the front of it.
+    AddSkip(wheelSide, scene);
     scene->wizards = {start, calculator, wheel};
     scene->startValueWiz = start;
     scene->mortgageWiz = calculator;
@@ -175,7 +180,6 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
         steps, "wizards3",
         Look(Spot::Circle, Around(kRingX, kRingY, 150), callout, Vec2(800, 560), Vec2(928, 428), -30));
     AddDeedLabel(step, scene, Inset(callout, 40, 30), 48);
-    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 4: land, house and hotel cost.
@@ -183,7 +187,6 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     step = AddTutorialStep(steps, "wizards4",
                            Look(Spot::Box, Rect{70, 862, 1102, 232}, callout, Vec2(621, 740), Vec2(621, 852)));
     AddRowLabels(step, scene, callout, 96, 48);
-    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 5: the rents to the owner of the title deed, of houses, of a hotel.
@@ -191,7 +194,6 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     step = AddTutorialStep(steps, "wizards5",
                            Look(Spot::Box, Rect{70, 1092, 1102, 600}, callout, Vec2(621, 960), Vec2(621, 1082)));
     AddRowLabels(step, scene, callout, 160, 48);
-    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 6: the exit button.
@@ -200,7 +202,6 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
                            Look(Spot::Circle, Around(kExitX, kButtonsY, 105), callout, Vec2(kExitX, 1800),
                                 Vec2(kExitX, kButtonsY - 116)));
     AddDeedLabel(step, scene, Inset(callout, 140, 24), 48);  // narrow enough for two even lines
-    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 7: the information button.
@@ -209,7 +210,6 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
                            Look(Spot::Circle, Around(kInfoX, kButtonsY, 105), callout, Vec2(kInfoX, 1800),
                                 Vec2(kInfoX, kButtonsY - 116)));
     AddDeedLabel(step, scene, Inset(callout, 50, 24), 48);
-    AddSkip(step, scene, callout);
     scene->wizards.push_back(step);
 
     // Step 8: the end, with its subtitle beside it under one parent.
@@ -225,8 +225,10 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     scene->titleDeedSwapLang.push_back(title);
     scene->wizards.push_back(step);
 
+    AddSkip(steps, scene);
     kt::Button* next = AddIconButton(steps, "tdWizNextButton", RectLayout::At(621, kButtonsY, 180, 180), "icon_next",
                                      palette::teal, [scene] { scene->NextWizard(); });
+    SetSpokenName(next->element, "Next", "Seterusnya");
     auto* pulse = next->element->Add<kt::Animator>();
     kt::Clip& clip = pulse->AddClip("Pulse", 1.2f);
     clip.loop = true;

@@ -1,7 +1,8 @@
 // Every screen and pop-up of the app, each with the way a player reaches it
 // from launch, for the tests that look at all of them (the sizes of texts and
 // tap targets, the accessibility tree). A new screen joins with one line:
-// its name and its steps from one of the starting points below.
+// its name and its steps from one of the starting points below (and, where
+// it speaks another language than the one asked for, `speaks`).
 //
 //   for (const screen of EVERY_SCREEN) {
 //     const app = await screen.reach('bm', { viewport });
@@ -97,7 +98,8 @@ async function xCard(app) {
 
 export const EVERY_SCREEN = [
   { name: 'logo', reach: async (language, o) => openAppAt(language, o, LABEL_SHOWN + 1.2) },
-  { name: 'welcome-language', reach: fromFirstLaunch(async () => {}) },
+  // A fresh install speaks English until a language is chosen.
+  { name: 'welcome-language', reach: fromFirstLaunch(async () => {}), speaks: 'eng' },
   { name: 'welcome-page', reach: fromFirstLaunch(welcomePages) },
   { name: 'welcome-last-page', reach: fromFirstLaunch(lastWelcomePage) },
   { name: 'tutorial-welcome', reach: fromFirstLaunch(tutorialWelcome) },
