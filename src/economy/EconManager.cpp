@@ -19,6 +19,9 @@ std::string GapText(float gap) {
     return std::to_string(minutes) + "m " + kt::ShortestFloat(std::fmod(gap, 60.0f)) + "s";
 }
 
+// A saved interval is outside input: it becomes a delay and a line of text.
+bool SavedGapFits(float gap) { return std::isfinite(gap) && gap >= 0 && gap <= 24 * 3600; }
+
 }  // namespace
 
 void EconManager::Awake() {
@@ -44,6 +47,18 @@ void EconManager::StopCountdown() {
 }
 
 void EconManager::LoadGame() {
+    // A save that would put START off its scale or a clock out of reach is
+    // no save: the clocks run on as they are.
+    const int salary = prefsManager->savedSalary;
+    const bool salaryFits = salary >= salaryMin && salary <= salaryMax && salary % 100 == 0;
+    if (!salaryFits || !SavedGapFits(prefsManager->savedConditionCountdown) ||
+        !SavedGapFits(prefsManager->savedSalaryCountdown)) {
+        engine().Warn("Something wrong with the saved game: START " + std::to_string(salary) + ", gaps " +
+                      kt::ShortestFloat(prefsManager->savedConditionCountdown) + " and " +
+                      kt::ShortestFloat(prefsManager->savedSalaryCountdown));
+        prefsManager->ClearSavedGame();
+        return;
+    }
     // A countdown cut short would leave its badge frozen and count on from
     // where it stopped at the next START change.
     const bool countdownRunning = IsInvoking("Countdown");

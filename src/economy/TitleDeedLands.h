@@ -25,4 +25,6 @@ struct TitleDeedLands {
     int cardIndex = 0;
     kt::Color32 tdColor;
     kt::Color textColor;
+
+    bool operator==(const TitleDeedLands&) const = default;
 };

@@ -140,6 +140,8 @@ public:
     // What shows around the stage on phones of another shape (a screen's
     // background picture); each new screen starts with plain black.
     void SetBackdrop(const std::string& picture, Color32 color);
+    const std::string& BackdropPicture() const { return backdropPicture; }
+    Color32 BackdropColor() const { return backdropColor; }
     std::function<void(const std::string& name)> onScreenOpened;
     // The language of the texts on show, as a language tag ("en", "ms"), for
     // the renderer and what reads the page aloud.

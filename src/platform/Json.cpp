@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,6 +75,10 @@ private:
         out.type = JsonValue::Type::Number;
         out.integral = integral;
         out.number = std::strtod(s.substr(start, i - start).c_str(), nullptr);
+        if (!std::isfinite(out.number)) {
+            i = start;
+            return Fail("number out of range");
+        }
         return true;
     }
     static void Utf8(std::string& out, unsigned cp) {
@@ -178,7 +183,7 @@ private:
             Skip();
             JsonValue item;
             if (!Value(item, depth + 1)) return false;
-            out.members.emplace_back(std::move(key), std::move(item));
+            out.members.push_back({std::move(key), std::move(item)});
             Skip();
             if (i < s.size() && s[i] == ',') { ++i; continue; }
             if (i < s.size() && s[i] == '}') { ++i; return true; }
@@ -227,34 +232,84 @@ std::string JsonQuote(const std::string& s) {
     return out + "\"";
 }
 
-std::string JsonValue::Write() const {
+bool JsonValue::operator==(const JsonValue& o) const {
+    if (type != o.type) return false;
     switch (type) {
-        case Type::Null: return "null";
-        case Type::Bool: return boolean ? "true" : "false";
-        case Type::Number:
-            if (integral) return std::to_string(static_cast<long long>(number));
-            return ShortestDouble(number);
-        case Type::String: return JsonQuote(string);
-        case Type::Array: {
-            std::string out = "[";
-            for (size_t k = 0; k < array.size(); ++k) {
-                if (k) out += ',';
-                out += array[k].Write();
-            }
-            return out + "]";
-        }
-        case Type::Object: {
-            std::string out = "{";
-            for (size_t k = 0; k < members.size(); ++k) {
-                if (k) out += ',';
-                out += JsonQuote(members[k].first);
-                out += ':';
-                out += members[k].second.Write();
-            }
-            return out + "}";
-        }
+        case Type::Null: return true;
+        case Type::Bool: return boolean == o.boolean;
+        case Type::Number: return integral == o.integral && number == o.number;
+        case Type::String: return string == o.string;
+        case Type::Array: return array == o.array;
+        case Type::Object:
+            if (members.size() != o.members.size()) return false;
+            for (size_t k = 0; k < members.size(); ++k)
+                if (members[k].first != o.members[k].first || !(members[k].second == o.members[k].second)) return false;
+            return true;
     }
-    return "null";
+    return false;
+}
+
+namespace {
+
+constexpr double kTwoTo63 = 9223372036854775808.0;
+
+bool WriteNumber(const JsonValue& v, std::string& out, std::string& error) {
+    if (!std::isfinite(v.number)) {
+        error = "a number that is not finite";
+        return false;
+    }
+    if (v.integral) {
+        if (v.number < -kTwoTo63 || v.number >= kTwoTo63 || v.number != std::trunc(v.number)) {
+            error = "an integer that is not whole or beyond 64 bits: " + ShortestDouble(v.number);
+            return false;
+        }
+        out += std::to_string(static_cast<long long>(v.number));
+        return true;
+    }
+    // A fraction keeps a decimal point, so that it does not read back as an integer.
+    std::string text = std::signbit(v.number) && v.number == 0 ? "-0" : ShortestDouble(v.number);
+    if (text.find('.') == std::string::npos) text += ".0";
+    out += text;
+    return true;
+}
+
+bool WriteValue(const JsonValue& v, std::string& out, std::string& error) {
+    switch (v.type) {
+        case JsonValue::Type::Null: out += "null"; return true;
+        case JsonValue::Type::Bool: out += v.boolean ? "true" : "false"; return true;
+        case JsonValue::Type::Number: return WriteNumber(v, out, error);
+        case JsonValue::Type::String: out += JsonQuote(v.string); return true;
+        case JsonValue::Type::Array:
+            out += '[';
+            for (size_t k = 0; k < v.array.size(); ++k) {
+                if (k) out += ',';
+                if (!WriteValue(v.array[k], out, error)) return false;
+            }
+            out += ']';
+            return true;
+        case JsonValue::Type::Object:
+            out += '{';
+            for (size_t k = 0; k < v.members.size(); ++k) {
+                if (k) out += ',';
+                out += JsonQuote(v.members[k].first);
+                out += ':';
+                if (!WriteValue(v.members[k].second, out, error)) return false;
+            }
+            out += '}';
+            return true;
+    }
+    error = "a value of no known type";
+    return false;
+}
+
+}  // namespace
+
+bool JsonValue::Write(std::string& out, std::string& error) const {
+    std::string text;
+    if (!WriteValue(*this, text, error)) return false;
+    out = std::move(text);
+    error.clear();
+    return true;
 }
 
 }  // namespace kt

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "FloatFormat.h"
+#include "LogService.h"
 
 namespace kt {
 
@@ -135,6 +136,10 @@ bool KeyValueStore::Deserialize(const std::string& text) {
     }
     values = std::move(read);
     return clean;
+}
+
+void KeyValueStore::Restore(const std::string& text, LogService& log) {
+    if (!Deserialize(text)) log.Warn("Something wrong with KeyValueStore: unreadable stored lines dropped");
 }
 
 }  // namespace kt

@@ -7,6 +7,8 @@
 
 namespace kt {
 
+class LogService;
+
 struct StoreValue {
     char type = 's';  // 's', 'i' or 'f'
     std::string s;
@@ -27,9 +29,13 @@ public:
     void Delete(const std::string& key);
     const std::map<std::string, StoreValue>& All() const { return values; }
 
-    // One line per key: key, type and value ("English s true").
+    // One line per key: key, type and value ("English s true"). Deserialize
+    // skips the lines it cannot read and returns false if there were any.
     std::string Serialize() const;
     bool Deserialize(const std::string& text);
+    // Takes what storage handed back, which is outside input: what cannot be
+    // read is dropped with one warning.
+    void Restore(const std::string& text, LogService& log);
 
     virtual void Flush() {}
 

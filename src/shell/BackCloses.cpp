@@ -19,6 +19,10 @@ BackCloses* BackCloses::Topmost(kt::Element* root) {
     return top;
 }
 
+void Closing(kt::Element* element) {
+    if (BackCloses* b = element ? element->Get<BackCloses>() : nullptr) b->close = nullptr;
+}
+
 void CloseOnBack(kt::Element* element, std::function<void()> close) {
     if (!element) return;
     BackCloses* b = element->Get<BackCloses>();

@@ -19,3 +19,5 @@ public:
 
 // Lets the back key close `element` by `close` (a second call replaces it).
 void CloseOnBack(kt::Element* element, std::function<void()> close);
+// The element is closing (its closing animation plays): the key passes it by.
+void Closing(kt::Element* element);

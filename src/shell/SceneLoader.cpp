@@ -315,7 +315,7 @@ void SceneLoader::OpenInfo() {
     Element* panel = engine().Instantiate(prefabManager->infoPanelPrefab, multiOverlay.get());
     if (!panel) return;
     if (screens == Screens::Game)
-        if (ActionCard* card = engine().Find<ActionCard>()) card->CancelInvoke();
+        if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
     uiManager->infoPanel = panel;
     OpenCover();
 }

@@ -178,7 +178,8 @@ void UIManager::BackOnGame() {
 
 void UIManager::SetupExitPanel() {
     SceneLoader* scene = sceneLoader.get();
-    if (!scene) return;
+    // One exit panel at a time, counting one that is still fading out.
+    if (!scene || exitPanel) return;
     Element* panel = engine().Instantiate(prefabManager->exitPanelPrefab, scene->multiOverlay.get());
     if (!panel) return;
     scene->OpenCover();
@@ -227,10 +228,12 @@ void UIManager::CloseInfoPanel() {
     if (sceneLoader) sceneLoader->CloseCover();
     if (sceneLoader && sceneLoader->screens == Screens::Game) {
         engine().Log(prefsManager->screenWizard ? "True" : "False");
-        if (!actionCard && !prefsManager->screenWizard) {
+        // A replay started from the panel keeps the clock stopped until it ends.
+        ActionCard* card = engine().Find<ActionCard>();
+        if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
             sceneLoader->restarted = true;
-            if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
+            card->StartCountdown();
         }
     }
     DestroyInfoPanel();
@@ -258,22 +261,27 @@ void UIManager::AdjustUI() {
 }
 
 // The screen cover that came with the mode selection goes with it, unless the
-// information panel still lies over the screen.
+// information panel still lies over the screen (one fading out has let go of
+// the cover already, and would leave the screen covered for good).
 void UIManager::CloseModeSelect() {
     if (!modeSelect) return;
+    Closing(modeSelect.get());
     engine().Destroy(modeSelect.get(), 0.6f);
-    if (!infoPanel && sceneLoader) sceneLoader->CloseCover();
+    const bool infoPanelOpen = infoPanel && infoPanel != closingInfoPanel;
+    if (!infoPanelOpen && sceneLoader) sceneLoader->CloseCover();
 }
 
 void UIManager::DestroyInfoPanel() {
     if (!infoPanel) return;
     closingInfoPanel = infoPanel;
+    Closing(infoPanel.get());
     engine().Destroy(infoPanel.get(), 1.1f);
 }
 
 void UIManager::DestroyExitPanel() {
     if (exitPanel) {
         closingExitPanel = exitPanel;
+        Closing(exitPanel.get());
         engine().Destroy(exitPanel.get(), 0.5f);
     }
     if (sceneLoader) sceneLoader->CloseCover();
@@ -314,6 +322,7 @@ void UIManager::UpdateGame(const std::string& answer) {
 void UIManager::DestroyUpdatePanel() {
     if (updatePanel) {
         closingUpdatePanel = updatePanel;
+        Closing(updatePanel.get());
         engine().Destroy(updatePanel.get(), 0.5f);
     }
     if (sceneLoader) sceneLoader->CloseCover();

@@ -142,6 +142,8 @@ void Wizard::OpenScreenWizard() {
     if (prefsManager->screenWizard) return;
     prefsManager->screenWizard = true;
     if (uiManager->infoPanel) uiManager->CloseInfoPanel();
+    // The replay covers the game: no X card comes while it runs.
+    if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
     kt::Ref<SceneLoader> openedOn = Scene();
     StartSequence({{0.6f, [this, openedOn] {
                         if (openedOn) StartReplay(openedOn.get());
@@ -241,10 +243,11 @@ void Wizard::EndReplay(SceneLoader* scene) {
         // face and next button must not stay as the replay left them.
         SetFaceAlpha(scene, 255);
         Show(scene->tdWizNextButton.get(), false);
-        if (!uiManager->actionCard) {
+        ActionCard* card = engine().Find<ActionCard>();
+        if (card && card->clockStopped && !uiManager->actionCard) {
             engine().Log("Restarted");
             scene->restarted = true;
-            if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
+            card->StartCountdown();
         }
     }
     prefsManager->screenWizard = false;

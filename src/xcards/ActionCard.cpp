@@ -111,7 +111,15 @@ void ActionCard::DetermineGap() {
     }
 }
 
+void ActionCard::StopClock() {
+    if (IsInvoking("StartCountdown") || IsInvoking("ActivateActionCard")) clockStopped = true;
+    CancelInvoke();
+}
+
 void ActionCard::StartCountdown() {
+    clockStopped = false;
+    CancelInvoke("StartCountdown");
+    CancelInvoke("ActivateActionCard");
     float gap;
     if (sceneLoader->restarted) {
         gap = engine().Random().Range(kRestartGapMin, kRestartGapMax);
@@ -125,6 +133,8 @@ void ActionCard::StartCountdown() {
 }
 
 void ActionCard::ActivateActionCard() {
+    // The card on show (or closing) has started, or will start, the next gap.
+    if (actionCard) return;
     engine().Log("AC activated");
     if (sceneLoader->situationAnimActive) {
         Invoke("ActivateActionCard", kRetryWhileNews, [this] { ActivateActionCard(); });
@@ -141,7 +151,11 @@ void ActionCard::ActivateActionCard() {
     actionCard = card;
     uiManager->actionCard = card;
     FindCardParts(card);
-    mainButton->AddListener([this] { MaximizeActionCard(); });
+    // The handlers act only while their own card is the one on show.
+    kt::Ref<Element> shown = card;
+    mainButton->AddListener([this, shown] {
+        if (shown && shown == actionCard) MaximizeActionCard();
+    });
 
     RandomizeAction();
     Invoke("MinimizeActionCard", kMinimizeAfter, [this] { MinimizeActionCard(); });
@@ -219,13 +233,18 @@ void ActionCard::CloseReminder() {
 }
 
 void ActionCard::MaximizeActionCard() {
+    if (!actionCardActive || !mainButton) return;
     cardMaximized = true;
     FireTrigger("Maximize");
     mainButton->RemoveAllListeners();
-    mainButton->AddListener([this] { CloseActionCard(); });
+    kt::Ref<Element> shown = actionCard;
+    mainButton->AddListener([this, shown] {
+        if (shown && shown == actionCard) CloseActionCard();
+    });
 }
 
 void ActionCard::CloseActionCard() {
+    if (!actionCardActive || !mainButton) return;
     mainButton->SetInteractable(false);
     actionCardActive = false;
     cardMaximized = false;

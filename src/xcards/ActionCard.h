@@ -1,8 +1,19 @@
 #pragma once
 // The X-card clock and deck of the Game screen: raises an action card at
 // random moments, shrinks it to a small card, opens it on a tap and closes it
-// on the next one. Overlays stop the clock by cancelling every timed call of
-// this component and restart it through StartCountdown().
+// on the next one. There is one clock and at most one card: StartCountdown()
+// replaces whatever activation is pending, and no card is raised while one
+// exists (its closing starts the next gap).
+//
+// Overlays that cover the game stop the clock while they are open:
+//
+//   card->StopClock();                        // on opening
+//   if (card->clockStopped && !card->actionCard) {
+//       sceneLoader->restarted = true;        // on closing: the short gap
+//       card->StartCountdown();
+//   }
+//
+// so that an overlay restarts only a clock that an overlay stopped.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,6 +52,8 @@ public:
     float xCardGap = 0;
     bool actionCardActive = false;
     bool cardMaximized = false;
+    // A running clock was stopped by an overlay and not started since.
+    bool clockStopped = false;
     kt::Ref<kt::Element> actionCard;
     kt::Ref<kt::Element> infoParent;
 
@@ -76,6 +89,8 @@ public:
     void Start() override;
 
     void DetermineGap();
+    // Cancels every timed call (a card on show stays and keeps working).
+    void StopClock();
     void StartCountdown();
     void ActivateActionCard();
     void RandomizeAction();

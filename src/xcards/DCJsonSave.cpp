@@ -1,5 +1,6 @@
 #include "DCJsonSave.h"
 
+#include "../platform/Assert.h"
 #include "../platform/Engine.h"
 #include "../platform/Json.h"
 
@@ -50,7 +51,10 @@ std::string SaveDC::ToJson() const {
     good.type = kt::JsonValue::Type::Bool;
     good.boolean = goodCard;
     line.members = {{"cardIndex", index}, {"engLang", eng}, {"bmLang", bm}, {"goodCard", good}};
-    return line.Write();
+    std::string out, error;
+    // Whole numbers, strings and flags always have a JSON form.
+    if (!line.Write(out, error)) KT_ASSERT(false, error.c_str());
+    return out;
 }
 
 void DCJsonSave::AddToList() {

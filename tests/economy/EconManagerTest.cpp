@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,9 +119,11 @@ TEST(EconManagerTest, GapLinesShowMinutesAndShortestSeconds) {
         float gap;
         const char* text;
     } cases[] = {
-        {157, "2m 37s"}, {60, "1m 0s"}, {179, "2m 59s"}, {9.7f, "0m 9.7s"}, {130.5f, "2m 10.5s"}, {-5, "0m -5s"},
+        {157, "2m 37s"}, {60, "1m 0s"}, {179, "2m 59s"}, {9.7f, "0m 9.7s"}, {130.5f, "2m 10.5s"}, {0, "0m 0s"},
+        {86400, "1440m 0s"},
     };
     for (const auto& c : cases) {
+        s.Prefs()->savedSalary = 1400;
         s.Prefs()->savedConditionCountdown = c.gap;
         s.Prefs()->savedSalaryCountdown = 200;
         s.econ->LoadGame();
@@ -243,12 +248,13 @@ TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
     EXPECT_FALSE(s.badge->ActiveSelf());
 }
 
-TEST(EconManagerTest, LoadingAnEmptySaveCountsDownFirst) {
-    EconomyScreen s;  // nothing saved: every saved field reads 0
+TEST(EconManagerTest, LoadingZeroGapsCountsDownFirst) {
+    EconomyScreen s;
+    s.Prefs()->savedSalary = 1000;
     s.Sync();
     const double t0 = s.Now();
     s.econ->LoadGame();
-    EXPECT_EQ(s.SalaryLabel(), "0");
+    EXPECT_EQ(s.SalaryLabel(), "1000");
     EXPECT_EQ(s.econ->currentCondition, 0);
     s.Advance(40);
 
@@ -259,7 +265,52 @@ TEST(EconManagerTest, LoadingAnEmptySaveCountsDownFirst) {
     EXPECT_GE(s.LogTimes("current condition: ")[0], ticks[0] + 10 - kTolerance);
     ASSERT_EQ(s.LogTimes("Fluctuated salary: ").size(), 1u);
     EXPECT_GE(s.LogTimes("Fluctuated salary: ")[0], ticks[0] + 10 - kTolerance);
-    EXPECT_EQ(s.Logs("Adjusted salary: "), std::vector<std::string>{"Adjusted salary: 1000"});
+    ASSERT_EQ(s.Logs("Adjusted salary: ").size(), 1u);
+    // One change from 1000: a step down clamps to 1000, one up goes to at most 1500.
+    EXPECT_GE(s.econ->startValue, 1000);
+    EXPECT_LE(s.econ->startValue, 1500);
+}
+
+TEST(EconManagerTest, ASaveThatWouldBreakTheClocksIsNoSave) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        int salary;
+        float conditionGap, salaryGap;
+    } cases[] = {
+        {0, 0, 0},  // nothing was ever saved
+        {INT_MIN, 100, 100}, {900, 100, 100}, {2100, 100, 100}, {1450, 100, 100}, {INT_MAX, 100, 100},
+        {1400, -5, 100},     {1400, 100, -0.5f}, {1400, std::nanf(""), 100}, {1400, 100, inf},
+        {1400, 3e38f, 100},  {1400, 100, 86401},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.salary) + " " + std::to_string(c.conditionGap) + " " +
+                     std::to_string(c.salaryGap));
+        EconomyScreen s;
+        s.econ->gameInPlay = true;
+        s.econ->StartCountDown();
+        s.Advance(30);
+        const int conditionBefore = s.econ->currentCondition;
+        s.Prefs()->savedSalary = c.salary;
+        s.Prefs()->savedCondition = 3;
+        s.Prefs()->savedConditionCountdown = c.conditionGap;
+        s.Prefs()->savedSalaryCountdown = c.salaryGap;
+        s.econ->LoadGame();
+        auto warnings = kt::RecorderOf(s.engine).Texts("WARN");
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].rfind("Something wrong with the saved game: START ", 0), 0u) << warnings[0];
+        EXPECT_EQ(s.econ->startValue, 1400);
+        EXPECT_EQ(s.econ->currentCondition, conditionBefore);
+        EXPECT_EQ(s.Prefs()->savedSalary, 0);
+        EXPECT_EQ(s.Prefs()->savedConditionCountdown, 0);
+        // The clocks run on as before the load.
+        s.Advance(3600);
+        const std::vector<std::string> changes = s.Logs("Adjusted salary: ");
+        EXPECT_GE(changes.size(), 10u);
+        for (const std::string& line : changes) {
+            const int value = std::stoi(line.substr(std::string("Adjusted salary: ").size()));
+            EXPECT_TRUE(value >= 1000 && value <= 2000 && value % 100 == 0) << line;
+        }
+    }
 }
 
 TEST(EconManagerTest, LoadedConditionOutsideTheTableFallsBackToStable) {

@@ -56,7 +56,9 @@ std::string WithMember(const std::string& line, const std::string& key, const st
         if (members[i].first == key) {
             if (value.empty()) members.erase(members.begin() + static_cast<long>(i));
             else members[i].second = replacement;
-            return object.Write();
+            std::string text;
+            EXPECT_TRUE(object.Write(text, error)) << error;
+            return text;
         }
     ADD_FAILURE() << "no member " << key;
     return line;

@@ -100,6 +100,85 @@ TEST(DataFolder, FilesAreReplacedWholeAndOnlyPlainNamesAreTaken) {
     std::filesystem::remove_all(dir);
 }
 
+// A file store beside its own log, in a folder of its own.
+struct StoreOnDisk {
+    explicit StoreOnDisk(const std::string& name) : dir(::testing::TempDir() + "/kv-" + name) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        store.log = &log;
+    }
+    ~StoreOnDisk() { std::filesystem::remove_all(dir); }
+    std::vector<std::string> Warnings() const { return log.own.Texts("WARN"); }
+    std::string dir;
+    HeadlessLog log;
+    FileStore store;
+};
+
+TEST(KeyValueStore, AStoredFileThatCannotBeReadCostsOneWarning) {
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: no file; "/": a folder in its place
+        const char* warning;  // nullptr: none
+        const char* kept;     // the value of "Wizard" read back
+    } cases[] = {
+        {"missing", nullptr, nullptr, ""},
+        {"clean", "Wizard\ts\tFalse\n", nullptr, "False"},
+        {"folder", "/", "stored settings unreadable", ""},
+        {"bad-lines", "Wizard\ts\tFalse\njunk\nSalary\ti\tlots\n\x01\x02\n", "unreadable stored lines dropped",
+         "False"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreOnDisk disk(c.name);
+        disk.store.path = disk.dir + "/store.txt";
+        if (c.content && std::string(c.content) == "/") {
+            std::filesystem::create_directory(disk.store.path);
+        } else if (c.content) {
+            std::FILE* f = std::fopen(disk.store.path.c_str(), "wb");
+            std::fputs(c.content, f);
+            std::fclose(f);
+        }
+        disk.store.Load();
+        auto warnings = disk.Warnings();
+        if (c.warning) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0].rfind("Something wrong with KeyValueStore: ", 0), 0u);
+            EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+        } else {
+            EXPECT_TRUE(warnings.empty());
+        }
+        EXPECT_EQ(disk.store.GetString("Wizard"), c.kept);
+    }
+}
+
+TEST(KeyValueStore, AStoreThatCannotBeWrittenWarnsOnceAndKeepsItsValues) {
+    for (const char* where : {"missing-folder/store.txt", "a-folder"}) {
+        SCOPED_TRACE(where);
+        StoreOnDisk disk("unwritable");
+        std::filesystem::create_directory(disk.dir + "/a-folder");
+        disk.store.path = disk.dir + "/" + where;
+        disk.store.SetString("English", "false");
+        disk.store.SetString("Wizard", "False");
+        EXPECT_EQ(disk.Warnings().size(), 1u);
+        EXPECT_EQ(disk.store.GetString("English"), "false");
+        EXPECT_EQ(disk.store.GetString("Wizard"), "False");
+        EXPECT_FALSE(std::filesystem::exists(disk.store.path + ".tmp")) << "no stray file left";
+    }
+    // Once the file can be written again, everything kept in memory goes into it.
+    StoreOnDisk disk("recovers");
+    disk.store.path = disk.dir + "/later/store.txt";
+    disk.store.SetString("English", "false");
+    std::filesystem::create_directory(disk.dir + "/later");
+    disk.store.SetString("Wizard", "False");
+    FileStore next;
+    next.path = disk.store.path;
+    ASSERT_TRUE(next.Load());
+    EXPECT_EQ(next.GetString("English"), "false");
+    EXPECT_EQ(next.GetString("Wizard"), "False");
+    EXPECT_EQ(disk.Warnings().size(), 1u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.dir + "/later"), {}), 1);
+}
+
 TEST(FloatFormat, ShortestFormReadsBackAsTheSameFloat) {
     struct Case {
         float v;
@@ -120,9 +199,72 @@ TEST(Json, ReadsFlatRecordsAndNestedColours) {
     EXPECT_TRUE(v.Member("purchase")->integral);
     EXPECT_FALSE(v.Member("textColor")->Member("r")->integral);
     EXPECT_EQ(v.Member("tdColor")->Member("a")->number, 255);
+    std::string text;
+    ASSERT_TRUE(v.Write(text, err)) << err;
     JsonValue back;
-    ASSERT_TRUE(JsonValue::Parse(v.Write(), back, err));
-    EXPECT_EQ(back.Write(), v.Write());
+    ASSERT_TRUE(JsonValue::Parse(text, back, err)) << err;
+    EXPECT_TRUE(back == v) << text;
+}
+
+TEST(Json, WhatIsWrittenReadsBackAsTheSameValueOfTheSameType) {
+    struct Case {
+        const char* read;
+        const char* written;
+    } cases[] = {
+        {"1.0", "1.0"},
+        {"1", "1"},
+        {"-0.0", "-0.0"},
+        {"1e2", "100.0"},
+        {"2.5E-8", "0.000000025"},
+        {"0.1", "0.1"},
+        {"9007199254740993", "9007199254740992"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"[1.5 , \"a\\u0001\" ,{\"k\":null,\"t\":true}]", "[1.5,\"a\\u0001\",{\"k\":null,\"t\":true}]"},
+        {"\"\\ud83d\\ude00 \\/\"", "\"\xF0\x9F\x98\x80 /\""},
+    };
+    for (const Case& c : cases) {
+        JsonValue v, back;
+        std::string text, err;
+        ASSERT_TRUE(JsonValue::Parse(c.read, v, err)) << c.read << ": " << err;
+        ASSERT_TRUE(v.Write(text, err)) << c.read << ": " << err;
+        EXPECT_EQ(text, c.written);
+        ASSERT_TRUE(JsonValue::Parse(text, back, err)) << text << ": " << err;
+        EXPECT_TRUE(back == v) << text;
+    }
+}
+
+TEST(Json, NumbersThatWouldNotReadBackAreRefusedNotWritten) {
+    auto number = [](double n, bool integral) {
+        JsonValue v;
+        v.type = JsonValue::Type::Number;
+        v.number = n;
+        v.integral = integral;
+        return v;
+    };
+    JsonValue parsed;
+    std::string err;
+    ASSERT_TRUE(JsonValue::Parse("20000000000000000000", parsed, err));
+    const JsonValue refused[] = {
+        parsed,
+        number(9223372036854775808.0, true),
+        number(1.5, true),
+        number(INFINITY, false),
+        number(-INFINITY, true),
+        number(NAN, false),
+    };
+    for (const JsonValue& v : refused) {
+        JsonValue list;
+        list.type = JsonValue::Type::Array;
+        list.array = {number(1, true), v};
+        std::string text = "untouched";
+        EXPECT_FALSE(list.Write(text, err)) << v.number;
+        EXPECT_EQ(text, "untouched");
+        EXPECT_FALSE(err.empty());
+    }
+    for (const char* outOfRange : {"1e400", "-1e400", "[0,1e309]"}) {
+        EXPECT_FALSE(JsonValue::Parse(outOfRange, parsed, err)) << outOfRange;
+        EXPECT_NE(err.find("out of range"), std::string::npos) << err;
+    }
 }
 
 TEST(Json, RejectsBrokenTextWithAPlace) {

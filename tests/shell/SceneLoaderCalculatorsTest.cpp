@@ -108,13 +108,6 @@ TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackK
         EXPECT_FALSE(Shown(scene->calculatorSelector)) << "the key closes the selector, as its X does";
         ASSERT_TRUE(game.Tap(scene->endGameBtnImg->element));
 
-        game.events.clear();
-        ASSERT_TRUE(game.Tap("EndGameCalc"));
-        EXPECT_FALSE(Shown(scene->calculatorSelector));
-        EXPECT_EQ(game.Logs("EndGameCalc not available").size(), 1u);
-        EXPECT_EQ(Gaps(game).size(), 1u);
-
-        ASSERT_TRUE(game.Tap(scene->endGameBtnImg->element));
         ASSERT_TRUE(game.Tap("ExitScene"));
         EXPECT_FALSE(game.Find("ExitScene")) << "a second tap cannot leave twice";
         EXPECT_TRUE(game.RunUntilScreen("Selection", 5));

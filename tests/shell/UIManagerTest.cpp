@@ -137,6 +137,34 @@ TEST(UIManagerTest, OnGameYesGoesBackToSelectionAndNoFadesThePanelOut) {
     EXPECT_TRUE(app.Texts("QUIT").empty());
 }
 
+TEST(UIManagerTest, NoSecondExitPanelOverOneThatIsFadingOut) {
+    for (bool game : {false, true}) {
+        SCOPED_TRACE(game ? "Game" : "Selection");
+        AppHarness app({.stored = {kTutorialDone}});
+        if (game)
+            ToGame(app);
+        else
+            ToSelection(app);
+        auto panels = [&app] {
+            kt::Element* overlay = app.Scene()->multiOverlay.get();
+            int n = 0;
+            for (int i = 0; i < overlay->ChildCount(); ++i) n += overlay->Child(i)->name == "ExitPanel";
+            return n;
+        };
+        app.Back();
+        app.Advance(1);
+        ASSERT_TRUE(app.Tap("No"));
+        app.Back();
+        EXPECT_EQ(panels(), 1);
+        app.Ui()->SetupExitPanel();
+        EXPECT_EQ(panels(), 1);
+        app.Advance(0.6);
+        EXPECT_EQ(panels(), 0);
+        app.Back();
+        EXPECT_EQ(panels(), 1) << "once it has gone, back asks again";
+    }
+}
+
 TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
     AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
@@ -198,14 +226,10 @@ TEST(UIManagerTest, BackOnSelectionClosesOptionsThenTheModeSelection) {
     EXPECT_FALSE(ui->infoPanel);
     EXPECT_TRUE(ui->modeSelect);
 
-    ui->CloseInfoPanel();
     app.Scene()->OpenInfo();
     ui->CloseInfoPanel();
     app.Back();
-    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Open") << "a closing OPTIONS still takes the key";
-    app.Advance(1.2);
-    app.Back();
-    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Close");
+    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Close") << "a closing OPTIONS lets the key pass";
     EXPECT_EQ(ui->modeSelect->Child(0)->Get<kt::Animator>()->Current(), "Close");
     app.Advance(0.55);
     EXPECT_TRUE(ui->modeSelect);
@@ -213,8 +237,30 @@ TEST(UIManagerTest, BackOnSelectionClosesOptionsThenTheModeSelection) {
     EXPECT_FALSE(ui->modeSelect);
     EXPECT_FALSE(ui->exitPanel);
     EXPECT_FALSE(app.Find("screenCover")) << "the screen is usable again once the mode selection goes";
+    app.Advance(0.5);  // OPTIONS has gone too
     app.Back();
     EXPECT_TRUE(ui->exitPanel) << "nothing open: the key asks to quit";
+}
+
+TEST(UIManagerTest, BackOnAModeSelectionOpenedUnderAFadingInformationPanelLeavesTheScreenUsable) {
+    AppHarness app({.stored = {kTutorialDone}});
+    ToSelection(app);
+    // OPTIONS over the mode selection; back closes OPTIONS, and back again the
+    // mode selection while OPTIONS fades out.
+    ASSERT_TRUE(app.Tap("Seaside"));
+    ASSERT_TRUE(app.RunUntil([&app] { return app.Find("OpenInfo") && app.Tap("OpenInfo"); }, 5));
+    app.Back();
+    app.Back();
+    // Still while OPTIONS fades out, another edition opens the mode selection again, and back closes it.
+    app.Advance(1);
+    ASSERT_TRUE(app.Ui()->infoPanel);
+    ASSERT_TRUE(app.Tap("Isle"));
+    app.Back();
+    app.Advance(2);
+    EXPECT_FALSE(app.Ui()->modeSelect);
+    EXPECT_FALSE(app.Ui()->infoPanel);
+    EXPECT_FALSE(app.Find("screenCover"));
+    EXPECT_TRUE(app.Tap("Classic")) << "the editions take taps again";
 }
 
 TEST(UIManagerTest, BackDoesNothingOnSelectionDuringTheTutorialButAsksOnGame) {

@@ -73,9 +73,14 @@ TEST_F(DriverFixture, UntilWaitsForAnElementToShow) {
     EXPECT_NEAR(driver->loop.Now(), 2.0, 0.02);
 }
 
+TEST_F(DriverFixture, AbsentPassesForHiddenOrMissingElementsOnly) {
+    EXPECT_EQ(driver->Run("absent Late\nabsent Nowhere\n"), 0);
+    EXPECT_EQ(driver->Run("wait 3\nabsent Late\n"), 2);
+}
+
 TEST_F(DriverFixture, ScriptErrorsExitWithTwo) {
     const char* scripts[] = {"wait x\n", "jump\n", "tap Nowhere\n", "tap Late\n", "until Late 1\n",
-                             "touches 2.5\n", "wait 1 2\n", "text Panel\n"};
+                             "touches 2.5\n", "wait 1 2\n", "text Panel\n", "absent\n"};
     for (const char* s : scripts) {
         Driver d(out);
         d.engine.RegisterScreen("Empty", [](Element* root) {

@@ -49,6 +49,14 @@ std::vector<int> ParseList(const std::string& text) {
 // The deck index of the card now on show: the newest entry of the recent draws.
 int NewestDraw(ActionCard* card) { return ParseList(card->DebugList()).back(); }
 
+// Copies of the card template in the pop-up layer, closing ones included.
+int CardViews(AppHarness& app) {
+    kt::Element* overlay = app.Scene()->multiOverlay.get();
+    int n = 0;
+    for (int i = 0; i < overlay->ChildCount(); ++i) n += overlay->Child(i)->name == "ActionCard";
+    return n;
+}
+
 class ActionCardTest : public ::testing::Test {
 protected:
     void Open(int playerNum = 0, uint64_t seed = 1, bool wizard = false) {
@@ -525,6 +533,94 @@ TEST_F(ActionCardTest, WhileTheCardCannotBeOperatedTapsDoNothing) {
     EXPECT_TRUE(Card()->frontCardImg->enabled);
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
     EXPECT_TRUE(Card()->cardMaximized);
+}
+
+TEST_F(ActionCardTest, RestartingTheClockReplacesThePendingCard) {
+    for (double restartAt : {100.0, 400.0}) {  // during the initial wait and during a gap
+        SCOPED_TRACE(restartAt);
+        Open(0, 24);
+        game->Advance(restartAt);
+        Card()->StartCountdown();
+        Card()->StartCountdown();
+        float gap = GapOf(game->Logs(kGapLine).back());
+        double restartedAt = game->Now();
+        EXPECT_NEAR(UntilCard() - restartedAt, gap, kFrameSlack);
+        game->Advance(900);  // the card waits for its tap; no other comes meanwhile
+        EXPECT_EQ(game->Logs("AC activated").size(), 1u);
+        EXPECT_EQ(CardViews(*game), 1);
+    }
+}
+
+TEST_F(ActionCardTest, NoSecondCardWhileOneIsOnShowOrClosing) {
+    Open(0, 25);
+    UntilCard();
+    kt::Element* first = Card()->actionCard.get();
+    Card()->ActivateActionCard();
+    EXPECT_EQ(CardViews(*game), 1);
+    EXPECT_EQ(Card()->actionCard.get(), first);
+
+    OpenAndClose();
+    Card()->ActivateActionCard();
+    EXPECT_EQ(CardViews(*game), 1) << "the closing card is still there";
+    game->Advance(1);
+    EXPECT_EQ(CardViews(*game), 0);
+    EXPECT_TRUE(Card()->IsInvoking("ActivateActionCard")) << "the close started the next gap";
+}
+
+TEST_F(ActionCardTest, TheOperationsOfACardThatIsGoneDoNothing) {
+    Open(0, 26);
+    UntilCard();
+    game->Advance(2);
+    // The end-game calculator takes a card off the screen while it is active.
+    Card()->CancelInvoke();
+    game->engine.Destroy(Card()->actionCard.get());
+    game->Advance(0.1);
+    ASSERT_FALSE(Card()->mainButton);
+    Card()->MaximizeActionCard();
+    Card()->OpenReminder();
+    Card()->CloseReminder();
+    Card()->CloseActionCard();
+    EXPECT_FALSE(Card()->IsInvoking());
+}
+
+TEST_F(ActionCardTest, AReplayStartedOnTheClosingPanelLeavesOneClockAndOneCard) {
+    // OPTIONS closes (restarting the clock), then its replay is tapped while it fades out.
+    Open(0, 7);
+    game->Advance(2);
+    ASSERT_TRUE(game->Tap("OpenInfo"));
+    ASSERT_TRUE(game->Tap("exitButton"));
+    ASSERT_TRUE(game->Tap("ActivateScreenWizard"));
+    for (int step = 0; step < 2; ++step) {
+        game->Advance(2);
+        ASSERT_TRUE(game->Tap("NextWizard"));
+    }
+    game->Advance(2);
+    EXPECT_FALSE(Card()->IsInvoking("ActivateActionCard")) << "no clock runs under the replay";
+    ASSERT_TRUE(game->Tap("screenWizExit"));
+    float gap = GapOf(game->Logs(kGapLine).back());
+    EXPECT_GE(gap, 90);
+    EXPECT_LE(gap, 180);
+    double endedAt = game->Now();
+    EXPECT_NEAR(UntilCard() - endedAt, gap, kFrameSlack);
+    game->Advance(600);
+    EXPECT_EQ(game->Logs("AC activated").size(), 1u);
+    EXPECT_EQ(CardViews(*game), 1);
+    OpenAndClose();
+    game->Advance(1);
+    EXPECT_EQ(CardViews(*game), 0);
+    EXPECT_TRUE(Card()->IsInvoking("ActivateActionCard"));
+}
+
+TEST_F(ActionCardTest, AnOverlayRestartsOnlyAClockThatWasRunningWhenItOpened) {
+    // The first-run tutorial on Game starts no clock; OPTIONS opened and closed over it must not either.
+    Open(0, 27, /*wizard=*/true);
+    game->Advance(5);
+    game->Scene()->OpenInfo();
+    game->Ui()->CloseInfoPanel();
+    EXPECT_TRUE(game->Logs("Restarted").empty());
+    EXPECT_FALSE(Card()->IsInvoking());
+    game->Advance(3600);
+    EXPECT_TRUE(game->Logs("AC activated").empty());
 }
 
 }  // namespace

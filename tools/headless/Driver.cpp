@@ -68,6 +68,8 @@ void Driver::Event(const std::string& kind, const std::string& text) {
 }
 
 void Driver::Start() {
+    // What happened before the start (reading the store) is printed too.
+    for (const HeadlessEvent& e : RecorderOf(engine).events) Event(e.kind, e.text);
     RecorderOf(engine).onEvent = [this](const HeadlessEvent& e) { Event(e.kind, e.text); };
     engine.onScreenOpened = [this](const std::string& name) { Event("SCREEN", name); };
     StartApp(engine);
@@ -169,6 +171,18 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         engine.PointerDown(centre);
         engine.PointerUp(centre);
         loop.Frame();
+        return true;
+    }
+    if (cmd == "absent") {
+        if (arg1.empty()) {
+            error = "missing element path";
+            return false;
+        }
+        Element* e = Resolve(arg1);
+        if (e && e->ActiveInHierarchy()) {
+            error = "shown: " + arg1;
+            return false;
+        }
         return true;
     }
     if (cmd == "back" || cmd == "space") {

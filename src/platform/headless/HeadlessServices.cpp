@@ -1,5 +1,8 @@
 #include "HeadlessServices.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -75,6 +78,7 @@ void HeadlessHttp::Answer(const std::string& url, std::function<void(const std::
 
 namespace {
 
+// Reads the whole file; false when it cannot be opened (errno says why) or read.
 bool ReadWholeFile(const std::string& path, std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
@@ -84,32 +88,52 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     bool ok = !std::ferror(f);
     std::fclose(f);
+    if (!ok) errno = EIO;
     return ok;
 }
 
-// Written beside the file, then renamed over it.
+// Written beside the file, on the disk, then renamed over it, so that a crash
+// leaves the old file or the new one; no stray file is left on failure.
 bool ReplaceFile(const std::string& path, const std::string& text) {
-    std::string tmp = path + ".tmp";
+    const std::string tmp = path + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    std::remove(tmp.c_str());
+    return false;
 }
 
 }  // namespace
 
 bool FileStore::Load() {
+    if (path.empty()) return false;
     std::string text;
-    if (path.empty() || !ReadWholeFile(path, text)) return false;
-    return Deserialize(text);
+    if (!ReadWholeFile(path, text)) {
+        if (errno != ENOENT) Warn("Something wrong with KeyValueStore: stored settings unreadable, starting afresh");
+        return false;
+    }
+    if (log) Restore(text, *log);
+    else Deserialize(text);
+    return true;
 }
 
 void FileStore::Flush() {
-    if (!path.empty()) ReplaceFile(path, Serialize());
+    if (path.empty()) return;
+    if (ReplaceFile(path, Serialize())) {
+        writeFailed = false;
+        return;
+    }
+    if (!writeFailed) Warn("Something wrong with KeyValueStore: settings cannot be written to " + path +
+                           ", kept in memory");
+    writeFailed = true;
+}
+
+void FileStore::Warn(const std::string& line) {
+    if (log) log->Warn(line);
 }
 
 bool FileFolder::Exists(const std::string& name) const {
@@ -137,8 +161,10 @@ Services HeadlessServices() {
     Services services;
     auto log = std::make_unique<HeadlessLog>();
     HeadlessRecorder& rec = log->own;
+    auto store = std::make_unique<FileStore>();
+    store->log = log.get();
     services.log = std::move(log);
-    services.store = std::make_unique<FileStore>();
+    services.store = std::move(store);
     services.audio = std::make_unique<HeadlessAudio>(rec);
     services.http = std::make_unique<HeadlessHttp>(rec);
     services.device = std::make_unique<HeadlessDevice>(rec);

@@ -81,12 +81,20 @@ private:
 };
 
 // A store kept in memory, or in a file when `path` is set. The file is
-// replaced atomically (written beside it, then renamed).
+// replaced atomically: written beside it, flushed to the disk, then renamed.
+// A file that cannot be read, or written, costs one warning and the app goes
+// on with what it has in memory (a later write that succeeds saves it all).
 class FileStore : public KeyValueStore {
 public:
     std::string path;
+    LogService* log = nullptr;
+    // False when nothing could be read (no file, or an unreadable one).
     bool Load();
     void Flush() override;
+
+private:
+    void Warn(const std::string& line);
+    bool writeFailed = false;
 };
 
 // A data folder in `directory` on disk, or in memory while it is empty. A

@@ -41,7 +41,7 @@ WebStore::WebStore(LogService& l) : log(l) {
     }
     if (loaded == 0) return;
     char* text = reinterpret_cast<char*>(loaded);
-    if (!Deserialize(text)) log.Warn("Something wrong with KeyValueStore: stored settings unreadable, starting afresh");
+    Restore(text, log);
     std::free(text);
 }
 

@@ -1,0 +1,313 @@
+#include "Monkey.h"
+
+#include <algorithm>
+
+#include "MonkeyChecks.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/headless/HeadlessServices.h"
+#include "app/App.h"
+
+namespace kt {
+
+namespace {
+
+constexpr size_t kRecentInputs = 40;
+// Waits run in slices so that the checks see the app at least this often.
+constexpr double kSlice = 5;
+
+const char* const kEditions[] = {"Classic", "Grand", "Pocket", "Seaside", "Metro", "Isle"};
+
+// What a store can hold that the app never wrote: unknown values, numbers
+// that break the clocks, broken lines.
+const char* const kHostileStore =
+    "English\ts\tmaybe\n"
+    "Wizard\ts\t \n"
+    "Salary\ti\t-2147483648\n"
+    "SalaryCnt\tf\t3e38\n"
+    "Condition\ti\t99\n"
+    "ConditionCnt\tf\t-1\n"
+    "XCardCnt\tf\t1e30\n"
+    "broken line\n"
+    "Salary\ti\t99999999999999\n"
+    "\xff\xfe\t\x01\n";
+
+Element* FindShown(Element* e, const std::string& name) {
+    for (int i = 0; i < e->ChildCount(); ++i) {
+        Element* c = e->Child(i);
+        if (!c->ActiveSelf()) continue;
+        if (c->name == name) return c;
+        if (Element* found = FindShown(c, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<MonkeyStart> kMonkeyStarts = {
+    {"first", "first launch: an empty store", "", false},
+    {"later", "later launch: the tutorial done, English", "Wizard\ts\tFalse\n", false},
+    {"game", "later launch walked to the Game screen", "Wizard\ts\tFalse\n", true},
+    {"later-bm", "later launch: the tutorial done, Bahasa Malaysia", "Wizard\ts\tFalse\nEnglish\ts\tfalse\n", false},
+    {"game-bm", "later launch in Bahasa Malaysia walked to the Game screen", "Wizard\ts\tFalse\nEnglish\ts\tfalse\n",
+     true},
+    {"hostile", "a store holding values the app never writes", kHostileStore, false,
+     {"Something wrong with ConvertStringToBool", "Something wrong with the saved game"}},
+};
+
+Monkey::Monkey(Options o) : options(std::move(o)), rng(options.seed * 0x9E3779B97F4A7C15ull + 1) {
+    for (const MonkeyStart& s : kMonkeyStarts)
+        if (s.name == options.start) start = &s;
+    if (options.start.empty()) start = &kMonkeyStarts[options.seed % kMonkeyStarts.size()];
+}
+
+Monkey::~Monkey() {
+    loop.reset();
+    engine.reset();
+}
+
+double Monkey::Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+Vec2 Monkey::RandomPoint() {
+    // One draw after the other: the order of a call's arguments differs between compilers.
+    const float x = static_cast<float>(Uniform(0, Engine::kStageWidth));
+    const float y = static_cast<float>(Uniform(0, Engine::kStageHeight));
+    return Vec2(x, y);
+}
+
+int Monkey::Below(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
+
+void Monkey::Launch() {
+    engine = std::make_unique<Engine>(HeadlessServices());
+    loop = std::make_unique<HeadlessLoop>(*engine);
+    engine->Random().Seed(options.seed * 1000 + static_cast<uint64_t>(launches));
+    engine->onScreenOpened = [this](const std::string& name) { ++screensOpened[name]; };
+    ++launches;
+}
+
+void Monkey::Relaunch() {
+    const std::string stored = App().Store().Serialize();
+    elapsed += loop->Now();
+    loop.reset();
+    engine.reset();
+    Launch();
+    App().Store().Deserialize(stored);
+    Note("(relaunch after a quit)");
+    StartApp(App());
+    loop->Frame();
+}
+
+Vec2 Monkey::TapPoint(Element* e) {
+    engine->UpdateLayout();
+    Image* shape = e->Get<Image>();
+    return shape ? shape->InsidePoint() : e->WorldRect().Center();
+}
+
+std::vector<Element*> Monkey::ReachableButtons() {
+    std::vector<Button*> buttons;
+    App().StageRoot()->GetAllInChildren<Button>(buttons);
+    std::vector<Element*> out;
+    engine->UpdateLayout();
+    for (Button* b : buttons) {
+        if (!b->TakesTaps()) continue;
+        Element* hit = engine->HitTest(TapPoint(b->element));
+        while (hit && !hit->Get<Button>()) hit = hit->Parent();
+        if (hit == b->element) out.push_back(b->element);
+    }
+    return out;
+}
+
+void Monkey::DumpShown(Element* e, int depth) {
+    std::string line(depth * 2, ' ');
+    line += e->name;
+    if (Button* b = e->Get<Button>()) line += b->TakesTaps() ? " (button)" : " (button, takes no taps)";
+    std::fprintf(out, "%s\n", line.c_str());
+    for (int i = 0; i < e->ChildCount(); ++i)
+        if (e->Child(i)->ActiveSelf()) DumpShown(e->Child(i), depth + 1);
+}
+
+void Monkey::Note(const std::string& input) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f ", Now());
+    recent.push_back(at + input);
+    if (recent.size() > kRecentInputs) recent.pop_front();
+    if (options.trace) std::fprintf(out, "%s\n", recent.back().c_str());
+}
+
+void Monkey::TapAt(Vec2 p) {
+    engine->PointerDown(p);
+    engine->PointerUp(p);
+    loop->Frame();
+}
+
+void Monkey::Drag(Vec2 from, float dy) {
+    engine->PointerDown(from);
+    loop->Frame();
+    for (int k = 1; k <= 4; ++k) {
+        engine->PointerMove(Vec2(from.x, from.y + dy * k / 4));
+        loop->Advance(1.0 / 60);
+    }
+    engine->PointerUp(Vec2(from.x, from.y + dy));
+    loop->Frame();
+}
+
+void Monkey::Touches(int count) {
+    engine->SetTouchCount(count);
+    loop->Frame();
+    engine->SetTouchCount(0);
+    loop->Advance(1.0 / 60);
+}
+
+void Monkey::Wait(double seconds) {
+    double left = seconds;
+    while (left > 0 && !HeadlessDeviceOf(App()).quitRequested) {
+        const double slice = std::min(left, kSlice);
+        loop->Advance(slice);
+        left -= slice;
+        if (!ReachableButtons().empty()) lastReachable = Now();
+        if (left > 0 && !CheckAll().empty()) return;
+    }
+}
+
+std::string Monkey::NextInput() {
+    const int roll = Below(100);
+    if (roll < 40) {
+        // A button on show; now and then one that something covers.
+        std::vector<Element*> targets = ReachableButtons();
+        if (targets.empty() || roll < 6) {
+            std::vector<Button*> all;
+            App().StageRoot()->GetAllInChildren<Button>(all);
+            targets.clear();
+            for (Button* b : all)
+                if (b->element->ActiveInHierarchy()) targets.push_back(b->element);
+        }
+        if (!targets.empty()) return "tap " + targets[Below(static_cast<int>(targets.size()))]->Path();
+    }
+    char text[64];
+    if (roll < 50) {
+        const Vec2 p = RandomPoint();
+        std::snprintf(text, sizeof text, "tap at %d,%d", static_cast<int>(p.x), static_cast<int>(p.y));
+    } else if (roll < 54) {
+        const Vec2 p = RandomPoint();
+        const int dy = static_cast<int>(Uniform(-800, 800));
+        std::snprintf(text, sizeof text, "drag from %d,%d by %d", static_cast<int>(p.x), static_cast<int>(p.y), dy);
+    } else if (roll < 60) {
+        return "back";
+    } else if (roll < 63) {
+        return "space";
+    } else if (roll < 66) {
+        std::snprintf(text, sizeof text, "touches %d", Below(3) == 0 ? 1 + Below(6) : 5);
+    } else {
+        // Waits: mostly short, sometimes long enough for the clocks.
+        const int kind = Below(34);
+        const double s = kind < 21 ? Uniform(1.0 / 60, 1.5) : kind < 31 ? Uniform(1.5, 20) : Uniform(20, 240);
+        std::snprintf(text, sizeof text, "wait %.3f", s);
+    }
+    return text;
+}
+
+void Monkey::Perform(const std::string& input) {
+    Note(input);
+    int x = 0, y = 0, n = 0;
+    double s = 0;
+    if (input.rfind("tap at ", 0) == 0 && std::sscanf(input.c_str(), "tap at %d,%d", &x, &y) == 2) {
+        ++pointTaps;
+        TapAt(Vec2(static_cast<float>(x), static_cast<float>(y)));
+    } else if (input.rfind("tap ", 0) == 0) {
+        ++taps;
+        Element* e = ByPath(input.substr(4));
+        if (e && e->ActiveInHierarchy()) TapAt(TapPoint(e));
+    } else if (std::sscanf(input.c_str(), "drag from %d,%d by %d", &x, &y, &n) == 3) {
+        ++drags;
+        Drag(Vec2(static_cast<float>(x), static_cast<float>(y)), static_cast<float>(n));
+    } else if (input == "back" || input == "space") {
+        ++keys;
+        App().KeyDown(input == "back" ? Key::Back : Key::Space);
+        loop->Frame();
+    } else if (std::sscanf(input.c_str(), "touches %d", &n) == 1) {
+        ++touches;
+        Touches(n);
+    } else if (std::sscanf(input.c_str(), "wait %lf", &s) == 1) {
+        ++waits;
+        Wait(s);
+    }
+}
+
+Element* Monkey::ByPath(const std::string& path) {
+    // Names from the stage root, as Element::Path() writes them.
+    Element* e = App().StageRoot();
+    size_t from = path.find('/');
+    if (from == std::string::npos || path.substr(0, from) != e->name) return nullptr;
+    while (e && from != std::string::npos) {
+        const size_t next = path.find('/', from + 1);
+        const std::string name = path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
+        Element* found = nullptr;
+        for (int i = 0; i < e->ChildCount() && !found; ++i)
+            if (e->Child(i)->name == name && e->Child(i)->ActiveInHierarchy()) found = e->Child(i);
+        e = found;
+        from = next;
+    }
+    return e;
+}
+
+std::string Monkey::CheckAll() {
+    for (const HeadlessEvent& e : RecorderOf(App()).events) xCards += e.kind == "LOG" && e.text == "AC activated";
+    for (const MonkeyCheck& check : kMonkeyChecks) {
+        std::string problem = check.problem(*this);
+        if (!problem.empty()) return std::string(check.name) + ": " + problem;
+    }
+    RecorderOf(App()).Clear();
+    return {};
+}
+
+int Monkey::Run(std::FILE* o) {
+    out = o;
+    if (!start) {
+        std::fprintf(out, "monkey: no start state \"%s\"\n", options.start.c_str());
+        return 1;
+    }
+    Launch();
+    App().Store().Deserialize(start->stored);
+    StartApp(App());
+    loop->Frame();
+    if (start->toGame) {
+        // The edition, the number of players and normal play, each tapped once it has settled.
+        loop->RunUntil(30, [this] { return App().ScreenName() == "Selection"; });
+        loop->Advance(14);
+        const std::string walk[] = {kEditions[Below(6)], std::to_string(2 + Below(5)), "NormalPlay"};
+        for (const std::string& name : walk) {
+            auto shown = [this, &name] { return FindShown(App().StageRoot(), name) != nullptr; };
+            loop->RunUntil(loop->Now() + 10, shown);
+            loop->Advance(0.6);
+            if (Element* button = FindShown(App().StageRoot(), name)) TapAt(TapPoint(button));
+        }
+        loop->RunUntil(loop->Now() + 60, [this] { return App().ScreenName() == "Game"; });
+        Note("(walked to " + App().ScreenName() + " by " + walk[0] + ", " + walk[1] + " players)");
+    }
+    lastReachable = Now();
+
+    size_t replayed = 0;
+    for (inputs = 0; options.replay.empty() ? inputs < options.inputs : replayed < options.replay.size();) {
+        Perform(options.replay.empty() ? NextInput() : options.replay[replayed++]);
+        ++inputs;
+        if (!ReachableButtons().empty()) lastReachable = Now();
+        std::string problem = CheckAll();
+        if (!problem.empty()) {
+            std::fprintf(out, "monkey: seed %llu (%s): after input %ld at %.3f s: %s\nlast inputs:\n",
+                         static_cast<unsigned long long>(options.seed), start->name, inputs, Now(),
+                         problem.c_str());
+            for (const std::string& line : recent) std::fprintf(out, "  %s\n", line.c_str());
+            std::fprintf(out, "shown:\n");
+            DumpShown(App().ScreenRoot(), 1);
+            virtualSeconds = Now();
+            return 1;
+        }
+        if (HeadlessDeviceOf(App()).quitRequested) {
+            Relaunch();
+            lastReachable = Now();
+        }
+    }
+    virtualSeconds = Now();
+    return 0;
+}
+
+}  // namespace kt

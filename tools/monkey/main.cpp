@@ -1,0 +1,90 @@
+// kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--start NAME] [--trace] [--replay FILE]
+// Plays seeds N .. N+K-1 with N inputs each; prints one line per seed and the
+// totals; exits 1 at the first problem (printed with the inputs before it).
+// --replay plays the inputs of a file (as --trace prints them) on seed N.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Monkey.h"
+
+namespace {
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr,
+                 "kotaran-monkey: %s\nusage: kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--start NAME] [--trace]"
+                 " [--replay FILE]\n"
+                 "start states (default: chosen by the seed):\n",
+                 why.c_str());
+    for (const kt::MonkeyStart& s : kt::kMonkeyStarts) std::fprintf(stderr, "  %-9s %s\n", s.name, s.what);
+    return 2;
+}
+
+// The inputs of a --trace listing: its times and notes left out.
+bool ReadInputs(const char* path, std::vector<std::string>& out) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && line[at] >= '0' && line[at] <= '9') {
+            at = line.find(' ', at);
+            if (at != std::string::npos) ++at;
+        }
+        if (at == std::string::npos || at >= line.size() || line[at] == '(') continue;
+        out.push_back(line.substr(at));
+    }
+    return true;
+}
+
+bool Count(const char* text, long& out) {
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return *text && !*end && out >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long seed = 1, seeds = 1, inputs = 1000;
+    std::string start;
+    std::vector<std::string> replay;
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--trace") {
+            trace = true;
+            continue;
+        }
+        if (i + 1 >= argc) return Usage("missing value for " + a);
+        const char* value = argv[++i];
+        bool ok = true;
+        if (a == "--start") start = value;
+        else if (a == "--seed") ok = Count(value, seed);
+        else if (a == "--seeds") ok = Count(value, seeds);
+        else if (a == "--inputs") ok = Count(value, inputs);
+        else if (a == "--replay") ok = ReadInputs(value, replay);
+        else ok = false;
+        if (!ok) return Usage("bad option " + a + " " + value);
+    }
+    long totalInputs = 0;
+    double totalSeconds = 0;
+    for (long s = seed; s < seed + seeds; ++s) {
+        kt::Monkey monkey({static_cast<uint64_t>(s), inputs, start, trace, replay});
+        const int result = monkey.Run(stdout);
+        if (result) return result;
+        totalInputs += monkey.inputs;
+        totalSeconds += monkey.virtualSeconds;
+        std::printf("seed %ld (%s): %ld inputs: %ld taps on buttons, %ld on points, %ld drags, %ld keys, "
+                    "%ld multi-touches, %ld waits; %.1f virtual hours, %ld launches, %ld X cards, screens opened:",
+                    s, monkey.Start().name, monkey.inputs, monkey.taps, monkey.pointTaps, monkey.drags, monkey.keys,
+                    monkey.touches, monkey.waits, monkey.virtualSeconds / 3600, monkey.launches, monkey.xCards);
+        for (const auto& [name, count] : monkey.screensOpened) std::printf(" %s %ld", name.c_str(), count);
+        std::printf("; no problem\n");
+        std::fflush(stdout);
+    }
+    std::printf("%ld seeds, %ld inputs, %.1f virtual hours: no problem\n", seeds, totalInputs, totalSeconds / 3600);
+    return 0;
+}
