@@ -62,8 +62,12 @@ void SceneLoader::StartTutorial() {
 void SceneLoader::SkipTutorial() {
     if (!prefsManager->wizard || prefsManager->screenWizard) return;
     audioManager->NextPreviousPressed();
-    if (uiManager->tutoWelc)
-        if (auto* anim = uiManager->tutoWelc->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
+    // The pop-up stays for its closing animation: neither of its buttons may act again.
+    if (Element* panel = uiManager->tutoWelc.get()) {
+        if (kt::Button* button = WelcomeButton(uiManager->tutoWelc)) button->enabled = false;
+        if (Element* skip = panel->FindDeep("SkipTutorial")) skip->SetActive(false);
+        if (auto* anim = panel->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
+    }
     wizard->EndFirstRun(this);
 }
 

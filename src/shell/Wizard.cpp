@@ -92,6 +92,7 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
     CancelInvoke();
     if (prefsManager->wizard) prefsManager->SwitchWizard();
     wizardCount = 0;
+    for (auto& step : scene->wizards) ShowSkip(step.get(), false);
     if (scene->screens == Screens::Game) {
         uiManager->objectToLoad.clear();
         if (EconManager* econ = engine().Find<EconManager>()) econ->gameInPlay = false;
@@ -99,10 +100,7 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
         uiManager->ChangeScene("Game", 0);
         return;
     }
-    for (auto& step : scene->wizards) {
-        Show(step.get(), false);
-        ShowSkip(step.get(), false);
-    }
+    for (auto& step : scene->wizards) Show(step.get(), false);
     scene->DestroyTutoWelc();
     scene->CloseCover();
 }

@@ -3,6 +3,8 @@
 #include "Monkey.h"
 #include "economy/EconManager.h"
 #include "platform/headless/HeadlessServices.h"
+#include "prefs/PrefsManager.h"
+#include "shell/SceneLoader.h"
 #include "shell/PrefabManager.h"
 
 namespace kt {
@@ -37,6 +39,31 @@ std::string OneXCard(Monkey& m) {
     return n <= 1 ? std::string() : std::to_string(n) + " X cards";
 }
 
+// The first shown element of that name on the stage, or null.
+Element* Shown(Element* e, const std::string& name) {
+    for (int i = 0; i < e->ChildCount(); ++i) {
+        Element* c = e->Child(i);
+        if (!c->ActiveSelf()) continue;
+        if (c->name == name) return c;
+        if (Element* found = Shown(c, name)) return found;
+    }
+    return nullptr;
+}
+
+// A way to skip shows only while there is a wait to skip: the entrance's
+// cover, the news, the first-run tutorial.
+std::string SkipsOnlyWhatWaits(Monkey& m) {
+    Engine& app = m.App();
+    SceneLoader* scene = app.Find<SceneLoader>();
+    Element* stage = app.StageRoot();
+    if (Shown(stage, "SkipEntrance") && !(scene && scene->screenCover && scene->screenCover->ActiveSelf()))
+        return "a skip over an entrance that has ended";
+    if (Shown(stage, "SkipNews") && !(scene && scene->situationAnimActive)) return "a skip over news that has ended";
+    const PrefsManager* prefs = app.Find<PrefsManager>();
+    if (Shown(stage, "SkipTutorial") && !(prefs && prefs->wizard)) return "a tutorial's skip with no tutorial";
+    return {};
+}
+
 std::string SomethingToTap(Monkey& m) {
     const double idle = m.Now() - m.lastReachable;
     if (idle <= kMonkeyStuckSeconds) return {};
@@ -63,6 +90,7 @@ const std::vector<MonkeyCheck> kMonkeyChecks = {
     {"at most one X card", OneXCard},
     {"a button to tap within 60 s", SomethingToTap},
     {"no warning but from what was stored", NoWarning},
+    {"a skip only over a wait", SkipsOnlyWhatWaits},
 };
 
 }  // namespace kt
