@@ -120,6 +120,8 @@ export const EVERY_SCREEN = [
   { name: 'title-deed', reach: fromGame(deed) },
   { name: 'mortgage-calculator', reach: fromGame(async (app) => (await app.tap('mortgageButton'), await app.advance(0.6), await tapSegment(app, 1), app.advance(1.5))) },
   { name: 'calculator-selector', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), app.advance(0.5))) },
+  { name: 'end-game-tokens', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('EndGameCalc'), app.advance(0.6))) },
+  { name: 'cash-counter', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('OpenCashCounter'), app.advance(0.6))) },
   { name: 'options-game', reach: fromGame(options) },
   { name: 'rules', reach: fromGame(async (app) => (await options(app), await app.tap('OpenRules'), app.advance(0.6))) },
   { name: 'rule', reach: fromGame(async (app) => (await options(app), await app.tap('OpenRules'), await app.advance(0.6), await app.tap('5', { nth: 0 }), app.advance(0.6))) },
