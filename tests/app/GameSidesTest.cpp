@@ -12,12 +12,7 @@
 
 namespace {
 
-kt::Engine::Viewport Window(float w, float h) {
-    kt::Engine::Viewport v;
-    v.width = w;
-    v.height = h;
-    return v;
-}
+kt::Engine::Viewport Window(float w, float h) { return {.width = w, .height = h}; }
 
 bool Shown(const kt::Ref<kt::Element>& e) { return e && e->ActiveInHierarchy(); }
 

@@ -17,15 +17,8 @@ using namespace kt;
 
 namespace {
 
-Engine::Viewport Window(float w, float h, float top = 0, float bottom = 0, float left = 0, float right = 0) {
-    Engine::Viewport v;
-    v.width = w;
-    v.height = h;
-    v.insetTop = top;
-    v.insetBottom = bottom;
-    v.insetLeft = left;
-    v.insetRight = right;
-    return v;
+Engine::Viewport Window(float w, float h, float top = 0, float bottom = 0) {
+    return {.width = w, .height = h, .insetTop = top, .insetBottom = bottom};
 }
 
 void ExpectRect(const Rect& r, float x, float y, float w, float h) {

@@ -68,14 +68,8 @@ extern "C" {
 // The window in CSS pixels and its safe-area insets; the page then sizes the
 // stage in layout units and scales it by kt_stage_scale.
 EMSCRIPTEN_KEEPALIVE void kt_viewport(float width, float height, float top, float right, float bottom, float left) {
-    Engine::Viewport v;
-    v.width = width;
-    v.height = height;
-    v.insetTop = top;
-    v.insetRight = right;
-    v.insetBottom = bottom;
-    v.insetLeft = left;
-    app->engine.SetViewport(v);
+    app->engine.SetViewport(
+        {.width = width, .height = height, .insetTop = top, .insetRight = right, .insetBottom = bottom, .insetLeft = left});
 }
 EMSCRIPTEN_KEEPALIVE double kt_stage_width() { return app->engine.StageSize().x; }
 EMSCRIPTEN_KEEPALIVE double kt_stage_height() { return app->engine.StageSize().y; }
