@@ -56,7 +56,8 @@ describe('the tree as DOM nodes', () => {
     assert.equal(byText.Bold.weight, '700');
     assert.equal(byText.italic.style, 'italic');
     assert.equal(byText.red.color, 'rgb(238, 39, 50)');
-    assert.equal(byText.small.size, '30px');
+    assert.equal(byText.big.size, '70px');
+    assert.equal(byText.small.size, '50px', 'no run is drawn below the smallest readable size');
   });
 
   test('texts keep tabs, line breaks and runs of blanks exactly', async () => {

@@ -95,3 +95,22 @@ test('with no taps every wait stays as it was', async () => {
     await app.close();
   }
 });
+
+// A phone that asks for less motion gets short animations until OPTIONS says
+// otherwise: the logo and the entrance each last about a second.
+test('a phone that asks for less motion starts with short animations', async () => {
+  const app = await openApp({ storage: returningPlayer(), reducedMotion: 'reduce' });
+  try {
+    const editions = await reachable(app, 'Classic');
+    assert.ok(editions < 4, `the editions take taps at ${editions} s`);
+    await app.tap('OpenInfo');
+    await app.advance(0.5);
+    assert.equal(await app.text('SwitchShortAnimations'), 'SHORT ANIMATIONSON');
+    await app.tap('SwitchShortAnimations');
+    assert.equal(await app.text('SwitchShortAnimations'), 'SHORT ANIMATIONSOFF');
+    assert.match(await app.page.evaluate(() => localStorage.getItem('kotaran')), /ShortAnimations\ts\tFalse/);
+    app.assertClean();
+  } finally {
+    await app.close();
+  }
+});
