@@ -10,6 +10,7 @@
 #include "../prefs/PrefsManager.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
+#include "MuteButton.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
@@ -35,13 +36,14 @@ void AddRule(Element* card, const std::string& name, float y) {
     AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, 4), Color32(226, 230, 240))->raycastTarget = false;
 }
 
-// A full-width row with an icon and a caption in both languages.
+// A full-width row with an icon and a caption in both languages (none: the
+// row writes its own).
 Element* AddRow(InfoPanel* panel, Element* card, const std::string& name, float y, const char* icon, Color32 ink,
                 const std::string& eng, const std::string& bm, std::function<void()> onTap) {
     Element* row = AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, kRowH), kRow, 40)->element;
     AddPicture(row, "Icon", RectLayout::At(80, kRowH / 2, 80, 80), icon, ink)->raycastTarget = false;
     Text* caption = AddLabel(row, "Label", RectLayout::At(500, kRowH / 2, 700, 110), "", 50, ink, true, TextAlign::Left);
-    panel->captions.push_back({caption, eng, bm});
+    if (!eng.empty()) panel->captions.push_back({caption, eng, bm});
     row->Add<Button>()->Bind(std::move(onTap));
     return row;
 }
@@ -95,6 +97,11 @@ void InfoPanel::OpenLink(const std::string& link) {
     engine().Device().OpenUrl(link);
 }
 
+void InfoPanel::SwitchSound() {
+    audioManager->ToggleMute();
+    WriteSoundRow();
+}
+
 void InfoPanel::SwitchShortAnimations() {
     audioManager->NextPreviousPressed();
     prefsManager->SwitchShortAnimations();
@@ -104,10 +111,19 @@ void InfoPanel::SwitchShortAnimations() {
 void InfoPanel::WriteCaptions() {
     const bool english = prefsManager->english;
     for (const Caption& c : captions) c.text->Set(english ? c.eng : c.bm);
+    WriteSoundRow();
     if (!shortState) return;
     const bool on = prefsManager->ShortAnimations();
     shortState->Set(on ? (english ? "ON" : "HIDUP") : (english ? "OFF" : "MATI"));
     if (auto* pill = shortState->element->Parent()->Get<Image>()) pill->SetColor(on ? kOn : kMuted);
+}
+
+void InfoPanel::WriteSoundRow() {
+    const bool muted = audioManager && audioManager->muted;
+    const bool english = prefsManager->english;
+    if (soundCaption)
+        soundCaption->Set(muted ? (english ? "SOUND: OFF" : "BUNYI: MATI") : (english ? "SOUND: ON" : "BUNYI: HIDUP"));
+    if (soundIcon) soundIcon->SetPicture(SoundIcon(muted));
 }
 
 void BuildInfoPanel(Element* root) {
@@ -115,7 +131,7 @@ void BuildInfoPanel(Element* root) {
     auto* panel = root->Add<InfoPanel>();
     const std::vector<AppLink> links = AppLinks();
     const float rowsTop = 690;
-    const float rowsEnd = rowsTop + 3 * kRowStep + kRowH / 2 + 40;
+    const float rowsEnd = rowsTop + 4 * kRowStep + kRowH / 2 + 40;
     const float linksTop = rowsEnd + 40;
     const float height = links.empty() ? rowsEnd + 20 : linksTop + links.size() * kRowStep + 30;
 
@@ -145,7 +161,11 @@ void BuildInfoPanel(Element* root) {
            [panel] { panel->OpenRules(); });
     AddRow(panel, card, "OpenFAQ", rowsTop + 2 * kRowStep, "icon_faq", kInk, "QUESTIONS & ANSWERS", "SOALAN & JAWAPAN",
            [panel] { panel->OpenFAQ(); });
-    Element* shortRow = AddRow(panel, card, "SwitchShortAnimations", rowsTop + 3 * kRowStep, "icon_play", kInk,
+    Element* sound = AddRow(panel, card, "SwitchSound", rowsTop + 3 * kRowStep, "icon_sound", kInk, "", "",
+                            [panel] { panel->SwitchSound(); });
+    panel->soundCaption = sound->FindChild("Label")->Get<Text>();
+    panel->soundIcon = sound->FindChild("Icon")->Get<Image>();
+    Element* shortRow = AddRow(panel, card, "SwitchShortAnimations", rowsTop + 4 * kRowStep, "icon_play", kInk,
                                "SHORT ANIMATIONS", "ANIMASI RINGKAS", [panel] { panel->SwitchShortAnimations(); });
     Element* state = AddBox(shortRow, "State", RectLayout::At(770, kRowH / 2, 170, 96), kOn, 48)->element;
     state->Get<Image>()->raycastTarget = false;

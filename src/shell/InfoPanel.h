@@ -41,6 +41,8 @@ public:
     void OpenRules();
     void OpenFAQ();
     void OpenLink(const std::string& link);
+    // Every cue off or on (AudioManager.ToggleMute); the row shows the state.
+    void SwitchSound();
     // Short animations on or off, as the row's state shows.
     void SwitchShortAnimations();
     kt::Text* shortState = nullptr;
@@ -51,9 +53,12 @@ public:
         std::string eng, bm;
     };
     std::vector<Caption> captions;
+    kt::Text* soundCaption = nullptr;
+    kt::Image* soundIcon = nullptr;
 
 private:
     void WriteCaptions();
+    void WriteSoundRow();
 };
 
 // The "InfoPanel" template under `root`. It has one link button per

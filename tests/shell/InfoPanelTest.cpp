@@ -111,8 +111,8 @@ TEST(InfoPanelTest, WithTheShippedSettingsThePanelOffersNoLinks) {
     PanelLaunch app;
     kt::Element* card = app.Find("Card");
     ASSERT_TRUE(card);
-    const std::set<std::string> panelButtons = {"exitButton",     "languageButtonImg", "ActivateScreenWizard",
-                                                "OpenRules",      "OpenFAQ",           "SwitchShortAnimations"};
+    const std::set<std::string> panelButtons = {"exitButton", "languageButtonImg", "ActivateScreenWizard", "OpenRules",
+                                                "OpenFAQ",    "SwitchSound",       "SwitchShortAnimations"};
     for (int i = 0; i < card->ChildCount(); ++i) {
         kt::Element* child = card->Child(i);
         if (child->Get<kt::Button>()) {

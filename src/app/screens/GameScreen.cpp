@@ -13,7 +13,9 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../../prefs/GameSession.h"
 #include "../../shell/Bilingual.h"
+#include "../../shell/MuteButton.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
@@ -124,6 +126,10 @@ void BuildGameScreen(Element* root) {
     kt::Button* info = AddIconButton(main, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
                                      [scene] { scene->OpenInfo(); });
     SetSpokenName(info->element, "Options", "Pilihan");
+    kt::Button* history = AddIconButton(main, "OpenHistory", RectLayout::At(1116, 300, 160, 160), "icon_history",
+                                        palette::navy, [scene] { scene->OpenHistory(); });
+    SetSpokenName(history->element, "The game so far", "Permainan setakat ini");
+    AddMuteButton(main, RectLayout::At(120, 120, 160, 160));
     BuildWheelTutorial(main, scene);
     scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
     scene->wheelShade->SetActive(false);
@@ -147,6 +153,7 @@ void BuildGameScreen(Element* root) {
     BuildCashCounter(scene->endGameParent.get(), scene);
     scene->endGameParent->SetActive(false);
     BuildEndGameCalc(root);
+    root->AddChild("GameSession")->Add<GameSession>();  // after every other part
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);

@@ -11,7 +11,7 @@
 import assert from 'node:assert/strict';
 
 import { openApp } from './app.mjs';
-import { FADER_GONE, INFO_OPENS, LABEL_SHOWN } from './timeline.mjs';
+import { FADER_GONE, INFO_OPENS, LABEL_SHOWN, LOGO_ENDS } from './timeline.mjs';
 import { chooseCount, openGame, openModeSelection, openSelection, startEdition, tapSegment } from './walks.mjs';
 
 // A returning player's Selection (after its entrance) or Game screen of the
@@ -90,6 +90,14 @@ async function deed(app) {
   await app.advance(9);
 }
 
+// The app closed during a game and opened again: the kept game is offered.
+async function keptGameOffered(app) {
+  await app.advance(5);
+  await app.reload();
+  await app.advanceTo(LOGO_ENDS + 0.5);
+  assert.ok(await app.isShown('ContinuePanel'), 'the offer after the logo');
+}
+
 async function xCard(app) {
   for (let t = 0; t < 640 && !(await app.isShown('mainButton')); t += 10) await app.advance(10);
   assert.ok(await app.isShown('mainButton'), 'an X card');
@@ -123,6 +131,8 @@ export const EVERY_SCREEN = [
   { name: 'end-game-tokens', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('EndGameCalc'), app.advance(0.6))) },
   { name: 'cash-counter', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('OpenCashCounter'), app.advance(0.6))) },
   { name: 'options-game', reach: fromGame(options) },
+  { name: 'history', reach: fromGame(async (app) => (await app.advance(200), await app.tap('OpenHistory'), app.advance(0.5))) },
+  { name: 'continue-offer', reach: fromGame(keptGameOffered) },
   { name: 'rules', reach: fromGame(async (app) => (await options(app), await app.tap('OpenRules'), app.advance(0.6))) },
   { name: 'rule', reach: fromGame(async (app) => (await options(app), await app.tap('OpenRules'), await app.advance(0.6), await app.tap('5', { nth: 0 }), app.advance(0.6))) },
   { name: 'faq', reach: fromGame(async (app) => (await options(app), await app.tap('OpenFAQ'), app.advance(0.6))) },
