@@ -4,6 +4,7 @@
 
 #include "../calculators/templates/CheckButton.h"
 #include "../calculators/templates/CityName.h"
+#include "../calculators/templates/EndGameLayer.h"
 #include "../economy/templates/SituationScene.h"
 #include "../economy/templates/TitleDeedPanel.h"
 #include "../help/FAQ.h"
@@ -66,6 +67,7 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("ActionCard", BuildActionCard);
     engine.RegisterTemplate("CityName", BuildCityName);
     engine.RegisterTemplate("CheckButton", BuildCheckButton);
+    RegisterEndGameTemplates(engine);
     engine.RegisterTemplate("FAQ", BuildFAQ);
     engine.RegisterTemplate("Rules", BuildRules);
     engine.RegisterTemplate(Rules::kPopUpTemplate, BuildRulesPopUp);

@@ -96,53 +96,49 @@ JsonLoad::JsonLoad() : LoadList(kDeedCount) {
         if (const std::string* text = kt::FindResource(editionFiles[i])) kotaranVersions[i] = *text;
 }
 
+bool JsonLoad::ParseEdition(const std::string& text, std::vector<std::string>& lines,
+                            std::vector<TitleDeedLands>& deeds, std::string& problem) {
+    lines.clear();
+    size_t from = 0;
+    for (;;) {
+        size_t end = text.find('\n', from);
+        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    auto fail = [&problem](size_t line, const std::string& what) {
+        problem = "at line " + std::to_string(line) + ": " + what;
+        return false;
+    };
+    if (lines.size() > static_cast<size_t>(kDeedCount)) {
+        const bool trailingFeed = lines.size() == kDeedCount + 1 && lines.back().empty();
+        return fail(kDeedCount + 1, trailingFeed ? "line feed after the last line" : "more than 28 lines");
+    }
+    if (lines.size() < static_cast<size_t>(kDeedCount))
+        return fail(lines.size() + 1, "missing; the file has " + std::to_string(lines.size()) + " of 28 lines");
+
+    std::vector<TitleDeedLands> read(kDeedCount);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        kt::JsonValue value;
+        std::string error;
+        if (!kt::JsonValue::Parse(lines[i], value, error)) return fail(i + 1, error);
+        if (!value.IsObject()) return fail(i + 1, "not a JSON object");
+        if (!DeedReader(value, read[i]).Read(error)) return fail(i + 1, error);
+    }
+    deeds = std::move(read);
+    return true;
+}
+
 void JsonLoad::LoadFromJson(int version) {
     if (version < 0 || version >= static_cast<int>(kotaranVersions.size())) {
         engine().Warn("Something wrong in LoadFromJson: no edition " + std::to_string(version));
         return;
     }
-    const std::string file = editionFiles[version];
-    const std::string& text = kotaranVersions[version];
-    content.clear();
-    size_t from = 0;
-    for (;;) {
-        size_t end = text.find('\n', from);
-        content.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-
-    auto fail = [&](size_t line, const std::string& what) {
-        engine().Warn("Something wrong in " + file + " at line " + std::to_string(line) + ": " + what);
-    };
-    if (content.size() > static_cast<size_t>(kDeedCount)) {
-        const bool trailingFeed = content.size() == kDeedCount + 1 && content.back().empty();
-        fail(kDeedCount + 1, trailingFeed ? "line feed after the last line" : "more than 28 lines");
+    std::string problem;
+    if (!ParseEdition(kotaranVersions[version], content, LoadList, problem)) {
+        engine().Warn("Something wrong in " + std::string(editionFiles[version]) + " " + problem);
         return;
     }
-    if (content.size() < static_cast<size_t>(kDeedCount)) {
-        fail(content.size() + 1, "missing; the file has " + std::to_string(content.size()) + " of 28 lines");
-        return;
-    }
-
-    std::vector<TitleDeedLands> deeds(kDeedCount);
-    for (size_t i = 0; i < content.size(); ++i) {
-        kt::JsonValue value;
-        std::string error;
-        if (!kt::JsonValue::Parse(content[i], value, error)) {
-            fail(i + 1, error);
-            return;
-        }
-        if (!value.IsObject()) {
-            fail(i + 1, "not a JSON object");
-            return;
-        }
-        if (!DeedReader(value, deeds[i]).Read(error)) {
-            fail(i + 1, error);
-            return;
-        }
-    }
-    LoadList = std::move(deeds);
     RebuildColorList();
 }
 

@@ -26,6 +26,10 @@ public:
     JsonLoad();
 
     void LoadFromJson(int version);
+    // Splits an edition file into its lines and reads its 28 deeds; on a
+    // fault says where ("at line 3: ...") and leaves `deeds` as it was.
+    static bool ParseEdition(const std::string& text, std::vector<std::string>& lines,
+                             std::vector<TitleDeedLands>& deeds, std::string& problem);
 
 private:
     void RebuildColorList();

@@ -105,6 +105,8 @@ public:
     // What shows around the stage on phones of another shape (a screen's
     // background picture); each new screen starts with plain black.
     void SetBackdrop(const std::string& picture, Color32 color);
+    const std::string& BackdropPicture() const { return backdropPicture; }
+    Color32 BackdropColor() const { return backdropColor; }
     std::function<void(const std::string& name)> onScreenOpened;
 
     // Templates.

@@ -106,6 +106,7 @@ public:
     kt::Ref<kt::Element> taglineTextParent;
     kt::Text* mortgageCalcBtnText = nullptr;
     kt::Text* endCalcBtnText = nullptr;
+    kt::Text* cashCounterBtnText = nullptr;
 
     SceneLoader();
     void Start() override;
@@ -165,6 +166,11 @@ public:
     void MoveIntoCalcWizard(kt::Element* button, int page);
     // The selector's end-game button; the end-game calculator opens from here.
     void OpenEndGameCalculator();
+    // The selector's cash-counter button.
+    void OpenCashCounter();
+
+    // The end of the game's side of the controller (SceneLoaderEndGame.cpp).
+    void ActivateEndGameCalc();
 
     // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
     void SetupTutoWelcome();

@@ -2,6 +2,7 @@
 // calculator selector, the calculator guide and the removal dialog.
 #include <algorithm>
 
+#include "../calculators/EndGameCalc.h"
 #include "../calculators/MortgageCalculator.h"
 #include "../calculators/templates/CheckButton.h"
 #include "../platform/Button.h"
@@ -45,6 +46,7 @@ void SceneLoader::ActivateCalculatorSelection() {
     const bool english = prefsManager->english;
     if (mortgageCalcBtnText) mortgageCalcBtnText->Set(english ? "Exit to\nMenu" : "Keluar ke\nMenu");
     if (endCalcBtnText) endCalcBtnText->Set(english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
+    if (cashCounterBtnText) cashCounterBtnText->Set(english ? "Cash\nCounter" : "Kaunter\nWang Tunai");
     actionCard = engine().Find<ActionCard>();
     if (actionCard) {
         if (actionCard->actionCardActive)
@@ -69,9 +71,14 @@ void SceneLoader::CloseCalculatorSelection() {
 }
 
 void SceneLoader::OpenEndGameCalculator() {
-    audioManager->NextPreviousPressed();
+    // The calculator stops the X cards for good: the selector's own stop is not undone.
+    Show(calculatorSelector, false);
+    if (EndGameCalc* calc = engine().Find<EndGameCalc>()) calc->Activate();
+}
+
+void SceneLoader::OpenCashCounter() {
     CloseCalculatorSelection();
-    engine().Log("EndGameCalc not available");
+    ActivateEndGameCalc();
 }
 
 void SceneLoader::ActivateMortgageCalc() {

@@ -90,17 +90,21 @@ RectLayout Span(float x0, float y0, float x1, float y1) {
     return r;
 }
 
+RectLayout TopStrip(float height) {
+    RectLayout r;
+    r.anchorMin = kt::Vec2(0, 0);
+    r.anchorMax = kt::Vec2(1, 0);
+    r.pivot = kt::Vec2(0.5f, 0);
+    r.size = kt::Vec2(0, height);
+    return r;
+}
+
 ScrollArea AddScrollArea(Element* parent, const RectLayout& area, const std::string& contentName) {
     // A clear picture makes the whole viewport take the drags that scroll it.
     Element* viewport = AddBox(parent, "Viewport", area, kt::Color32(0, 0, 0, 0))->element;
     viewport->SetClipChildren(true);
     Element* content = viewport->AddChild(contentName);
-    RectLayout top;
-    top.anchorMin = kt::Vec2(0, 0);
-    top.anchorMax = kt::Vec2(1, 0);
-    top.pivot = kt::Vec2(0.5f, 0);
-    top.size = kt::Vec2(0, 0);
-    content->SetLayout(top);
+    content->SetLayout(TopStrip(0));
     auto* view = viewport->Add<kt::ScrollView>();
     view->content = content;
     view->fitBar = true;

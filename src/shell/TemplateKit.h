@@ -61,6 +61,9 @@ kt::Element* AddScreenCover(kt::Element* parent);
 kt::Element* AddMultiOverlay(kt::Element* root);
 // Anchored to fractions of the parent's rectangle, so it fits any parent.
 kt::RectLayout Span(float x0, float y0, float x1, float y1);
+// The full width of the parent from its top edge down, `height` tall: the
+// content of a scroll view.
+kt::RectLayout TopStrip(float height);
 // A clipped viewport at `area` (stretched across its parent) that scrolls its
 // content, a child named `contentName` anchored to the top and as tall as its
 // owner sets it, by dragging; a thin scroll bar along the parent's right edge

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { COUNT_PAGE_TURNS, PAGE_OPENS } from './support/timeline.mjs';
+import { COUNT_PAGE_TURNS, PAGE_OPENS, TOKENS_REVEALED as REVEAL } from './support/timeline.mjs';
 import { chooseCount, openModeSelection, openSelection } from './support/walks.mjs';
 
 const LANGUAGES = [
@@ -31,7 +31,6 @@ const LANGUAGES = [
 ];
 
 // From the next button to the tokens taking taps: a slot every 0.2 s, then the hint for 4.5 s.
-const REVEAL = 0.2 + 0.2 * 7 + 4.5;
 const CASH_LINE = /^\+ RM \d{1,3}(,\d{3})*$/;
 
 // A later run on Selection past its entrance, the Classic edition tapped.

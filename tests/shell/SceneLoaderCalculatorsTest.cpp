@@ -106,13 +106,6 @@ TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackK
         game.Back();
         EXPECT_FALSE(game.Ui()->exitPanel);
 
-        game.events.clear();
-        ASSERT_TRUE(game.Tap("EndGameCalc"));
-        EXPECT_FALSE(Shown(scene->calculatorSelector));
-        EXPECT_EQ(game.Logs("EndGameCalc not available").size(), 1u);
-        EXPECT_EQ(Gaps(game).size(), 1u);
-
-        ASSERT_TRUE(game.Tap(scene->endGameBtnImg->element));
         ASSERT_TRUE(game.Tap("ExitScene"));
         EXPECT_FALSE(game.Find("ExitScene")) << "a second tap cannot leave twice";
         EXPECT_TRUE(game.RunUntilScreen("Selection", 5));

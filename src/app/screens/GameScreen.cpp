@@ -2,6 +2,8 @@
 
 #include "../../calculators/templates/CalcGuide.h"
 #include "../../calculators/templates/CalculatorSelector.h"
+#include "../../calculators/templates/CashCounter.h"
+#include "../../calculators/templates/EndGameLayer.h"
 #include "../../calculators/templates/RemovalDialog.h"
 #include "../../economy/EconManager.h"
 #include "../../economy/GameScreenParts.h"
@@ -113,7 +115,9 @@ void BuildGameScreen(Element* root) {
     scene->yesNoParent = BuildRemovalDialog(root, scene);
     scene->calculatorSelector = BuildCalculatorSelector(root, scene);
     scene->endGameParent = AddGroup(root, "endGameParent", RectLayout::Fill());
+    BuildCashCounter(scene->endGameParent.get(), scene);
     scene->endGameParent->SetActive(false);
+    BuildEndGameCalc(root);
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);

@@ -60,12 +60,7 @@ void BuildMenuScreen(Element* root) {
     Element* viewport = AddBox(card, "Viewport", inside, kt::Color32(0, 0, 0, 0))->element;
     viewport->SetClipChildren(true);
     Element* content = viewport->AddChild("Content");
-    RectLayout c;
-    c.anchorMin = kt::Vec2(0, 0);
-    c.anchorMax = kt::Vec2(1, 0);
-    c.pivot = kt::Vec2(0.5f, 0);
-    c.size = kt::Vec2(0, english ? 1900 : 2100);  // the message's height with a little room
-    content->SetLayout(c);
+    content->SetLayout(TopStrip(english ? 1900 : 2100));  // the message's height with a little room
     kt::Text* message = AddLabel(content, "Message", RectLayout::Fill(), english ? kMessageEng : kMessageBM, 46,
                                  palette::ink, false, kt::TextAlign::TopLeft);
     message->SetLineSpacing(1.25f);

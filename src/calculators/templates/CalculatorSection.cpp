@@ -108,11 +108,7 @@ void BuildChecks(Element* section, MortgageCalculator* calc) {
             ->element;
     view->SetClipChildren(true);
     Element* content = view->AddChild("buttonContentParent");
-    RectLayout top;
-    top.anchorMax = kt::Vec2(1, 0);
-    top.pivot = kt::Vec2(0.5f, 0);
-    top.size = kt::Vec2(0, 0);
-    content->SetLayout(top);
+    content->SetLayout(TopStrip(0));
     auto* grid = content->Add<kt::GridLayout>();
     grid->cellSize = kt::Vec2(kCheckW, kCheckH);
     grid->spacing = kt::Vec2(16, 10);

@@ -28,17 +28,19 @@ kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color3
 
 Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
     Element* selector = AddBox(parent, "calculatorSelector", RectLayout::Fill(), palette::shade)->element;
-    Element* body = AddBox(selector, "Body", RectLayout::At(621, 1120, 900, 860), palette::cream, 48)->element;
+    Element* body = AddBox(selector, "Body", RectLayout::At(621, 1080, 900, 1200), palette::cream, 48)->element;
     kt::Ref<Element> self(selector);
     scene->mortgageCalcBtnText = AddChoice(body, "ExitScene", 250, palette::red, "icon_exit", [scene, self] {
         // Hidden at once: a second tap must not leave twice.
         if (self) self->SetActive(false);
         scene->ExitScene();
     });
-    scene->endCalcBtnText = AddChoice(body, "EndGameCalc", 610, palette::teal, "icon_calculator",
+    scene->endCalcBtnText = AddChoice(body, "EndGameCalc", 600, palette::teal, "icon_calculator",
                                       [scene] { scene->OpenEndGameCalculator(); });
+    scene->cashCounterBtnText = AddChoice(body, "OpenCashCounter", 950, palette::navy, "icon_cash",
+                                          [scene] { scene->OpenCashCounter(); });
     // Under the body, clear of the small X card on the right.
-    AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1700, 170, 170), "icon_close",
+    AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1840, 170, 170), "icon_close",
                   palette::navy, [scene] { scene->CloseCalculatorSelection(); });
 
     auto* anim = selector->Add<kt::Animator>();

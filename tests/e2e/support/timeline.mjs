@@ -31,6 +31,9 @@ export const EDITIONS = Object.keys(INTRO);
 export const MODE_OPENS = 0.4;
 export const COUNT_PAGE_TURNS = { 2: 3.1, 3: 3.1, 4: 2.2, 5: 3.1, 6: 3.2 };
 export const PAGE_OPENS = 0.5;
+// Quick play's tokens: from the reminder's next button, a slot every 0.2 s,
+// then a hint over them for 4.5 s before they take taps.
+export const TOKENS_REVEALED = 0.2 + 0.2 * 7 + 4.5;
 
 // Pop-ups: how long they take to open, and to go once told to close.
 export const INFO_OPENS = 0.35;

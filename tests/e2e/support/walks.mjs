@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 
 import { openApp } from './app.mjs';
-import { COUNT_PAGE_TURNS, COVER_LIFTS, FADE, FADER_GONE, INTRO, MODE_OPENS, PAGE_OPENS } from './timeline.mjs';
+import { COUNT_PAGE_TURNS, COVER_LIFTS, FADE, FADER_GONE, INTRO, MODE_OPENS, PAGE_OPENS, TOKENS_REVEALED } from './timeline.mjs';
 
 // What the store holds for a returning player: the tutorial done, and BM
 // chosen or, as on a fresh install, English.
@@ -65,7 +65,31 @@ export async function openGame(edition = 'Classic', language = 'eng', options = 
 // On Selection: from the edition's choice through the mode selection and
 // its intro to the Game screen, once it takes taps.
 export async function playEdition(app, edition, players = 2) {
-  const introOpened = await startEdition(app, edition, players);
+  await awaitGame(app, edition, await startEdition(app, edition, players));
+}
+
+// On Selection: from the edition's choice through quick play for `players`,
+// each taking the first token left (Token0 first: red, blue, green ...),
+// the summary and its rule pages and the intro to the Game screen, once it
+// takes taps.
+export async function playQuickEdition(app, edition, players) {
+  await openModeSelection(app, edition);
+  await chooseCount(app, players);
+  await app.tap('QuickPlay');
+  await app.tap('nextButton');
+  await app.advance(TOKENS_REVEALED + 0.1);
+  for (let p = 0; p < players; p++) {
+    let token = 0;
+    while (!(await app.isShown(`Token${token}`))) token++;
+    await app.tap(`Token${token}`);
+    await app.tap('nextPlayerButton');
+  }
+  await app.advance(1.2);  // the summary turns in under its cover
+  for (const page of ['ToHouse', 'ToImmunity', 'PlayPressed']) await app.tap(page);
+  await awaitGame(app, edition, app.now + FADE);
+}
+
+async function awaitGame(app, edition, introOpened) {
   app.gameOpenedAt = introOpened + INTRO[edition] + FADE;
   await app.advanceTo(app.gameOpenedAt + FADE + 0.1);
   assert.ok(await app.isShown('salaryValue'), `the Game screen of ${edition}`);

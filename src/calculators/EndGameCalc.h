@@ -1,0 +1,74 @@
+#pragma once
+// The end-game calculator: stops the Game screen's clocks for good, shows one
+// card per player in the player's token colour, opens each player's asset
+// sheet from their card and ranks the players by their totals. Its menu
+// button leads out through the exit panel. The players are the tokens of
+// UIManager.tokenColors; when none were chosen (a normal play), the players
+// pick their tokens here first.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "../platform/Component.h"
+#include "../platform/Object.h"
+#include "PlayerTotal.h"
+#include "TakenTitle.h"
+
+namespace kt {
+class Button;
+class Element;
+class Image;
+class Text;
+}  // namespace kt
+
+class AudioManager;
+class PrefsManager;
+class SceneLoader;
+class TokenChoice;
+class UIManager;
+
+class EndGameCalc : public kt::Component {
+public:
+    static constexpr bool kFindable = true;
+    // The tab headers of an asset sheet (SVG): position = colour index in
+    // English, colour index + 6 in BM.
+    std::array<std::string, 12> cashHeader, propertyHeader;
+    std::string playerCalcPrefab = "PlayerCalc";
+    // The sheet templates by edition, in this order.
+    std::array<std::string, 6> playerSC2Prefabs = {"SheetPocket", "SheetClassic", "SheetGrand",
+                                                   "SheetSeaside", "SheetMetro", "SheetIsle"};
+    std::string blackToken = "TokenMarkerBlack";
+    std::string blueToken = "TokenMarkerBlue";
+    std::string greenToken = "TokenMarkerGreen";
+    std::string redToken = "TokenMarkerRed";
+    std::string whiteToken = "TokenMarkerWhite";
+    std::string yellowToken = "TokenMarkerYellow";
+    kt::Element* parentHolder = nullptr;
+    std::string engHeader = "endcalc_Eng", bmHeader = "endcalc_BM";
+    kt::Image* header = nullptr;
+    kt::Text* hint = nullptr;  // how to fill in a card, in the language of the activation
+    kt::Button* menuBtn = nullptr;
+    std::vector<TakenTitle> takenTitles;
+    std::vector<PlayerTotal> playerTotals;
+    TokenChoice* tokenChoice = nullptr;
+
+    SceneLoader* sceneLoader = nullptr;
+    UIManager* uiManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    AudioManager* audioManager = nullptr;
+
+    EndGameCalc();
+    void Awake() override;
+
+    void Activate();
+    void SpawnPlayerPrefabs();
+    void CheckActionCard();
+    void AdjustValues(int topBar, kt::Element* playerInstance);
+    void Owned(bool add, const std::string& _title, const std::string& _own, int _index);
+    void SortPlayers();
+    static int SortByScore(const PlayerTotal& p1, const PlayerTotal& p2);
+
+    // The marker template of the sheet named `owner` (orange wears black).
+    const std::string& TokenMarkerOf(const std::string& owner) const;
+    bool IsTokenMarker(const kt::Element* e) const;
+};

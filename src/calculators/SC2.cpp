@@ -1,0 +1,309 @@
+#include "SC2.h"
+
+#include "../platform/Button.h"
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/SoundSource.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "../shell/AudioManager.h"
+#include "EndGameCalc.h"
+#include "PCalc.h"
+#include "PropertyFlow.h"
+
+using kt::Element;
+
+namespace {
+
+constexpr kt::Color32 kGreen{0, 255, 0, 255};
+constexpr kt::Color32 kRed{255, 0, 0, 255};
+constexpr kt::Color32 kWhite{255, 255, 255, 255};
+constexpr kt::Color32 kBlocked{214, 210, 200, 255};
+
+kt::Button* ButtonOf(Element* e) { return e ? e->Get<kt::Button>() : nullptr; }
+
+void Paint(kt::Button* button, kt::Color32 c) {
+    if (button)
+        if (auto* image = button->element->Get<kt::Image>()) image->SetColor(c);
+}
+
+void Tappable(kt::Button* button, bool on) {
+    if (button) button->SetInteractable(on);
+}
+
+void SwitchOn(Element* option, bool on) {
+    if (kt::Button* button = ButtonOf(option)) button->enabled = on;
+}
+
+void Show(Element* e, bool on) {
+    if (e) e->SetActive(on);
+}
+
+}  // namespace
+
+void SC2::Awake() { engine().Fill(endGameCalc, audioManager, prefsManager); }
+
+void SC2::SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PCalc* active) {
+    audioManager->ColorWheelPressed();
+    if (cashHeaderBtnImg) cashHeaderBtnImg->SetSvg(cashHeader);
+    if (propertyHeaderBtnImg) propertyHeaderBtnImg->SetSvg(propertyHeader);
+    activePlayer = active;
+    if (active) active->playerSC2 = element;
+}
+
+void SC2::Start() {
+    eng = prefsManager->english;
+    titleTD = eng ? "OWNED:" : "DIMILIKI:";
+    titleMG = eng ? "MORTGAGED:" : "DIGADAI:";
+    if (totalTDText) totalTDText->Set("0 " + titleTD);
+    if (totalMGText) totalMGText->Set("0 " + titleMG);
+    if (ownQuestion) ownQuestion->Set(eng ? "Do you own this?" : "Anda miliki ini?");
+    if (totalCashAmountText) totalCashAmountText->Set(eng ? "TOTAL:    RM0" : "JUMLAH:    RM0");
+    for (const Caption& c : captions) c.text->Set(eng ? c.eng : c.bm);
+}
+
+void SC2::OnEnable() { AdjustTakenTitles(); }
+
+// A blocked entry is switched off and greyed by hand rather than drawn as
+// disabled, which would also fade the colour of the owner's marker on it.
+void SC2::AdjustTakenTitles() {
+    endGameCalc = engine().Find<EndGameCalc>();
+    if (!endGameCalc || !propertyPanel) return;
+    for (int i = 1; i < propertyPanel->ChildCount(); ++i) {
+        Element* entry = propertyPanel->Child(i);
+        kt::Button* button = ButtonOf(entry);
+        if (!button || button->enabled) continue;
+        button->enabled = true;
+        if (auto* image = entry->Get<kt::Image>()) image->SetColor(kWhite);
+        for (int k = entry->ChildCount() - 1; k >= 0; --k)
+            if (endGameCalc->IsTokenMarker(entry->Child(k))) engine().Destroy(entry->Child(k));
+    }
+    for (const TakenTitle& taken : endGameCalc->takenTitles) {
+        if (taken.owner == element->name) continue;
+        Element* entry = propertyPanel->Child(taken.index);
+        kt::Button* button = ButtonOf(entry);
+        if (!button) continue;
+        button->enabled = false;
+        if (auto* image = entry->Get<kt::Image>()) image->SetColor(kBlocked);
+        engine().Instantiate(endGameCalc->TokenMarkerOf(taken.owner), entry);
+    }
+}
+
+void SC2::ActivateCashPropertyPanel() {
+    audioManager->NextPreviousPressed();
+    if (Element* tapped = engine().currentSelection.get()) tapped->SetAsLastSibling();
+    if (propertyPanel) propertyPanel->SetActive(!propertyPanel->ActiveSelf());
+    if (cashPanel) cashPanel->SetActive(!cashPanel->ActiveSelf());
+    Tappable(propertyPanelBtn, !propertyPanelBtn->Interactable());
+    Tappable(cashPanelBtn, !cashPanelBtn->Interactable());
+}
+
+void SC2::CashFlowChange(int flow) {
+    normalButtonPress->Play();
+    totalCashAmount += flow;
+    if (totalCashAmountText)
+        totalCashAmountText->Set((eng ? "TOTAL:    RM" : "JUMLAH:    RM") + std::to_string(totalCashAmount));
+}
+
+void SC2::SetOption(Element* option, bool usable) {
+    kt::Button* button = ButtonOf(option);
+    Paint(button, usable ? activeColorCode : nonActiveColorCode);
+    Tappable(button, usable);
+}
+
+void SC2::SetHouseText(const std::string& text) {
+    if (houseBtnObj)
+        if (auto* label = houseBtnObj->FindDeep("Count")) label->Get<kt::Text>()->Set(text);
+}
+
+void SC2::ShowMark(Element* mark) {
+    Show(houseBox, mark == houseBox);
+    Show(hotelBox, mark == hotelBox);
+    Show(mortgageBox, mark == mortgageBox);
+}
+
+void SC2::PropertySelected() {
+    audioManager->NextPreviousPressed();
+    Element* tapped = engine().currentSelection.get();
+    PropertyFlow* entry = tapped ? tapped->Get<PropertyFlow>() : nullptr;
+    if (!entry) return;
+    activeProperty = tapped;
+    APS = entry;
+    if (deedName) deedName->Set(tapped->name);
+    if (entry->mortgage)
+        currentMortgageAmount = entry->finalValue;
+    else
+        currentTDAmount = entry->finalValue;
+    if (entry->owned) {
+        Paint(propertyYesBtn, kGreen);
+        Tappable(propertyNoBtn, true);
+        if (!entry->noProperty) {
+            SetOption(houseBtnObj, true);
+            SetOption(hotelBtnObj, true);
+        }
+        SetOption(mortgageBtnObj, true);
+        if (entry->mortgage) {
+            Show(mortgageBox, true);
+            Tappable(ButtonOf(mortgageBtnObj), false);
+        } else if (entry->hotel) {
+            Show(hotelBox, true);
+            Tappable(ButtonOf(hotelBtnObj), false);
+        } else if (entry->house) {
+            Show(houseBox, true);
+            Tappable(ButtonOf(houseBtnObj), false);
+            houseAmount = entry->houseAmount;
+            SetHouseText(std::to_string(houseAmount));
+            Tappable(houseAddBtn, true);
+            Tappable(houseRemoveBtn, true);
+        }
+    } else {
+        Paint(propertyNoBtn, kRed);
+        Tappable(propertyYesBtn, true);
+    }
+    Show(buildingPanel, true);
+}
+
+void SC2::Owned(const std::string& own) {
+    audioManager->NextPreviousPressed();
+    if (!APS) return;
+    const bool yes = own == "yes";
+    if (!APS->noProperty) {
+        SetOption(houseBtnObj, yes);
+        SetOption(hotelBtnObj, yes);
+    }
+    SetOption(mortgageBtnObj, yes);
+    const int position = activeProperty->SiblingIndex();
+    if (!yes) {
+        if (APS->mortgage)
+            totalMG -= 1;
+        else
+            totalTD -= 1;
+        Tappable(houseAddBtn, false);
+        Tappable(houseRemoveBtn, false);
+        SetHouseText("1");
+        Paint(propertyYesBtn, kWhite);
+        Paint(propertyNoBtn, kRed);
+        Tappable(propertyYesBtn, true);
+        Tappable(propertyNoBtn, false);
+        ShowMark(nullptr);
+        houseAmount = 1;
+        endGameCalc->Owned(false, activeProperty->name, element->name, position);
+        APS->Reset();
+    } else {
+        Tappable(propertyYesBtn, false);
+        Tappable(propertyNoBtn, true);
+        APS->PropertyOwned();
+        totalTD += 1;
+        Paint(propertyYesBtn, kGreen);
+        Paint(propertyNoBtn, kWhite);
+        endGameCalc->Owned(true, activeProperty->name, element->name, position);
+    }
+}
+
+void SC2::HousePressed() {
+    normalButtonPress->Play();
+    if (!APS) return;
+    if (APS->mortgage) {
+        totalTD += 1;
+        totalMG -= 1;
+    }
+    APS->HouseOwned(houseIconSpr);
+    ShowMark(houseBox);
+    SwitchOn(houseBtnObj, false);
+    SwitchOn(hotelBtnObj, true);
+    SwitchOn(mortgageBtnObj, true);
+    Tappable(houseAddBtn, true);
+    Tappable(houseRemoveBtn, true);
+}
+
+void SC2::HouseAdjusted(int val) {
+    normalButtonPress->Play();
+    houseAmount += val;
+    if (houseAmount < 1)
+        houseAmount = 1;
+    else if (houseAmount > 4)
+        houseAmount = 4;
+    else if (APS)
+        APS->HouseAdded(val);
+    SetHouseText(std::to_string(houseAmount));
+}
+
+void SC2::HotelPressed() {
+    normalButtonPress->Play();
+    if (!APS) return;
+    if (APS->mortgage) {
+        totalTD += 1;
+        totalMG -= 1;
+    }
+    houseAmount = 1;
+    APS->HasMortgageHotel(hotelIconSpr, false, true);
+    ShowMark(hotelBox);
+    SetHouseText("1");
+    SwitchOn(hotelBtnObj, false);
+    SwitchOn(houseBtnObj, true);
+    SwitchOn(mortgageBtnObj, true);
+    Tappable(houseAddBtn, false);
+    Tappable(houseRemoveBtn, false);
+}
+
+void SC2::MortgagePressed() {
+    normalButtonPress->Play();
+    if (!APS) return;
+    houseAmount = 1;
+    APS->HasMortgageHotel(mortgageIconSpr, true, false);
+    ShowMark(mortgageBox);
+    SetHouseText("1");
+    SwitchOn(mortgageBtnObj, false);
+    SwitchOn(houseBtnObj, APS->noProperty);
+    SwitchOn(hotelBtnObj, APS->noProperty);
+    Tappable(houseAddBtn, false);
+    Tappable(houseRemoveBtn, false);
+    totalTD -= 1;
+    totalMG += 1;
+}
+
+void SC2::BuildingPanelClosed() {
+    nextPreviousButtonPress->Play();
+    houseAmount = 1;
+    for (Element* option : {houseBtnObj, hotelBtnObj, mortgageBtnObj}) {
+        SetOption(option, false);
+        SwitchOn(option, true);
+    }
+    SetHouseText("1");
+    Tappable(houseAddBtn, false);
+    Tappable(houseRemoveBtn, false);
+    if (APS) {
+        if (APS->mortgage) {
+            if (currentMortgageAmount == 0) {
+                totalMortgageAmount += APS->finalValue;
+                totalTDAmount -= currentTDAmount;
+            }
+        } else {
+            totalMortgageAmount -= currentMortgageAmount;
+            totalTDAmount += APS->finalValue - currentTDAmount;
+        }
+    }
+    WriteTotals();
+    Paint(propertyYesBtn, kWhite);
+    Paint(propertyNoBtn, kWhite);
+    Tappable(propertyYesBtn, false);
+    Tappable(propertyNoBtn, false);
+    ShowMark(nullptr);
+    Show(buildingPanel, false);
+    currentTDAmount = currentMortgageAmount = 0;
+}
+
+void SC2::WriteTotals() {
+    if (totalTDText) totalTDText->Set(std::to_string(totalTD) + " " + titleTD);
+    if (totalTDAmountText) totalTDAmountText->Set("RM" + std::to_string(totalTDAmount));
+    if (totalMGText) totalMGText->Set(std::to_string(totalMG) + " " + titleMG);
+    if (totalMortgageAmountText) totalMortgageAmountText->Set("RM" + std::to_string(totalMortgageAmount));
+}
+
+void SC2::FinishedInput() {
+    audioManager->cashRegister->Play();
+    if (PCalc* card = activePlayer.get())
+        card->ChangeTextValue(totalCashAmount, totalTDAmount, totalMortgageAmount, element->name);
+    element->SetActive(false);
+}

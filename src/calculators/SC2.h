@@ -1,0 +1,110 @@
+#pragma once
+// One player's asset sheet at the end of the game: the notes they hold on the
+// cash tab, and on the title-deed tab which of the edition's 28 title deeds
+// they own, with houses, a hotel or a mortgage. The building panel edits one
+// title entry at a time; the totals follow when it closes, and FINISH hands
+// them to the player's card. A title deed claimed on another sheet is blocked
+// here and carries that player's token marker.
+#include <string>
+#include <vector>
+
+#include "../platform/Color.h"
+#include "../platform/Component.h"
+#include "../platform/Object.h"
+
+namespace kt {
+class Button;
+class Element;
+class Image;
+class SoundSource;
+class Text;
+}  // namespace kt
+
+class AudioManager;
+class EndGameCalc;
+class PCalc;
+class PrefsManager;
+class PropertyFlow;
+
+class SC2 : public kt::Component {
+public:
+    kt::Ref<PCalc> activePlayer;
+    kt::Element* activeProperty = nullptr;
+    kt::Element* propertyPanel = nullptr;  // children 1..28 are the title entries
+    kt::Element* cashPanel = nullptr;
+    kt::Element* mortgageBtnObj = nullptr;
+    kt::Element* hotelBtnObj = nullptr;
+    kt::Element* houseBtnObj = nullptr;  // its text is the number of houses
+    kt::Element* houseBox = nullptr;
+    kt::Element* hotelBox = nullptr;
+    kt::Element* mortgageBox = nullptr;
+    kt::Element* buildingPanel = nullptr;
+    kt::Button* propertyPanelBtn = nullptr;
+    kt::Button* cashPanelBtn = nullptr;
+    kt::Button* propertyYesBtn = nullptr;
+    kt::Button* propertyNoBtn = nullptr;
+    kt::Button* houseAddBtn = nullptr;
+    kt::Button* houseRemoveBtn = nullptr;
+    kt::Image* cashHeaderBtnImg = nullptr;
+    kt::Image* propertyHeaderBtnImg = nullptr;
+    std::string mortgageIconSpr = "badge_mortgage";
+    std::string hotelIconSpr = "badge_hotel";
+    std::string houseIconSpr = "badge_house";
+    kt::Text* totalCashAmountText = nullptr;
+    kt::Text* totalTDAmountText = nullptr;
+    kt::Text* totalTDText = nullptr;
+    kt::Text* totalMortgageAmountText = nullptr;
+    kt::Text* totalMGText = nullptr;
+    kt::Text* ownQuestion = nullptr;
+    PropertyFlow* APS = nullptr;
+    kt::Color32 activeColorCode{255, 255, 255, 255};
+    kt::Color32 nonActiveColorCode{70, 70, 70, 255};
+    int totalCashAmount = 0;
+    int totalTD = 0;
+    int totalMG = 0;
+    int totalTDAmount = 0;
+    int totalMortgageAmount = 0;
+    int houseAmount = 1;
+    int currentTDAmount = 0;
+    int currentMortgageAmount = 0;
+    kt::SoundSource* normalButtonPress = nullptr;
+    kt::SoundSource* nextPreviousButtonPress = nullptr;
+    EndGameCalc* endGameCalc = nullptr;
+    AudioManager* audioManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    bool eng = true;
+    std::string titleTD, titleMG;
+
+    // The sheet's other labels, written in the sheet's language when it starts.
+    struct Caption {
+        kt::Text* text;
+        std::string eng, bm;
+    };
+    std::vector<Caption> captions;
+    // The building panel's name of the title entry being edited.
+    kt::Text* deedName = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;  // each showing brings the taken titles up to date
+
+    // `cashHeader` and `propertyHeader` are the tab header pictures (SVG).
+    void SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PCalc* active);
+    void AdjustTakenTitles();
+    void ActivateCashPropertyPanel();
+    void CashFlowChange(int flow);
+    void PropertySelected();
+    void Owned(const std::string& own);
+    void HousePressed();
+    void HouseAdjusted(int val);
+    void HotelPressed();
+    void MortgagePressed();
+    void BuildingPanelClosed();
+    void FinishedInput();
+
+private:
+    void SetOption(kt::Element* option, bool usable);
+    void SetHouseText(const std::string& text);
+    void ShowMark(kt::Element* mark);
+    void WriteTotals();
+};

@@ -1,0 +1,67 @@
+#include "TokenChoice.h"
+
+#include "../platform/Button.h"
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../platform/Text.h"
+#include "../prefs/PrefsManager.h"
+#include "../shell/AudioManager.h"
+#include "../shell/PrefabManager.h"
+#include "../shell/UIManager.h"
+#include "EndGameCalc.h"
+
+void TokenChoice::Awake() { engine().Fill(endGameCalc, uiManager, prefsManager, prefabManager, audioManager); }
+
+void TokenChoice::Open() {
+    const int count = prefsManager->playerNum;
+    playerCount = count >= 2 && count <= 6 ? count : 0;
+    const auto& pictures = prefabManager->classicTokens;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const bool used = i < pictures.size();
+        tokens[i]->SetActive(used);
+        if (!used) continue;
+        tokens[i]->SetName(pictures[i]);
+        if (auto* image = tokens[i]->Get<kt::Image>()) image->SetPicture(pictures[i]);
+    }
+    if (doneButton) {
+        doneButton->element->SetActive(playerCount == 0);
+        doneButton->SetInteractable(false);
+    }
+    WriteHeader();
+    element->SetActive(true);
+}
+
+void TokenChoice::WriteHeader() {
+    if (!header) return;
+    const std::string n = std::to_string(uiManager->tokenColors.size() + 1);
+    header->Set(prefsManager->english ? "PLAYER " + n + " PLEASE\nSELECT YOUR TOKEN"
+                                      : "PEMAIN " + n + " SILA\nPILIH TOKEN ANDA");
+}
+
+void TokenChoice::TokenPressed() {
+    audioManager->NextPreviousPressed();
+    kt::Element* token = engine().currentSelection.get();
+    auto* image = token ? token->Get<kt::Image>() : nullptr;
+    if (!image) return;
+    uiManager->tokenColors.push_back(image->Picture());
+    engine().Log("Added " + image->Picture());
+    token->SetActive(false);
+    const int chosen = static_cast<int>(uiManager->tokenColors.size());
+    if (chosen == playerCount || chosen == static_cast<int>(tokens.size())) {
+        Finish();
+        return;
+    }
+    if (doneButton) doneButton->SetInteractable(chosen >= 2);
+    WriteHeader();
+}
+
+void TokenChoice::DonePressed() {
+    audioManager->NextPreviousPressed();
+    Finish();
+}
+
+void TokenChoice::Finish() {
+    element->SetActive(false);
+    endGameCalc->SpawnPlayerPrefabs();
+}

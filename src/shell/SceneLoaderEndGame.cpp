@@ -1,0 +1,14 @@
+// The end of the game's side of the screen controller: the cash counter.
+#include "../economy/EconManager.h"
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "AudioManager.h"
+#include "SceneLoader.h"
+
+void SceneLoader::ActivateEndGameCalc() {
+    audioManager->PlayPressed();
+    if (EconManager* econ = econManager ? econManager : engine().Find<EconManager>()) econ->StopCountdown();
+    endGame = true;
+    MoveCircle();
+    if (endGameParent) endGameParent->SetActive(true);
+}

@@ -1,0 +1,89 @@
+#include "support/EndGameTable.h"
+
+#include "calculators/EndGameCalc.h"
+#include "calculators/PCalc.h"
+#include "calculators/PropertyFlow.h"
+#include "calculators/SC2.h"
+#include "platform/ScrollView.h"
+#include "shell/UIManager.h"
+
+using kt::Element;
+
+namespace {
+
+Element* Under(Element* root, const std::string& path) {
+    Element* e = root;
+    size_t from = 0;
+    while (e && from <= path.size()) {
+        size_t slash = path.find('/', from);
+        const std::string part = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        e = e->FindDeep(part);
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    return e;
+}
+
+}  // namespace
+
+EndGameTable::EndGameTable(std::vector<std::string> tokens, int edition, bool english)
+    : AppHarness(OnGame(edition, english)) {
+    Ui()->tokenColors = std::move(tokens);
+    Calc()->Activate();
+    loop.Frame();
+}
+
+EndGameCalc* EndGameTable::Calc() const { return engine.Find<EndGameCalc>(); }
+
+PCalc* EndGameTable::Card(const std::string& name) const {
+    Element* card = Calc()->parentHolder->FindChild(name);
+    return card ? card->Get<PCalc>() : nullptr;
+}
+
+SC2* EndGameTable::Sheet(const std::string& name) const {
+    Element* sheet = Calc()->element->FindChild(name);
+    return sheet ? sheet->Get<SC2>() : nullptr;
+}
+
+SC2* EndGameTable::OpenSheet(const std::string& name) {
+    PCalc* card = Card(name);
+    if (!card || !card->activeColorSet || !Tap(card->activeColorSet->Child(0))) return nullptr;
+    return Sheet(name);
+}
+
+PropertyFlow* EndGameTable::Entry(SC2* sheet, int index) const {
+    Element* entry = sheet->propertyPanel->Child(index);
+    return entry ? entry->Get<PropertyFlow>() : nullptr;
+}
+
+bool EndGameTable::TapEntry(SC2* sheet, int index) {
+    Element* entry = sheet->propertyPanel->Child(index);
+    auto* view = sheet->propertyPanel->Parent()->Get<kt::ScrollView>();
+    if (!entry || !view) return false;
+    engine.UpdateLayout();
+    const float top = entry->WorldRect().y - sheet->propertyPanel->WorldRect().y;
+    view->ScrollTo(top - 200);
+    return Tap(entry);
+}
+
+bool EndGameTable::TapIn(SC2* sheet, const std::string& path) { return Tap(Under(sheet->element, path)); }
+
+bool EndGameTable::ShowTitleDeeds(SC2* sheet) {
+    return sheet->propertyPanel->ActiveSelf() || TapIn(sheet, "propertyPanelBtn");
+}
+
+bool EndGameTable::ShowCash(SC2* sheet) { return sheet->cashPanel->ActiveSelf() || TapIn(sheet, "cashPanelBtn"); }
+
+bool EndGameTable::Claim(SC2* sheet, int index) {
+    return ShowTitleDeeds(sheet) && TapEntry(sheet, index) && TapIn(sheet, "propertyYesBtn") &&
+           TapIn(sheet, "BuildingPanelClosed");
+}
+
+bool EndGameTable::Finish(SC2* sheet) { return TapIn(sheet, "FinishedInput"); }
+
+std::vector<std::string> EndGameTable::Ranks() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < Calc()->parentHolder->ChildCount(); ++i)
+        if (PCalc* card = Calc()->parentHolder->Child(i)->Get<PCalc>()) out.push_back(card->RankText());
+    return out;
+}
