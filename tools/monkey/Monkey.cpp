@@ -121,8 +121,16 @@ bool Monkey::NewGame(const MonkeyStart& from, std::string& failed) {
     // The walk draws from its own dice, so that a replay walks the same way.
     walkRng.seed(options.seed * 0x2545F4914F6CDD1Dull + static_cast<uint64_t>(games));
     walked.clear();
-    for (const char* step : from.walk)
+    // The invariants hold on the way too, and what the checks remember starts with it.
+    lastReachable = Now();
+    for (const char* step : from.walk) {
         if (!WalkStep(step, failed)) return false;
+        lastReachable = Now();
+        if (std::string problem = CheckAll(); !problem.empty()) {
+            failed = "after " + std::string(step) + ": " + problem;
+            return false;
+        }
+    }
     ++games;
     ++startsPlayed[from.name];
     Note("(game " + std::to_string(games) + ": " + from.name + (walked.empty() ? "" : ", walked by" + walked) + ")");

@@ -46,10 +46,13 @@ extern const std::vector<MonkeyStart> kMonkeyStarts;
 // What the checks remember of the Game screen on show between inputs.
 struct MonkeyMemory {
     Ref<SceneLoader> game;
+    bool endGame = false;         // the screen's end-game state at the last check
     bool economyStopped = false;  // since the end game or the cash counter stopped it
     bool clocksLoaded = false;    // the developers' load set them going again
     bool cardsStopped = false;    // since the end-game calculator opened
     int startValue = 0, condition = 0;
+    // Since when each clock has been free to run without showing a sign of life.
+    double conditionSince = -1, startSince = -1, xCardSince = -1;
 };
 
 class Monkey {

@@ -408,30 +408,69 @@ std::string ClocksStayStopped(Monkey& m) {
     MonkeyMemory& was = m.memory;
     SceneLoader* scene = Game(m);
     EconManager* econ = scene ? m.App().Find<EconManager>() : nullptr;
-    if (!econ || was.game.get() != scene) {
+    if (was.game.get() != scene) {
         was = MonkeyMemory{};
         was.game = scene;
-        return {};
     }
+    if (!econ) return {};
     bool loaded = false, card = false;
     for (const HeadlessEvent& e : RecorderOf(m.App()).events) {
         loaded = loaded || (e.kind == "LOG" && e.text.rfind("savedSalary: ", 0) == 0);
         card = card || (e.kind == "LOG" && e.text == "AC activated");
     }
     if (was.cardsStopped && card) return "an X card after the end-game calculator opened";
-    if (loaded) was.clocksLoaded = true;
+    if (loaded && was.economyStopped) was.clocksLoaded = true;
     if (was.economyStopped && !was.clocksLoaded &&
         (econ->startValue != was.startValue || econ->currentCondition != was.condition))
         return "the economy moved after it was stopped: START " + Number(econ->startValue) + ", condition " +
                Number(econ->currentCondition);
-    if (scene->endGame && !was.economyStopped) {
+    // Each opening of the end game or the cash counter stops the economy anew.
+    if (scene->endGame && !was.endGame) {
         was.economyStopped = true;
+        was.clocksLoaded = false;
         was.startValue = econ->startValue;
         was.condition = econ->currentCondition;
     }
+    was.endGame = scene->endGame;
     was.cardsStopped = was.cardsStopped || EndGameCalcShown(m);
     if (was.cardsStopped && Shown(scene->calculatorSelector.get())) return "the calculator selector in the end game";
     return {};
+}
+
+// Longest waits for a clock that runs: a condition change every 60..179 s,
+// a START change every 120..299 s, each held up by the sound lock now and
+// then; an X card at most 600 s after the Game screen opens, 300 s after a
+// card closes, 180 s after an overlay that stopped the clock closes.
+constexpr double kConditionWithin = 300, kStartWithin = 420, kXCardWithin = 630;
+
+std::string SinceTooLong(Monkey& m, double& since, bool free, bool sign, double within, const char* what) {
+    if (!free || sign || since < 0) since = free ? m.Now() : -1;
+    if (!free || m.Now() - since <= within) return {};
+    return std::string("no ") + what + " for " + Number(static_cast<int>(m.Now() - since)) + " s";
+}
+
+// The clocks run on the Game screen unless something stops them: the first-run
+// tutorial, the end of the game, and for the X cards the overlays that cover the game.
+std::string ClocksRun(Monkey& m) {
+    MonkeyMemory& was = m.memory;
+    SceneLoader* scene = Game(m);
+    EconManager* econ = scene ? m.App().Find<EconManager>() : nullptr;
+    PrefsManager* prefs = m.App().Find<PrefsManager>();
+    UIManager* ui = m.App().Find<UIManager>();
+    bool condition = false, start = false, card = false;
+    for (const HeadlessEvent& e : RecorderOf(m.App()).events) {
+        if (e.kind != "LOG") continue;
+        condition = condition || e.text.rfind("current condition: ", 0) == 0 || e.text.rfind("savedSalary: ", 0) == 0;
+        start = start || e.text.rfind("Adjusted salary: ", 0) == 0 || e.text.rfind("savedSalary: ", 0) == 0;
+        card = card || e.text == "AC activated";
+    }
+    const bool economy = econ && econ->gameInPlay && !prefs->wizard && !(was.economyStopped && !was.clocksLoaded);
+    std::string problem = SinceTooLong(m, was.conditionSince, economy, condition, kConditionWithin, "condition change");
+    if (problem.empty()) problem = SinceTooLong(m, was.startSince, economy, start, kStartWithin, "START change");
+    const bool cards = scene && !prefs->wizard && !TutorialRuns(m, scene) && !was.cardsStopped && !scene->calculation &&
+                       !Shown(scene->calculatorSelector.get()) && !ui->infoPanel && !ui->actionCard;
+    if (problem.empty()) problem = SinceTooLong(m, was.xCardSince, cards, card, kXCardWithin, "X card");
+    return problem;
 }
 
 bool CalculationMode(Monkey& m) { return Game(m) && Game(m)->calculation; }
@@ -495,6 +534,7 @@ const std::vector<MonkeyCheck> kMonkeyChecks = {
     {"tokens: one per player, none twice, a card each", TokensFitThePlayers},
     {"quick play deals distinct ordinary title deeds", DealHasNoRepeats},
     {"the end game stops the clocks for good", ClocksStayStopped},
+    {"the clocks run while nothing stops them", ClocksRun},
 };
 
 const std::vector<MonkeyFeature> kMonkeyFeatures = {

@@ -17,11 +17,11 @@
 namespace {
 
 int Usage(const std::string& why) {
+    if (!why.empty()) std::fprintf(stderr, "kotaran-monkey: %s\n", why.c_str());
     std::fprintf(stderr,
-                 "kotaran-monkey: %s\nusage: kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--game N] [--start NAME]"
+                 "usage: kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--game N] [--start NAME]"
                  " [--trace] [--replay FILE]\n"
-                 "start states (default: from the one the seed picks, in turn):\n",
-                 why.c_str());
+                 "start states (default: from the one the seed picks, in turn):\n");
     for (const kt::MonkeyStart& s : kt::kMonkeyStarts) std::fprintf(stderr, "  %-12s %s\n", s.name, s.what);
     return 2;
 }
@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
     bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--help") {
+            Usage("");
+            return 0;
+        }
         if (a == "--trace") {
             trace = true;
             continue;
