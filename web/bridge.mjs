@@ -195,6 +195,9 @@ function followVisibility(mod, clock, loop, host) {
     const hidden = document.visibilityState === 'hidden';
     host.pageHidden(hidden);
     if (hidden) {
+      // A frame first brings the app's clock up to now: what the app stores
+      // as it goes to the background reads the times left from it.
+      loop.run();
       clock.pause();
       loop.pause();
       mod._kt_visibility(0);

@@ -5,6 +5,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../prefs/DeveloperManager.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/CueSynth.h"
@@ -41,6 +42,7 @@ void BuildPersistent(Element* root) {
     root->AddChild("Wizard")->Add<Wizard>();
     root->AddChild("DeveloperManager")->Add<DeveloperManager>();
     root->AddChild("DCJsonLoad")->Add<DCJsonLoad>();
+    root->AddChild("GameKeeper")->Add<GameKeeper>();
     ui->multiFader = BuildFader(root);
 }
 

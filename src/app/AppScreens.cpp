@@ -10,7 +10,9 @@
 #include "../help/FAQ.h"
 #include "../help/Rules.h"
 #include "../platform/Engine.h"
+#include "../prefs/ContinuePanel.h"
 #include "../prefs/DeveloperPanels.h"
+#include "../prefs/HistoryPanel.h"
 #include "../shell/InfoPanel.h"
 #include "../shell/LoadingScreen.h"
 #include "../shell/WelcomeScreen.h"
@@ -52,6 +54,8 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
     engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);
+    engine.RegisterTemplate("ContinuePanel", BuildContinuePanel);
+    engine.RegisterTemplate("HistoryPanel", BuildHistoryPanel);
     engine.RegisterTemplate("SavingGame", BuildSavingGame);
     engine.RegisterTemplate("SelectionDevOpt", BuildSelectionDevOpt);
     engine.RegisterTemplate("GameDevOpt", BuildGameDevOpt);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "../platform/Button.h"
+#include "../platform/Engine.h"
 #include "../platform/Text.h"
+#include "../prefs/GameKeeper.h"
 #include "SC2.h"
 
 void CashFlow::AdjustCash(int flow) {
@@ -11,4 +13,5 @@ void CashFlow::AdjustCash(int flow) {
     if (SC2* onShow = sheet.get()) onShow->CashFlowChange(flow * noteValue);
     if (noteAmountText) noteAmountText->Set(std::to_string(noteAmount));
     if (minusBtn) minusBtn->SetInteractable(noteAmount != 0);
+    KeepGameIn(engine());
 }

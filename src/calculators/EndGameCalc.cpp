@@ -9,13 +9,16 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/TemplateKit.h"
 #include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
+#include "CashFlow.h"
 #include "PCalc.h"
+#include "PropertyFlow.h"
 #include "SC2.h"
 #include "TokenChoice.h"
 #include "TokenColors.h"
@@ -78,6 +81,7 @@ void EndGameCalc::Activate() {
     // The calculator stays till the screen goes: the bands around the stage take its colour.
     engine().SetBackdrop("", palette::night);
     element->SetActive(true);
+    KeepGameIn(engine());
 }
 
 void EndGameCalc::SpawnPlayerPrefabs() {
@@ -110,24 +114,135 @@ void EndGameCalc::CheckActionCard() {
     card->cardMaximized = false;
 }
 
-void EndGameCalc::AdjustValues(int topBar, Element* playerInstance) {
+// The sheet templates follow the first edition flag in their own order.
+int EndGameCalc::SheetEdition() const {
     const bool flags[] = {prefsManager->kotaranPocket,  prefsManager->kotaranClassic, prefsManager->kotaranGrand,
                           prefsManager->kotaranSeaside, prefsManager->kotaranMetro,   prefsManager->kotaranIsle};
-    int edition = -1;
-    for (int i = 0; i < 6 && edition < 0; ++i)
-        if (flags[i]) edition = i;
-    if (edition < 0) return;
+    for (int i = 0; i < 6; ++i)
+        if (flags[i]) return i;
+    return -1;
+}
+
+void EndGameCalc::AdjustValues(int topBar, Element* playerInstance) {
+    if (SheetEdition() < 0) return;
     if (playerInstance) {
         playerInstance->SetActive(true);
-        return;
+    } else {
+        PCalc* card = nullptr;
+        for (Element* e = engine().currentSelection.get(); e && !card; e = e->Parent()) card = e->Get<PCalc>();
+        OpenSheet(card, topBar);
     }
-    PCalc* card = nullptr;
-    for (Element* e = engine().currentSelection.get(); e && !card; e = e->Parent()) card = e->Get<PCalc>();
-    if (!card || topBar < 0 || topBar >= static_cast<int>(cashHeader.size())) return;
+    KeepGameIn(engine());
+}
+
+void EndGameCalc::OpenSheet(PCalc* card, int topBar) {
+    const int edition = SheetEdition();
+    if (edition < 0 || !card || topBar < 0 || topBar >= static_cast<int>(cashHeader.size())) return;
     Element* sheet = engine().Instantiate(playerSC2Prefabs[edition], element);
     if (!sheet) return;
     sheet->SetName(card->element->name);
     if (SC2* assets = sheet->Get<SC2>()) assets->SettingUp(cashHeader[topBar], propertyHeader[topBar], card);
+}
+
+GameRecord::EndGame EndGameCalc::Capture() const {
+    using EndGame = GameRecord::EndGame;
+    EndGame e;
+    e.on = element->ActiveSelf();
+    if (!e.on) return e;
+    for (int i = 0; parentHolder && i < parentHolder->ChildCount(); ++i)
+        if (PCalc* card = parentHolder->Child(i)->Get<PCalc>())
+            e.cards.push_back({card->element->name, card->cashValue, card->propertyValue, card->mortgageValue});
+    for (int i = 0; i < element->ChildCount(); ++i) {
+        Element* sheet = element->Child(i);
+        if (!sheet->Get<SC2>()) continue;
+        EndGame::Sheet kept{sheet->name, sheet->ActiveSelf(), {}};
+        std::vector<CashFlow*> rows;
+        sheet->GetAllInChildren<CashFlow>(rows);
+        for (CashFlow* row : rows) kept.notes.push_back(row->noteAmount);
+        e.sheets.push_back(kept);
+    }
+    for (const TakenTitle& taken : takenTitles) {
+        Element* sheet = element->FindChild(taken.owner);
+        SC2* assets = sheet ? sheet->Get<SC2>() : nullptr;
+        Element* entry = assets && assets->propertyPanel ? assets->propertyPanel->Child(taken.index) : nullptr;
+        PropertyFlow* title = entry ? entry->Get<PropertyFlow>() : nullptr;
+        if (!title) continue;
+        EndGame::Title kept{taken.owner, taken.index, EndGame::Holding::Owned, 0};
+        if (title->mortgage) {
+            kept.holding = EndGame::Holding::Mortgage;
+        } else if (title->hotel) {
+            kept.holding = EndGame::Holding::Hotel;
+        } else if (title->house) {
+            kept.holding = EndGame::Holding::Houses;
+            kept.houses = title->houseAmount;
+        }
+        e.titles.push_back(kept);
+    }
+    return e;
+}
+
+void EndGameCalc::Resume(const GameRecord::EndGame& saved) {
+    // Cards not yet dealt: the token choice was under way, and starts again.
+    if (saved.cards.empty()) uiManager->tokenColors.clear();
+    Activate();
+    for (const auto& kept : saved.cards) {
+        Element* card = parentHolder ? parentHolder->FindChild(kept.player) : nullptr;
+        PCalc* player = card ? card->Get<PCalc>() : nullptr;
+        if (player && kept.cash + kept.property + kept.mortgage > 0)
+            player->ChangeTextValue(kept.cash, kept.property, kept.mortgage, kept.player);
+    }
+    for (const auto& kept : saved.sheets) {
+        Element* card = parentHolder ? parentHolder->FindChild(kept.player) : nullptr;
+        PCalc* player = card ? card->Get<PCalc>() : nullptr;
+        if (!player) continue;
+        const auto& sets = player->colorSets;
+        const int colour = static_cast<int>(std::find(sets.begin(), sets.end(), player->activeColorSet) - sets.begin());
+        OpenSheet(player, colour + (prefsManager->english ? 0 : 6));
+    }
+    Invoke("ResumeSheets", 0, [this, saved] { ResumeSheets(saved); });
+}
+
+// The claims are made again as a player makes them, in their order, so that
+// each sheet's totals and the blocked entries come out as they were.
+void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
+    using Holding = GameRecord::EndGame::Holding;
+    const bool muted = engine().Audio().muted;
+    engine().Audio().muted = true;  // a game put back makes no sound of its own
+    auto sheetOf = [this](const std::string& player) -> SC2* {
+        Element* sheet = element->FindChild(player);
+        return sheet ? sheet->Get<SC2>() : nullptr;
+    };
+    for (const auto& title : saved.titles) {
+        SC2* sheet = sheetOf(title.owner);
+        Element* entry = sheet && sheet->propertyPanel ? sheet->propertyPanel->Child(title.index) : nullptr;
+        PropertyFlow* flow = entry ? entry->Get<PropertyFlow>() : nullptr;
+        if (!flow || flow->owned) continue;
+        sheet->SelectProperty(entry);
+        sheet->Owned("yes");
+        const bool buildings = !flow->noProperty;
+        if (title.holding == Holding::Houses && buildings) {
+            sheet->HousePressed();
+            for (int h = 1; h < title.houses; ++h) sheet->HouseAdjusted(1);
+        } else if (title.holding == Holding::Hotel && buildings) {
+            sheet->HotelPressed();
+        } else if (title.holding == Holding::Mortgage) {
+            sheet->MortgagePressed();
+        }
+        sheet->BuildingPanelClosed();
+    }
+    for (const auto& kept : saved.sheets) {
+        SC2* sheet = sheetOf(kept.player);
+        if (!sheet) continue;
+        std::vector<CashFlow*> rows;
+        sheet->element->GetAllInChildren<CashFlow>(rows);
+        for (size_t i = 0; i < rows.size() && i < kept.notes.size(); ++i)
+            if (kept.notes[i] > 0) rows[i]->AdjustCash(kept.notes[i]);
+        // A hidden sheet brings its blocked entries up to date when it shows again.
+        if (kept.shown) sheet->AdjustTakenTitles();
+        sheet->element->SetActive(kept.shown);
+    }
+    engine().Audio().muted = muted;
+    if (GameKeeper* keeper = engine().Find<GameKeeper>()) keeper->Restored();
 }
 
 void EndGameCalc::Owned(bool add, const std::string& _title, const std::string& _own, int _index) {

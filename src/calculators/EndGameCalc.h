@@ -11,6 +11,7 @@
 
 #include "../platform/Component.h"
 #include "../platform/Object.h"
+#include "../prefs/GameRecord.h"
 #include "PlayerTotal.h"
 #include "TakenTitle.h"
 
@@ -22,6 +23,7 @@ class Text;
 }  // namespace kt
 
 class AudioManager;
+class PCalc;
 class PrefsManager;
 class SceneLoader;
 class TokenChoice;
@@ -64,11 +66,23 @@ public:
     void SpawnPlayerPrefabs();
     void CheckActionCard();
     void AdjustValues(int topBar, kt::Element* playerInstance);
+    // A new asset sheet for `card`, with the tab headers of entry `topBar`.
+    void OpenSheet(PCalc* card, int topBar);
     void Owned(bool add, const std::string& _title, const std::string& _own, int _index);
     void SortPlayers();
     static int SortByScore(const PlayerTotal& p1, const PlayerTotal& p2);
 
+    // The calculator as a kept game holds it, and put back from there: the
+    // cards at once, the sheets' notes and title deeds a frame later, once
+    // the sheets have started; then the keeper is told (GameKeeper.Restored).
+    GameRecord::EndGame Capture() const;
+    void Resume(const GameRecord::EndGame& saved);
+
     // The marker template of the sheet named `owner` (orange wears black).
     const std::string& TokenMarkerOf(const std::string& owner) const;
     bool IsTokenMarker(const kt::Element* e) const;
+
+private:
+    int SheetEdition() const;
+    void ResumeSheets(const GameRecord::EndGame& saved);
 };

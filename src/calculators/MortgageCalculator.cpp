@@ -8,6 +8,7 @@
 #include "../platform/Button.h"
 #include "../platform/Element.h"
 #include "../platform/Engine.h"
+#include "../prefs/GameKeeper.h"
 #include "../platform/GridLayout.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
@@ -222,6 +223,7 @@ void MortgageCalculator::AddToTracker(int add, int index) {
     auto& track = sceneLoader->calcTrack;
     if (track.empty() && sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(false);
     track.push_back({index, add, finalValues[add]});
+    KeepGameIn(engine());
 }
 
 void MortgageCalculator::AdjustTotal(int amount) {
@@ -252,6 +254,7 @@ void MortgageCalculator::RemoveFromCalculation(const std::string& name, int amou
         sceneLoader->CalcWizNext();
     else if (track.empty() && sceneLoader->mortgageButton)
         sceneLoader->mortgageButton->SetInteractable(true);
+    KeepGameIn(engine());
 }
 
 void MortgageCalculator::CheckOngoingCalc() {
@@ -300,6 +303,8 @@ void MortgageCalculator::NextPressed() {
 }
 
 void MortgageCalculator::ExitPressed() {
+    const bool calculated = !sceneLoader->calcTrack.empty();
+    const int total = sceneLoader->calculationTotal;
     audioManager->NextPreviousPressed();
     sceneLoader->ResetCircle();
     sceneLoader->RestartActionCard();
@@ -310,4 +315,8 @@ void MortgageCalculator::ExitPressed() {
     sceneLoader->calcTrack.clear();
     sceneLoader->ExitTitleDeed();
     if (GuideRuns()) sceneLoader->FinishCalcWiz();
+    if (calculated)
+        NoteInHistory(engine(), HistoryEvent::Kind::Calculation, total);
+    else
+        KeepGameIn(engine());
 }

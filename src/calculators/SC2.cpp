@@ -6,6 +6,7 @@
 #include "../platform/Image.h"
 #include "../platform/SoundSource.h"
 #include "../platform/Text.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "EndGameCalc.h"
@@ -123,9 +124,10 @@ void SC2::ShowMark(Element* mark) {
     Show(mortgageBox, mark == mortgageBox);
 }
 
-void SC2::PropertySelected() {
+void SC2::PropertySelected() { SelectProperty(engine().currentSelection.get()); }
+
+void SC2::SelectProperty(Element* tapped) {
     audioManager->NextPreviousPressed();
-    Element* tapped = engine().currentSelection.get();
     PropertyFlow* entry = tapped ? tapped->Get<PropertyFlow>() : nullptr;
     if (!entry) return;
     activeProperty = tapped;
@@ -292,6 +294,7 @@ void SC2::BuildingPanelClosed() {
     ShowMark(nullptr);
     Show(buildingPanel, false);
     currentTDAmount = currentMortgageAmount = 0;
+    KeepGameIn(engine());
 }
 
 void SC2::WriteTotals() {
@@ -306,4 +309,5 @@ void SC2::FinishedInput() {
     if (PCalc* card = activePlayer.get())
         card->ChangeTextValue(totalCashAmount, totalTDAmount, totalMortgageAmount, element->name);
     element->SetActive(false);
+    KeepGameIn(engine());
 }

@@ -94,6 +94,8 @@ public:
     void ActivateCashPropertyPanel();
     void CashFlowChange(int flow);
     void PropertySelected();
+    // The building panel for the title entry `entry`, as a tap on it opens it.
+    void SelectProperty(kt::Element* entry);
     void Owned(const std::string& own);
     void HousePressed();
     void HouseAdjusted(int val);

@@ -5,6 +5,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/PrefabManager.h"
@@ -64,4 +65,5 @@ void TokenChoice::DonePressed() {
 void TokenChoice::Finish() {
     element->SetActive(false);
     endGameCalc->SpawnPlayerPrefabs();
+    KeepGameIn(engine());
 }

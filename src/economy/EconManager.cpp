@@ -7,6 +7,7 @@
 #include "../platform/Engine.h"
 #include "../platform/FloatFormat.h"
 #include "../platform/SoundSource.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/SceneLoader.h"
@@ -81,6 +82,52 @@ void EconManager::LoadGame() {
     prefsManager->ClearSavedGame();
 }
 
+GameRecord::Economy EconManager::Capture() const {
+    GameRecord::Economy e;
+    e.startValue = startValue;
+    e.currentCondition = currentCondition;
+    e.previousCondition = previousCondition;
+    e.countDown = countDown;
+    e.salaryChangeGap = salaryChangeGap;
+    e.condChangeGap = condChangeGap;
+    e.conditionLeft = TimeToInvoke("SwitchCondition");
+    e.salaryLeft = TimeToInvoke("SwitchSalary");
+    e.countdownLeft = TimeToInvoke("ShowCountdownText");
+    e.tickLeft = TimeToInvoke("Countdown");
+    e.lockLeft = sceneLoader && sceneLoader->soundIsRunning ? sceneLoader->soundCountdown : 0;
+    return e;
+}
+
+void EconManager::Resume(const GameRecord::Economy& saved) {
+    const bool countdownRunning = IsInvoking("Countdown");
+    CancelInvoke();
+    if (countdownRunning) EndCountdown();
+    startValue = saved.startValue;
+    currentCondition = saved.currentCondition;
+    previousCondition = saved.previousCondition;
+    salaryChangeGap = saved.salaryChangeGap;
+    condChangeGap = saved.condChangeGap;
+    WriteSalary(std::to_string(startValue));
+    if (saved.lockLeft > 0) sceneLoader->StartSoundCountdown(static_cast<float>(saved.lockLeft));
+    // In the order the clocks are first scheduled, so steps due together run as they would have.
+    if (saved.countdownLeft >= 0)
+        Invoke("ShowCountdownText", static_cast<float>(saved.countdownLeft), [this] { ShowCountdownText(); });
+    if (saved.tickLeft >= 0) {
+        countDown = saved.countDown;
+        if (salaryCountdownText) salaryCountdownText->Set(std::to_string(countDown));
+        ShowBadge();
+        InvokeRepeating("Countdown", static_cast<float>(saved.tickLeft), 1, [this] { Countdown(); });
+    }
+    if (saved.conditionLeft >= 0) {
+        Invoke("SwitchCondition", static_cast<float>(saved.conditionLeft), [this] { SwitchCondition(); });
+        engine().Log("Invoked SwitchCondition with gap: " + GapText(static_cast<float>(saved.conditionLeft)));
+    }
+    if (saved.salaryLeft >= 0) {
+        Invoke("SwitchSalary", static_cast<float>(saved.salaryLeft), [this] { SwitchSalary(); });
+        engine().Log("Invoked SwitchSalary with gap: " + GapText(static_cast<float>(saved.salaryLeft)));
+    }
+}
+
 void EconManager::SwitchCondition() {
     if (SoundLocked()) {
         Invoke("SwitchCondition", sceneLoader->soundCountdown, [this] { SwitchCondition(); });
@@ -95,6 +142,7 @@ void EconManager::SwitchCondition() {
     engine().Log("Next condition change in: " + GapText(condChangeGap));
     if (sceneLoader->calculation) sceneLoader->ShowCondition();
     if (gameInPlay) Invoke("SwitchCondition", condChangeGap, [this] { SwitchCondition(); });
+    NoteInHistory(engine(), HistoryEvent::Kind::Condition, currentCondition);
 }
 
 void EconManager::SwitchSalary() {
@@ -105,6 +153,7 @@ void EconManager::SwitchSalary() {
         Invoke("SwitchSalary", SoundLocked() ? sceneLoader->soundCountdown : 0, [this] { SwitchSalary(); });
         return;
     }
+    const int before = startValue;
     const int direction = engine().Random().Range(0, 2);
     const int steps = engine().Random().Range(salaryChangeAmountMin, salaryChangeAmountMax + 1);
     startValue += (direction == 1 ? 1 : -1) * steps * 100;
@@ -120,6 +169,7 @@ void EconManager::SwitchSalary() {
         Invoke("SwitchSalary", salaryChangeGap, [this] { SwitchSalary(); });
         Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
     }
+    NoteInHistory(engine(), HistoryEvent::Kind::Start, startValue, before);
 }
 
 void EconManager::ShowCountdownText() {
@@ -128,11 +178,7 @@ void EconManager::ShowCountdownText() {
         return;
     }
     sceneLoader->StartSoundCountdown(10);
-    if (startValueAnim) {
-        startValueAnim->SetEnabled(false);
-        startValueAnim->ResetToFirstPose();
-    }
-    if (salaryCountdownRound) salaryCountdownRound->SetActive(true);
+    ShowBadge();
     PlayCue(&AudioManager::countdownSalary);
     InvokeRepeating("Countdown", 1, 1, [this] { Countdown(); });
 }
@@ -160,6 +206,15 @@ void EconManager::ScheduleClocks() {
     Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
     Invoke("SwitchCondition", condChangeGap, [this] { SwitchCondition(); });
     Invoke("SwitchSalary", salaryChangeGap, [this] { SwitchSalary(); });
+}
+
+// The countdown's badge over a still START value.
+void EconManager::ShowBadge() {
+    if (startValueAnim) {
+        startValueAnim->SetEnabled(false);
+        startValueAnim->ResetToFirstPose();
+    }
+    if (salaryCountdownRound) salaryCountdownRound->SetActive(true);
 }
 
 void EconManager::EndCountdown() {

@@ -14,6 +14,7 @@
 #include "../platform/Element.h"
 #include "../platform/Object.h"
 #include "../platform/Text.h"
+#include "../prefs/GameRecord.h"
 #include "EconomyConditions.h"
 
 class AudioManager;
@@ -78,6 +79,12 @@ public:
     void StartCountDown();
     void StopCountdown();
     void LoadGame();
+    // The clocks as times left, for a game kept while the app is closed, and
+    // the clocks put back from them: each step falls due after its time left,
+    // a countdown under way goes on from its second, the sound lock is held
+    // for what was left of it.
+    GameRecord::Economy Capture() const;
+    void Resume(const GameRecord::Economy& saved);
 
     // Timed operations, scheduled under their own names.
     void SwitchCondition();
@@ -88,6 +95,7 @@ public:
 private:
     bool SoundLocked() const;
     void ScheduleClocks();
+    void ShowBadge();
     void EndCountdown();
     void WriteSalary(const std::string& text);
     void PlayCue(kt::SoundSource* AudioManager::*cue);

@@ -20,6 +20,8 @@ public:
     virtual void Play(uint32_t channel, const std::string& cue, const std::string& clip, float volume) = 0;
     virtual void SetVolume(uint32_t channel, float volume) = 0;
     virtual void Stop(uint32_t channel) = 0;
+    // While set, sound sources play nothing (SoundSource::Play returns at once).
+    bool muted = false;
     std::function<bool(const std::string& clip, PcmClip& out)> clipProvider;
 };
 

@@ -42,6 +42,12 @@ double Component::TimeToInvoke(const std::string& name) const {
     return due > engine().Time() ? due - engine().Time() : 0;
 }
 
+std::vector<std::pair<std::string, double>> Component::PendingInvokes() const {
+    auto calls = engine().scheduler.Pending(this);
+    for (auto& call : calls) call.second = call.second > engine().Time() ? call.second - engine().Time() : 0;
+    return calls;
+}
+
 void Component::StartSequence(std::vector<SequenceStep> steps) {
     if (steps.empty()) return;
     auto shared = std::make_shared<std::vector<SequenceStep>>(std::move(steps));

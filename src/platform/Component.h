@@ -17,6 +17,10 @@
 // subtree down, with the whole subtree still in place; then they are deleted.
 // An engine that is itself being deleted tells no one.
 //
+// OnPageHidden() runs on every started component when the app goes to the
+// background (the phone locked, another app opened, the page closing): the
+// last moment at which what must survive a closed app can be stored.
+//
 // Update(dt) runs on every frame while SetPerFrame(true) holds, the component
 // is `enabled` and started, and its element is shown. It may be switched at
 // any time (in the constructor, in Awake, in Update); it takes effect from
@@ -44,6 +48,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Object.h"
@@ -78,6 +83,7 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnPageHidden() {}
 
     // Named timed calls.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);
@@ -89,6 +95,8 @@ public:
     // Seconds until the named call is next due (0 when overdue), or a negative
     // number when none is pending.
     double TimeToInvoke(const std::string& name) const;
+    // Every pending named call with its seconds to go (0 when overdue), soonest first.
+    std::vector<std::pair<std::string, double>> PendingInvokes() const;
 
     // Sequences of steps with waits, running alongside the caller.
     void StartSequence(std::vector<SequenceStep> steps);

@@ -1,8 +1,11 @@
 #include "DeviceService.h"
 
 #include <cctype>
+#include <ctime>
 
 namespace kt {
+
+double DeviceService::WallClock() const { return static_cast<double>(std::time(nullptr)); }
 
 bool DeviceService::IsWebAddress(const std::string& url) {
     std::string lower;

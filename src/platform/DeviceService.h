@@ -21,6 +21,9 @@ public:
     // install, no network, the install failed), `failed` runs later on the
     // main thread and the app goes on as it was.
     virtual void InstallUpdate(std::function<void()> failed) = 0;
+    // The phone's clock: seconds since 1970. Unlike the app's clock it runs
+    // on while the app is closed.
+    virtual double WallClock() const;
     bool keptAwake = false;
     // Runs a continuation on the main thread in the engine's next frame; the
     // engine sets it when it takes the service.

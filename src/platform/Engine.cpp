@@ -279,6 +279,19 @@ void Engine::DestroyNow(Element* e) {
 
 void Engine::Post(std::function<void()> fn) { posted.push_back(std::move(fn)); }
 
+void Engine::PageHidden() {
+    RunGuarded([this] {
+        std::vector<Component*> all;
+        stage->GetAllInChildren<Component>(all);
+        std::vector<Ref<Component>> started;
+        for (Component* c : all)
+            if (c->started) started.push_back(Ref<Component>(c));
+        // One may destroy another; the refs skip what is gone.
+        for (auto& r : started)
+            if (Component* c = r.get()) c->OnPageHidden();
+    });
+}
+
 void Engine::SetBackdrop(const std::string& picture, Color32 color) {
     if (picture == backdropPicture && color == backdropColor) return;
     backdropPicture = picture;

@@ -163,6 +163,10 @@ public:
     void PointerCancel();
     void KeyDown(Key key);
     void SetTouchCount(int count);
+    // The app went to the background: OnPageHidden() of every started
+    // component, in tree order, as one step. The host runs a frame at the
+    // present time first, so that the clock reads as it is.
+    void PageHidden();
     // The element under the point that takes taps (topmost shown), or null.
     Element* HitTest(Vec2 stagePoint);
     // The element whose button was just tapped (valid in its handlers).

@@ -92,6 +92,18 @@ double Scheduler::DueTime(const Component* owner, const std::string& name) const
     return due;
 }
 
+std::vector<std::pair<std::string, double>> Scheduler::Pending(const Component* owner) const {
+    std::vector<std::pair<std::string, double>> out;
+    auto it = byOwner.find(owner);
+    if (it == byOwner.end()) return out;
+    for (uint64_t id : it->second) {
+        auto e = entries.find(id);
+        if (e != entries.end() && e->second.kind == Kind::Named) out.push_back({e->second.name, e->second.due});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return out;
+}
+
 double Scheduler::NextDue() {
     while (!heap.empty()) {
         const HeapItem& top = heap.top();

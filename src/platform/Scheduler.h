@@ -21,6 +21,7 @@
 #include <queue>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kt {
@@ -43,6 +44,8 @@ public:
     // When the owner's named call is next due (the earliest, if several), or
     // a negative number when none is pending.
     double DueTime(const Component* owner, const std::string& name) const;
+    // The owner's pending named calls with their due times, earliest first.
+    std::vector<std::pair<std::string, double>> Pending(const Component* owner) const;
 
     // Runs each due call through `onRun` with its owner (the engine may skip
     // it, and settles after each one); without `onRun` calls run directly.

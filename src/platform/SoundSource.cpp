@@ -10,7 +10,10 @@ void SoundSource::Awake() {
     if (clip.empty()) clip = cue;
 }
 
-void SoundSource::Play() { engine().Audio().Play(element->id, cue, clip, volume); }
+void SoundSource::Play() {
+    if (engine().Audio().muted) return;
+    engine().Audio().Play(element->id, cue, clip, volume);
+}
 
 void SoundSource::PlayDelayed(float delay) { Invoke("Play", delay, [this] { Play(); }); }
 

@@ -16,7 +16,7 @@ public:
     std::string clip;
     std::string cue;
 
-    void Play();                    // from the start; a sounding cue restarts
+    void Play();                    // from the start; a sounding cue restarts; nothing while muted
     void PlayDelayed(float delay);  // Play() after `delay` seconds
     void Stop();
     float Volume() const { return volume; }

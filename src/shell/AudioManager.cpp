@@ -1,9 +1,14 @@
 #include "AudioManager.h"
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "../platform/Engine.h"
 #include "../platform/SoundSource.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
+#include "MuteButton.h"
 #include "UIManager.h"
 
 namespace {
@@ -50,6 +55,13 @@ AudioManager* BuildAudioManager(kt::Element* parent) {
 
 void AudioManager::Awake() {
     engine().Fill(uiManager, prefsManager);
+    // Anything but "true" (in any case, blanks around it ignored) reads as
+    // sound on, the state of a fresh installation.
+    std::string stored;
+    for (char c : engine().Store().GetString("Muted"))
+        if (!std::isspace(static_cast<unsigned char>(c))) stored += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    muted = stored == "true";
+    engine().Audio().muted = muted;
 }
 
 void AudioManager::ColorWheelPressed() { colorWheelPressed->Play(); }
@@ -82,4 +94,22 @@ void AudioManager::ResetSituationVolume() {
 void AudioManager::ResetGameVolume() {
     if (kt::SoundSource* game = FirstSource(gameSoundParent)) game->SetVolume(1);
     gameReduced = false;
+}
+
+void AudioManager::SetMuted(bool on) {
+    muted = on;
+    engine().Audio().muted = on;
+    engine().Store().SetString("Muted", on ? "True" : "False");
+    if (on) {
+        std::vector<kt::SoundSource*> sources;
+        element->GetAllInChildren<kt::SoundSource>(sources);
+        for (kt::SoundSource* source : sources) source->Stop();
+    }
+    if (MuteButton* button = engine().Find<MuteButton>()) button->Show(on);
+}
+
+// The button cue answers only when the sound comes back on.
+void AudioManager::ToggleMute() {
+    SetMuted(!muted);
+    NextPreviousPressed();
 }

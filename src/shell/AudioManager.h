@@ -36,6 +36,9 @@ public:
     kt::SoundSource* animationMusic = nullptr;
     bool gameReduced = false;
     bool situationReduced = false;
+    // Every cue off; kept in the store under "Muted" ("True" or "False").
+    // Vibration is not a sound: the X card still buzzes.
+    bool muted = false;
 
     void Awake() override;
 
@@ -49,6 +52,10 @@ public:
     void LowerSoundVolume();
     void ResetSituationVolume();
     void ResetGameVolume();
+    // Switches every cue off or on, stores the choice and shows it on the
+    // Game screen's speaker button; muting also silences what is sounding.
+    void SetMuted(bool on);
+    void ToggleMute();
 };
 
 // Builds the AudioManager with its sound sources under `parent`.

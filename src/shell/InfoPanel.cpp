@@ -10,6 +10,7 @@
 #include "../prefs/PrefsManager.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
+#include "MuteButton.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
@@ -31,13 +32,14 @@ void AddRule(Element* card, const std::string& name, float y) {
     AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, 4), Color32(226, 230, 240))->raycastTarget = false;
 }
 
-// A full-width row with an icon and a caption in both languages.
+// A full-width row with an icon and a caption in both languages (none: the
+// row writes its own).
 Element* AddRow(InfoPanel* panel, Element* card, const std::string& name, float y, const char* icon, Color32 ink,
                 const std::string& eng, const std::string& bm, std::function<void()> onTap) {
     Element* row = AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, 124), kRow, 36)->element;
     AddPicture(row, "Icon", RectLayout::At(80, 62, 76, 76), icon, ink)->raycastTarget = false;
     Text* caption = AddLabel(row, "Label", RectLayout::At(500, 62, 700, 100), "", 44, ink, true, TextAlign::Left);
-    panel->captions.push_back({caption, eng, bm});
+    if (!eng.empty()) panel->captions.push_back({caption, eng, bm});
     row->Add<Button>()->Bind(std::move(onTap));
     return row;
 }
@@ -90,16 +92,30 @@ void InfoPanel::OpenLink(const std::string& link) {
     engine().Device().OpenUrl(link);
 }
 
+void InfoPanel::SwitchSound() {
+    audioManager->ToggleMute();
+    WriteSoundRow();
+}
+
 void InfoPanel::WriteCaptions() {
     for (const Caption& c : captions) c.text->Set(prefsManager->english ? c.eng : c.bm);
+    WriteSoundRow();
+}
+
+void InfoPanel::WriteSoundRow() {
+    const bool muted = audioManager && audioManager->muted;
+    const bool english = prefsManager->english;
+    if (soundCaption)
+        soundCaption->Set(muted ? (english ? "SOUND: OFF" : "BUNYI: MATI") : (english ? "SOUND: ON" : "BUNYI: HIDUP"));
+    if (soundIcon) soundIcon->SetPicture(SoundIcon(muted));
 }
 
 void BuildInfoPanel(Element* root) {
     root->SetLayout(RectLayout::Fill());
     auto* panel = root->Add<InfoPanel>();
     const std::vector<AppLink> links = AppLinks();
-    const float linksTop = 1130;
-    const float height = links.empty() ? 1060 : linksTop + links.size() * 136.0f + 40;
+    const float linksTop = 1276;
+    const float height = links.empty() ? 1206 : linksTop + links.size() * 136.0f + 40;
 
     AddBox(root, "Backdrop", RectLayout::Fill(), Color32(8, 14, 36, 110));
     Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, kCardWidth, height), kWhite32, 56)->element;
@@ -124,9 +140,12 @@ void BuildInfoPanel(Element* root) {
     AddRow(panel, card, "OpenRules", 806, "icon_rules", kInk, "RULES", "PERATURAN", [panel] { panel->OpenRules(); });
     AddRow(panel, card, "OpenFAQ", 952, "icon_faq", kInk, "QUESTIONS & ANSWERS", "SOALAN & JAWAPAN",
            [panel] { panel->OpenFAQ(); });
+    Element* sound = AddRow(panel, card, "SwitchSound", 1098, "icon_sound", kInk, "", "", [panel] { panel->SwitchSound(); });
+    panel->soundCaption = sound->FindChild("Label")->Get<Text>();
+    panel->soundIcon = sound->FindChild("Icon")->Get<Image>();
 
     if (!links.empty()) {
-        AddRule(card, "Rule1", 1060);
+        AddRule(card, "Rule1", 1206);
         for (size_t k = 0; k < links.size(); ++k) {
             const std::string url = links[k].url;
             AddRow(panel, card, links[k].name, linksTop + 60 + k * 136.0f, "icon_link", kLinkInk, links[k].label,

@@ -41,6 +41,8 @@ public:
     void OpenRules();
     void OpenFAQ();
     void OpenLink(const std::string& link);
+    // Every cue off or on (AudioManager.ToggleMute); the row shows the state.
+    void SwitchSound();
 
     // The labels of the panel's buttons, rewritten with the header.
     struct Caption {
@@ -48,9 +50,12 @@ public:
         std::string eng, bm;
     };
     std::vector<Caption> captions;
+    kt::Text* soundCaption = nullptr;
+    kt::Image* soundIcon = nullptr;
 
 private:
     void WriteCaptions();
+    void WriteSoundRow();
 };
 
 // The "InfoPanel" template under `root`. It has one link button per

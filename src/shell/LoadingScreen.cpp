@@ -5,6 +5,7 @@
 #include "../platform/Image.h"
 #include "../platform/SoundSource.h"
 #include "../platform/Text.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "AudioManager.h"
 #include "UIManager.h"
@@ -77,7 +78,15 @@ void LoadingScreen::Start() {
     });
 }
 
-void LoadingScreen::CheckNextScreen() { uiManager->ChangeScene(prefsManager->wizard ? "Welcome" : "Selection", 0); }
+// A game the app kept when it was closed is offered first; its answer moves on.
+void LoadingScreen::CheckNextScreen() {
+    GameKeeper* keeper = engine().Find<GameKeeper>();
+    if (!prefsManager->wizard && keeper && keeper->hasOffer) {
+        keeper->OfferContinue(element);
+        return;
+    }
+    uiManager->ChangeScene(prefsManager->wizard ? "Welcome" : "Selection", 0);
+}
 
 void BuildLoadingScreen(Element* root) {
     Element* screen = root->AddChild("LoadingScreen");

@@ -24,6 +24,8 @@ public:
     std::string actionCard = "ActionCard";
     std::string rulesPrefab = "Rules";
     std::string updatePanelPrefab = "UpdatePanel";
+    std::string continuePanelPrefab = "ContinuePanel";
+    std::string historyPanelPrefab = "HistoryPanel";
     std::vector<std::string> tokens = {"Token0", "Token1", "Token2", "Token3", "Token4", "Token5"};
     std::vector<std::string> classicTokens = {"ClsRed", "ClsBlue", "ClsGreen", "ClsYellow", "ClsBlack", "ClsWhite"};
     std::vector<std::string> fourCards = {"FourCards0", "FourCards1", "FourCards2"};

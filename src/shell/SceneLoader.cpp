@@ -8,6 +8,7 @@
 #include "../platform/Image.h"
 #include "../platform/ScrollBar.h"
 #include "../platform/Text.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../setup/FastGame.h"
 #include "../xcards/ActionCard.h"
@@ -245,7 +246,9 @@ void SceneLoader::ActivateSystem() {
     econManager = engine().Find<EconManager>();
     if (!econManager) return;
     econManager->gameInPlay = true;
-    if (!prefsManager->wizard) econManager->StartCountDown();
+    // A game being continued gets its clocks back once the screen has started.
+    GameKeeper* keeper = engine().Find<GameKeeper>();
+    if (!prefsManager->wizard && !(keeper && keeper->resuming)) econManager->StartCountDown();
 }
 
 void SceneLoader::ToggleActionCard() {
@@ -266,6 +269,12 @@ void SceneLoader::OpenInfo() {
         if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
     uiManager->infoPanel = panel;
     OpenCover();
+}
+
+void SceneLoader::OpenHistory() {
+    if (uiManager->historyPanel || !multiOverlay) return;
+    audioManager->NextPreviousPressed();
+    uiManager->historyPanel = engine().Instantiate(prefabManager->historyPanelPrefab, multiOverlay.get());
 }
 
 void SceneLoader::CheckScreenTimeout() {

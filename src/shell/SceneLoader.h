@@ -135,6 +135,8 @@ public:
     void ToggleActionCard();
     void ExitScene();
     void OpenInfo();
+    // The game's history, newest first, over the Game screen.
+    void OpenHistory();
     void CheckScreenTimeout();
 
     // The colour wheel's side of the controller (SceneLoaderWheel.cpp).

@@ -10,6 +10,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
 #include "AudioManager.h"
@@ -95,6 +96,7 @@ void SceneLoader::ActivateMortgageCalc() {
     calculation = false;
     calcTrack.clear();
     if (calcWizards && calcWizards->ActiveSelf()) calcWizards->SetActive(false);
+    KeepGameIn(engine());
 }
 
 void SceneLoader::SwitchCalculationOn() {
@@ -107,6 +109,7 @@ void SceneLoader::SwitchCalculationOn() {
         Show(calcWizards, true);
     }
     Show(calcReminder, true);
+    KeepGameIn(engine());
 }
 
 void SceneLoader::RestartActionCard() {
@@ -219,4 +222,5 @@ void SceneLoader::SeperateRemoveFromCalculation(int city, int button, int amount
         if (mortgageButton) mortgageButton->SetInteractable(true);
         engine().Log("Interactable set to true");
     }
+    KeepGameIn(engine());
 }

@@ -7,6 +7,7 @@
 #include "../platform/Image.h"
 #include "../platform/Text.h"
 #include "../prefs/DeveloperManager.h"
+#include "../prefs/HistoryPanel.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
 #include "AppSettings.h"
@@ -147,6 +148,11 @@ void UIManager::BackOnGame() {
     // The same key closes the developer panel; it must not also open the exit panel.
     if (developerManager && developerManager->AnyPanelOpen()) return;
     SceneLoader* scene = sceneLoader.get();
+    // The history is a page to look at: back closes it.
+    if (historyPanel) {
+        if (auto* history = historyPanel->Get<HistoryPanel>()) history->Close();
+        return;
+    }
     if (Shown(scene->calculatorSelector) || Shown(scene->mainTitledeedParent)) return;
     if (exitPanel || FAQ || rules || scene->endGame) return;
     if (!infoPanel) SetupExitPanel();

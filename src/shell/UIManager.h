@@ -43,6 +43,7 @@ public:
     kt::Ref<kt::Element> rules;
     kt::Ref<kt::Element> titledeed;
     kt::Ref<kt::Element> updatePanel;
+    kt::Ref<kt::Element> historyPanel;
     std::string blurBG = "bg_menu";
     std::string engParking = "engParking", bmParking = "bmParking";
     std::string engOpening = "engOpening", bmOpening = "bmOpening";

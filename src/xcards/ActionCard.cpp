@@ -6,6 +6,7 @@
 #include "../platform/Engine.h"
 #include "../platform/FloatFormat.h"
 #include "../platform/SoundSource.h"
+#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/PrefabManager.h"
@@ -146,8 +147,15 @@ void ActionCard::ActivateActionCard() {
     cardMaximized = true;
     audioManager->LowerSoundVolume();
 
+    if (!MakeCardView()) return;
+    RandomizeAction();
+    Invoke("MinimizeActionCard", kMinimizeAfter, [this] { MinimizeActionCard(); });
+    NoteInHistory(engine(), HistoryEvent::Kind::XCard, actionCardList.back());
+}
+
+bool ActionCard::MakeCardView() {
     Element* card = engine().Instantiate(prefabManager->actionCard, sceneLoader->multiOverlay.get());
-    if (!card) return;  // Instantiate has said what is missing
+    if (!card) return false;  // Instantiate has said what is missing
     actionCard = card;
     uiManager->actionCard = card;
     FindCardParts(card);
@@ -156,9 +164,53 @@ void ActionCard::ActivateActionCard() {
     mainButton->AddListener([this, shown] {
         if (shown && shown == actionCard) MaximizeActionCard();
     });
+    return true;
+}
 
-    RandomizeAction();
-    Invoke("MinimizeActionCard", kMinimizeAfter, [this] { MinimizeActionCard(); });
+const std::string& ActionCard::CardText(int idx, bool english) const {
+    const int i = idx >= 0 && idx < kDeckSize ? idx : 0;
+    return english ? actionCardEng[i] : actionCardBM[i];
+}
+
+GameRecord::XCards ActionCard::Capture() const {
+    GameRecord::XCards x;
+    x.xCardGap = xCardGap;
+    x.recent.assign(actionCardList.begin(), actionCardList.end());
+    if (actionCardActive && !actionCardList.empty()) {
+        x.shown = actionCardList.back();
+        // A card in its first second is about to shrink; it comes back small.
+        x.opened = cardMaximized && !IsInvoking("MinimizeActionCard");
+        return x;
+    }
+    if (IsInvoking("StartCountdown")) {
+        x.clock = GameRecord::XCards::Clock::FirstWait;
+        x.left = TimeToInvoke("StartCountdown");
+    } else if (IsInvoking("ActivateActionCard")) {
+        x.clock = GameRecord::XCards::Clock::Gap;
+        x.left = TimeToInvoke("ActivateActionCard");
+    }
+    return x;
+}
+
+void ActionCard::Resume(const GameRecord::XCards& saved) {
+    CancelInvoke();
+    xCardGap = saved.xCardGap;
+    actionCardList.assign(saved.recent.begin(), saved.recent.end());
+    if (saved.shown >= 0) {
+        if (!MakeCardView()) return;
+        actionCardActive = true;
+        AttachTexts(saved.shown);
+        if (saved.opened)
+            MaximizeActionCard();
+        else
+            MinimizeActionCard();
+        return;
+    }
+    const float left = static_cast<float>(saved.left);
+    if (saved.clock == GameRecord::XCards::Clock::FirstWait)
+        Invoke("StartCountdown", left, [this] { StartCountdown(); });
+    else if (saved.clock == GameRecord::XCards::Clock::Gap)
+        Invoke("ActivateActionCard", left, [this] { ActivateActionCard(); });
 }
 
 void ActionCard::FindCardParts(Element* card) {
@@ -241,6 +293,7 @@ void ActionCard::MaximizeActionCard() {
     mainButton->AddListener([this, shown] {
         if (shown && shown == actionCard) CloseActionCard();
     });
+    KeepGameIn(engine());
 }
 
 void ActionCard::CloseActionCard() {
@@ -252,6 +305,7 @@ void ActionCard::CloseActionCard() {
     FireTrigger("Close");
     engine().Destroy(actionCard.get(), kDestroyAfterClose);
     StartCountdown();
+    KeepGameIn(engine());
 }
 
 void ActionCard::FireTrigger(const std::string& trigger) {

@@ -25,6 +25,7 @@
 #include "../platform/Image.h"
 #include "../platform/Object.h"
 #include "../platform/Text.h"
+#include "../prefs/GameRecord.h"
 
 class SceneLoader;
 class AudioManager;
@@ -103,7 +104,16 @@ public:
     void MaximizeActionCard();
     void CloseActionCard();
 
+    // The instruction of deck entry `idx` in one language.
+    const std::string& CardText(int idx, bool english) const;
+    // The clock, the draw memory and the card on show, for a game kept while
+    // the app is closed; Resume puts them back without a new sound or buzz.
+    // A stopped clock stays stopped: whoever stopped it starts it again.
+    GameRecord::XCards Capture() const;
+    void Resume(const GameRecord::XCards& saved);
+
 private:
+    bool MakeCardView();
     void FindCardParts(kt::Element* card);
     void FireTrigger(const std::string& trigger);
 };

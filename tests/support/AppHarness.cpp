@@ -42,7 +42,9 @@ void Put(KeyValueStore& store, const AppHarness::Stored& s) {
 }  // namespace
 
 AppHarness::AppHarness(Options options) {
+    if (!options.store.empty()) engine.Store().Deserialize(options.store);
     for (const Stored& s : options.stored) Put(engine.Store(), s);
+    if (options.wallClock > 0) HeadlessDeviceOf(engine).wallClock = options.wallClock;
     engine.Random().Seed(options.seed);
     HeadlessHttpOf(engine).responses = options.http;
     HeadlessHttpOf(engine).holdAnswers = options.holdHttp;

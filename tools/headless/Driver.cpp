@@ -173,6 +173,26 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         loop.Frame();
         return true;
     }
+    if (cmd == "timers") {
+        Element* e = engine.ScreenRoot();
+        if (!arg1.empty() && !needPath(e)) return false;
+        if (engine.Time() != loop.Now()) loop.Frame();  // times left from now, not from the last frame
+        std::vector<Component*> all;
+        e->GetAllInChildren<Component>(all);
+        for (Component* c : all)
+            for (const auto& [name, left] : c->PendingInvokes())
+                std::fprintf(out, "%s.%s in %.3f\n", c->element->name.c_str(), name.c_str(), left);
+        return true;
+    }
+    if (cmd == "hide") {
+        if (!arg1.empty()) {
+            error = "too many arguments";
+            return false;
+        }
+        if (engine.Time() != loop.Now()) loop.Frame();
+        engine.PageHidden();
+        return true;
+    }
     if (cmd == "absent") {
         if (arg1.empty()) {
             error = "missing element path";

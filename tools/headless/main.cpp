@@ -1,4 +1,4 @@
-// kotaran-headless [--seed N] [--store FILE] [--set KEY=TYPE:VALUE]... [--http URL=FILE]... [SCRIPT]
+// kotaran-headless [--seed N] [--store FILE] [--clock EPOCH] [--set KEY=TYPE:VALUE]... [--http URL=FILE]... [SCRIPT]
 // With --store, the app's data folder is the folder that holds FILE.
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 namespace {
 
 int Usage(const char* why) {
-    std::fprintf(stderr, "kotaran-headless: %s\nusage: kotaran-headless [--seed N] [--store FILE] [--set KEY=TYPE:VALUE]... [--http URL=FILE]... [SCRIPT]\n", why);
+    std::fprintf(stderr, "kotaran-headless: %s\nusage: kotaran-headless [--seed N] [--store FILE] [--clock EPOCH] [--set KEY=TYPE:VALUE]... [--http URL=FILE]... [SCRIPT]\n", why);
     return 2;
 }
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> sets;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--seed" || a == "--store" || a == "--set" || a == "--http") && i + 1 >= argc)
+        if ((a == "--seed" || a == "--store" || a == "--clock" || a == "--set" || a == "--http") && i + 1 >= argc)
             return Usage(("missing value for " + a).c_str());
         if (a == "--seed") {
             char* end = nullptr;
@@ -45,6 +45,12 @@ int main(int argc, char** argv) {
             store.path = argv[++i];
             size_t slash = store.path.find_last_of('/');
             files.directory = slash == std::string::npos ? "." : slash == 0 ? "/" : store.path.substr(0, slash);
+        } else if (a == "--clock") {
+            // The phone's clock (seconds since 1970), which a kept game's age is read from.
+            char* end = nullptr;
+            double clock = std::strtod(argv[++i], &end);
+            if (*end || !(clock >= 0)) return Usage("bad clock");
+            kt::HeadlessDeviceOf(driver.engine).wallClock = clock;
         } else if (a == "--set") {
             sets.push_back(argv[++i]);
         } else if (a == "--http") {

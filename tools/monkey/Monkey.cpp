@@ -34,6 +34,29 @@ const char* const kHostileStore =
     "Salary\ti\t99999999999999\n"
     "\xff\xfe\t\x01\n";
 
+// A game kept when the app was closed mid-calculation with an X card open,
+// one kept at its end, and one whose record was damaged.
+const char* const kKeptGameStore =
+    "Wizard\ts\tFalse\nGameInProgress\ts\t"
+    R"({"version":1,"savedAt":1767258000,"played":2400.25,"edition":3,"players":4,"tokens":["ClsRed","ClsBlue"],)"
+    R"("economy":{"start":1700,"condition":4,"previousCondition":1,"countDown":7,"startGap":136,"conditionGap":154,)"
+    R"("conditionLeft":107.7,"startLeft":13.7,"countdownLeft":-1,"tickLeft":0.25,"lockLeft":6.5},)"
+    R"("xcards":{"gap":181.909,"clock":"stopped","left":-1,"recent":[2,17,0],"shown":0,"opened":true},)"
+    R"("calculator":{"on":true,"total":1200,"entries":[[3,0,120],[3,2,300],[5,5,780]]},"endGame":{"on":false,"cards":[],"sheets":[],"titles":[]},)"
+    R"("history":[[73,"condition",2],[133,"start",1300,1400],[481.917,"xcard",2],[900,"calculation",1230]]})"
+    "\n";
+const char* const kKeptEndStore =
+    "Wizard\ts\tFalse\nGameInProgress\ts\t"
+    R"({"version":1,"savedAt":1767258000,"played":7300,"edition":0,"players":2,"tokens":["ClsRed","ClsBlue"],)"
+    R"("economy":{"start":1400,"condition":0,"previousCondition":7,"countDown":10,"startGap":136,"conditionGap":154,)"
+    R"("conditionLeft":-1,"startLeft":-1,"countdownLeft":-1,"tickLeft":-1,"lockLeft":0},)"
+    R"("xcards":{"gap":181.909,"clock":"stopped","left":-1,"recent":[2,17,0],"shown":-1,"opened":false},)"
+    R"("calculator":{"on":false,"total":0,"entries":[]},"endGame":{"on":true,"cards":[["red",2575,0,0],["blue",0,0,0]],)"
+    R"("sheets":[["red",false,[2,0,3]],["blue",true,[1]]],"titles":[["red",2,"houses",3],["blue",1,"owned",0],)"
+    R"(["red",3,"mortgage",0],["blue",6,"hotel",0]]},"history":[[73,"condition",2],[133,"start",1300,1400]]})"
+    "\n";
+const char* const kDamagedGameStore = "Wizard\ts\tFalse\nGameInProgress\ts\t{\"version\":1,\"savedAt\":\n";
+
 Element* FindShown(Element* e, const std::string& name) {
     for (int i = 0; i < e->ChildCount(); ++i) {
         Element* c = e->Child(i);
@@ -74,6 +97,10 @@ const std::vector<MonkeyStart> kMonkeyStarts = {
     {"quick-end-bm", "a quick play, then the end-game calculator, Bahasa Malaysia", kLaterBM,
      {"@edition", "@count", "QuickPlay", "nextButton", "@tokens", "ToHouse", "ToImmunity", "PlayPressed", "=Game",
       "endGameBtnImg", "EndGameCalc"}},
+    {"kept", "later launch with a game kept mid-calculation, an X card open", kKeptGameStore},
+    {"kept-end", "later launch with a game kept at its end, two sheets counted", kKeptEndStore},
+    {"kept-damaged", "later launch with a kept game that does not read", kDamagedGameStore, {},
+     {"Something wrong with the game in progress"}},
 };
 
 Monkey::Monkey(Options o) : options(std::move(o)), rng(options.seed * 0x9E3779B97F4A7C15ull + 1) {
@@ -388,7 +415,7 @@ int Monkey::Run(std::FILE* o) {
         std::fprintf(out, "monkey: no start state \"%s\"\n", options.start.c_str());
         return 1;
     }
-    size_t nextStart = options.seed % kMonkeyStarts.size();
+    size_t nextStart = options.fromFirstStart ? 0 : options.seed % kMonkeyStarts.size();
     auto report = [this](const std::string& problem) {
         std::fprintf(out, "monkey: seed %llu (%s): after input %ld at %.3f s: %s\nlast inputs:\n",
                      static_cast<unsigned long long>(options.seed), start->name, inputs, Now(), problem.c_str());

@@ -64,6 +64,7 @@ public:
         // next start state in turn.
         long gameInputs = 0;
         std::string start;  // a name of kMonkeyStarts for every game; empty: chosen by the seed, then in turn
+        bool fromFirstStart = false;  // the games begin with the first start state, not the seed's
         bool trace = false; // prints every input
         // Inputs to play instead of random ones, as --trace prints them
         // (without their times); the start state and the seed must match.

@@ -17,11 +17,15 @@
 #include "economy/EconManager.h"
 #include "help/Rules.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessServices.h"
 #include "prefs/DeveloperManager.h"
+#include "prefs/GameKeeper.h"
 #include "prefs/PrefsManager.h"
 #include "setup/FastGame.h"
+#include "shell/AudioManager.h"
+#include "shell/MuteButton.h"
 #include "shell/PrefabManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
@@ -510,6 +514,49 @@ bool DeveloperPanel(Monkey& m) {
     return d && d->AnyPanelOpen();
 }
 bool XCard(Monkey& m) { return PopUp<&UIManager::actionCard>(m); }
+bool ContinueOffer(Monkey& m) {
+    GameKeeper* keeper = m.App().Find<GameKeeper>();
+    return keeper && keeper->continuePanel;
+}
+
+// What the app keeps of a game always reads back, and it keeps one only
+// while a game is on: on the Game screen, or on offer after the logo.
+std::string KeptGameReads(Monkey& m) {
+    const KeyValueStore& store = m.App().Store();
+    const std::string& screen = m.App().ScreenName();
+    GameKeeper* keeper = m.App().Find<GameKeeper>();
+    if (!store.Has(GameKeeper::kStoreKey)) {
+        return screen == "Game" && keeper && keeper->inGame ? "a game on but none kept" : std::string();
+    }
+    if (screen != "Game" && screen != "Loading") return "a game kept on " + screen;
+    GameRecord record;
+    std::string why;
+    if (!GameRecord::Read(store.GetString(GameKeeper::kStoreKey), record, why)) return why;
+    return {};
+}
+
+std::string HistoryInOrder(Monkey& m) {
+    GameKeeper* keeper = m.App().Find<GameKeeper>();
+    if (!keeper) return {};
+    const auto& h = keeper->history;
+    if (h.size() > GameRecord::kMaxHistory) return std::to_string(h.size()) + " events";
+    for (size_t i = 1; i < h.size(); ++i)
+        if (h[i].time < h[i - 1].time) return "event " + std::to_string(i) + " before the one ahead of it";
+    return {};
+}
+
+// The sound's switch, the store and the speaker button say the same.
+std::string MuteAgrees(Monkey& m) {
+    AudioManager* audio = m.App().Find<AudioManager>();
+    if (!audio) return {};
+    if (audio->muted != m.App().Audio().muted) return "the sound service disagrees";
+    const std::string stored = m.App().Store().GetString("Muted");
+    if (!stored.empty() && (stored == "True") != audio->muted) return "the store holds " + stored;
+    MuteButton* button = m.App().Find<MuteButton>();
+    if (button && button->icon && button->icon->Picture() != SoundIcon(audio->muted))
+        return "the button shows " + button->icon->Picture();
+    return {};
+}
 
 }  // namespace
 
@@ -535,6 +582,9 @@ const std::vector<MonkeyCheck> kMonkeyChecks = {
     {"quick play deals distinct ordinary title deeds", DealHasNoRepeats},
     {"the end game stops the clocks for good", ClocksStayStopped},
     {"the clocks run while nothing stops them", ClocksRun},
+    {"a kept game reads back, and only while a game is on", KeptGameReads},
+    {"the history holds at most 500 events in time order", HistoryInOrder},
+    {"the sound's switch, store and button agree", MuteAgrees},
 };
 
 const std::vector<MonkeyFeature> kMonkeyFeatures = {
@@ -560,6 +610,7 @@ const std::vector<MonkeyFeature> kMonkeyFeatures = {
     {"developer panel", DeveloperPanel},
     {"exit panel", PopUp<&UIManager::exitPanel>},
     {"X card", XCard},
+    {"continue offer", ContinueOffer},
 };
 
 }  // namespace kt

@@ -1,6 +1,8 @@
-// kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--game N] [--start NAME] [--trace] [--replay FILE]
+// kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--game N] [--each-start] [--start NAME] [--trace]
+//                [--replay FILE]
 // Plays seeds N .. N+K-1 with N inputs each, a new game every --game inputs
 // (default 2500; 0: one game) from the start states in turn or from NAME;
+// --each-start plays one game from every start state, the first first;
 // prints one line per seed with how often each feature was reached, and the
 // totals; exits 1 at the first problem (printed with the inputs before it).
 // --replay plays the inputs of a file (as --trace prints them) on seed N.
@@ -19,7 +21,7 @@ namespace {
 int Usage(const std::string& why) {
     if (!why.empty()) std::fprintf(stderr, "kotaran-monkey: %s\n", why.c_str());
     std::fprintf(stderr,
-                 "usage: kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--game N] [--start NAME]"
+                 "usage: kotaran-monkey [--seed N] [--seeds K] [--inputs N] [--game N] [--each-start] [--start NAME]"
                  " [--trace] [--replay FILE]\n"
                  "start states (default: from the one the seed picks, in turn):\n");
     for (const kt::MonkeyStart& s : kt::kMonkeyStarts) std::fprintf(stderr, "  %-12s %s\n", s.name, s.what);
@@ -55,15 +57,15 @@ int main(int argc, char** argv) {
     long seed = 1, seeds = 1, inputs = 1000, game = 2500;
     std::string start;
     std::vector<std::string> replay;
-    bool trace = false;
+    bool trace = false, eachStart = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help") {
             Usage("");
             return 0;
         }
-        if (a == "--trace") {
-            trace = true;
+        if (a == "--trace" || a == "--each-start") {
+            (a == "--trace" ? trace : eachStart) = true;
             continue;
         }
         if (i + 1 >= argc) return Usage("missing value for " + a);
@@ -78,6 +80,10 @@ int main(int argc, char** argv) {
         else ok = false;
         if (!ok) return Usage("bad option " + a + " " + value);
     }
+    if (eachStart) {
+        if (game == 0) return Usage("--each-start needs games of some inputs");
+        inputs = game * static_cast<long>(kt::kMonkeyStarts.size());
+    }
     long totalInputs = 0, totalGames = 0;
     double totalSeconds = 0;
     std::vector<long> visits(kt::kMonkeyFeatures.size()), inputsOn(kt::kMonkeyFeatures.size());
@@ -88,7 +94,7 @@ int main(int argc, char** argv) {
         std::printf("\n");
     };
     for (long s = seed; s < seed + seeds; ++s) {
-        kt::Monkey monkey({static_cast<uint64_t>(s), inputs, game, start, trace, replay});
+        kt::Monkey monkey({static_cast<uint64_t>(s), inputs, game, start, eachStart, trace, replay});
         const int result = monkey.Run(stdout);
         if (result) return result;
         totalInputs += monkey.inputs;

@@ -13,6 +13,8 @@
 #include "../../platform/Engine.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../../prefs/GameSession.h"
+#include "../../shell/MuteButton.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
@@ -97,6 +99,9 @@ void BuildGameScreen(Element* root) {
                                           [scene] { scene->ActivateMortgageCalc(); });
     AddIconButton(main, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
                   [scene] { scene->OpenInfo(); });
+    AddIconButton(main, "OpenHistory", RectLayout::At(1126, 296, 150, 150), "icon_history", palette::navy,
+                  [scene] { scene->OpenHistory(); });
+    AddMuteButton(main, RectLayout::At(116, 116, 150, 150));
     BuildWheelTutorial(main, scene);
 
     // The news layer is child 1 here: a title deed's toggle puts it first,
@@ -118,6 +123,7 @@ void BuildGameScreen(Element* root) {
     BuildCashCounter(scene->endGameParent.get(), scene);
     scene->endGameParent->SetActive(false);
     BuildEndGameCalc(root);
+    root->AddChild("GameSession")->Add<GameSession>();  // after every other part
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);

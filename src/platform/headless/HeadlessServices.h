@@ -58,6 +58,9 @@ public:
     void Quit() override { quitRequested = true; rec.Record("QUIT", ""); }
     std::string AppVersion() const override { return appVersion; }
     void InstallUpdate(std::function<void()> failed) override;
+    // Stands still unless a test or the driver moves it.
+    double WallClock() const override { return wallClock; }
+    double wallClock = 1767258000;  // 2026-01-01 09:00 UTC
     bool quitRequested = false;
     std::string appVersion;
     bool updateInstalls = true;

@@ -119,6 +119,7 @@ EMSCRIPTEN_KEEPALIVE void kt_update_failed() { app->device->UpdateFailed(); }
 
 EMSCRIPTEN_KEEPALIVE void kt_visibility(int visible) {
     if (visible) app->device->PageShown();
+    else app->engine.PageHidden();
 }
 
 }  // extern "C"

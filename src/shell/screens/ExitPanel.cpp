@@ -24,6 +24,13 @@ kt::Element* BuildQuestionPanel(kt::Element* root, const char* question) {
     AddTextButton(body, "Yes", RectLayout::At(250, 470, 360, 150), english ? "YES" : "YA", palette::red, palette::white, nullptr);
     AddTextButton(body, "No", RectLayout::At(690, 470, 360, 150), english ? "NO" : "TIDAK", palette::teal, palette::white, nullptr);
 
+    AddQuestionMotion(root);
+    return body;
+}
+
+}  // namespace
+
+void AddQuestionMotion(kt::Element* root) {
     auto* anim = root->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)
         .AddTrack("", Prop::Opacity, {{0, 0}, {0.2f, 1}})
@@ -32,10 +39,7 @@ kt::Element* BuildQuestionPanel(kt::Element* root, const char* question) {
         .AddTrack("", Prop::Opacity, {{0, 1, Ease::InQuad}, {0.45f, 0}})
         .AddTrack("Body", Prop::Scale, {{0, 1}, {0.45f, 0.9f}});
     anim->defaultClip = "Open";
-    return body;
 }
-
-}  // namespace
 
 void BuildExitPanel(kt::Element* root) { BuildQuestionPanel(root, "QUIT?"); }
 

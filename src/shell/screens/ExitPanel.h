@@ -7,3 +7,6 @@ class Element;
 // "FadeOut".
 void BuildExitPanel(kt::Element* root);
 void BuildUpdatePanel(kt::Element* root);
+// The motion of such a question panel whose card is the root's child "Body":
+// it opens, and fades out on "FadeOut".
+void AddQuestionMotion(kt::Element* root);

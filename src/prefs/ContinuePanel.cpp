@@ -1,0 +1,80 @@
+#include "ContinuePanel.h"
+
+#include <string>
+
+#include "../platform/Element.h"
+#include "../platform/Engine.h"
+#include "../platform/Image.h"
+#include "../shell/TemplateKit.h"
+#include "../shell/screens/ExitPanel.h"
+#include "../shell/UIManager.h"
+#include "GameKeeper.h"
+#include "PrefsManager.h"
+
+using kt::Element;
+using kt::RectLayout;
+
+namespace {
+
+constexpr float kWidth = 1000;
+constexpr float kTokenSize = 130;
+
+std::string PlayedText(double seconds, bool english) {
+    const long minutes = static_cast<long>(seconds / 60);
+    std::string span = minutes >= 60 ? std::to_string(minutes / 60) + (english ? " h " : " j ") +
+                                           std::to_string(minutes % 60) + " min"
+                                     : std::to_string(minutes) + " min";
+    return (english ? "Played for " : "Sudah dimainkan ") + span;
+}
+
+std::string PlayersText(const GameRecord& game, bool english) {
+    std::string start = std::string(english ? "START" : "MULA") + " RM" + std::to_string(game.economy.startValue);
+    if (game.players <= 0) return start;
+    return std::to_string(game.players) + (english ? " players" : " pemain") + "  \u00b7  " + start;
+}
+
+}  // namespace
+
+void BuildContinuePanel(Element* root) {
+    kt::Engine& engine = root->engine;
+    PrefsManager* prefs = engine.Find<PrefsManager>();
+    UIManager* ui = engine.Find<UIManager>();
+    GameKeeper* keeper = engine.Find<GameKeeper>();
+    const bool english = !prefs || prefs->english;
+    const GameRecord game = keeper ? keeper->offer : GameRecord();
+
+    root->SetLayout(RectLayout::Fill());
+    root->Add<kt::Image>("", palette::shade);
+    const bool tokens = !game.tokens.empty();
+    const float height = tokens ? 1330 : 1170;
+    Element* body = AddBox(root, "Body", RectLayout::At(621, 1104, kWidth, height), palette::cream, 48)->element;
+    Element* bar = AddBox(body, "BlackBar", RectLayout::At(kWidth / 2, 170, 920, 260), palette::navy, 32)->element;
+    AddLabel(bar, "Question", RectLayout::Fill(20), english ? "CONTINUE\nYOUR GAME?" : "TERUSKAN\nPERMAINAN ANDA?", 80,
+             palette::white, true);
+
+    const std::string logo = ui && game.edition < static_cast<int>(ui->kotaranLogo.size()) ? ui->kotaranLogo[game.edition]
+                                                                                           : std::string();
+    AddDecor(body, "Edition", RectLayout::At(kWidth / 2, 470, 480, 240), logo);
+    float y = 650;
+    if (tokens) {
+        Element* row = AddGroup(body, "Tokens", RectLayout::At(kWidth / 2, y + 20, kWidth, kTokenSize));
+        const float first = kWidth / 2 - (game.tokens.size() - 1) * (kTokenSize + 20) / 2;
+        for (size_t i = 0; i < game.tokens.size(); ++i)
+            AddDecor(row, "Token" + std::to_string(i),
+                     RectLayout::At(first + i * (kTokenSize + 20), kTokenSize / 2, kTokenSize, kTokenSize), game.tokens[i]);
+        y += 160;
+    }
+    AddLabel(body, "Players", RectLayout::At(kWidth / 2, y, 920, 80), PlayersText(game, english), 56, palette::ink, true);
+    AddLabel(body, "Played", RectLayout::At(kWidth / 2, y + 80, 920, 60), PlayedText(game.played, english), 44,
+             palette::muted);
+
+    const float buttons = height - 200;
+    AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 150), english ? "YES" : "YA", palette::red,
+                  palette::white, nullptr);
+    AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 150), english ? "NO" : "TIDAK", palette::teal,
+                  palette::white, nullptr);
+    AddLabel(body, "NoStartsAfresh", RectLayout::At(kWidth / 2, buttons + 120, 920, 60),
+             english ? "NO starts a new game" : "TIDAK untuk permainan baru", 40, palette::muted);
+
+    AddQuestionMotion(root);
+}

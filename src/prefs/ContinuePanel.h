@@ -1,0 +1,9 @@
+#pragma once
+// The "ContinuePanel" template: the offer, after the logo, to go on with the
+// game the app kept (its edition, players and START value), with "Yes" and
+// "No" under child 0. It reads the game on offer from the GameKeeper.
+namespace kt {
+class Element;
+}
+
+void BuildContinuePanel(kt::Element* root);

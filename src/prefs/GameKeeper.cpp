@@ -1,0 +1,208 @@
+#include "GameKeeper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "../calculators/EndGameCalc.h"
+#include "../economy/EconManager.h"
+#include "../economy/JsonLoad.h"
+#include "../platform/Animator.h"
+#include "../platform/Button.h"
+#include "../platform/Engine.h"
+#include "../shell/AudioManager.h"
+#include "../shell/PrefabManager.h"
+#include "../shell/SceneLoader.h"
+#include "../shell/UIManager.h"
+#include "../xcards/ActionCard.h"
+#include "HistoryPanel.h"
+#include "PrefsManager.h"
+
+using kt::Element;
+
+void KeepGameIn(kt::Engine& engine) {
+    if (GameKeeper* keeper = engine.Find<GameKeeper>()) keeper->KeepGame();
+}
+
+void NoteInHistory(kt::Engine& engine, HistoryEvent::Kind kind, int value, int previous) {
+    if (GameKeeper* keeper = engine.Find<GameKeeper>()) keeper->Note(kind, value, previous);
+}
+
+void GameKeeper::Awake() {
+    engine().Fill(prefsManager, uiManager, audioManager, jsonLoad);
+    ReadStoredGame();
+}
+
+void GameKeeper::OnPageHidden() { KeepGame(); }
+
+void GameKeeper::ReadStoredGame() {
+    kt::KeyValueStore& store = engine().Store();
+    if (!store.Has(kStoreKey)) return;
+    GameRecord record;
+    std::string why;
+    if (!GameRecord::Read(store.GetString(kStoreKey), record, why)) {
+        engine().Warn("Something wrong with the game in progress: " + why + ", starting afresh");
+        store.Delete(kStoreKey);
+        return;
+    }
+    // Either way round: a phone whose clock was set back is not a reason to keep a game for ever.
+    if (std::fabs(engine().Device().WallClock() - record.savedAt) > kKeepFor) {
+        store.Delete(kStoreKey);
+        return;
+    }
+    offer = std::move(record);
+    hasOffer = true;
+}
+
+void GameKeeper::OfferContinue(Element* parent) {
+    if (!hasOffer || continuePanel) return;
+    PrefabManager* prefabs = engine().Find<PrefabManager>();
+    Element* panel = prefabs ? engine().Instantiate(prefabs->continuePanelPrefab, parent) : nullptr;
+    if (!panel) return;
+    continuePanel = panel;
+    if (Element* yes = panel->FindDeep("Yes"))
+        if (auto* button = yes->Get<kt::Button>()) button->AddListener([this] { ContinueGame(); });
+    if (Element* no = panel->FindDeep("No"))
+        if (auto* button = no->Get<kt::Button>()) button->AddListener([this] { DiscardGame(); });
+}
+
+void GameKeeper::CloseContinuePanel() {
+    if (!continuePanel) return;
+    if (auto* anim = continuePanel->Get<kt::Animator>()) anim->SetTrigger("FadeOut");
+    if (Element* body = continuePanel->Child(0))
+        for (auto* button : {body->FindDeep("Yes"), body->FindDeep("No")})
+            if (button) button->Get<kt::Button>()->SetInteractable(false);
+    engine().Destroy(continuePanel.get(), 0.5f);
+}
+
+// The Selection screen is passed by: the edition and the players are taken
+// as it and the mode selection would have set them.
+void GameKeeper::ContinueGame() {
+    if (!hasOffer || resuming) return;
+    audioManager->NextPreviousPressed();
+    jsonLoad->LoadFromJson(offer.edition);
+    prefsManager->VersionSwitcher(-1);
+    prefsManager->VersionSwitcher(offer.edition);
+    prefsManager->playerNum = offer.players;
+    uiManager->tokenColors = offer.tokens;
+    resuming = true;
+    CloseContinuePanel();
+    uiManager->ChangeScene("Game", 0);
+}
+
+void GameKeeper::DiscardGame() {
+    if (!hasOffer || resuming) return;
+    audioManager->NextPreviousPressed();
+    hasOffer = false;
+    engine().Store().Delete(kStoreKey);
+    CloseContinuePanel();
+    uiManager->ChangeScene("Selection", 0);
+}
+
+void GameKeeper::GameOpened() {
+    openedAt = engine().Time();
+    restoring = false;
+    if (resuming && hasOffer) {
+        Restore(offer);
+    } else {
+        history.clear();
+        playedBefore = 0;
+    }
+    resuming = false;
+    hasOffer = false;
+    inGame = !prefsManager->wizard;
+    KeepGame();
+}
+
+void GameKeeper::GameClosed() {
+    restoring = false;  // a screen gone before its parts came back takes them along
+    if (!inGame) return;
+    inGame = false;
+    history.clear();
+    engine().Store().Delete(kStoreKey);
+}
+
+void GameKeeper::Restore(const GameRecord& record) {
+    // A game put back makes no sound of its own.
+    const bool muted = engine().Audio().muted;
+    engine().Audio().muted = true;
+    RestoreParts(record);
+    engine().Audio().muted = muted;
+}
+
+// Calculation mode first: switching it on stops the X-card clock, which the
+// cards' own state then sets as it was.
+void GameKeeper::RestoreParts(const GameRecord& record) {
+    history = record.history;
+    playedBefore = record.played;
+    SceneLoader* scene = engine().Find<SceneLoader>();
+    if (scene) scene->playerNum = record.players;
+    if (EconManager* econ = engine().Find<EconManager>()) econ->Resume(record.economy);
+    if (scene && record.calculation) {
+        scene->SwitchCalculationOn();
+        scene->calcTrack = record.calcTrack;
+        scene->calculationTotal = record.calculationTotal;
+        if (!scene->calcTrack.empty() && scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
+    }
+    if (ActionCard* card = engine().Find<ActionCard>()) card->Resume(record.xcards);
+    if (record.endGame.on) {
+        // The calculator stops the economy and the X cards for good; its sheets follow.
+        if (EndGameCalc* calc = engine().Find<EndGameCalc>()) {
+            restoring = true;
+            calc->Resume(record.endGame);
+        }
+        return;
+    }
+    // Nothing reopens what stopped the clock (an OPTIONS panel, the
+    // calculator selector): it starts again as when such an overlay closes.
+    const bool stopped = record.xcards.clock == GameRecord::XCards::Clock::Stopped && record.xcards.shown < 0;
+    if (scene && stopped && !record.calculation) scene->RestartActionCard();
+}
+
+void GameKeeper::Restored() {
+    restoring = false;
+    KeepGame();
+}
+
+// A game that cannot be written keeps the record of its last good state.
+void GameKeeper::KeepGame() {
+    if (!inGame || restoring) return;
+    const std::string text = Capture().Write();
+    if (text.empty()) {
+        if (!unwritable) engine().Warn("Something wrong with the game in progress: it cannot be written");
+        unwritable = true;
+        return;
+    }
+    engine().Store().SetString(kStoreKey, text);
+    ++writes;
+}
+
+void GameKeeper::Note(HistoryEvent::Kind kind, int value, int previous) {
+    if (!inGame) return;
+    history.push_back({GameTime(), kind, value, previous});
+    if (history.size() > GameRecord::kMaxHistory)
+        history.erase(history.begin(), history.begin() + (history.size() - GameRecord::kMaxHistory));
+    KeepGame();
+    if (HistoryPanel* panel = engine().Find<HistoryPanel>()) panel->Refresh();
+}
+
+double GameKeeper::GameTime() const { return playedBefore + std::max(0.0, engine().Time() - openedAt); }
+
+GameRecord GameKeeper::Capture() const {
+    GameRecord r;
+    r.savedAt = engine().Device().WallClock();
+    r.played = GameTime();
+    const int edition = prefsManager->kotaranVersion;
+    r.edition = edition >= 0 && edition <= 5 ? edition : 0;
+    r.players = prefsManager->playerNum;
+    r.tokens = uiManager->tokenColors;
+    if (EconManager* econ = engine().Find<EconManager>()) r.economy = econ->Capture();
+    if (ActionCard* card = engine().Find<ActionCard>()) r.xcards = card->Capture();
+    if (SceneLoader* scene = engine().Find<SceneLoader>()) {
+        r.calculation = scene->calculation;
+        r.calculationTotal = scene->calculationTotal;
+        r.calcTrack = scene->calcTrack;
+    }
+    if (EndGameCalc* calc = engine().Find<EndGameCalc>()) r.endGame = calc->Capture();
+    r.history = history;
+    return r;
+}

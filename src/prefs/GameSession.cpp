@@ -1,0 +1,14 @@
+#include "GameSession.h"
+
+#include "../platform/Engine.h"
+#include "GameKeeper.h"
+
+void GameSession::Awake() { engine().Fill(gameKeeper); }
+
+void GameSession::Start() {
+    if (gameKeeper) gameKeeper->GameOpened();
+}
+
+void GameSession::OnDestroy() {
+    if (gameKeeper) gameKeeper->GameClosed();
+}
