@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "../economy/EconManager.h"
 #include "../platform/Animator.h"
@@ -112,7 +113,14 @@ void HistoryPanel::Refresh() {
     if (subtitle)
         subtitle->Set((english ? "Newest first  \u00b7  game time " : "Terbaru di atas  \u00b7  masa permainan ") +
                       ClockText(gameKeeper->GameTime()));
-    while (list->ChildCount() > 0) engine().Destroy(list->Child(list->ChildCount() - 1));
+    // Inside a timed call or a tap a destroyed row stays in the list until the
+    // call is over: the rows are counted once, then hidden and let go.
+    std::vector<Element*> rows;
+    for (int i = 0; i < list->ChildCount(); ++i) rows.push_back(list->Child(i));
+    for (Element* row : rows) {
+        row->SetActive(false);
+        engine().Destroy(row);
+    }
     if (emptyNote) emptyNote->SetActive(events.empty());
 
     EconManager* econ = engine().Find<EconManager>();
