@@ -611,6 +611,7 @@ const std::vector<MonkeyFeature> kMonkeyFeatures = {
     {"exit panel", PopUp<&UIManager::exitPanel>},
     {"X card", XCard},
     {"continue offer", ContinueOffer},
+    {"history panel", PopUp<&UIManager::historyPanel>},
 };
 
 }  // namespace kt
