@@ -125,7 +125,8 @@ std::string OneOfEachPopUp(Monkey& m) {
     std::vector<std::string> names = {prefabs->modeSelect,        prefabs->FAQ,
                                       prefabs->rulesPrefab,       Rules::kPopUpTemplate,
                                       prefabs->updatePanelPrefab, prefabs->infoPanelPrefab,
-                                      prefabs->tutoWelcPrefab,    developer->savingGamePrefab,
+                                      prefabs->tutoWelcPrefab,    prefabs->historyPanelPrefab,
+                                      prefabs->continuePanelPrefab, developer->savingGamePrefab,
                                       developer->selectionDevOptPrefab, developer->gameDevOptPrefab};
     int deeds = 0;
     for (const std::string& name : prefabs->titledeedArray) deeds += Copies(m, name);
