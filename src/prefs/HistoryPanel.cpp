@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "../economy/EconManager.h"
 #include "../platform/Animator.h"
@@ -113,8 +114,14 @@ void HistoryPanel::Refresh() {
     if (subtitle)
         subtitle->Set((english ? "Newest first  \u00b7  game time " : "Terbaru di atas  \u00b7  masa permainan ") +
                       ClockText(gameKeeper->GameTime()));
-    // Inside a step a destruction waits for its end: the old rows go then, by index, not by count.
-    for (int i = list->ChildCount() - 1; i >= 0; --i) engine().Destroy(list->Child(i));
+    // Inside a timed call or a tap a destroyed row stays in the list until the
+    // call is over: the rows are counted once, then hidden and let go.
+    std::vector<Element*> rows;
+    for (int i = 0; i < list->ChildCount(); ++i) rows.push_back(list->Child(i));
+    for (Element* row : rows) {
+        row->SetActive(false);
+        engine().Destroy(row);
+    }
     if (emptyNote) emptyNote->SetActive(events.empty());
 
     EconManager* econ = engine().Find<EconManager>();

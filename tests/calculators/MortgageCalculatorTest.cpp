@@ -224,6 +224,27 @@ TEST(MortgageCalculator, NextKeepsTheCalculationForTheNextColour) {
     }
 }
 
+// The toggle of a panel already in calculation mode writes the section's
+// texts again; the total must not fall back to 0 over the checks.
+TEST(MortgageCalculator, TheTogglePressedAgainKeepsTheTotal) {
+    for (bool fromPanel : {false, true}) {
+        CalcHarness game;
+        if (fromPanel) {
+            ASSERT_TRUE(game.OpenColour(kBlueWheel));
+            game.Advance(8);
+            ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
+        } else {
+            ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+        }
+        ASSERT_TRUE(game.Make(3, Kind::kSellHouse2));
+        ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
+        const int total = game.Scene()->calculationTotal;
+        ASSERT_GT(total, 0);
+        EXPECT_EQ(Label(game.Calc()->finalTotal), "Total = <size=25>RM</size> " + std::to_string(total));
+        EXPECT_EQ(game.CheckAmounts(), std::vector<int>{total});
+    }
+}
+
 TEST(MortgageCalculator, ExitEndsTheCalculationAndANewOneStartsAtZero) {
     CalcHarness game;
     ASSERT_TRUE(game.StartCalculation(kBlueWheel));

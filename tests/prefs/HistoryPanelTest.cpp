@@ -150,6 +150,12 @@ TEST(GameHistory, AnEventWhileThePanelIsOpenJoinsTheTopOfTheList) {
     EXPECT_FALSE(game.Find("NothingYet"));
     ASSERT_EQ(RowTexts(game).size(), 1u);
     EXPECT_EQ(RowTexts(game)[0].rfind(HistoryPanel::ClockText(Keeper(game)->history[0].time) + " ", 0), 0u);
+    // The next event comes from a timed call too, over the rows already written.
+    ASSERT_TRUE(game.RunUntil([&game] { return Keeper(game)->history.size() > 1; }, 400));
+    game.Advance(0.1);
+    ASSERT_EQ(RowTexts(game).size(), 2u);
+    EXPECT_EQ(RowTexts(game)[0].rfind(HistoryPanel::ClockText(Keeper(game)->history[1].time) + " ", 0), 0u);
+    EXPECT_EQ(game.Find("HistoryPanel")->FindDeep("Content")->ChildCount(), 2);
 }
 
 TEST(GameHistory, ThePanelClosesByItsButtonOrTheBackKeyWithoutAnExitPanel) {
@@ -174,14 +180,4 @@ TEST(GameHistory, ClockTextCountsMinutesThenHours) {
     const std::pair<double, const char*> cases[] = {
         {0, "0:00"}, {59.9, "0:59"}, {61, "1:01"}, {3599, "59:59"}, {3600, "1:00:00"}, {10805, "3:00:05"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(HistoryPanel::ClockText(seconds), text) << seconds;
-}
-
-// Each event while the panel is open lists the panel again, old rows and all.
-TEST(GameHistory, EventsWhileThePanelIsOpenEachJoinTheList) {
-    AppHarness game(AppHarness::OnGame());
-    ASSERT_TRUE(game.Tap("OpenHistory"));
-    game.Advance(0.4);
-    ASSERT_TRUE(game.RunUntil([&game] { return Keeper(game)->history.size() >= 2; }, 400));
-    game.Advance(0.1);
-    EXPECT_EQ(RowTexts(game).size(), Keeper(game)->history.size());
 }
