@@ -89,34 +89,63 @@ export class FrameLoop {
   }
 }
 
-// Sizes the stage in layout units as the core reports them, scales it to fit
-// the window and centres it; the rest is letterbox. The window's size is read
-// before the stage's is written, so that fitting costs no layout.
+// Tells the core the window's size and the safe area that notches and bars
+// leave, and sizes and scales the stage as the core answers: the stage is
+// the whole window in layout units.
 class StageFit {
-  constructor(stage, width, height) {
+  constructor(stage, mod, probe, changed) {
     this.stage = stage;
-    this.width = width;
-    this.height = height;
+    this.mod = mod;
+    this.probe = probe;
+    this.changed = changed;
     this.scale = 1;
-    this.left = 0;
-    this.top = 0;
     this.update = this.update.bind(this);
-    this.update();
-    stage.style.width = `${width}px`;
-    stage.style.height = `${height}px`;
+    this.fit();
   }
 
+  // On a change of the window: fits the stage again and runs a frame.
   update() {
-    const width = window.innerWidth, height = window.innerHeight;
-    this.scale = Math.min(width / this.width, height / this.height);
-    this.left = (width - this.width * this.scale) / 2;
-    this.top = (height - this.height * this.scale) / 2;
-    this.stage.style.transform = `translate(${this.left}px,${this.top}px) scale(${this.scale})`;
+    this.fit();
+    this.changed();
   }
 
-  toStage(event) {
-    return [(event.clientX - this.left) / this.scale, (event.clientY - this.top) / this.scale];
+  // The window's size is read before the stage's is written, so that fitting
+  // costs no layout of the stage.
+  fit() {
+    const root = document.documentElement;
+    const inset = getComputedStyle(this.probe);
+    const px = (value) => parseFloat(value) || 0;
+    this.mod._kt_viewport(
+      root.clientWidth,
+      root.clientHeight,
+      px(inset.paddingTop),
+      px(inset.paddingRight),
+      px(inset.paddingBottom),
+      px(inset.paddingLeft),
+    );
+    this.scale = this.mod._kt_stage_scale();
+    this.stage.style.width = `${this.mod._kt_stage_width()}px`;
+    this.stage.style.height = `${this.mod._kt_stage_height()}px`;
+    this.stage.style.transform = `scale(${this.scale})`;
   }
+
+  // The stage's own box, so that a pinch-zoomed page maps taps alike.
+  toStage(event) {
+    const box = this.stage.getBoundingClientRect();
+    const scale = box.width / (parseFloat(this.stage.style.width) || 1) || this.scale;
+    return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
+  }
+}
+
+// An element whose padding is the safe-area insets, for StageFit to read.
+function safeAreaProbe() {
+  let probe = document.getElementById('safe-area');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'safe-area';
+    document.body.append(probe);
+  }
+  return probe;
 }
 
 function randomSeed() {
@@ -125,16 +154,24 @@ function randomSeed() {
 }
 
 // The phone's back gesture goes back in history: one extra entry keeps the
-// app in place, and each step back becomes the app's back key.
+// app in place, and each step back becomes the app's back key. Once the app
+// has quit, the entry goes, so that the next step back leaves the page.
 function guardHistory(onBack) {
   if (history.state?.kotaran !== 'guard') {
     history.replaceState({ kotaran: 'base' }, '');
     history.pushState({ kotaran: 'guard' }, '');
   }
+  let released = false;
   window.addEventListener('popstate', () => {
+    if (released) return;
     history.pushState({ kotaran: 'guard' }, '');
     onBack();
   });
+  return () => {
+    if (released) return;
+    released = true;
+    if (history.state?.kotaran === 'guard') history.back();
+  };
 }
 
 // Runs `fn` in a task of its own, soon: not a timer, so a test's paused
@@ -220,13 +257,36 @@ function forwardInput(mod, loop, fit, host) {
     mod._kt_key(key);
     loop.run();
   });
-  nextTask(() =>
-    guardHistory(() => {
+  // A click that no finger made comes from the keyboard or from what reads
+  // the page aloud: it presses the button it names, as a tap at its place.
+  const activate = (target) => {
+    const node = target instanceof Element ? target.closest('.n[role="button"]') : null;
+    if (!node) return false;
+    mod._kt_activate(node.ktId);
+    loop.run();
+    return true;
+  };
+  window.addEventListener('click', (event) => {
+    if (event.detail === 0 && activate(event.target)) event.preventDefault();
+  });
+  window.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && activate(document.activeElement)) event.preventDefault();
+  });
+  // The history entry waits for a task of its own, out of the first paint's way.
+  let release = null;
+  let released = false;
+  nextTask(() => {
+    if (released) return;
+    release = guardHistory(() => {
       mod._kt_key(KEY_BACK);
       loop.run();
-    }),
-  );
+    });
+  });
   window.addEventListener('contextmenu', (event) => event.preventDefault());
+  return () => {
+    released = true;
+    if (release) release();
+  };
 }
 
 function followVisibility(mod, clock, loop, host) {
@@ -278,17 +338,17 @@ export async function startApp(
 ) {
   const applier = new DomApplier(stage, artBase, inlineArt);
   let loop = null;
+  let releaseHistory = () => {};
   const host = new Host({
     onQuit: () => {
       loop.stop();
+      releaseHistory();
       onQuit();
     },
     version,
     stored,
   });
   const mod = await createModule(core ? { host, instantiateWasm: instantiateFrom(core, coreUrl) } : { host });
-  const fit = new StageFit(stage, mod._kt_stage_width(), mod._kt_stage_height());
-  window.addEventListener('resize', fit.update);
   const clock = new AppClock();
   const step = (t) => {
     const started = profile ? performance.now() : 0;
@@ -310,12 +370,21 @@ export async function startApp(
   };
   loop = new FrameLoop(clock, repaintEveryFrame ? repaintStep : step);
   host.attach(mod, loop.run);
-  // kt_start builds the first screen and the page shows it; the first frame,
-  // which does the rest of the app's start-up, waits until it is painted.
-  mod._kt_start(randomSeed());
+  // kt_start builds the first screen and, once it knows the window, the page
+  // shows it; the first frame, which does the rest of the app's start-up,
+  // waits until it is painted.
+  const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  mod._kt_start(randomSeed(), lessMotion.matches ? 1 : 0);
+  const fit = new StageFit(stage, mod, safeAreaProbe(), () => loop.run());
+  mod._kt_render();
   applier.apply(mod);
   performance.mark('kotaran-first-frame');
-  forwardInput(mod, loop, fit, host);
+  lessMotion.addEventListener('change', () => {
+    mod._kt_reduced_motion(lessMotion.matches ? 1 : 0);
+    loop.run();
+  });
+  window.addEventListener('resize', fit.update);
+  releaseHistory = forwardInput(mod, loop, fit, host);
   // For tests and tools: the id (a node's ktId) of the element that a tap at
   // this page point would reach, or 0.
   stage.ktHitTest = (clientX, clientY) => mod._kt_hit_test(...fit.toStage({ clientX, clientY }));

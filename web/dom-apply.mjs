@@ -3,11 +3,13 @@
 // elements, with the element's picture and text as layers under its children.
 // A node is placed by its transform alone, so that moving it needs no layout,
 // except while it runs a looping motion (which adds its own transform about
-// the element's pivot). Every string from the core goes in through
-// textContent, attributes or encoded URLs, never as markup.
+// the element's pivot). Every string from the core goes in through textContent, attributes or
+// encoded URLs, never as markup.
 
 const OP_CREATE = 1, OP_DESTROY = 2, OP_MOVE = 3, OP_NAME = 4, OP_RECT = 5, OP_VISIBLE = 6, OP_CLIP = 7,
-  OP_TEXT = 8, OP_IMAGE = 9, OP_CLEAR_IMAGE = 10, OP_AMBIENT = 11, OP_DISABLED = 12, OP_BACKDROP = 13;
+  OP_TEXT = 8, OP_IMAGE = 9, OP_CLEAR_IMAGE = 10, OP_AMBIENT = 11, OP_DISABLED = 12, OP_BACKDROP = 13,
+  OP_ACCESS = 14, OP_LANGUAGE = 15;
+const FIT_COVER = 1, FIT_BLEED = 2;
 
 const JUSTIFY = ['flex-start', 'center', 'flex-end'];
 const TEXT_ALIGN = ['left', 'center', 'right'];
@@ -56,8 +58,8 @@ export class DomApplier {
     this.stage = stage;
     this.artBase = artBase;
     this.inlineArt = new Set(inlineArt);
-    this.nodes = new Map();
     this.inlineUrls = new Map();
+    this.nodes = new Map();
   }
 
   // Forgets every node (the core is about to send the whole tree again).
@@ -138,10 +140,11 @@ export class DomApplier {
         }
         case OP_IMAGE: {
           const color = u32[i], round = f32[i + 1];
-          i += 2;
+          const fit = { flags: u32[i + 2], x: f32[i + 3], y: f32[i + 4], w: f32[i + 5], h: f32[i + 6] };
+          i += 7;
           const picture = str(), svg = str();
           const node = this.nodes.get(id);
-          if (node) this.setImage(node, picture, svg, color, round);
+          if (node) this.setImage(node, picture, svg, color, round, fit);
           break;
         }
         case OP_CLEAR_IMAGE: {
@@ -157,10 +160,19 @@ export class DomApplier {
         }
         case OP_DISABLED: {
           const node = this.nodes.get(id);
-          if (node) node.el.classList.toggle('disabled', u32[i] !== 0);
+          if (node) setDisabled(node, u32[i] !== 0);
           i++;
           break;
         }
+        case OP_ACCESS: {
+          const role = str(), name = str();
+          const node = this.nodes.get(id);
+          if (node) setAccess(node, role, name);
+          break;
+        }
+        case OP_LANGUAGE:
+          document.documentElement.lang = str();
+          break;
         case OP_BACKDROP: {
           const color = u32[i++];
           const picture = str();
@@ -177,7 +189,7 @@ export class DomApplier {
   setBackdrop(picture, color) {
     const s = document.body.style;
     s.backgroundColor = rgba(color);
-    const url = this.pictureUrl(picture);
+    const url = picture ? this.pictureUrl(picture) : '';
     s.backgroundImage = url ? `url("${url}")` : 'none';
     s.backgroundSize = 'cover';
     s.backgroundPosition = 'center';
@@ -223,7 +235,7 @@ export class DomApplier {
     return PICTURE_NAME.test(picture) ? `${this.artBase}${picture}.svg` : '';
   }
 
-  setImage(node, picture, svg, color, round) {
+  setImage(node, picture, svg, color, round, fit) {
     const el = node.el;
     el.style.borderRadius = round > 0 ? `${round}px` : '';
     let url = '';
@@ -232,15 +244,28 @@ export class DomApplier {
     } else if (svg) {
       url = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
     }
-    if (!url) {
+    const bleed = (fit.flags & FIT_BLEED) !== 0;
+    if (!url && !bleed) {
       removePicture(node);
       el.style.backgroundColor = picture ? '' : rgba(color);
       return;
     }
     el.style.backgroundColor = '';
+    if (!url) {
+      // A plain colour over the whole stage: a layer of its own.
+      if (node.picture?.className !== 'i fill') {
+        removePicture(node);
+        node.picture = document.createElement('div');
+        node.picture.className = 'i fill';
+        el.insertBefore(node.picture, el.firstChild);
+      }
+      node.picture.style.backgroundColor = picture ? '' : rgba(color);
+      placeLayer(node.picture, fit);
+      return;
+    }
     const tinted = !isWhite(color);
     let layer = node.picture;
-    if (!layer || (layer.tagName === 'IMG') === tinted) {
+    if (!layer || layer.classList.contains('fill') || (layer.tagName === 'IMG') === tinted) {
       removePicture(node);
       layer = document.createElement(tinted ? 'div' : 'img');
       layer.className = 'i';
@@ -268,7 +293,42 @@ export class DomApplier {
       const alpha = (color >>> 24) & 255;
       layer.style.opacity = alpha === 255 ? '' : String(alpha / 255);
     }
+    layer.classList.toggle('cover', (fit.flags & FIT_COVER) !== 0);
+    placeLayer(layer, fit);
   }
+}
+
+// A bleeding layer covers the whole stage, given in the node's own units.
+function placeLayer(layer, fit) {
+  const s = layer.style;
+  if (fit.flags & FIT_BLEED) {
+    s.inset = 'auto';
+    s.left = `${fit.x}px`;
+    s.top = `${fit.y}px`;
+    s.width = `${fit.w}px`;
+    s.height = `${fit.h}px`;
+    s.borderRadius = '0';
+  } else if (s.left) {
+    s.inset = s.left = s.top = s.width = s.height = s.borderRadius = '';
+  }
+}
+
+// Buttons are read as buttons, named by their text or by a name of their
+// own, and can be reached from the keyboard.
+function setAccess(node, role, name) {
+  const el = node.el;
+  if (role) el.setAttribute('role', role);
+  else el.removeAttribute('role');
+  if (name) el.setAttribute('aria-label', name);
+  else el.removeAttribute('aria-label');
+  if (role === 'button') el.tabIndex = 0;
+  else el.removeAttribute('tabindex');
+}
+
+function setDisabled(node, disabled) {
+  node.el.classList.toggle('disabled', disabled);
+  if (disabled) node.el.setAttribute('aria-disabled', 'true');
+  else node.el.removeAttribute('aria-disabled');
 }
 
 function setName(node, name, tag) {

@@ -10,6 +10,7 @@
 #include "../shell/AudioManager.h"
 #include "../shell/CueSynth.h"
 #include "../shell/PrefabManager.h"
+#include "../shell/TemplateKit.h"
 #include "../shell/UIManager.h"
 #include "../shell/Wizard.h"
 #include "../xcards/DCJsonLoad.h"
@@ -24,7 +25,7 @@ namespace {
 Element* BuildFader(Element* parent) {
     Element* fader = parent->AddChild("multiFader");
     fader->SetLayout(kt::RectLayout::Fill());
-    fader->Add<kt::Image>("", kt::Color32(10, 16, 30));
+    Bleeding(fader->Add<kt::Image>("", kt::Color32(10, 16, 30)));
     auto* anim = fader->Add<kt::Animator>();
     anim->AddClip("Fade", 1.0f).AddTrack("", kt::Prop::Opacity, {{0, 0, kt::Ease::OutQuad}, {0.5f, 1, kt::Ease::InQuad}, {1.0f, 0}});
     anim->defaultClip = "Fade";

@@ -4,4 +4,7 @@
 #include "../platform/web/WebRuntime.h"
 #include "App.h"
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kt_start(double seed) { kt::StartWebApp(seed, StartApp); }
+// `reducedMotion`: the system asks for less motion.
+extern "C" EMSCRIPTEN_KEEPALIVE void kt_start(double seed, int reducedMotion) {
+    kt::StartWebApp(seed, reducedMotion != 0, StartApp);
+}

@@ -8,9 +8,17 @@
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/UIManager.h"
 #include "EndGameCalc.h"
+#include "TokenColors.h"
+
+namespace {
+
+const char* const kMalayColours[tokens::kColorCount] = {"hitam", "biru", "hijau", "merah", "putih", "kuning"};
+
+}  // namespace
 
 void TokenChoice::Awake() { engine().Fill(endGameCalc, uiManager, prefsManager, prefabManager, audioManager); }
 
@@ -24,6 +32,10 @@ void TokenChoice::Open() {
         if (!used) continue;
         tokens[i]->SetName(pictures[i]);
         if (auto* image = tokens[i]->Get<kt::Image>()) image->SetPicture(pictures[i]);
+        // "ClsBlack": a set's prefix, then the colour.
+        const std::string colour = pictures[i].size() > 3 ? pictures[i].substr(3) : pictures[i];
+        for (size_t k = 0; k < tokens::kCapitalNames.size(); ++k)
+            if (colour == tokens::kCapitalNames[k]) SetSpokenName(tokens[i], colour + " token", std::string("Token ") + kMalayColours[k]);
     }
     if (doneButton) {
         doneButton->element->SetActive(playerCount == 0);

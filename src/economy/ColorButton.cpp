@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "../platform/Animator.h"
+#include "../platform/Button.h"
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/SoundSource.h"
@@ -77,7 +78,7 @@ void ColorButton::ColorPressed() {
 }
 
 void ColorButton::OpenPanel() {
-    if (Element* wheel = sceneLoader->mainGameParent.get()) wheel->SetActive(false);
+    sceneLoader->ShowWheelSide(false);
     Element* layer = sceneLoader->mainTitledeedParent.get();
     Element* holder = layer ? layer->FindChild("TitleDeed") : nullptr;
     const int d = element->tag.empty() ? -1 : element->tag[0] - '0';
@@ -114,6 +115,14 @@ void ColorButton::RunNews() {
     Element* newsSet = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->Child(prefsManager->english ? 0 : 1) : nullptr;
     Element* screen = newsSet ? newsSet->Child(chosenNews) : nullptr;
     sceneLoader->chosenCondScreen = screen;
+    shortNews = prefsManager->ShortAnimations();
+    if (shortNews) {
+        // The same steps without the waits, under a banner with the headline.
+        ShowBanner(screen);
+        Invoke("ShowEmoji", 0, [this] { ShowEmoji(); });
+        return;
+    }
+    ShowSkip(true);
     float length = 0;
     if (screen) {
         screen->SetActive(true);
@@ -122,9 +131,69 @@ void ColorButton::RunNews() {
     Invoke("ShowEmoji", length, [this] { ShowEmoji(); });
 }
 
+// What is left of the news runs now, in order; the condition's sound, due a
+// second after the tap, plays now if it has not yet.
+void ColorButton::SkipNews() {
+    SoundSource* cue = localCurCond <= 0 ? nullptr : localCurCond <= 3 ? audioManager->badCondition : audioManager->goodCondition;
+    if (cue && cue->IsInvoking("Play")) {
+        cue->CancelInvoke("Play");
+        cue->Play();
+    }
+    if (IsInvoking("ShowEmoji")) {
+        CancelInvoke("ShowEmoji");
+        ShowEmoji();
+    }
+    if (IsInvoking("ShrinkEmoji")) {
+        CancelInvoke("ShrinkEmoji");
+        ShrinkEmoji();
+    }
+    if (IsInvoking("ActivateSituation")) {
+        CancelInvoke("ActivateSituation");
+        if (Element* emoji = sceneLoader->activeEmoji.get())
+            if (auto* anim = emoji->Get<Animator>()) anim->Seek(anim->ClipLength(1));
+        ActivateSituation();
+    }
+    ShowSkip(false);
+}
+
+void ColorButton::ShowSkip(bool on) {
+    Element* skip = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->FindChild("SkipNews") : nullptr;
+    auto* button = skip ? skip->Get<Button>() : nullptr;
+    if (!button) return;
+    button->RemoveAllListeners();
+    if (on) {
+        Ref<ColorButton> self(this);
+        button->AddListener([self] {
+            if (self) self->SkipNews();
+        });
+    }
+    skip->SetActive(on);
+}
+
+// The headline of the news drawn, with the verdict of the tap's condition.
+void ColorButton::ShowBanner(Element* screen) {
+    Element* banner = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->FindChild("newsBanner") : nullptr;
+    if (!banner) return;
+    const bool english = prefsManager->english;
+    Element* source = screen ? screen->FindDeep("Headline") : nullptr;
+    const Text* headline = source ? source->Get<Text>() : nullptr;
+    if (Element* e = banner->FindDeep("Headline"))
+        if (auto* label = e->Get<Text>()) label->Set(headline ? headline->Get() : "");
+    if (Element* e = banner->FindDeep("Verdict"))
+        if (auto* label = e->Get<Text>()) label->Set(Verdict(localCurCond, english));
+    if (Element* e = banner->FindDeep("Breaking"))
+        if (auto* label = e->Get<Text>()) label->Set(english ? "BREAKING NEWS" : "BERITA TERKINI");
+    banner->SetActive(true);
+    Ref<Element> shown(banner);
+    Invoke("HideBanner", kBannerTime, [shown] {
+        if (shown) shown->SetActive(false);
+    });
+}
+
 void ColorButton::EndNews() {
     if (Element* screen = sceneLoader->chosenCondScreen.get()) screen->SetActive(false);
     sceneLoader->situationAnimActive = false;
+    ShowSkip(false);
 }
 
 void ColorButton::ShowEmoji() {
@@ -140,7 +209,7 @@ void ColorButton::ShowEmoji() {
             if (auto* label = verdict->Get<Text>()) label->Set(Verdict(localCurCond, prefsManager->english));
     }
     if (Element* screen = sceneLoader->chosenCondScreen.get()) screen->SetActive(false);
-    Invoke("ShrinkEmoji", kEmojiHold, [this] { ShrinkEmoji(); });
+    Invoke("ShrinkEmoji", shortNews ? 0 : kEmojiHold, [this] { ShrinkEmoji(); });
 }
 
 void ColorButton::ShrinkEmoji() {
@@ -148,8 +217,11 @@ void ColorButton::ShrinkEmoji() {
     Element* emoji = sceneLoader->activeEmoji.get();
     if (!tapPanel) {
         if (emoji) emoji->SetActive(false);
+        ShowSkip(false);
         return;
     }
+    // The deed can be read from here on: it takes taps again.
+    ShowSkip(false);
     float length = 0;
     if (emoji)
         if (auto* anim = emoji->Get<Animator>()) {

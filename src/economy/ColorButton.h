@@ -3,7 +3,10 @@
 // colour group two digits each ("000102"); the first character of its tag is
 // the index of its panel template in PrefabManager.titledeedArray. A tap plays
 // the news of the current condition, then the condition's face with its
-// verdict, and opens the group's title-deed panel.
+// verdict, and opens the group's title-deed panel. A tap on the news skips to
+// its end (its steps run at once, in order, the condition's sound included)
+// until the face shrinks onto the deed; with short animations the news is a
+// brief banner over the opening deed.
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@ class UIManager;
 class ColorButton : public kt::Component {
 public:
     static constexpr float kEmojiHold = 1.5f;  // the face with its verdict, before it shrinks
+    static constexpr float kBannerTime = 2.5f; // the news banner of short animations
 
     UIManager* uiManager = nullptr;
     EconManager* econManager = nullptr;
@@ -47,6 +51,7 @@ public:
     // The LoadList slots named by a button name, two digits each; a trailing character is ignored.
     static std::vector<int> SlotsFromName(const std::string& name);
     static std::string Verdict(int cond, bool english);
+    void SkipNews();
 
 private:
     bool TapBlocked() const;
@@ -57,6 +62,9 @@ private:
     void ActivateSituation();
     void PlaceSituation(kt::Element* parent);
     void EndNews();
+    void ShowBanner(kt::Element* screen);
+    void ShowSkip(bool on);
+    bool shortNews = false;
 
     // The panel this tap opened; the news steps stop once it is closed.
     kt::Ref<kt::Element> tapPanel;

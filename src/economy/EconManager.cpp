@@ -162,6 +162,7 @@ void EconManager::SwitchSalary() {
     if (startValue > salaryMax) startValue = salaryMax;
     engine().Log("Adjusted salary: " + std::to_string(startValue));
     WriteSalary(std::to_string(startValue));
+    ShowSalaryChange(startValue - before);
     PlayCue(&AudioManager::cashRegister);
     salaryChangeGap = static_cast<float>(engine().Random().Range(salaryChangeGapMin, salaryChangeGapMax));
     engine().Log("Next salary change in: " + GapText(salaryChangeGap));
@@ -227,6 +228,16 @@ void EconManager::EndCountdown() {
 
 void EconManager::WriteSalary(const std::string& text) {
     if (salaryValue) salaryValue->Set(text);
+}
+
+void EconManager::ShowSalaryChange(int by) {
+    kt::Text* label = salaryChange.get();
+    if (!label || by == 0) return;
+    // More to collect is good news for the players.
+    label->Set((by > 0 ? "\u25B2 +" : "\u25BC \u2212") + std::to_string(by > 0 ? by : -by));
+    label->SetColor(by > 0 ? kt::Color32(120, 232, 132) : kt::Color32(255, 120, 120));
+    label->element->SetActive(false);
+    label->element->SetActive(true);
 }
 
 void EconManager::PlayCue(kt::SoundSource* AudioManager::*cue) {

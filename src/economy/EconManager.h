@@ -50,6 +50,9 @@ public:
     // salaryValue and startValueAnim), which the economy writes and pauses.
     kt::Ref<kt::Text> salaryValue;
     kt::Ref<kt::Animator> startValueAnim;
+    // Beside the START value for a few seconds after it changes: up or down
+    // by how much (its animator shows it and puts it away).
+    kt::Ref<kt::Text> salaryChange;
 
     kt::Color32 stableColor{84, 126, 225, 255};
     kt::Color32 goodColor{248, 73, 84, 255};
@@ -98,5 +101,6 @@ private:
     void ShowBadge();
     void EndCountdown();
     void WriteSalary(const std::string& text);
+    void ShowSalaryChange(int by);
     void PlayCue(kt::SoundSource* AudioManager::*cue);
 };

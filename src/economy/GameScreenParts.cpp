@@ -7,6 +7,8 @@
 #include "../platform/Element.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../shell/BackCloses.h"
+#include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 #include "ColorButton.h"
 #include "templates/ConditionFace.h"
@@ -42,9 +44,9 @@ RectLayout WheelSquare() {
     return r;
 }
 
-// The wheel's centre invites the tap in both languages at once: it lives on
-// the circle (which the tutorial and calculators move between layers) and no
-// language switch rewrites it.
+// The wheel's centre invites the tap, in the language in force: it lives on
+// the circle (which the tutorial and calculators move between layers) and
+// follows the language itself.
 void AddTapPrompt(Element* circle) {
     Element* prompt = circle->AddChild("TapPrompt");
     prompt->SetLayout(RectLayout::Fill());
@@ -52,11 +54,12 @@ void AddTapPrompt(Element* circle) {
     icon->SetLayout(RectLayout::At(500, 410, 150, 150));
     icon->Add<Image>("icon_tap", palette::teal)->raycastTarget = false;
     Element* words = prompt->AddChild("TapText");
-    words->SetLayout(RectLayout::At(500, 575, 460, 120));
-    auto* text = words->Add<Text>("TAP YOUR COLOUR\n<size=36><color=#6A7890>SENTUH WARNA ANDA</color></size>", 42);
+    words->SetLayout(RectLayout::At(500, 590, 460, 140));
+    auto* text = words->Add<Text>("", 54);
     text->SetColor(palette::ink);
     text->SetBold(true);
     text->SetWrap(false);
+    SetBilingualText(words, "TAP YOUR\nCOLOUR", "SENTUH\nWARNA ANDA");
 }
 
 }  // namespace
@@ -86,8 +89,8 @@ WheelParts BuildColorWheel(Element* parent) {
         const float radius = kWheelSize / 2 * 0.74f;
         Element* lands = segment->AddChild("Lands");
         lands->SetLayout(RectLayout::At(kWheelSize / 2 + radius * std::sin(angle), kWheelSize / 2 - radius * std::cos(angle),
-                                        200, 70));
-        auto* dots = lands->Add<Text>(kWheelButtons[k].lands, 40);
+                                        240, 80));
+        auto* dots = lands->Add<Text>(kWheelButtons[k].lands, 52);
         dots->SetColor(Color32(255, 255, 255, 235));
         dots->SetWrap(false);
         dots->SetShadow(0, 3, Color32(0, 0, 0, 150));
@@ -121,13 +124,38 @@ Element* BuildNewsLayer(Element* parent) {
             screen->SetActive(false);
         }
     }
+    // Short animations' news: a banner over the top of the opening title deed.
+    Element* banner = news->AddChild("newsBanner");
+    banner->SetLayout(RectLayout::At(621, 200, 1180, 330));
+    banner->Add<Image>("", palette::night)->SetRound(28);
+    Element* bar = banner->AddChild("BreakingBar");
+    bar->SetLayout(RectLayout::At(590, 60, 1180, 120));
+    bar->Add<Image>("", Color32(214, 32, 44))->SetRound(28);
+    auto* breaking = bar->AddChild("Breaking")->Add<Text>("BREAKING NEWS", 56);
+    breaking->element->SetLayout(RectLayout::Fill());
+    breaking->SetColor(palette::white);
+    breaking->SetBold(true);
+    auto* headline = banner->AddChild("Headline")->Add<Text>("", 50);
+    headline->element->SetLayout(RectLayout::At(590, 175, 1120, 110));
+    headline->SetColor(palette::white);
+    headline->SetBold(true);
+    auto* verdict = banner->AddChild("Verdict")->Add<Text>("", 52);
+    verdict->element->SetLayout(RectLayout::At(590, 275, 1120, 80));
+    verdict->SetColor(palette::gold);
+    verdict->SetBold(true);
+    banner->SetActive(false);
+    kt::Button* skip = AddSkipButton(news, "SkipNews", nullptr);
+    CloseOnBack(skip->element, [skip] { skip->Click(); });
+    skip->element->SetActive(false);
     news->SetActive(false);
     return news;
 }
 
 Element* BuildEmojiParent(Element* parent) {
+    // The faces shrink onto the title deed's ring: they keep to the deed's
+    // frame, centred and as tall as designed, however tall the screen.
     Element* faces = parent->AddChild("emojiParent");
-    faces->SetLayout(RectLayout::Fill());
+    faces->SetLayout(RectLayout::At(621, 1104, 1242, 2208));
     for (int cond = 0; cond < 7; ++cond) {
         Element* face = faces->AddChild("Emoji" + std::to_string(cond));
         BuildConditionFace(face, cond);

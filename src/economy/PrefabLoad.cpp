@@ -327,6 +327,8 @@ void PrefabLoad::TogglePressed() {
     // As the calculator button does: the banner's condition, the X-card clock and the guide follow.
     if (!sceneLoader->calculation) sceneLoader->SwitchCalculationOn();
     CheckLanguageCalculator();
+    // The texts above end with a total of 0: a second tap must not hide the running total.
+    if (mortCalc) mortCalc->AdjustTotal(0);
     if (transactionParent) transactionParent->SetActive(true);
     if (Element* news = sceneLoader->newsUpdate.get()) news->SetAsFirstSibling();
 }

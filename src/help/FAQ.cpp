@@ -1,13 +1,18 @@
 #include "FAQ.h"
 
+#include <algorithm>
+
 #include "../platform/Button.h"
 #include "../platform/Engine.h"
 #include "../platform/GridLayout.h"
 #include "../platform/Image.h"
 #include "../platform/ScrollView.h"
 #include "../platform/Text.h"
+#include "../platform/TextMetrics.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
+#include "../shell/BackCloses.h"
 #include "../shell/TemplateKit.h"
 #include "NameNumber.h"
 
@@ -142,6 +147,14 @@ void FAQ::CloseFAQ() {
 // The list is as tall as its rows, so that it scrolls to the last one; a
 // shorter list scrolls back to keep within its end.
 void FAQ::SetRowHeight(kt::Element* row, float height) {
+    // A row is a finger's tap high, however short its lines, and holds its
+    // lines as drawn, however the phone's sizes wrap them; a row with no
+    // height is folded away.
+    if (height > 0) {
+        height = std::max(height, kt::Engine::kMinTapSize);
+        if (const kt::Text* label = row->GetInChildren<kt::Text>())
+            height = std::max(height, kt::TextHeight(*label, kRowWidth - kTextInset) + kTextInset / 2);
+    }
     row->SetSize(kt::Vec2(kRowWidth, height));
     kt::Element* list = row->Parent();
     auto* column = list ? list->Get<kt::VerticalLayout>() : nullptr;
@@ -171,15 +184,20 @@ void BuildFAQ(kt::Element* root) {
     using kt::Vec2;
     root->SetLayout(RectLayout::Fill());
     auto* faq = root->Add<FAQ>();
-    AddBox(root, "Background", RectLayout::Fill(), palette::cream);
+    Bleeding(AddBox(root, "Background", RectLayout::Fill(), palette::cream));
+    CloseOnBack(root, [faq] { faq->CloseFAQ(); });
 
-    kt::Element* bar =
-        AddBox(root, "Header", RectLayout::At(621, kHeaderHeight / 2, 1242, kHeaderHeight), palette::navy)->element;
+    kt::Element* bar = Bleeding(AddBox(root, "Header", RectLayout::At(621, kHeaderHeight / 2, 1242, kHeaderHeight),
+                                       palette::navy),
+                                kt::Image::Left | kt::Image::Top | kt::Image::Right)
+                           ->element;
     AddPicture(bar, "Icon", RectLayout::At(110, 120, 110, 110), "icon_faq", palette::gold)->raycastTarget = false;
     faq->header = AddLabel(bar, "header", RectLayout::At(621, 120, 860, 110), "", 64, palette::white, true);
     faq->hint = AddLabel(bar, "hint", RectLayout::At(621, 232, 1100, 70), "", 42, palette::gold);
-    AddIconButton(bar, "CloseFAQ", RectLayout::At(1140, 120, 140, 140), "icon_close", palette::red,
-                  [faq] { faq->CloseFAQ(); });
+    SetSpokenName(AddIconButton(bar, "CloseFAQ", RectLayout::At(1130, 120, 160, 160), "icon_close", palette::red,
+                                [faq] { faq->CloseFAQ(); })
+                      ->element,
+                  "Close", "Tutup");
 
     RectLayout area = RectLayout::Fill();
     area.size = Vec2(0, -kListTop);
@@ -196,7 +214,7 @@ void BuildFAQ(kt::Element* root) {
             AddBox(list, std::to_string(i), RectLayout::At(0, 0, FAQ::kRowWidth, 60), palette::white, 20)->element;
         row->tag = "Question";
         RectLayout inside = RectLayout::Fill();
-        inside.size = Vec2(-44, 0);
+        inside.size = Vec2(-FAQ::kTextInset, 0);
         // Sized so that the widest line of either language fits the row
         // unwrapped and every row holds its lines at the table's height.
         AddLabel(row, "Text", inside, "", 38, palette::navy, true, kt::TextAlign::Left);

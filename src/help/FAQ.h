@@ -21,6 +21,7 @@ class PrefsManager;
 class FAQ : public kt::Component {
 public:
     static constexpr float kRowWidth = 1134;
+    static constexpr float kTextInset = 44;  // the row's margins round its text
 
     AudioManager* audioManager = nullptr;
     PrefsManager* prefsManager = nullptr;

@@ -9,6 +9,8 @@
 #include "../platform/TextMetrics.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
+#include "../shell/BackCloses.h"
 #include "../shell/TemplateKit.h"
 #include "NameNumber.h"
 
@@ -207,16 +209,16 @@ void BuildSectionButtons(Rules* rules, Element* parent, bool english) {
     float y = kHeaderHeight + 200;
     int number = 1;
     for (const Section& s : kSections) {
-        Element* row = AddBox(parent, s.first, RectLayout::At(621, y, 1100, 150), palette::white, 30)->element;
-        kt::Image* badge = AddBox(row, "Badge", RectLayout::At(85, 75, 100, 100), palette::teal, 50);
+        Element* row = AddBox(parent, s.first, RectLayout::At(621, y, 1100, 160), palette::white, 30)->element;
+        kt::Image* badge = AddBox(row, "Badge", RectLayout::At(85, 80, 100, 100), palette::teal, 50);
         badge->raycastTarget = false;
         AddLabel(badge->element, "Number", RectLayout::Fill(), std::to_string(number++), 50, palette::white, true);
-        AddLabel(row, "Label", RectLayout::At(590, 75, 820, 120), english ? s.eng : s.bm, 48, palette::navy, true,
+        AddLabel(row, "Label", RectLayout::At(590, 80, 820, 120), english ? s.eng : s.bm, 50, palette::navy, true,
                  kt::TextAlign::Left);
-        AddPicture(row, "Chevron", RectLayout::At(1040, 75, 60, 60), "icon_next", palette::navy)->raycastTarget = false;
+        AddPicture(row, "Chevron", RectLayout::At(1040, 80, 60, 60), "icon_next", palette::navy)->raycastTarget = false;
         const int end = s.end;
         row->Add<kt::Button>()->Bind([rules, end] { rules->OpenPopUp(end); });
-        y += 170;
+        y += 175;
     }
 }
 
@@ -225,11 +227,14 @@ void BuildSectionButtons(Rules* rules, Element* parent, bool english) {
 void BuildRules(Element* root) {
     root->SetLayout(RectLayout::Fill());
     auto* rules = root->Add<Rules>();
+    // The innermost layer goes first, as the back button's.
+    CloseOnBack(root, [rules] { rules->Exit(); });
     // Children 0 to 3; the pop-up goes in at 4, below the condition picture
     // and the back button.
-    AddBox(root, "Background", RectLayout::Fill(), palette::cream);
-    Element* bar =
-        AddBox(root, "Header", RectLayout::At(621, kHeaderHeight / 2, 1242, kHeaderHeight), palette::navy)->element;
+    Bleeding(AddBox(root, "Background", RectLayout::Fill(), palette::cream));
+    Element* bar = Bleeding(AddBox(root, "Header", RectLayout::At(621, kHeaderHeight / 2, 1242, kHeaderHeight), palette::navy),
+                            kt::Image::Left | kt::Image::Top | kt::Image::Right)
+                       ->element;
     AddPicture(bar, "Icon", RectLayout::At(1132, kHeaderHeight / 2, 110, 110), "icon_rules", palette::gold)
         ->raycastTarget = false;
     Element* eng = AddGroup(root, "ButtonParentEng", RectLayout::Fill());
@@ -244,8 +249,10 @@ void BuildRules(Element* root) {
     container->SetActive(false);
     rules->ConditionContainer = container;
 
-    AddIconButton(root, "Exit", RectLayout::At(110, kHeaderHeight / 2, 140, 140), "icon_back", palette::red,
-                  [rules] { rules->Exit(); });
+    SetSpokenName(AddIconButton(root, "Exit", RectLayout::At(110, kHeaderHeight / 2, 160, 160), "icon_back",
+                                palette::red, [rules] { rules->Exit(); })
+                      ->element,
+                  "Back", "Kembali");
 }
 
 void BuildRulesPopUp(Element* root) {
@@ -270,11 +277,13 @@ void BuildRulesPopUp(Element* root) {
     bottom.anchorMin = Vec2(0, 1);
     bottom.anchorMax = Vec2(1, 1);
     bottom.pivot = Vec2(0.5f, 1);
-    bottom.size = Vec2(0, 130);
+    bottom.size = Vec2(0, 160);
     Element* buttons = AddGroup(text->element, "conditionButtonParent", bottom);
-    for (int i = 0; i < 3; ++i)
-        AddTextButton(buttons, std::to_string(i), RectLayout::At(165 + i * 366.0f, 65, 330, 130), "", palette::teal,
-                      palette::white, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        kt::Button* condition = AddTextButton(buttons, std::to_string(i), RectLayout::At(165 + i * 366.0f, 80, 330, 160),
+                                              "", palette::teal, palette::white, nullptr);
+        condition->element->GetInChildren<kt::Text>()->SetSize(54);  // one line, on a finger-high button
+    }
     buttons->SetActive(false);
 
     auto* anim = root->Add<kt::Animator>();

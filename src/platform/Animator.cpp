@@ -1,5 +1,6 @@
 #include "Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Element.h"
@@ -193,6 +194,14 @@ void Animator::SetAmbient(const Clip* clip) {
 void Animator::Stop() {
     playing = false;
     SetAmbient(nullptr);
+}
+
+void Animator::Seek(float t) {
+    const Clip* clip = Find(current);
+    if (!playing || !clip || clip->loop) return;
+    time = std::min(std::max(t, 0.0f), clip->length);
+    if (time >= clip->length) playing = false;
+    Apply(*clip, time);
 }
 
 void Animator::ResetToFirstPose() {

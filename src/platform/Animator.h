@@ -69,6 +69,9 @@ public:
     void SetTrigger(const std::string& trigger);  // plays the clip of that name
     void Play(const std::string& clip);
     void Stop();
+    // Moves the running finite clip to `t` seconds (within its length), in
+    // its pose there, and plays on from it; at its end it stops there.
+    void Seek(float t);
     void ResetToFirstPose();
     void SetEnabled(bool on);
     bool IsEnabled() const { return enabled; }

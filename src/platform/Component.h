@@ -84,6 +84,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnPageHidden() {}
+    // The window changed its size or shape (Engine::SetViewport); the layout
+    // has its new sizes at the next frame.
+    virtual void OnStageResized() {}
 
     // Named timed calls.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);

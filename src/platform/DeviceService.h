@@ -25,6 +25,8 @@ public:
     // on while the app is closed.
     virtual double WallClock() const;
     bool keptAwake = false;
+    // The system's setting that asks apps for less motion.
+    bool reducedMotion = false;
     // Runs a continuation on the main thread in the engine's next frame; the
     // engine sets it when it takes the service.
     std::function<void(std::function<void()>)> post;

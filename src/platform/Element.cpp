@@ -196,6 +196,12 @@ void Element::SetAmbient(const std::string& motion) {
     MarkDirty(DirtyStyle);
 }
 
+void Element::SetAccessibleName(const std::string& spoken) {
+    if (accessibleName == spoken) return;
+    accessibleName = spoken;
+    MarkDirty(DirtyStyle);
+}
+
 void Element::MarkDirty(uint32_t bits) {
     bool wasClean = dirty == 0;
     dirty |= bits;

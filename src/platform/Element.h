@@ -65,6 +65,11 @@ public:
     const std::string& Ambient() const { return ambient; }
     void SetAmbient(const std::string& motion);
 
+    // What is read aloud for the element where its text does not say it (an
+    // icon button, a picture that carries meaning); "" for none.
+    const std::string& AccessibleName() const { return accessibleName; }
+    void SetAccessibleName(const std::string& spoken);
+
     // Layout results (stage units), valid after the engine's layout pass.
     const Rect& WorldRect() const { return worldRect; }
     Vec2 WorldScale() const { return worldScale; }
@@ -145,6 +150,7 @@ private:
     float opacity = 1.0f;
     bool clipChildren = false;
     std::string ambient;
+    std::string accessibleName;
     Element* parent = nullptr;
     std::vector<std::unique_ptr<Element>> children;
     std::vector<std::unique_ptr<Component>> components;

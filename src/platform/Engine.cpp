@@ -23,14 +23,68 @@ Engine::Engine(Services s) : services(std::move(s)), nullSink(std::make_unique<R
     };
 
     stage = std::make_unique<Element>(*this, "Stage");
+    screenRoot = stage->AddChild("Screen");
+    persistentRoot = stage->AddChild("Persistent");
+    ApplyViewport();
+}
+
+bool Engine::Viewport::operator==(const Viewport& o) const {
+    return width == o.width && height == o.height && insetTop == o.insetTop && insetRight == o.insetRight &&
+           insetBottom == o.insetBottom && insetLeft == o.insetLeft;
+}
+
+void Engine::SetViewport(const Viewport& v) {
+    const bool usable = v.width > 0 && v.height > 0 && v.insetTop >= 0 && v.insetRight >= 0 && v.insetBottom >= 0 &&
+                        v.insetLeft >= 0 && v.width < 1e6f && v.height < 1e6f;
+    if (!usable || v == viewport) return;
+    viewport = v;
+    ApplyViewport();
+    TellStageResized();
+}
+
+void Engine::SetScreenWidth(float width) {
+    if (!(width >= kStageWidth) || width == screenWidth) return;
+    screenWidth = width;
+    const Rect before = screenRect;
+    ApplyViewport();
+    if (before.w != screenRect.w) TellStageResized();
+}
+
+void Engine::ApplyViewport() {
+    const Viewport& v = viewport;
+    const float safeW = std::max(1.0f, v.width - v.insetLeft - v.insetRight);
+    const float safeH = std::max(1.0f, v.height - v.insetTop - v.insetBottom);
+    stageScale = std::min(safeW / kStageWidth, safeH / kStageHeight);
+    stageSize = Vec2(v.width / stageScale, v.height / stageScale);
+    const Rect safe{v.insetLeft / stageScale, v.insetTop / stageScale, safeW / stageScale, safeH / stageScale};
+    const float w = screenWidth > kStageWidth && safe.w >= screenWidth ? screenWidth : kStageWidth;
+    const float h = std::min(std::max(safe.h, kStageHeight), kStageMaxHeight);
+    const Vec2 centre = safe.Center();
+    screenRect = Rect{centre.x - w / 2, centre.y - h / 2, w, h};
     RectLayout full;
     full.pivot = Vec2(0, 0);
-    full.size = Vec2(kStageWidth, kStageHeight);
+    full.size = stageSize;
     stage->SetLayout(full);
-    screenRoot = stage->AddChild("Screen");
-    screenRoot->SetLayout(RectLayout::Fill());
-    persistentRoot = stage->AddChild("Persistent");
-    persistentRoot->SetLayout(RectLayout::Fill());
+    screenRoot->SetLayout(RectLayout::At(centre.x, centre.y, w, h));
+    persistentRoot->SetLayout(RectLayout::At(centre.x, centre.y, kStageWidth, h));
+    layoutDirty = true;
+}
+
+void Engine::TellStageResized() {
+    std::vector<Component*> all;
+    stage->GetAllInChildren<Component>(all);
+    std::vector<Ref<Component>> told(all.begin(), all.end());
+    RunGuarded([&told] {
+        for (auto& r : told)
+            if (Component* c = r.get())
+                if (c->awoken && !c->element->BeingDestroyed()) c->OnStageResized();
+    });
+}
+
+void Engine::SetLanguage(const std::string& code) {
+    if (code == language) return;
+    language = code;
+    languageDirty = true;
 }
 
 Engine::~Engine() {
@@ -188,6 +242,8 @@ void Engine::LoadScreenNow(const std::string& name) {
     rootComponents.clear();
     screenOverlay.reset();
     SetBackdrop("", Color32(0, 0, 0, 255));
+    screenWidth = kStageWidth;
+    ApplyViewport();
     screenName = name;
     std::vector<Component*> fresh;
     size_t mark = pendingAwake.size();
@@ -444,6 +500,25 @@ Element* Engine::HitTest(Vec2 p) {
     return HitIn(stage.get(), p);
 }
 
+void Engine::Activate(uint32_t elementId) {
+    std::function<Element*(Element*)> find = [&](Element* e) -> Element* {
+        if (e->id == elementId) return e;
+        for (auto& c : e->children)
+            if (Element* found = find(c.get())) return found;
+        return nullptr;
+    };
+    Element* target = find(stage.get());
+    if (!target || !target->Get<Button>() || !target->ActiveInHierarchy()) return;
+    UpdateLayout();
+    const Image* image = target->Get<Image>();
+    const Vec2 point = image ? image->InsidePoint() : target->WorldRect().Center();
+    Element* hit = HitTest(point);
+    while (hit && !hit->Get<Button>()) hit = hit->Parent();
+    if (hit != target) return;
+    PointerDown(point);
+    PointerUp(point);
+}
+
 void Engine::SetRenderSink(RenderSink* s) {
     sink = s ? s : nullSink.get();
     RepaintAll();
@@ -458,35 +533,44 @@ void Engine::RepaintAll() {
     walk(stage.get());
     layoutDirty = true;
     backdropDirty = true;
+    languageDirty = true;
 }
 
 void Engine::UpdateLayout() {
     if (!layoutDirty) return;
     layoutDirty = false;
-    Rect stageRect{0, 0, kStageWidth, kStageHeight};
+    Rect stageRect{0, 0, stageSize.x, stageSize.y};
     stage->worldRect = stageRect;
     stage->worldScale = Vec2(1, 1);
-    stage->sentRect = NodeRect{0, 0, kStageWidth, kStageHeight, 1, 1, 0, 0, 0, 1};
-    for (auto& c : stage->children) LayoutSubtree(c.get(), stageRect, Vec2(1, 1), Vec2(kStageWidth, kStageHeight));
+    stage->sentRect = NodeRect{0, 0, stageSize.x, stageSize.y, 1, 1, 0, 0, 0, 1};
+    for (auto& c : stage->children) LayoutSubtree(c.get(), stageRect, Vec2(1, 1), stageSize, 1);
 }
 
 namespace {
-// The element's rectangle inside a parent of size (pw, ph), before scale.
-Rect LocalRect(const RectLayout& l, float pw, float ph) {
+// The element's rectangle inside a parent of size (pw, ph), before scale; a
+// point-anchored element's vertical offset is spread by the parent's factor.
+Rect LocalRect(const RectLayout& l, float pw, float ph, float spread) {
     float ax0 = l.anchorMin.x * pw, ax1 = l.anchorMax.x * pw;
     float ay0 = l.anchorMin.y * ph, ay1 = l.anchorMax.y * ph;
     float w = (ax1 - ax0) + l.size.x;
     float h = (ay1 - ay0) + l.size.y;
     float px = ax0 + (ax1 - ax0) * l.pivot.x + l.position.x;
-    float py = ay0 + (ay1 - ay0) * l.pivot.y + l.position.y;
+    float py = ay0 + (ay1 - ay0) * l.pivot.y + l.position.y * (ay0 == ay1 ? spread : 1);
     return Rect{px - w * l.pivot.x, py - h * l.pivot.y, w, h};
 }
+
+bool FillsHeight(const RectLayout& l) {
+    return l.anchorMin.y == 0 && l.anchorMax.y == 1 && l.size.y == 0 && l.scale.y == 1;
+}
+
+bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 }  // namespace
 
 // parentSize is the parent's own size, before any scale: a parent shrunk to
 // nothing still lays its children out at their proper size, then scales them
-// with it.
-void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale, Vec2 parentSize) {
+// with it. parentSpread is how much taller than designed the parent's column
+// is (1 outside the columns).
+void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale, Vec2 parentSize, float parentSpread) {
     Element* parent = e->Parent();
     Rect local;
     GridLayout* grid = parent ? parent->Get<GridLayout>() : nullptr;
@@ -524,9 +608,14 @@ void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale,
             local = Rect{x, column->padding.y + y, w, e->Layout().size.y};
         }
     } else {
-        local = LocalRect(e->Layout(), parentSize.x, parentSize.y);
+        local = LocalRect(e->Layout(), parentSize.x, parentSize.y, parentSpread);
     }
     const RectLayout& l = e->Layout();
+    float spread = 1;
+    if (e == screenRoot || e == persistentRoot)
+        spread = local.h / kStageHeight;
+    else if (!grid && !column && FillsHeight(l))
+        spread = parentSpread;
     Vec2 scale(parentScale.x * l.scale.x, parentScale.y * l.scale.y);
     // World rectangle: the local one placed in the parent, scaled about the pivot.
     float pivotX = local.x + local.w * l.pivot.x, pivotY = local.y + local.h * l.pivot.y;
@@ -541,7 +630,21 @@ void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale,
         e->dirty |= Element::DirtyRect;
     }
     e->sentRect = node;
-    for (auto& c : e->children) LayoutSubtree(c.get(), e->worldRect, scale, Vec2(local.w, local.h));
+    if (Image* img = e->Get<Image>(); img && img->bleed && scale.x != 0 && scale.y != 0) {
+        // Out to the stage's edges on the sides it bleeds, in the element's own units.
+        const float x0 = img->bleed & Image::Left ? -wx / scale.x : 0, y0 = img->bleed & Image::Top ? -wy / scale.y : 0;
+        const float x1 = img->bleed & Image::Right ? (stageSize.x - wx) / scale.x : local.w;
+        const float y1 = img->bleed & Image::Bottom ? (stageSize.y - wy) / scale.y : local.h;
+        const Rect over{x0, y0, x1 - x0, y1 - y0};
+        if (!SameRect(over, img->bleedRect)) {
+            img->bleedRect = over;
+            if (e->rendered) {
+                if (!e->dirty) dirtyList.push_back(Ref<Element>(e));
+                e->dirty |= Element::DirtyImage;
+            }
+        }
+    }
+    for (auto& c : e->children) LayoutSubtree(c.get(), e->worldRect, scale, Vec2(local.w, local.h), spread);
 }
 
 void Engine::EmitSubtree(Element* e) {
@@ -570,13 +673,31 @@ void Engine::EmitSubtree(Element* e) {
     if (d & Element::DirtyRect) sink->SetRect(e->id, e->sentRect);
     if (d & Element::DirtyVisible) sink->SetVisible(e->id, e->ActiveSelf());
     if (d & Element::DirtyText)
-        if (Text* t = e->Get<Text>()) sink->SetText(e->id, t->Runs(), t->Style());
+        if (Text* t = e->Get<Text>()) {
+            // What a phone shows stays readable, whatever size a label or its markup asks for.
+            TextStyle style = t->Style();
+            style.fontSize = std::max(style.fontSize, kMinTextSize);
+            std::vector<TextRun> runs = t->Runs();
+            for (TextRun& run : runs)
+                if (run.size > 0) run.size = std::max(run.size, kMinTextSize);
+            sink->SetText(e->id, runs, style);
+        }
     if (d & Element::DirtyImage) {
-        if (Image* img = e->Get<Image>())
-            sink->SetImage(e->id, img->Picture(), img->Svg(), img->GetColor(), img->Round());
+        if (Image* img = e->Get<Image>()) {
+            PictureFit fit;
+            fit.cover = img->cover;
+            fit.bleed = img->bleed != 0;
+            if (img->bleed) fit.over = img->bleedRect;
+            sink->SetImage(e->id, img->Picture(), img->Svg(), img->GetColor(), img->Round(), fit);
+        }
     }
     if (d & Element::DirtyStyle) {
-        if (Button* b = e->Get<Button>()) sink->SetDisabled(e->id, !b->Interactable());
+        Button* b = e->Get<Button>();
+        if (b) sink->SetDisabled(e->id, !b->Interactable());
+        // A button is read as one, named by its text unless it has a name of
+        // its own; a picture with a name is read as a picture.
+        if (b || !e->AccessibleName().empty())
+            sink->SetAccess(e->id, b ? "button" : e->AccessibleName().empty() ? "" : "img", e->AccessibleName());
         sink->SetAmbient(e->id, e->ambient);
         if (e->ClipChildren() || e->Get<ScrollView>()) sink->SetClip(e->id, true);
     }
@@ -584,11 +705,15 @@ void Engine::EmitSubtree(Element* e) {
 
 void Engine::Flush() {
     UpdateLayout();
-    if (dirtyList.empty() && destroyedIds.empty() && !backdropDirty) return;
+    if (dirtyList.empty() && destroyedIds.empty() && !backdropDirty && !languageDirty) return;
     sink->BeginFrame();
     if (backdropDirty) {
         sink->SetBackdrop(backdropPicture, backdropColor);
         backdropDirty = false;
+    }
+    if (languageDirty) {
+        sink->SetLanguage(language);
+        languageDirty = false;
     }
     for (uint32_t id : destroyedIds) sink->Destroy(id);
     destroyedIds.clear();

@@ -9,10 +9,10 @@
 //   engine.RunFrame(0.0);                            // one frame at t = 0
 //   double next = engine.NextWake();                 // when to run the next
 //
-// The stage is kStageWidth x kStageHeight layout units (the page takes its
-// size from here). Its root holds the screen root (the screen on show,
-// replaced by LoadScreen) and, above it, the persistent root (elements and
-// components that live for the whole run).
+// The stage is the window in layout units (the page takes its size and scale
+// from here, see SetViewport). Its root holds the screen root (the screen on
+// show, replaced by LoadScreen) and, above it, the persistent root (elements
+// and components that live for the whole run); both are the screen's column.
 //
 // A frame: posted calls run, queued input is dispatched, per-frame steps see
 // the time since the previous frame, due timed calls run, animations advance,
@@ -65,9 +65,44 @@ struct Services {
 
 class Engine {
 public:
+    // One portrait column as screens are designed: kStageWidth wide and, as
+    // the phone's shape allows, kStageHeight (9:16) to kStageMaxHeight (9:22)
+    // tall.
     static constexpr float kStageWidth = 1242;
     static constexpr float kStageHeight = 2208;
+    static constexpr float kStageMaxHeight = 2730;
     static constexpr double kFrame = 1.0 / 60.0;
+    // No tap target should be smaller: 44 CSS pixels on the narrowest phone
+    // (360 px for the column's 1242 units); no text is drawn smaller than
+    // kMinTextSize (RenderSink.h).
+    static constexpr float kMinTapSize = 156;
+
+    // The window in CSS pixels and the edges of it that a notch or the
+    // system's bars cover.
+    struct Viewport {
+        float width = kStageWidth, height = kStageHeight;
+        float insetTop = 0, insetRight = 0, insetBottom = 0, insetLeft = 0;
+        bool operator==(const Viewport& o) const;
+    };
+    // The stage fills the window at StageScale() pixels per unit: the column
+    // of kStageWidth x kStageHeight just fits the safe part of it. The screen
+    // root and the persistent root are the column, centred in the safe part:
+    // kStageWidth wide (or the screen's width, where it has asked for more
+    // and the window has room), as tall as the safe part up to
+    // kStageMaxHeight; what lies beyond is the stage's, which bleeding
+    // pictures reach (Image::bleed). A new viewport lays everything out again
+    // and tells every component (Component::OnStageResized). The default is
+    // one column at scale 1.
+    void SetViewport(const Viewport& v);
+    const Viewport& GetViewport() const { return viewport; }
+    float StageScale() const { return stageScale; }
+    Vec2 StageSize() const { return stageSize; }
+    Rect ScreenRect() const { return screenRect; }
+    // The width the screen on show would take where the window has room (a
+    // screen that can lay two columns side by side asks for two); each new
+    // screen starts with one.
+    void SetScreenWidth(float width);
+    bool WideScreen() const { return screenRect.w > kStageWidth; }
 
     explicit Engine(Services services);
     ~Engine();
@@ -108,6 +143,10 @@ public:
     const std::string& BackdropPicture() const { return backdropPicture; }
     Color32 BackdropColor() const { return backdropColor; }
     std::function<void(const std::string& name)> onScreenOpened;
+    // The language of the texts on show, as a language tag ("en", "ms"), for
+    // the renderer and what reads the page aloud.
+    void SetLanguage(const std::string& code);
+    const std::string& Language() const { return language; }
 
     // Templates.
     void RegisterTemplate(const std::string& name, std::function<void(Element* root)> builder);
@@ -172,6 +211,10 @@ public:
     void PageHidden();
     // The element under the point that takes taps (topmost shown), or null.
     Element* HitTest(Vec2 stagePoint);
+    // Presses the button of the element with this renderer id (the keyboard,
+    // or assistive technology, named it) as a tap at a point inside it would,
+    // in the next frame; nothing when such a tap would not reach it.
+    void Activate(uint32_t elementId);
     // The element whose button was just tapped (valid in its handlers).
     Ref<Element> currentSelection;
 
@@ -203,7 +246,9 @@ private:
     void DestroyNow(Element* e);
     void CollectNew(Element* e, std::vector<Component*>& out);
     void AwakeAndQueueStart(const std::vector<Component*>& fresh);
-    void LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale, Vec2 parentSize);
+    void LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale, Vec2 parentSize, float parentSpread);
+    void ApplyViewport();
+    void TellStageResized();
     void EmitSubtree(Element* e);
     void Flush();
 
@@ -232,6 +277,13 @@ private:
     std::string backdropPicture;
     Color32 backdropColor{0, 0, 0, 255};
     bool backdropDirty = true;
+    std::string language = "en";
+    bool languageDirty = false;
+    Viewport viewport;
+    float stageScale = 1;
+    Vec2 stageSize{kStageWidth, kStageHeight};
+    Rect screenRect{0, 0, kStageWidth, kStageHeight};
+    float screenWidth = kStageWidth;
     bool tearingDown = false;
     std::string pendingScreen;
     bool hasPendingScreen = false;

@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "Color.h"
+#include "Geometry.h"
 #include "RichText.h"
 
 namespace kt {
+
+// No text is drawn smaller, whatever a label or its markup asks for: 14 CSS
+// pixels on the narrowest phone (360 px for the column's 1242 units).
+constexpr float kMinTextSize = 50;
 
 enum class TextAlign : uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -35,6 +40,16 @@ struct NodeRect {
     float opacity;
 };
 
+// How a picture fills its element: drawn into the element's box (an SVG keeps
+// its own aspect inside it), or with `cover` scaled to cover the box and
+// cropped. A bleeding picture is drawn over `over` instead, in the element's
+// own units: out to the stage's edges, whatever the element's size.
+struct PictureFit {
+    bool cover = false;
+    bool bleed = false;
+    Rect over;
+};
+
 class RenderSink {
 public:
     virtual ~RenderSink() = default;
@@ -51,13 +66,19 @@ public:
     // picture: a name under data/art (without ".svg"), or empty; svg: inline
     // SVG markup drawn from data (used when picture is empty); neither: a
     // plain rectangle in `color`. `round` rounds the corners (layout units).
-    virtual void SetImage(uint32_t /*id*/, const std::string& /*picture*/, const std::string& /*svg*/, Color32 /*color*/, float /*round*/) {}
+    virtual void SetImage(uint32_t /*id*/, const std::string& /*picture*/, const std::string& /*svg*/, Color32 /*color*/,
+                          float /*round*/, const PictureFit& /*fit*/) {}
     virtual void ClearImage(uint32_t /*id*/) {}
     // A looping ambient motion run by the renderer itself: a name and its
     // period in seconds separated by a blank ("pulse 1.2"); "" stops it.
     virtual void SetAmbient(uint32_t /*id*/, const std::string& /*motion*/) {}
     // Drawn as disabled (a button that is not tappable).
     virtual void SetDisabled(uint32_t /*id*/, bool /*disabled*/) {}
+    // What the element is to assistive technology: a role ("button", "img",
+    // "" for none) and a name ("" to let its text name it).
+    virtual void SetAccess(uint32_t /*id*/, const std::string& /*role*/, const std::string& /*name*/) {}
+    // The language of the texts on show ("en", "ms").
+    virtual void SetLanguage(const std::string& /*code*/) {}
     // What fills the screen around the stage where the phone's shape differs
     // from the stage's: a picture stretched to cover it, over a colour.
     virtual void SetBackdrop(const std::string& /*picture*/, Color32 /*color*/) {}

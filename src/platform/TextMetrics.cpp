@@ -57,7 +57,9 @@ float Advance(const std::string& s, size_t& i, bool bold) {
 }  // namespace
 
 float TextHeight(const Text& label, float width) {
-    const TextStyle& style = label.Style();
+    // Sizes as drawn, which are never below the smallest readable one.
+    TextStyle style = label.Style();
+    style.fontSize = std::max(style.fontSize, kMinTextSize);
     const float lineBox = kLineHeight * (style.lineSpacing > 0 ? style.lineSpacing : 1);
     float total = 0;
     float lineWidth = 0;
@@ -71,7 +73,7 @@ float TextHeight(const Text& label, float width) {
         lineHasWord = false;
     };
     for (const TextRun& run : label.Runs()) {
-        const float size = run.size > 0 ? run.size : style.fontSize;
+        const float size = run.size > 0 ? std::max(run.size, kMinTextSize) : style.fontSize;
         const bool bold = run.bold || style.bold;
         const std::string& s = run.text;
         for (size_t i = 0; i < s.size();) {

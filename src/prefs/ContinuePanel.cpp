@@ -44,7 +44,7 @@ void BuildContinuePanel(Element* root) {
     const GameRecord game = keeper ? keeper->offer : GameRecord();
 
     root->SetLayout(RectLayout::Fill());
-    root->Add<kt::Image>("", palette::shade);
+    Bleeding(root->Add<kt::Image>("", palette::shade));
     const bool tokens = !game.tokens.empty();
     const float height = tokens ? 1330 : 1170;
     Element* body = AddBox(root, "Body", RectLayout::At(621, 1104, kWidth, height), palette::cream, 48)->element;
@@ -69,9 +69,9 @@ void BuildContinuePanel(Element* root) {
              palette::muted);
 
     const float buttons = height - 200;
-    AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 150), english ? "YES" : "YA", palette::red,
+    AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 160), english ? "YES" : "YA", palette::red,
                   palette::white, nullptr);
-    AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 150), english ? "NO" : "TIDAK", palette::teal,
+    AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 160), english ? "NO" : "TIDAK", palette::teal,
                   palette::white, nullptr);
     AddLabel(body, "NoStartsAfresh", RectLayout::At(kWidth / 2, buttons + 120, 920, 60),
              english ? "NO starts a new game" : "TIDAK untuk permainan baru", 40, palette::muted);

@@ -11,6 +11,7 @@
 #include "../platform/FloatFormat.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 #include "../xcards/ActionCard.h"
 #include "DevOptionsPanel.h"
@@ -62,7 +63,7 @@ void Close(Engine& e) {
 // with its title and close button, and the opening and closing motion.
 Element* AddCard(Element* root, const char* title, float height) {
     root->SetLayout(RectLayout::Fill());
-    root->Add<kt::Image>("", palette::shade);
+    Bleeding(root->Add<kt::Image>("", palette::shade));
     Element* card = AddBox(root, "Body", RectLayout::At(621, 1104, kCardWidth, height), palette::cream, 48)->element;
     Element* header = AddGroup(card, "Header", RectLayout::At(kCardWidth / 2, 110, kCardWidth, 180));
     AddLabel(header, "Title", RectLayout::At(kCardWidth / 2, 80, 760, 110), title, 64, palette::navy, true);
@@ -77,8 +78,10 @@ Element* AddCard(Element* root, const char* title, float height) {
 void AddCloseButton(Element* card) {
     Engine& e = card->engine;
     // On the card's corner, clear of the longest title.
-    AddIconButton(card, "ClosePanel", RectLayout::At(kCardWidth - 30, 30, 130, 130), "icon_close", palette::red,
-                  [&e] { Close(e); });
+    SetSpokenName(AddIconButton(card, "ClosePanel", RectLayout::At(kCardWidth - 40, 40, 160, 160), "icon_close",
+                                palette::red, [&e] { Close(e); })
+                      ->element,
+                  "Close", "Tutup");
 }
 
 // A label over its value; the value is read by the panel each second.
@@ -102,11 +105,11 @@ void BuildSavingGame(Element* root) {
     Element* card = AddCard(root, Pick(english, "SAVED GAME", "PERMAINAN DISIMPAN"), 860);
     AddLabel(card->Child(0), "Saved", RectLayout::At(kCardWidth / 2, 170, 900, 60),
              Pick(english, "Saved: ", "Disimpan: ") + SavedSummary(e, english), 40, palette::muted);
-    AddTextButton(card, "SaveGame", RectLayout::At(kCardWidth / 2, 330, 760, 140), Pick(english, "SAVE", "SIMPAN"),
+    AddTextButton(card, "SaveGame", RectLayout::At(kCardWidth / 2, 330, 760, 160), Pick(english, "SAVE", "SIMPAN"),
                   palette::red, palette::white, nullptr);
-    AddTextButton(card, "LoadGame", RectLayout::At(kCardWidth / 2, 510, 760, 140), Pick(english, "LOAD", "MUAT"),
+    AddTextButton(card, "LoadGame", RectLayout::At(kCardWidth / 2, 510, 760, 160), Pick(english, "LOAD", "MUAT"),
                   palette::teal, palette::white, nullptr);
-    AddTextButton(card, "GameOptions", RectLayout::At(kCardWidth / 2, 690, 760, 140),
+    AddTextButton(card, "GameOptions", RectLayout::At(kCardWidth / 2, 690, 760, 160),
                   Pick(english, "GAME OPTIONS", "PILIHAN PERMAINAN"), palette::navy, palette::white, nullptr);
     AddCloseButton(card);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "../economy/EconManager.h"
 #include "../platform/Animator.h"
@@ -11,6 +12,7 @@
 #include "../platform/ScrollView.h"
 #include "../platform/Text.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 #include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
@@ -112,7 +114,14 @@ void HistoryPanel::Refresh() {
     if (subtitle)
         subtitle->Set((english ? "Newest first  \u00b7  game time " : "Terbaru di atas  \u00b7  masa permainan ") +
                       ClockText(gameKeeper->GameTime()));
-    while (list->ChildCount() > 0) engine().Destroy(list->Child(list->ChildCount() - 1));
+    // Inside a timed call or a tap a destroyed row stays in the list until the
+    // call is over: the rows are counted once, then hidden and let go.
+    std::vector<Element*> rows;
+    for (int i = 0; i < list->ChildCount(); ++i) rows.push_back(list->Child(i));
+    for (Element* row : rows) {
+        row->SetActive(false);
+        engine().Destroy(row);
+    }
     if (emptyNote) emptyNote->SetActive(events.empty());
 
     EconManager* econ = engine().Find<EconManager>();
@@ -159,15 +168,17 @@ void BuildHistoryPanel(Element* root) {
     PrefsManager* prefs = root->engine.Find<PrefsManager>();
     const bool english = !prefs || prefs->english;
     root->SetLayout(RectLayout::Fill());
-    root->Add<kt::Image>("", palette::shade);
+    Bleeding(root->Add<kt::Image>("", palette::shade));
     auto* panel = root->Add<HistoryPanel>();
 
     Element* card = AddBox(root, "Body", RectLayout::At(621, 1104, kCardWidth, 2000), palette::cream, 48)->element;
     AddLabel(card, "Title", RectLayout::At(kCardWidth / 2, 110, 760, 110), english ? "HISTORY" : "SEJARAH", 72,
              palette::navy, true);
     panel->subtitle = AddLabel(card, "Subtitle", RectLayout::At(kCardWidth / 2, 200, 1000, 60), "", 40, palette::muted);
-    AddIconButton(card, "CloseHistory", RectLayout::At(kCardWidth - 30, 30, 130, 130), "icon_close", palette::red,
-                  [panel] { panel->Close(); });
+    SetSpokenName(AddIconButton(card, "CloseHistory", RectLayout::At(kCardWidth - 40, 40, 160, 160), "icon_close",
+                                palette::red, [panel] { panel->Close(); })
+                      ->element,
+                  "Close", "Tutup");
 
     // A clear picture makes the whole viewport take the drags that scroll it.
     Element* viewport =

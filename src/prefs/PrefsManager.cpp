@@ -6,6 +6,7 @@
 #include "../platform/Engine.h"
 #include "../platform/FloatFormat.h"
 #include "../shell/AppSettings.h"
+#include "../shell/Bilingual.h"
 
 namespace {
 
@@ -45,11 +46,14 @@ bool PrefsManager::ConvertStringToBool(const std::string& input) {
 void PrefsManager::CheckPrefs() {
     english = ConvertStringToBool(engine().Store().GetString("English"));
     wizard = ConvertStringToBool(engine().Store().GetString("Wizard"));
+    engine().SetLanguage(english ? "en" : "ms");
 }
 
 void PrefsManager::SwitchLanguage() {
     english = !english;
     engine().Store().SetString("English", english ? "true" : "false");
+    engine().SetLanguage(english ? "en" : "ms");
+    Bilingual::WriteAll(engine());
 }
 
 void PrefsManager::SwitchWizard() {
@@ -58,6 +62,17 @@ void PrefsManager::SwitchWizard() {
 }
 
 void PrefsManager::SwitchScreenWizard() { screenWizard = !screenWizard; }
+
+bool PrefsManager::ShortAnimations() const {
+    const std::string stored = TrimmedLower(engine().Store().GetString("ShortAnimations"));
+    if (stored == "true") return true;
+    if (stored == "false") return false;
+    return engine().Device().reducedMotion;
+}
+
+void PrefsManager::SwitchShortAnimations() {
+    engine().Store().SetString("ShortAnimations", ShortAnimations() ? "False" : "True");
+}
 
 void PrefsManager::VersionSwitcher(int version) {
     kotaranVersion = version;
@@ -132,6 +147,7 @@ void PrefsManager::CheckVersion() {
         return;
     }
     kt::Ref<PrefsManager> self(this);
+    checkingVersion = true;
     engine().Http().Get(sourceVersion, [self](const std::string& body) {
         if (self) self->ReadFetchedVersion(body);
     });
@@ -142,6 +158,7 @@ void PrefsManager::CheckVersion() {
 // file, say) offers nothing either.
 void PrefsManager::ReadFetchedVersion(const std::string& body) {
     versionChecked = true;
+    checkingVersion = false;
     if (body.empty()) {
         engine().Log("No data");
     } else if (!VersionNumber::Parse(body, fetchedVersion)) {

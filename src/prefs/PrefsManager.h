@@ -1,9 +1,10 @@
 #pragma once
 // The user's settings and the flags that last for one run of the app. The
 // language and tutorial flags are kept in the persistent store under "English"
-// and "Wizard", the saved clocks under "Salary", "SalaryCnt", "Condition",
-// "ConditionCnt" and "XCardCnt"; everything else lives only while the app
-// runs. At start it also asks the host for the newest version of the app.
+// and "Wizard", the choice of short animations under "ShortAnimations", the
+// saved clocks under "Salary", "SalaryCnt", "Condition", "ConditionCnt" and
+// "XCardCnt"; everything else lives only while the app runs. At start it also
+// asks the host for the newest version of the app.
 #include <string>
 
 #include "../platform/Component.h"
@@ -35,6 +36,7 @@ public:
     bool updateAvailable = false;
     // What the version file held, once the check has its answer.
     bool versionChecked = false;
+    bool checkingVersion = false;  // its request is on its way
     VersionNumber fetchedVersion;
 
     PrefsManager();
@@ -47,6 +49,11 @@ public:
     void SwitchLanguage();
     void SwitchWizard();
     void SwitchScreenWizard();
+    // Short animations: the logo, the Selection entrance and the intros last
+    // about a second and the news is a brief banner. Until the user chooses,
+    // they follow the system's wish for less motion.
+    bool ShortAnimations() const;
+    void SwitchShortAnimations();
     void VersionSwitcher(int version);
     void SetFirstTimes();
     // Writes the five keys of the saved clocks and logs them.

@@ -72,6 +72,10 @@ void AudioManager::NextPreviousPressed() { nextPreviousPressed->Play(); }
 void AudioManager::Animation() { kotaranAnim->Play(); }
 void AudioManager::PlayAnimationMusic() { animationMusic->PlayDelayed(5); }
 
+void AudioManager::CancelAnimationMusic() {
+    if (animationMusic && animationMusic->IsInvoking("Play")) animationMusic->Stop();
+}
+
 void AudioManager::LowerSoundVolume() {
     ActionCard* card = engine().Find<ActionCard>();
     if (card && card->actionCardActive) {

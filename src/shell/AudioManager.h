@@ -49,6 +49,7 @@ public:
     void NextPreviousPressed();
     void Animation();
     void PlayAnimationMusic();  // starts 5 s after the call
+    void CancelAnimationMusic();  // the music that has not begun yet will not
     void LowerSoundVolume();
     void ResetSituationVolume();
     void ResetGameVolume();

@@ -15,6 +15,8 @@
 #include "SceneLoader.h"
 #include "UIManager.h"
 #include "Wizard.h"
+#include "BackCloses.h"
+#include "Bilingual.h"
 #include "TemplateKit.h"
 
 using namespace kt;
@@ -27,6 +29,8 @@ constexpr Color32 kRow(238, 242, 250);
 constexpr Color32 kLinkInk(30, 100, 210);
 constexpr Color32 kAccent(255, 150, 30);
 constexpr float kCardWidth = 1040;
+constexpr float kRowH = 156, kRowStep = 170;  // rows a finger can hit on the smallest phone
+constexpr Color32 kOn(31, 184, 176);
 
 void AddRule(Element* card, const std::string& name, float y) {
     AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, 4), Color32(226, 230, 240))->raycastTarget = false;
@@ -36,9 +40,9 @@ void AddRule(Element* card, const std::string& name, float y) {
 // row writes its own).
 Element* AddRow(InfoPanel* panel, Element* card, const std::string& name, float y, const char* icon, Color32 ink,
                 const std::string& eng, const std::string& bm, std::function<void()> onTap) {
-    Element* row = AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, 124), kRow, 36)->element;
-    AddPicture(row, "Icon", RectLayout::At(80, 62, 76, 76), icon, ink)->raycastTarget = false;
-    Text* caption = AddLabel(row, "Label", RectLayout::At(500, 62, 700, 100), "", 44, ink, true, TextAlign::Left);
+    Element* row = AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, kRowH), kRow, 40)->element;
+    AddPicture(row, "Icon", RectLayout::At(80, kRowH / 2, 80, 80), icon, ink)->raycastTarget = false;
+    Text* caption = AddLabel(row, "Label", RectLayout::At(500, kRowH / 2, 700, 110), "", 50, ink, true, TextAlign::Left);
     if (!eng.empty()) panel->captions.push_back({caption, eng, bm});
     row->Add<Button>()->Bind(std::move(onTap));
     return row;
@@ -61,6 +65,7 @@ void InfoPanel::SetupLanguage() {
 void InfoPanel::SetupButton() {
     UIManager* ui = uiManager;
     exitButton->AddListener([ui] { ui->CloseInfoPanel(); });
+    CloseOnBack(element, [ui] { ui->CloseInfoPanel(); });
 }
 
 void InfoPanel::SwitchLanguage() {
@@ -97,9 +102,20 @@ void InfoPanel::SwitchSound() {
     WriteSoundRow();
 }
 
+void InfoPanel::SwitchShortAnimations() {
+    audioManager->NextPreviousPressed();
+    prefsManager->SwitchShortAnimations();
+    WriteCaptions();
+}
+
 void InfoPanel::WriteCaptions() {
-    for (const Caption& c : captions) c.text->Set(prefsManager->english ? c.eng : c.bm);
+    const bool english = prefsManager->english;
+    for (const Caption& c : captions) c.text->Set(english ? c.eng : c.bm);
     WriteSoundRow();
+    if (!shortState) return;
+    const bool on = prefsManager->ShortAnimations();
+    shortState->Set(on ? (english ? "ON" : "HIDUP") : (english ? "OFF" : "MATI"));
+    if (auto* pill = shortState->element->Parent()->Get<Image>()) pill->SetColor(on ? kOn : kMuted);
 }
 
 void InfoPanel::WriteSoundRow() {
@@ -114,42 +130,53 @@ void BuildInfoPanel(Element* root) {
     root->SetLayout(RectLayout::Fill());
     auto* panel = root->Add<InfoPanel>();
     const std::vector<AppLink> links = AppLinks();
-    const float linksTop = 1276;
-    const float height = links.empty() ? 1206 : linksTop + links.size() * 136.0f + 40;
+    const float rowsTop = 690;
+    const float rowsEnd = rowsTop + 4 * kRowStep + kRowH / 2 + 40;
+    const float linksTop = rowsEnd + 40;
+    const float height = links.empty() ? rowsEnd + 20 : linksTop + links.size() * kRowStep + 30;
 
-    AddBox(root, "Backdrop", RectLayout::Fill(), Color32(8, 14, 36, 110));
+    Bleeding(AddBox(root, "Backdrop", RectLayout::Fill(), Color32(8, 14, 36, 110)));
     Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, kCardWidth, height), kWhite32, 56)->element;
 
     panel->header = AddLabel(card, "header", RectLayout::At(kCardWidth / 2, 110, 700, 110), "", 72, kInk, true);
     AddBox(card, "Accent", RectLayout::At(kCardWidth / 2, 180, 120, 10), kAccent, 5);
 
-    Element* exit = AddBox(card, "exitButton", RectLayout::At(kCardWidth - 90, 90, 120, 120), kRow, 60)->element;
-    AddPicture(exit, "Icon", RectLayout::At(60, 60, 64, 64), "icon_close", kInk)->raycastTarget = false;
+    Element* exit = AddBox(card, "exitButton", RectLayout::At(kCardWidth - 100, 100, 156, 156), kRow, 78)->element;
+    AddPicture(exit, "Icon", RectLayout::At(78, 78, 72, 72), "icon_close", kInk)->raycastTarget = false;
+    SetSpokenName(exit, "Close", "Tutup");
     panel->exitButton = exit->Add<Button>();
 
     Text* languageLabel =
-        AddLabel(card, "LanguageLabel", RectLayout::At(kCardWidth / 2, 280, 880, 60), "", 36, kMuted, true);
+        AddLabel(card, "LanguageLabel", RectLayout::At(kCardWidth / 2, 285, 880, 70), "", 48, kMuted, true);
     panel->captions.push_back({languageLabel, "LANGUAGE (TAP TO CHANGE)", "BAHASA (TEKAN UNTUK TUKAR)"});
     panel->languageButtonImg =
         AddPicture(card, "languageButtonImg", RectLayout::At(kCardWidth / 2, 410, 525, 168), panel->engButton);
     panel->languageButtonImg->element->Add<Button>()->Bind([panel] { panel->SwitchLanguage(); });
+    SetSpokenName(panel->languageButtonImg->element, "Language: English", "Bahasa: Bahasa Malaysia");
 
-    AddRule(card, "Rule0", 550);
-    AddRow(panel, card, "ActivateScreenWizard", 660, "icon_tutorial", kInk, "SCREEN TUTORIAL", "TUTORIAL SKRIN",
+    AddRule(card, "Rule0", 570);
+    AddRow(panel, card, "ActivateScreenWizard", rowsTop, "icon_tutorial", kInk, "SCREEN TUTORIAL", "TUTORIAL SKRIN",
            [panel] { panel->ActivateScreenWizard(); });
-    AddRow(panel, card, "OpenRules", 806, "icon_rules", kInk, "RULES", "PERATURAN", [panel] { panel->OpenRules(); });
-    AddRow(panel, card, "OpenFAQ", 952, "icon_faq", kInk, "QUESTIONS & ANSWERS", "SOALAN & JAWAPAN",
+    AddRow(panel, card, "OpenRules", rowsTop + kRowStep, "icon_rules", kInk, "RULES", "PERATURAN",
+           [panel] { panel->OpenRules(); });
+    AddRow(panel, card, "OpenFAQ", rowsTop + 2 * kRowStep, "icon_faq", kInk, "QUESTIONS & ANSWERS", "SOALAN & JAWAPAN",
            [panel] { panel->OpenFAQ(); });
-    Element* sound = AddRow(panel, card, "SwitchSound", 1098, "icon_sound", kInk, "", "", [panel] { panel->SwitchSound(); });
+    Element* sound = AddRow(panel, card, "SwitchSound", rowsTop + 3 * kRowStep, "icon_sound", kInk, "", "",
+                            [panel] { panel->SwitchSound(); });
     panel->soundCaption = sound->FindChild("Label")->Get<Text>();
     panel->soundIcon = sound->FindChild("Icon")->Get<Image>();
+    Element* shortRow = AddRow(panel, card, "SwitchShortAnimations", rowsTop + 4 * kRowStep, "icon_play", kInk,
+                               "SHORT ANIMATIONS", "ANIMASI RINGKAS", [panel] { panel->SwitchShortAnimations(); });
+    Element* state = AddBox(shortRow, "State", RectLayout::At(770, kRowH / 2, 170, 96), kOn, 48)->element;
+    state->Get<Image>()->raycastTarget = false;
+    panel->shortState = AddLabel(state, "Label", RectLayout::Fill(), "", 48, palette::white, true);
 
     if (!links.empty()) {
-        AddRule(card, "Rule1", 1206);
+        AddRule(card, "Rule1", rowsEnd);
         for (size_t k = 0; k < links.size(); ++k) {
             const std::string url = links[k].url;
-            AddRow(panel, card, links[k].name, linksTop + 60 + k * 136.0f, "icon_link", kLinkInk, links[k].label,
-                   links[k].labelBM, [panel, url] { panel->OpenLink(url); });
+            AddRow(panel, card, links[k].name, linksTop + kRowStep / 2 + k * kRowStep, "icon_link", kLinkInk,
+                   links[k].label, links[k].labelBM, [panel, url] { panel->OpenLink(url); });
         }
     }
 

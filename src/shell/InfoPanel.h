@@ -43,6 +43,9 @@ public:
     void OpenLink(const std::string& link);
     // Every cue off or on (AudioManager.ToggleMute); the row shows the state.
     void SwitchSound();
+    // Short animations on or off, as the row's state shows.
+    void SwitchShortAnimations();
+    kt::Text* shortState = nullptr;
 
     // The labels of the panel's buttons, rewritten with the header.
     struct Caption {

@@ -16,6 +16,8 @@ using namespace kt;
 namespace {
 
 constexpr Color32 kNight(16, 28, 68);
+// Short animations: the 10.2 s of the sequence in about one.
+constexpr float kShortPace = 0.1f;
 const char* const kTaglineEng = "Property trading with a living economy";
 const char* const kTaglineBM = "Jual beli hartanah dengan ekonomi yang hidup";
 
@@ -54,13 +56,22 @@ Element* BuildLogoPart(Element* parent, const char* name, const char* picture, R
 
 }  // namespace
 
+LoadingScreen::LoadingScreen() { SetPerFrame(true); }
+
 // The long-lived components are created in the first frame, after this
-// screen's first paint: the references are taken when the sequence needs them.
+// screen's first paint: the sequence is set up then, timed from the start.
 void LoadingScreen::Start() {
-    StartSequence({
+    startedAt = engine().Time();
+    Invoke("Begin", 0, [this] { Begin(); });
+}
+
+void LoadingScreen::Begin() {
+    if (!steps.empty()) return;
+    CancelInvoke("Begin");
+    engine().Fill(prefsManager, uiManager, audioManager);
+    steps = {
         {0.5f,
          [this] {
-             engine().Fill(prefsManager, uiManager, audioManager);
              if (!prefsManager->wizard) audioManager->intro->Play();
              const bool english = prefsManager->english;
              if (Text* text = loadingText ? loadingText->GetInChildren<Text>() : nullptr)
@@ -77,7 +88,32 @@ void LoadingScreen::Start() {
         {2.2f, [this] { Show(logoLabel); }},
         {1.0f, [this] { Show(logoFader); }},
         {5.0f, [this] { CheckNextScreen(); }},
-    });
+    };
+    const float pace = prefsManager->ShortAnimations() ? kShortPace : 1;
+    const float late = static_cast<float>(engine().Time() - startedAt);
+    std::vector<SequenceStep> timed;
+    for (size_t i = 0; i < steps.size(); ++i)
+        timed.push_back({steps[i].wait * pace - (i == 0 ? late : 0), [this, i] { RunStep(i); }});
+    StartSequence(timed);
+}
+
+void LoadingScreen::RunStep(size_t index) {
+    if (index != done) return;
+    ++done;
+    steps[index].action();
+}
+
+void LoadingScreen::Skip() {
+    Begin();
+    StopSequences();
+    while (done < steps.size()) RunStep(done);
+}
+
+void LoadingScreen::Update(float) {
+    if (!loadingText || !prefsManager) return;
+    const bool loading = prefsManager->checkingVersion;
+    for (int i = 0; i < loadingText->ChildCount(); ++i)
+        if (loadingText->Child(i)->ActiveSelf() != loading) loadingText->Child(i)->SetActive(loading);
 }
 
 // A game the app kept when it was closed is offered first; its answer moves on.
@@ -121,7 +157,7 @@ void BuildLoadingScreen(Element* root) {
     labelAnim->defaultClip = "Show";
 
     // The fader covers the logo and brings up the game's wordmark.
-    Element* fader = Hidden(AddBox(screen, "logoFader", RectLayout::Fill(), kNight)->element);
+    Element* fader = Hidden(Bleeding(AddBox(screen, "logoFader", RectLayout::Fill(), kNight))->element);
     AddPicture(fader, "Title", RectLayout::At(621, 960, 1040, 416), "menu_title")->raycastTarget = false;
     AddLabel(fader, "Tagline", RectLayout::At(621, 1260, 1000, 80), kTaglineEng, 46, Color32(255, 255, 255, 210));
     auto* faderAnim = fader->Add<Animator>();
@@ -137,4 +173,5 @@ void BuildLoadingScreen(Element* root) {
     loading->logoLabel = label;
     loading->logoFader = fader;
     loading->loadingText = BuildLoadingText(screen);
+    AddSkipButton(screen, "SkipLogo", [loading] { loading->Skip(); });
 }

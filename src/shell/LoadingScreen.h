@@ -1,6 +1,11 @@
 #pragma once
 // The start-up logo screen: a timed logo sequence, then the Welcome screen on
-// first use (tutorial flag on) or the Selection screen.
+// first use (tutorial flag on) or the Selection screen. A tap skips what is
+// left of the sequence (its steps run at once, in order); with short
+// animations the sequence lasts about a second. The loading text shows only
+// while something loads (the version check).
+#include <vector>
+
 #include "../platform/Component.h"
 #include "../platform/Element.h"
 #include "../platform/Object.h"
@@ -22,8 +27,18 @@ public:
     kt::Ref<kt::Element> logoFader;
     kt::Ref<kt::Element> testingScreen;
 
+    LoadingScreen();
     void Start() override;
+    void Update(float dt) override;
     void CheckNextScreen();
+    void Skip();
+
+private:
+    void Begin();
+    void RunStep(size_t index);
+    double startedAt = 0;
+    std::vector<kt::SequenceStep> steps;
+    size_t done = 0;  // steps run so far
 };
 
 // The layout of the "Loading" screen under the screen root.

@@ -5,6 +5,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "AudioManager.h"
+#include "Bilingual.h"
 #include "TemplateKit.h"
 
 std::string SoundIcon(bool muted) { return muted ? "icon_mute" : "icon_sound"; }
@@ -17,6 +18,11 @@ void MuteButton::Awake() {
 void MuteButton::Show(bool muted) {
     if (disc) disc->SetColor(muted ? mutedDisc : soundOnDisc);
     if (icon) icon->SetPicture(SoundIcon(muted));
+    // Read aloud as what a tap does.
+    if (muted)
+        SetSpokenName(element, "Turn the sound on", "Hidupkan bunyi");
+    else
+        SetSpokenName(element, "Turn the sound off", "Matikan bunyi");
 }
 
 MuteButton* AddMuteButton(kt::Element* parent, const kt::RectLayout& r) {

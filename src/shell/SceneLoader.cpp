@@ -1,5 +1,6 @@
 #include "SceneLoader.h"
 
+#include "../economy/ColorButton.h"
 #include "../economy/EconManager.h"
 #include "../economy/JsonLoad.h"
 #include "../platform/Animator.h"
@@ -14,6 +15,7 @@
 #include "../xcards/ActionCard.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
+#include "BackCloses.h"
 #include "PrefabManager.h"
 #include "UIManager.h"
 #include "Wizard.h"
@@ -32,6 +34,9 @@ std::string ScreenName(Screens s) {
 }
 
 namespace {
+
+constexpr float kEntranceLength = 13.2f;  // the Selection entrance, behind its cover
+constexpr float kShortAnimation = 1.0f;   // what short animations leave of the entrance and the intros
 
 void Show(const kt::Ref<Element>& e, bool on) {
     if (e) e->SetActive(on);
@@ -82,8 +87,18 @@ void SceneLoader::SetupSelection() {
         endGame = false;
     } else {
         uiManager->secondOpen = true;
-        Invoke("CloseCover", 13.2f, [this] { CloseCover(); });
-        if (prefsManager->updateAvailable) Invoke("SetupUpdatePanel", 13.2f, [this] { uiManager->SetupUpdatePanel(); });
+        float wait = kEntranceLength;
+        // Short animations show the entrance's last second.
+        if (prefsManager->ShortAnimations()) {
+            wait = kShortAnimation;
+            if (entranceAnim) entranceAnim->Seek(entranceAnim->ClipLength(0) - wait);
+        }
+        Invoke("CloseCover", wait, [this] {
+            CloseCover();
+            Show(entranceSkip, false);
+        });
+        if (prefsManager->updateAvailable) Invoke("SetupUpdatePanel", wait, [this] { uiManager->SetupUpdatePanel(); });
+        Show(entranceSkip, true);
     }
     Show(disclaimerEng, prefsManager->english);
     Show(disclaimerBM, !prefsManager->english);
@@ -102,9 +117,36 @@ void SceneLoader::SetupAnimation() {
     int v = Edition();
     float length = v < static_cast<int>(animLengths.size()) ? animLengths[v] : 0;
     if (prefsManager->kotaranSeaside) audioManager->PlayAnimationMusic();
-    if (animParent) engine().Instantiate(prefabManager->kotaranAnims[v], animParent.get());
+    Element* intro = animParent ? engine().Instantiate(prefabManager->kotaranAnims[v], animParent.get()) : nullptr;
     float extra = prefsManager->kotaranClassic ? 0.5f : prefsManager->kotaranGrand ? 1.2f : 0;
-    uiManager->ChangeScene("Game", length + extra);
+    float wait = length + extra;
+    // Short animations show the intro's last second, on its way to the logo.
+    if (prefsManager->ShortAnimations()) {
+        wait = kShortAnimation;
+        if (kt::Animator* anim = intro ? intro->Get<kt::Animator>() : nullptr) anim->Seek(length - wait);
+    }
+    uiManager->ChangeScene("Game", wait);
+    Show(introSkip, true);
+}
+
+void SceneLoader::SkipEntrance() {
+    if (!IsInvoking("CloseCover")) return;
+    const bool offer = IsInvoking("SetupUpdatePanel");
+    CancelInvoke("CloseCover");
+    CancelInvoke("SetupUpdatePanel");
+    if (entranceAnim) entranceAnim->Seek(entranceAnim->ClipLength(0));
+    CloseCover();
+    Show(entranceSkip, false);
+    if (offer) uiManager->SetupUpdatePanel();
+}
+
+void SceneLoader::SkipIntro() {
+    if (uiManager->HurryChangeScene()) Show(introSkip, false);
+}
+
+// An intro that closed before its music began takes the music with it.
+void SceneLoader::OnDestroy() {
+    if (screens == Screens::Animation && audioManager) audioManager->CancelAnimationMusic();
 }
 
 void SceneLoader::SetupMenu() {
@@ -126,6 +168,15 @@ void SceneLoader::SetupGame() {
         int painted = colorButtonsParent->ChildCount() - 1;
         for (int i = 0; i < painted && i < static_cast<int>(colors.size()); ++i)
             if (auto* image = colorButtonsParent->Child(i)->Get<kt::Image>()) image->SetColor(colors[i]);
+        // A colour is read aloud as the lands of its group.
+        for (int i = 0; i < painted; ++i) {
+            Element* button = colorButtonsParent->Child(i);
+            std::string lands;
+            for (int slot : ColorButton::SlotsFromName(button->name))
+                if (slot < static_cast<int>(kotaranLoader->LoadList.size()))
+                    lands += (lands.empty() ? "" : ", ") + kotaranLoader->LoadList[slot].townName;
+            button->SetAccessibleName(lands);
+        }
     }
     GameLogo();
     int v = Edition();
@@ -178,6 +229,7 @@ void SceneLoader::KotaranSelected(int version) {
     Element* panel = engine().Instantiate(prefabManager->modeSelect, multiOverlay.get());
     fastGame = panel ? panel->GetInChildren<FastGame>() : nullptr;
     uiManager->modeSelect = panel;
+    CloseOnBack(panel, [this] { uiManager->BackModeSelect(); });
     uiManager->tokenColors.clear();
     // The count is taken once per panel: one closed by the back key leaves
     // the next panel's buttons working.

@@ -69,6 +69,7 @@ public:
     kt::Ref<kt::Element> colorButtonsParent;
     kt::Ref<kt::Element> colorButton10;
     kt::Ref<kt::Element> mainGameParent;
+    kt::Ref<kt::Element> wheelShade;  // keeps taps off the wheel side while a title deed is open beside it
     kt::Ref<kt::Element> bigWhiteCircle;
     kt::Ref<kt::Element> interfaceParent;
     kt::Ref<kt::Element> mainTitledeedParent;
@@ -104,6 +105,8 @@ public:
     kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> calculatorSelector;
     kt::Ref<kt::Element> taglineTextParent;
+    kt::Ref<kt::Element> entranceSkip;  // over the Selection entrance while it plays
+    kt::Ref<kt::Element> introSkip;     // over the edition's intro
     kt::Text* mortgageCalcBtnText = nullptr;
     kt::Text* endCalcBtnText = nullptr;
     kt::Text* cashCounterBtnText = nullptr;
@@ -111,6 +114,11 @@ public:
     SceneLoader();
     void Start() override;
     void Update(float dt) override;  // the sound lock's countdown
+    void OnDestroy() override;
+    // A tap skips the Selection entrance or the edition's intro: what their
+    // waits led to happens now, in the same order.
+    void SkipEntrance();
+    void SkipIntro();
 
     void DetectScene();
     void StartSoundCountdown(float count);
@@ -144,6 +152,10 @@ public:
     void MoveCircle();
     void ResetCircle();
     void ExitTitleDeed();
+    // Shows the wheel side, or makes way for a title deed: on a wide screen,
+    // where the deed opens beside it, the wheel stays in view, faded and out
+    // of reach under wheelShade.
+    void ShowWheelSide(bool on);
 
     // The calculators' side of the controller (SceneLoaderCalculators.cpp).
     void ActivateCalculatorSelection();
@@ -178,6 +190,7 @@ public:
     void SetupTutoWelcome();
     void MoveWiz();
     void StartTutorial();
+    void SkipTutorial();
     void DestroyTutoWelc();
     void NextWizard();
     // The labels of the title-deed steps, in the language in force.

@@ -37,6 +37,8 @@ void SceneLoader::SetupTutoWelcome() {
     uiManager->tutoWelc = panel;
     if (!panel) return;
     if (kt::Button* button = WelcomeButton(uiManager->tutoWelc)) button->AddListener([this] { StartTutorial(); });
+    if (Element* skip = panel->FindDeep("SkipTutorial"))
+        if (auto* button = skip->Get<kt::Button>()) button->AddListener([this] { SkipTutorial(); });
     Element* body = panel->Child(0);
     Element* heading = body ? body->Child(3) : nullptr;
     if (heading)
@@ -55,6 +57,18 @@ void SceneLoader::StartTutorial() {
         if (auto* anim = uiManager->tutoWelc->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     DestroyTutoWelc();
     wizard->OpenWizard(1.5f);
+}
+
+void SceneLoader::SkipTutorial() {
+    if (!prefsManager->wizard || prefsManager->screenWizard) return;
+    audioManager->NextPreviousPressed();
+    // The pop-up stays for its closing animation: neither of its buttons may act again.
+    if (Element* panel = uiManager->tutoWelc.get()) {
+        if (kt::Button* button = WelcomeButton(uiManager->tutoWelc)) button->enabled = false;
+        if (Element* skip = panel->FindDeep("SkipTutorial")) skip->SetActive(false);
+        if (auto* anim = panel->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
+    }
+    wizard->EndFirstRun(this);
 }
 
 void SceneLoader::DestroyTutoWelc() {

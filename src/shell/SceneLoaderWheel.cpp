@@ -75,5 +75,14 @@ void SceneLoader::ExitTitleDeed() {
     uiManager->objectToLoad.clear();
     if (Element* holder = layer ? layer->FindChild("TitleDeed") : nullptr)
         if (Element* panel = holder->Child(0)) engine().Destroy(panel);
-    if (Element* wheel = mainGameParent.get()) wheel->SetActive(true);
+    ShowWheelSide(true);
+}
+
+void SceneLoader::ShowWheelSide(bool on) {
+    Element* wheel = mainGameParent.get();
+    if (!wheel) return;
+    const bool beside = wheelShade && engine().WideScreen();
+    wheel->SetActive(on || beside);
+    if (Element* shade = wheelShade.get()) shade->SetActive(!on && beside);
+    if (Element* circle = interfaceParent.get()) circle->SetOpacity(!on && beside ? 0.5f : 1);
 }

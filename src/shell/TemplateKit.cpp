@@ -7,6 +7,7 @@
 #include "../platform/ScrollBar.h"
 #include "../platform/ScrollView.h"
 #include "../platform/Text.h"
+#include "Bilingual.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -30,10 +31,17 @@ kt::Image* AddDecor(Element* parent, const std::string& name, const RectLayout& 
     return image;
 }
 
+kt::Image* Bleeding(kt::Image* image, uint8_t edges) {
+    image->bleed = edges;
+    return image;
+}
+
 kt::Image* AddBackground(Element* root, const std::string& picture, kt::Color32 color) {
-    root->engine.SetBackdrop(picture, color);
-    return picture.empty() ? AddBox(root, "Background", RectLayout::Fill(), color)
-                           : AddPicture(root, "Background", RectLayout::Fill(), picture);
+    root->engine.SetBackdrop("", color);
+    kt::Image* background = Bleeding(picture.empty() ? AddBox(root, "Background", RectLayout::Fill(), color)
+                                                     : AddPicture(root, "Background", RectLayout::Fill(), picture));
+    background->cover = true;
+    return background;
 }
 
 kt::Image* AddBox(Element* parent, const std::string& name, const RectLayout& r, kt::Color32 color, float round) {
@@ -71,8 +79,14 @@ kt::Button* AddIconButton(Element* parent, const std::string& name, const RectLa
     return button;
 }
 
+kt::Button* AddSkipButton(Element* parent, const std::string& name, std::function<void()> onTap) {
+    Element* skip = Bleeding(AddBox(parent, name, RectLayout::Fill(), kt::Color32(0, 0, 0, 0)))->element;
+    SetSpokenName(skip, "Skip", "Langkau");
+    return skip->Add<kt::Button>(std::move(onTap));
+}
+
 Element* AddScreenCover(Element* parent) {
-    kt::Image* cover = AddBox(parent, "screenCover", RectLayout::Fill(), kt::Color32(0, 0, 0, 8));
+    kt::Image* cover = Bleeding(AddBox(parent, "screenCover", RectLayout::Fill(), kt::Color32(0, 0, 0, 8)));
     return cover->element;
 }
 

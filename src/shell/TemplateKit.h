@@ -5,6 +5,7 @@
 //   Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, 1000, 800), palette::cream, 40)->element;
 //   AddLabel(card, "Title", RectLayout::At(500, 100, 900, 120), "QUIT?", 84, palette::ink, true);
 //   AddDecor(card, "Badge", Span(0.8f, 0, 1, 0.2f), "icon_star");   // lets taps through
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -52,9 +53,16 @@ kt::Button* AddTextButton(kt::Element* parent, const std::string& name, const kt
 // A round button showing a white icon on a coloured disc.
 kt::Button* AddIconButton(kt::Element* parent, const std::string& name, const kt::RectLayout& r,
                           const std::string& icon, kt::Color32 disc, std::function<void()> handler);
-// The screen's background picture (or plain colour), which also fills the
-// bands around the stage on phones of another shape.
+// The image fills the whole window, whatever the size of its element, and
+// takes taps all over it: a background, a dim layer behind a pop-up, a cover.
+// With `edges`, it reaches out to those edges of the window only.
+kt::Image* Bleeding(kt::Image* image, uint8_t edges = 15);
+// The screen's background picture (or plain colour), over the whole window:
+// a picture covers it, cropped to its shape.
 kt::Image* AddBackground(kt::Element* root, const std::string& picture, kt::Color32 color);
+// A clear button over the whole window that skips what the screen makes one
+// wait for, read aloud as "Skip".
+kt::Button* AddSkipButton(kt::Element* parent, const std::string& name, std::function<void()> onTap);
 // A full-screen, nearly transparent layer that takes every tap below the pop-ups.
 kt::Element* AddScreenCover(kt::Element* parent);
 // The layer that pop-ups open under; the screen's last child.

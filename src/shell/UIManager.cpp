@@ -12,6 +12,7 @@
 #include "../xcards/ActionCard.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
+#include "BackCloses.h"
 #include "InfoPanel.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
@@ -110,8 +111,13 @@ void UIManager::Awake() {
 }
 
 void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
+    waitingScene = _scene;
     StartSequence({
-        {_activateDelay, [this] { OpenFader(); }},
+        {_activateDelay,
+         [this] {
+             waitingScene.clear();
+             OpenFader();
+         }},
         {0.5f,
          [this, _scene] {
              Invoke("CloseFader", 0.5f, [this] { CloseFader(); });
@@ -120,10 +126,25 @@ void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
     });
 }
 
+bool UIManager::HurryChangeScene() {
+    if (waitingScene.empty()) return false;
+    const std::string scene = waitingScene;
+    StopSequences();
+    ChangeScene(scene, 0);
+    return true;
+}
+
 void UIManager::FindObjects() { sceneLoader = engine().Find<SceneLoader>(); }
 
 void UIManager::Update(float) {
-    if (!engine().input.KeyDown(kt::Key::Back) || !sceneLoader) return;
+    if (!engine().input.KeyDown(kt::Key::Back)) return;
+    // The same key closes the developer panels; it must not also close what lies below them.
+    if (developerManager && developerManager->AnyPanelOpen()) return;
+    if (BackCloses* top = BackCloses::Topmost(engine().ScreenRoot())) {
+        top->close();
+        return;
+    }
+    if (!sceneLoader) return;
     switch (sceneLoader->screens) {
         case Screens::Selection: BackOnSelection(); break;
         case Screens::Game: BackOnGame(); break;
@@ -136,17 +157,20 @@ void UIManager::BackOnSelection() {
     if (FAQ || rules || prefsManager->wizard) return;
     if (Shown(sceneLoader->screenCover) && !infoPanel) return;
     if (modeSelect) {
-        Fire(modeSelect, "Close");
-        Fire(modeSelect->Child(0), "Close");
-        CloseModeSelect();
+        BackModeSelect();
         return;
     }
     if (!infoPanel) SetupExitPanel();
 }
 
+void UIManager::BackModeSelect() {
+    if (!modeSelect || modeSelect->BeingDestroyed()) return;
+    Fire(modeSelect, "Close");
+    Fire(modeSelect->Child(0), "Close");
+    CloseModeSelect();
+}
+
 void UIManager::BackOnGame() {
-    // The same key closes the developer panel; it must not also open the exit panel.
-    if (developerManager && developerManager->AnyPanelOpen()) return;
     SceneLoader* scene = sceneLoader.get();
     // The history is a page to look at: back closes it.
     if (historyPanel) {
@@ -167,6 +191,7 @@ void UIManager::SetupExitPanel() {
     scene->OpenCover();
     exitPanel = panel;
     closingExitPanel.reset();
+    CloseOnBack(panel, [this] { ExitScene("No"); });
     Element* body = panel->Child(0);
     if (!body) return;
     if (Element* yes = body->FindDeep("Yes"))
@@ -246,6 +271,7 @@ void UIManager::AdjustUI() {
 // the cover already, and would leave the screen covered for good).
 void UIManager::CloseModeSelect() {
     if (!modeSelect) return;
+    Closing(modeSelect.get());
     engine().Destroy(modeSelect.get(), 0.6f);
     const bool infoPanelOpen = infoPanel && infoPanel != closingInfoPanel;
     if (!infoPanelOpen && sceneLoader) sceneLoader->CloseCover();
@@ -254,12 +280,14 @@ void UIManager::CloseModeSelect() {
 void UIManager::DestroyInfoPanel() {
     if (!infoPanel) return;
     closingInfoPanel = infoPanel;
+    Closing(infoPanel.get());
     engine().Destroy(infoPanel.get(), 1.1f);
 }
 
 void UIManager::DestroyExitPanel() {
     if (exitPanel) {
         closingExitPanel = exitPanel;
+        Closing(exitPanel.get());
         engine().Destroy(exitPanel.get(), 0.5f);
     }
     if (sceneLoader) sceneLoader->CloseCover();
@@ -272,6 +300,7 @@ void UIManager::SetupUpdatePanel() {
     if (!panel) return;
     updatePanel = panel;
     closingUpdatePanel.reset();
+    CloseOnBack(panel, [this] { UpdateGame("No"); });
     Element* body = panel->Child(0);
     if (!body) return;
     Element* bar = body->FindDeep("BlackBar");
@@ -299,6 +328,7 @@ void UIManager::UpdateGame(const std::string& answer) {
 void UIManager::DestroyUpdatePanel() {
     if (updatePanel) {
         closingUpdatePanel = updatePanel;
+        Closing(updatePanel.get());
         engine().Destroy(updatePanel.get(), 0.5f);
     }
     if (sceneLoader) sceneLoader->CloseCover();

@@ -71,12 +71,16 @@ public:
 
     // Waits _activateDelay, fades in, switches 0.5 s later and fades out 0.5 s after that.
     void ChangeScene(const std::string& _scene, float _activateDelay);
+    // A screen change still in its wait begins now; false when none waits.
+    bool HurryChangeScene();
     void FindObjects();
     void SetupExitPanel();
     void ExitScene(const std::string& _answer);
     void CloseInfoPanel();
     void AdjustUI();
     void CloseModeSelect();
+    // The mode selection's answer to the back key: it closes with its animation.
+    void BackModeSelect();
     void DestroyInfoPanel();
     void DestroyExitPanel();
     // The offer of a newer version of the app, and its answer "Yes" or "No".
@@ -89,6 +93,7 @@ public:
 private:
     void BackOnSelection();
     void BackOnGame();
+    std::string waitingScene;  // the screen a change in its wait is for
     // The pop-ups whose delayed destruction is under way.
     kt::Ref<kt::Element> closingInfoPanel;
     kt::Ref<kt::Element> closingExitPanel;

@@ -10,6 +10,7 @@
 #include "AppSettings.h"
 #include "AudioManager.h"
 #include "UIManager.h"
+#include "BackCloses.h"
 #include "TemplateKit.h"
 
 using namespace kt;
@@ -108,17 +109,17 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
 
     if (index + 1 < kPageCount) {
         const int next = index + 1;
-        AddTextButton(card, std::to_string(next), RectLayout::At(550, 1700, 640, 150), english ? "NEXT" : "SETERUS",
+        AddTextButton(card, std::to_string(next), RectLayout::At(550, 1700, 640, 160), english ? "NEXT" : "SETERUS",
                       kOrange, kWhite32, [welcome, next] { welcome->NextScreen(next); });
         return;
     }
     // Without a product page the last page's button sits where the others do.
     const bool purchase = LinkConfigured("productPage");
-    AddTextButton(card, "FinalScreen", RectLayout::At(550, purchase ? 1650 : 1700, 760, 150),
+    AddTextButton(card, "FinalScreen", RectLayout::At(550, purchase ? 1610 : 1700, 760, 160),
                   english ? "START TUTORIAL" : "MULA TUTORIAL", kGreen, kWhite32,
                   [welcome] { welcome->FinalScreen(); });
     if (!purchase) return;
-    AddTextButton(card, "PurchaseLink", RectLayout::At(550, 1790, 800, 90),
+    AddTextButton(card, "PurchaseLink", RectLayout::At(550, 1770, 800, 160),
                   english ? "Get the KOTARAN board game" : "Dapatkan permainan papan KOTARAN", Color32(0, 0, 0, 0),
                   Color32(30, 100, 210), [welcome] { welcome->PurchaseLink(); });
 }
@@ -142,6 +143,13 @@ void WelcomeScreen::NextScreen(int _next) {
     if (welcomeScreens[_next]) welcomeScreens[_next]->SetActive(true);
 }
 
+void WelcomeScreen::PreviousScreen(int _shown) {
+    audioManager->NextPreviousPressed();
+    if (_shown < 1 || _shown >= static_cast<int>(welcomeScreens.size())) return;
+    if (welcomeScreens[_shown]) welcomeScreens[_shown]->SetActive(false);
+    if (welcomeScreens[_shown - 1]) welcomeScreens[_shown - 1]->SetActive(true);
+}
+
 void WelcomeScreen::FinalScreen() {
     audioManager->NextPreviousPressed();
     uiManager->secondOpen = true;
@@ -161,5 +169,6 @@ void BuildWelcomePages(Element* root, bool english) {
     for (int i = 0; i < kPageCount; ++i) {
         BuildPage(root, welcome, pages[i], i, english);
         welcome->welcomeScreens.push_back(root->Child(i));
+        if (i > 0) CloseOnBack(root->Child(i), [welcome, i] { welcome->PreviousScreen(i); });
     }
 }

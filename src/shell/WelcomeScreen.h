@@ -1,7 +1,8 @@
 #pragma once
 // The welcome pages of one language: page 0 shows 0.3 s after the copy
 // starts, each next button shows the following page, and the last one leaves
-// for the Selection screen with the first-run tutorial on.
+// for the Selection screen with the first-run tutorial on. The back key turns
+// back a page.
 #include <vector>
 
 #include "../platform/Component.h"
@@ -23,6 +24,8 @@ public:
     void Start() override;
     void StartScreen();
     void NextScreen(int _next);
+    // The back key on page `_shown`: the page before it again.
+    void PreviousScreen(int _shown);
     void FinalScreen();
     void PurchaseLink();
 };

@@ -33,6 +33,14 @@ void SetText(kt::Text* label, const std::string& text) {
     if (label) label->Set(text);
 }
 
+// The first-run tutorial's way out, over the layer of its steps or beside it.
+void ShowSkip(Element* step, bool on) {
+    Element* layer = step ? step->Parent() : nullptr;
+    Element* skip = layer ? layer->FindChild("SkipTutorial") : nullptr;
+    if (!skip && layer && layer->Parent()) skip = layer->Parent()->FindChild("SkipTutorial");
+    if (skip) skip->SetActive(on);
+}
+
 // The condition face sits over the title deed; the later steps hide it.
 void SetFaceAlpha(const SceneLoader* scene, uint8_t alpha) {
     Element* face = scene->activeEmoji ? scene->activeEmoji->Child(0) : nullptr;
@@ -76,11 +84,25 @@ void Wizard::OpenWizard(float dur) {
         return;
     }
     if (prefsManager->screenWizard || scene->screens != Screens::Game) return;
+    EndFirstRun(scene);
+}
+
+void Wizard::EndFirstRun(SceneLoader* scene) {
+    StopSequences();
+    CancelInvoke();
     if (prefsManager->wizard) prefsManager->SwitchWizard();
-    uiManager->objectToLoad.clear();
-    if (EconManager* econ = engine().Find<EconManager>()) econ->gameInPlay = false;
     wizardCount = 0;
-    uiManager->ChangeScene("Selection", 0);
+    for (auto& step : scene->wizards) ShowSkip(step.get(), false);
+    if (scene->screens == Screens::Game) {
+        uiManager->objectToLoad.clear();
+        if (EconManager* econ = engine().Find<EconManager>()) econ->gameInPlay = false;
+        // The Game screen again, this time with its clocks running.
+        uiManager->ChangeScene("Game", 0);
+        return;
+    }
+    for (auto& step : scene->wizards) Show(step.get(), false);
+    scene->DestroyTutoWelc();
+    scene->CloseCover();
 }
 
 void Wizard::ShowWizardStep(SceneLoader* scene) {
@@ -108,6 +130,7 @@ void Wizard::ShowWizardStep(SceneLoader* scene) {
         }
     }
     Show(Step(scene, wizardCount), true);
+    ShowSkip(Step(scene, wizardCount), prefsManager->wizard);
     ++wizardCount;
     Invoke("CloseWizardCover", 1, [this] { CloseWizardCover(); });
 }
@@ -195,6 +218,7 @@ void Wizard::RunScreenWizard() {
         if (wizardCount == 5) SetFaceAlpha(scene, 0);
     }
     Show(Step(scene, wizardCount), true);
+    ShowSkip(Step(scene, wizardCount), false);
     ++wizardCount;
     Invoke("CloseWizardCover", 1, [this] { CloseWizardCover(); });
 }

@@ -41,6 +41,11 @@ public:
     // The next step of the first-run tutorial `dur` seconds from now, or its
     // end once every step of the Game screen has been shown.
     void OpenWizard(float dur);
+    // Ends the first-run tutorial from any of its steps as its last step does:
+    // the flag goes off for good, and the player is left where they were
+    // going: on Selection with the edition still to choose, or in a game of
+    // the edition chosen.
+    void EndFirstRun(SceneLoader* scene);
     // The replay of the screen on show, from the information panel.
     void OpenScreenWizard();
     // The replay's next step, or its end after the last.

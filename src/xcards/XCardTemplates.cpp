@@ -5,6 +5,7 @@
 #include "../platform/Engine.h"
 #include "../platform/Image.h"
 #include "../platform/Text.h"
+#include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 
 using namespace kt;
@@ -56,7 +57,7 @@ void BuildArrow(Element* panel, const std::string& name, const std::string& capt
 void BuildExplanationPanel(Element* root) {
     Element* panel = root->AddChild("infoParent");
     panel->SetLayout(RectLayout::Fill());
-    panel->Add<Image>("", Color32(12, 16, 38, 230));
+    Bleeding(panel->Add<Image>("", Color32(12, 16, 38, 230)));
 
     Text* title = AddLabel(panel, "infoTitle", RectLayout::At(621, 170, 1100, 150), "", 96, palette::gold, true);
     title->SetFont(1);
@@ -76,6 +77,7 @@ void BuildExplanationPanel(Element* root) {
     close->SetLayout(RectLayout::At(150, 2050, 180, 180));
     close->Add<Image>("", palette::gold)->SetRound(90);
     close->Add<Button>();
+    SetSpokenName(close, "Close the explanation", "Tutup penerangan");
     Element* icon = close->AddChild("Icon");
     icon->SetLayout(RectLayout::At(90, 90, 110, 110));
     icon->Add<Image>("icon_close", palette::ink)->raycastTarget = false;
@@ -109,6 +111,7 @@ void BuildCardBody(Element* root) {
     button->SetLayout(RectLayout::Fill());
     button->Add<Image>("", Color32(0, 0, 0, 0));
     button->Add<Button>();
+    SetSpokenName(button, "X card", "Kad X");
 }
 
 void AddClips(Animator* anim) {
@@ -173,7 +176,7 @@ void BuildActionCard(Element* root) {
 
     Element* dim = root->AddChild("Backdrop");
     dim->SetLayout(RectLayout::Fill());
-    dim->Add<Image>("", Color32(8, 10, 28, 170));
+    Bleeding(dim->Add<Image>("", Color32(8, 10, 28, 170)));
 
     BuildExplanationPanel(root);
     BuildCardBody(root);

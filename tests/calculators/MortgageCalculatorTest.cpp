@@ -93,7 +93,7 @@ TEST(MortgageCalculator, LandsLieInTheirGridAndMoreThanThreeTakeSmallCells) {
         int wheel;
         float w, h;
     };
-    for (const Case& c : {Case{kBrownWheel, 340, 150}, Case{kBlueWheel, 340, 150}, Case{kPlantations, 250, 60}}) {
+    for (const Case& c : {Case{kBrownWheel, 340, 160}, Case{kBlueWheel, 340, 160}, Case{kPlantations, 250, 60}}) {
         CalcHarness game;
         ASSERT_TRUE(game.StartCalculation(c.wheel));
         auto* grid = game.Calc()->cityNameParent->Get<kt::GridLayout>();
@@ -221,6 +221,27 @@ TEST(MortgageCalculator, NextKeepsTheCalculationForTheNextColour) {
         EXPECT_EQ(calc->activeCityIndex, 0);
         EXPECT_EQ(Highlight(calc, Kind::kMortgage), MortgageCalculator::invisible);
         EXPECT_TRUE(Shown(calc->mortgageBarrier));
+    }
+}
+
+// The toggle of a panel already in calculation mode writes the section's
+// texts again; the total must not fall back to 0 over the checks.
+TEST(MortgageCalculator, TheTogglePressedAgainKeepsTheTotal) {
+    for (bool fromPanel : {false, true}) {
+        CalcHarness game;
+        if (fromPanel) {
+            ASSERT_TRUE(game.OpenColour(kBlueWheel));
+            game.Advance(8);
+            ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
+        } else {
+            ASSERT_TRUE(game.StartCalculation(kBlueWheel));
+        }
+        ASSERT_TRUE(game.Make(3, Kind::kSellHouse2));
+        ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
+        const int total = game.Scene()->calculationTotal;
+        ASSERT_GT(total, 0);
+        EXPECT_EQ(Label(game.Calc()->finalTotal), "Total = <size=25>RM</size> " + std::to_string(total));
+        EXPECT_EQ(game.CheckAmounts(), std::vector<int>{total});
     }
 }
 

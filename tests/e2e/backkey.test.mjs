@@ -105,9 +105,14 @@ describe('back key', () => {
       try {
         await askWith(app, BACK_KEYS[0], language.exitToMenu, language);
         await app.screenshot(`backkey-${language.code}-game-panel`);
+        // A second back opens no second panel: it closes this one, as No does.
         await BACK_KEYS[0].press(app);
-        await app.advance(EXIT_PANEL_OPENS + 0.1);
-        assert.equal(await panelCount(app), 1, 'a second back opens no second panel');
+        await app.advance(0.1);
+        assert.equal(await panelCount(app), 1, 'the panel fades out before it goes');
+        await app.advance(EXIT_PANEL_GOES);
+        assert.equal(await panelCount(app), 0, 'the panel has gone');
+        assert.equal(await app.isShown('salaryValue'), true, 'still on Game');
+        await askWith(app, BACK_KEYS[0], language.exitToMenu, language);
         await answerNo(app);
         assert.equal(await app.isShown('salaryValue'), true, 'still on Game');
 

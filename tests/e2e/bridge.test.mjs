@@ -58,7 +58,8 @@ describe('the tree as DOM nodes', () => {
     assert.equal(byText.Bold.weight, '700');
     assert.equal(byText.italic.style, 'italic');
     assert.equal(byText.red.color, 'rgb(238, 39, 50)');
-    assert.equal(byText.small.size, '30px');
+    assert.equal(byText.big.size, '70px');
+    assert.equal(byText.small.size, '50px', 'no run is drawn below the smallest readable size');
   });
 
   test('texts keep tabs, line breaks and runs of blanks exactly', async () => {
@@ -119,17 +120,19 @@ describe('the tree as DOM nodes', () => {
     assert.deepEqual(state, { disabled: true, counter: false, motion: 'pulse', animation: 'kt-pulse' });
     // Half way through a pulse the element is at its largest, about its own
     // centre: it stays in place.
-    const centre = await app.page.evaluate(() => {
+    const [still, pulsing] = await app.page.evaluate(() => {
       const pulse = document.querySelector('[data-name="Pulse"]');
       const [motion] = pulse.getAnimations();
       motion.pause();
-      motion.currentTime = 600;
-      const stage = document.querySelector('#stage > .n').getBoundingClientRect();
-      const r = pulse.getBoundingClientRect();
-      const scale = stage.width / document.querySelector('#stage').offsetWidth;
-      return [(r.x + r.width / 2 - stage.x) / scale, (r.y + r.height / 2 - stage.y) / scale];
+      const centre = (at) => {
+        motion.currentTime = at;
+        const r = pulse.getBoundingClientRect();
+        return [r.x + r.width / 2, r.y + r.height / 2, r.width];
+      };
+      return [centre(0), centre(600)];
     });
-    assert.ok(Math.abs(centre[0] - 1130) < 1 && Math.abs(centre[1] - 1080) < 1, `centre ${centre}`);
+    assert.ok(pulsing[2] > still[2] * 1.05, `the pulse grows it: ${still[2]} to ${pulsing[2]}`);
+    assert.ok(Math.abs(pulsing[0] - still[0]) < 0.5 && Math.abs(pulsing[1] - still[1]) < 0.5, `centre ${still} to ${pulsing}`);
     await app.page.evaluate(() => document.querySelector('[data-name="Pulse"]').getAnimations()[0].play());
   });
 });
@@ -235,24 +238,27 @@ describe('stage', () => {
     { name: 'landscape', viewport: { width: 915, height: 412 } },
   ];
   for (const { name, viewport } of shapes) {
-    test(`fits and centres the portrait stage on a ${name} screen`, async () => {
+    test(`fills a ${name} screen and centres the portrait column in it`, async () => {
       const app = await openFixture('Bridge', { viewport });
       try {
         const box = await app.page.evaluate(() => {
-          const stage = document.querySelector('#stage');
-          const r = stage.querySelector(':scope > .n').getBoundingClientRect();
+          const stage = document.querySelector('#stage').getBoundingClientRect();
+          const r = document.querySelector('[data-name="Screen"]').getBoundingClientRect();
           const root = document.scrollingElement;
           return {
-            stageW: stage.offsetWidth, stageH: stage.offsetHeight,
+            stage: [stage.x, stage.y, stage.width, stage.height],
             x: r.x, y: r.y, w: r.width, h: r.height,
             scrolls: root.scrollWidth > innerWidth || root.scrollHeight > innerHeight,
           };
         });
-        assert.ok(box.stageH > box.stageW && box.stageW > 0, 'a portrait stage of the core\'s size');
-        const scale = Math.min(viewport.width / box.stageW, viewport.height / box.stageH);
-        assert.ok(Math.abs(box.w - box.stageW * scale) < 1 && Math.abs(box.h - box.stageH * scale) < 1);
-        assert.ok(Math.abs(box.x - (viewport.width - box.w) / 2) < 1);
-        assert.ok(Math.abs(box.y - (viewport.height - box.h) / 2) < 1);
+        const near = (a, b) => Math.abs(a - b) < 1;
+        assert.ok(box.stage.every((v, i) => near(v, [0, 0, viewport.width, viewport.height][i])), 'the stage is the window');
+        // One column of 1242 units, 2208 to 2730 of them tall, as large as fits.
+        const scale = box.w / 1242;
+        assert.ok(near(scale, Math.min(viewport.width / 1242, viewport.height / 2208)), `scale ${scale}`);
+        assert.ok(box.h >= 2208 * scale - 1 && box.h <= 2730 * scale + 1, `column height ${box.h}`);
+        assert.ok(box.w <= viewport.width + 1 && box.h <= viewport.height + 1, 'the column fits');
+        assert.ok(near(box.x, (viewport.width - box.w) / 2) && near(box.y, (viewport.height - box.h) / 2), 'centred');
         assert.equal(box.scrolls, false);
         await app.screenshot(`stage-${name}`);
       } finally {

@@ -45,6 +45,10 @@ const ANSWER_HEIGHTS = {
   bm: [120, 120, 60, 240, 120, 60, 120, 60, 60, 180, 180, 120, 120],
 };
 
+// A row is at least as tall as its table says, and a finger's tap (156
+// units); taller where its text, as drawn, needs it (no label overflows).
+const tall = (height) => Math.max(height, 156);
+
 const inside = (scope, name) => `[data-name="${scope}"] [data-name="${name}"]`;
 
 // A tap on the shown element of that name below `scope` (names such as "0"
@@ -140,25 +144,27 @@ describe('questions and answers', () => {
         assert.equal(await app.page.locator(inside('FAQ', 'header')).textContent(), lang.faqTitle);
         assert.equal(await app.page.locator(inside('buttonListContent', '0')).textContent(), lang.firstQuestion);
         for (let i = 0; i < 13; i++) {
-          assert.equal(await heightOf(app, inside('buttonListContent', i)), QUESTION_HEIGHTS[lang.code][i], `row ${i}`);
+          assert.ok(await heightOf(app, inside('buttonListContent', i)) >= tall(QUESTION_HEIGHTS[lang.code][i]), `row ${i}`);
         }
         assert.deepEqual(await overflowingLabels(app, 'FAQ'), []);
         await app.screenshot(`help-${lang.code}-faq`);
+        assert.equal(await withinView(app, 'FAQ', '12'), false, 'the last row starts below the fold');
 
         for (const name of UNFOLD[lang.code]) {
+          // Rows below the fold are scrolled up to first, as a finger would.
+          for (let k = 0; k < 8 && !(await withinView(app, 'FAQ', name)); k++) await swipeUp(app, 'FAQ', 200);
           await tapIn(app, 'buttonListContent', name);
           await app.advance(0.2);
         }
         for (const name of UNFOLD[lang.code]) {
           const i = Number(name);
-          const unfolded = QUESTION_HEIGHTS[lang.code][i] + ANSWER_HEIGHTS[lang.code][i];
-          assert.equal(await heightOf(app, inside('buttonListContent', name)), unfolded, `row ${name} unfolded`);
+          const unfolded = tall(QUESTION_HEIGHTS[lang.code][i] + ANSWER_HEIGHTS[lang.code][i]);
+          assert.ok(await heightOf(app, inside('buttonListContent', name)) >= unfolded, `row ${name} unfolded`);
         }
         assert.deepEqual(await overflowingLabels(app, 'FAQ'), []);
         await app.screenshot(`help-${lang.code}-faq-unfolded`);
 
-        assert.equal(await withinView(app, 'FAQ', '12'), false, 'the last row starts below the fold');
-        for (let k = 0; k < 4 && !(await withinView(app, 'FAQ', '12')); k++) await swipeUp(app, 'FAQ', 300);
+        for (let k = 0; k < 8 && !(await withinView(app, 'FAQ', '12')); k++) await swipeUp(app, 'FAQ', 300);
         assert.ok(await withinView(app, 'FAQ', '12'), 'the last row scrolls into view');
         await app.screenshot(`help-${lang.code}-faq-last`);
 

@@ -1,14 +1,15 @@
 // The tutorial on a phone. A first launch from empty storage walks the logo,
 // the language choice and the welcome pages, the tutorial's welcome pop-up,
 // the edition step on Selection, the Game screen's steps and a title deed's,
-// and lands on Selection with the tutorial done, in English and in BM. A
+// and lands in a game of that edition with the tutorial done, in English and
+// in BM. A
 // returning player replays the Selection and Game screens' steps from the
 // OPTIONS panel. Screenshots of every kind of step.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
-import { FADER_GONE, INFO_OPENS, WELCOME_PAGE } from './support/timeline.mjs';
+import { FADE, FADER_GONE, INFO_OPENS, WELCOME_PAGE } from './support/timeline.mjs';
 import { openSelection, playEdition, tapSegment } from './support/walks.mjs';
 
 const LANGUAGES = [
@@ -20,6 +21,7 @@ const LANGUAGES = [
     start: /value of the 'START' space/,
     endTitle: 'END OF TUTORIAL',
     endSubtitle: 'Have Fun!',
+    skip: 'SKIP',
   },
   {
     code: 'bm',
@@ -29,12 +31,13 @@ const LANGUAGES = [
     start: /nilai petak 'MULA'/,
     endTitle: 'TUTORIAL TAMAT',
     endSubtitle: 'Berseronoklah!',
+    skip: 'LANGKAU',
   },
 ];
 
 describe('the first-run tutorial', () => {
   for (const lang of LANGUAGES) {
-    test(`${lang.code}: welcome pages, Selection, the Game screen and a title deed, then Selection for good`, async () => {
+    test(`${lang.code}: welcome pages, Selection, the Game screen and a title deed, then a game for good`, async () => {
       const app = await openApp();
       try {
         await app.advanceTo(FADER_GONE + 0.1);
@@ -56,7 +59,8 @@ describe('the first-run tutorial', () => {
         assert.equal(await app.isShown('wizards0'), false);
         await app.advance(1.0);
         assert.ok(await app.isShown('wizards0'), 'the edition step 1.5 s after the button');
-        assert.equal(await app.text('wizards0'), lang.selection);
+        assert.equal(await app.page.locator('[data-name="wizards0"] [data-name="Text"]').textContent(), lang.selection);
+        assert.equal(await app.text('SkipTutorial'), lang.skip, 'the tutorial offers its way out');
         await app.advance(1.2);
         await app.screenshot(`tutorial-${lang.code}-selection`);
 
@@ -96,10 +100,14 @@ describe('the first-run tutorial', () => {
         assert.equal(await app.text('Subtitle'), lang.endSubtitle);
 
         await app.tap('tdWizNextButton');
-        assert.ok(await app.advanceUntil('Classic', 3), 'back on Selection');
-        await app.advance(1);
-        assert.equal(await app.isShown('Button'), false, 'no tutorial any more');
-        assert.equal(await app.isShown('wizards0'), false);
+        // The player is left where they were going: a game of the edition chosen, its clocks running.
+        await app.advance(FADE + FADE + 0.1);
+        assert.ok(await app.isShown('salaryValue'), 'on the Game screen');
+        assert.equal(await app.isShown('ThreeLand'), false, 'a fresh Game screen');
+        for (const step of ['startValueWiz', 'mortgageWiz', 'wizards2', 'SkipTutorial']) {
+          assert.equal(await app.isShown(step), false, `no ${step} any more`);
+        }
+        assert.ok(app.lines().some((line) => line.startsWith('Invoked SwitchCondition')), 'the economy has started');
         const stored = await app.page.evaluate(() => localStorage.getItem('kotaran'));
         assert.match(stored, /Wizard\ts\tFalse/);
         app.assertClean();

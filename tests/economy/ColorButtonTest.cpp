@@ -8,6 +8,7 @@
 #include "economy/EconManager.h"
 #include "economy/PrefabLoad.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/SoundSource.h"
 #include "platform/Text.h"
@@ -291,4 +292,108 @@ TEST(ColorButton, EveryEditionsTenButtonsOpenAndCloseTheirPanelsWithoutWarnings)
         }
         EXPECT_TRUE(game.Texts("WARN").empty()) << edition;
     }
+}
+
+namespace {
+
+// The sounds and log lines of a colour tap's news, in their order, and the
+// state it leaves: taps at the given delays after the colour skip the news
+// (a negative delay: none).
+struct NewsRun {
+    std::vector<std::string> events;
+    int situationScenes = 0;
+    bool faceShrunk = false, stillAnimating = false, wheelTakesTaps = false;
+    double readableAfter = 0;  // when the deed's exit first took taps
+};
+
+// A tap on the element would reach its button.
+bool Reachable(AppHarness& game, Element* e) {
+    if (!e || !e->ActiveInHierarchy()) return false;
+    Element* hit = game.engine.HitTest(game.TapPoint(e));
+    while (hit && !hit->Get<Button>()) hit = hit->Parent();
+    return hit == e;
+}
+
+NewsRun RunNews(int cond, double skipAfter, bool shortAnimations = false) {
+    std::vector<AppHarness::Stored> stored = {kTutorialDone};
+    if (shortAnimations) stored.push_back({"ShortAnimations", 's', "True"});
+    AppHarness::Options options = AppHarness::OnGame();
+    options.stored = stored;
+    AppHarness game(options);
+    game.Econ()->currentCondition = cond;
+    game.events.clear();
+    EXPECT_TRUE(game.Tap(game.WheelButton(5)));
+    const double tapped = game.Now();
+    NewsRun run;
+    run.readableAfter = -1;
+    if (skipAfter >= 0) {
+        game.Advance(skipAfter);
+        EXPECT_TRUE(game.Tap("SkipNews"));
+        if (Reachable(game, game.Find("ExitPressed"))) run.readableAfter = game.Now() - tapped;
+    }
+    // Frames fall when something is due: the deed's exit is checked at each.
+    game.loop.RunUntil(tapped + 10, [&] {
+        if (run.readableAfter < 0 && Reachable(game, game.Find("ExitPressed"))) run.readableAfter = game.Now() - tapped;
+        return false;
+    });
+    for (const auto& e : game.events)
+        if (e.kind == "SOUND" || e.kind == "LOG") run.events.push_back(e.kind + " " + e.text);
+    run.situationScenes = game.TitleDeed()->Child(0)->ChildCount();
+    Element* face = game.Scene()->activeEmoji.get();
+    run.faceShrunk = face && face->Get<Animator>()->Current() == "Shrink";
+    run.stillAnimating = game.Scene()->situationAnimActive;
+    return run;
+}
+
+}  // namespace
+
+// A tap on the news jumps to where it would end: the same sounds and log
+// lines in the same order (the condition's sound once, at once when it was
+// still to come), the face on the deed, the deed's situation scene, and
+// nothing left to come.
+TEST(ColorButton, ATapOnTheNewsSkipsToItsEndWithTheSameSoundsAndLinesInOrder) {
+    for (int cond : {0, 2, 5}) {
+        SCOPED_TRACE(cond);
+        const NewsRun whole = RunNews(cond, -1);
+        for (double skipAfter : {0.3, 1.5, 4.2}) {
+            SCOPED_TRACE(skipAfter);
+            const NewsRun skipped = RunNews(cond, skipAfter);
+            EXPECT_EQ(skipped.events, whole.events);
+            EXPECT_EQ(skipped.situationScenes, 1);
+            EXPECT_TRUE(skipped.faceShrunk);
+            EXPECT_FALSE(skipped.stillAnimating);
+            EXPECT_LT(skipped.readableAfter, skipAfter + 0.1);
+        }
+        EXPECT_GT(whole.readableAfter, 4.5) << "without a tap the news takes its time";
+    }
+}
+
+// Short animations: the news is a banner over the opening deed, with the
+// same sounds and lines, and the deed can be read at once.
+TEST(ColorButton, ShortAnimationsShowTheNewsAsABannerOverTheOpeningDeed) {
+    for (bool english : {true, false}) {
+        AppHarness::Options options = AppHarness::OnGame(0, english);
+        options.stored.push_back({"ShortAnimations", 's', "True"});
+        AppHarness game(options);
+        game.Econ()->currentCondition = 5;
+        game.events.clear();
+        ASSERT_TRUE(game.Tap(game.WheelButton(5)));
+        const int news = game.WheelButton(5)->Get<ColorButton>()->chosenNews;
+        Element* banner = game.Find("newsBanner");
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->FindDeep("Breaking")->Get<Text>()->Get(), english ? "BREAKING NEWS" : "BERITA TERKINI");
+        Element* screen = game.Scene()->newsUpdate->Child(english ? 0 : 1)->Child(news);
+        EXPECT_EQ(banner->FindDeep("Headline")->Get<Text>()->Get(), screen->FindDeep("Headline")->Get<Text>()->Get());
+        EXPECT_EQ(banner->FindDeep("Verdict")->Get<Text>()->Get(), english ? "YOU PAY LESS" : "ANDA BAYAR KURANG");
+        EXPECT_FALSE(screen->ActiveSelf()) << "no full-screen news";
+        EXPECT_FALSE(game.Find("SkipNews"));
+        game.Advance(0.2);
+        EXPECT_TRUE(game.Find("ExitPressed")) << "the deed takes taps under the banner";
+        game.Advance(2.5);
+        EXPECT_FALSE(game.Find("newsBanner"));
+        EXPECT_EQ(game.TitleDeed()->Child(0)->ChildCount(), 1);
+        EXPECT_EQ(game.SoundTimes("goodCondition").size(), 1u);
+    }
+    const NewsRun whole = RunNews(2, -1), brief = RunNews(2, -1, true);
+    EXPECT_EQ(brief.events, whole.events);
 }

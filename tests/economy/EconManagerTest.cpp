@@ -448,3 +448,43 @@ TEST(EconManagerTest, ThreeHourGameKeepsTheClocksApartAndWindsDown) {
     EXPECT_LE(s.LogTimes("Fluctuated salary: ").size(), changes.size() + 1);
     EXPECT_FALSE(s.econ->IsInvoking());
 }
+
+// A START change shows beside the value for a few seconds, up or down and by
+// how much; a change that the bounds cancel shows nothing.
+TEST(EconManagerTest, AStartChangeShowsUpOrDownBesideTheValue) {
+    const struct {
+        int start;
+        int direction;  // 0 lowers, 1 raises
+        const char* arrow;
+        Color32 colour;
+    } cases[] = {{1400, 1, "\u25B2 +", Color32(120, 232, 132)},
+                 {1400, 0, "\u25BC \u2212", Color32(255, 120, 120)},
+                 {2000, 1, nullptr, {}}};
+    for (const auto& c : cases) {
+        AppHarness game(AppHarness::OnGame());
+        uint64_t seed = 1;
+        for (;; ++seed) {
+            kt::RandomSource probe(seed);
+            if (probe.Range(0, 2) == c.direction) break;
+        }
+        game.engine.Random().Seed(seed);
+        EconManager* econ = game.Econ();
+        econ->CancelInvoke();  // its own clocks would put the change after a countdown
+        econ->startValue = c.start;
+        econ->SwitchSalary();
+        kt::Text* change = econ->salaryChange.get();
+        ASSERT_TRUE(change);
+        if (!c.arrow) {
+            EXPECT_FALSE(change->element->ActiveSelf()) << "no change to show";
+            continue;
+        }
+        const int by = econ->startValue - c.start;
+        EXPECT_EQ(change->Get(), c.arrow + std::to_string(by > 0 ? by : -by));
+        EXPECT_EQ(change->Style().color, c.colour);
+        EXPECT_TRUE(change->element->ActiveInHierarchy());
+        game.Advance(5);
+        EXPECT_TRUE(change->element->ActiveSelf());
+        game.Advance(1.2);
+        EXPECT_FALSE(change->element->ActiveSelf()) << "gone after a few seconds";
+    }
+}

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/Button.h"
+#include "platform/Engine.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
+#include "platform/TextMetrics.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -112,6 +115,12 @@ struct FaqOpen : AppHarness {
     }
 };
 
+// A row is as tall as its table says, at least a finger's tap, and taller
+// where the drawn text needs it: the rows' heights as the phone lays them out.
+float Tall(float table, const kt::Text* label) {
+    return std::max({table, kt::Engine::kMinTapSize, kt::TextHeight(*label, FAQ::kRowWidth - FAQ::kTextInset) + FAQ::kTextInset / 2});
+}
+
 }  // namespace
 
 TEST(FAQTest, OpensFoldedWithTheQuestionsOfTheLanguageAtTheirHeights) {
@@ -126,9 +135,10 @@ TEST(FAQTest, OpensFoldedWithTheQuestionsOfTheLanguageAtTheirHeights) {
             EXPECT_EQ(app.Row(i)->tag, "Question");
             EXPECT_EQ(app.Label(i), english ? e.qEng : e.qBM) << i;
             EXPECT_EQ(app.Row(i)->Layout().size.x, 1134);
-            EXPECT_EQ(app.Height(i), english ? e.questionEng : e.questionBM) << i;
+            EXPECT_EQ(app.Height(i), Tall(english ? e.questionEng : e.questionBM, app.Row(i)->GetInChildren<kt::Text>())) << i;
+            EXPECT_GE(app.Height(i), kt::Engine::kMinTapSize) << i;
         }
-        EXPECT_EQ(app.Height(9), english ? 180 : 240);
+        EXPECT_GE(app.Height(9), english ? 180 : 240);
     }
 }
 
@@ -143,11 +153,13 @@ TEST(FAQTest, ATapUnfoldsTheAnswerUnderItsQuestionAndASecondFoldsItBack) {
             ASSERT_TRUE(app.TapRow(i)) << i;
             EXPECT_EQ(app.Texts("SOUND").back(), "FAQRulesPressed");
             EXPECT_EQ(app.Label(i), question + (english ? e.aEng : e.aBM)) << i;
-            EXPECT_EQ(app.Height(i), folded + grows) << i;
+            EXPECT_EQ(app.Height(i), Tall(folded + grows, app.Row(i)->GetInChildren<kt::Text>())) << i;
+            const float unfolded = app.Height(i);
             EXPECT_EQ(app.Row(i)->tag, "Answer");
             ASSERT_TRUE(app.TapRow(i)) << i;
             EXPECT_EQ(app.Label(i), question) << i;
-            EXPECT_EQ(app.Height(i), folded) << i;
+            EXPECT_EQ(app.Height(i), Tall(folded, app.Row(i)->GetInChildren<kt::Text>())) << i;
+            EXPECT_LE(app.Height(i), unfolded) << i;
             EXPECT_EQ(app.Row(i)->tag, "Question");
         }
         EXPECT_TRUE(app.Texts("WARN").empty());
@@ -157,8 +169,8 @@ TEST(FAQTest, ATapUnfoldsTheAnswerUnderItsQuestionAndASecondFoldsItBack) {
 TEST(FAQTest, RowsUnfoldIndependentlyAndTheListScrollsToTheLast) {
     FaqOpen app(false);
     for (int i : {3, 9, 10}) ASSERT_TRUE(app.TapRow(i));
-    EXPECT_EQ(app.Height(3), 60 + 240);
-    EXPECT_EQ(app.Height(10), 120 + 180);
+    EXPECT_GE(app.Height(3), 60 + 240);
+    EXPECT_GE(app.Height(10), 120 + 180);
     ASSERT_TRUE(app.TapRow(3));
     EXPECT_EQ(app.Row(3)->tag, "Question");
     EXPECT_EQ(app.Row(9)->tag, "Answer");
@@ -189,7 +201,7 @@ TEST(FAQTest, ARowWithAnotherTagWarnsAndCollapses) {
     }
 }
 
-TEST(FAQTest, WhileOpenTheWheelIgnoresTapsAndBackDoesNothing) {
+TEST(FAQTest, WhileOpenTheWheelIgnoresTapsAndBackClosesIt) {
     FaqOpen app;
     app.Ui()->CloseInfoPanel();  // as if OPTIONS had closed under the questions
     app.Advance(1.2);
@@ -202,6 +214,7 @@ TEST(FAQTest, WhileOpenTheWheelIgnoresTapsAndBackDoesNothing) {
     app.Back();
     app.Advance(0.5);
     EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->FAQ) << "as its close button does";
 }
 
 TEST(FAQTest, CloseLeavesNothingAndTheNextOpeningStartsFolded) {
@@ -215,5 +228,5 @@ TEST(FAQTest, CloseLeavesNothingAndTheNextOpeningStartsFolded) {
     ASSERT_TRUE(app.Tap("OpenFAQ"));
     app.Advance(0.1);
     EXPECT_EQ(app.Row(3)->tag, "Question");
-    EXPECT_EQ(app.Height(3), 60);
+    EXPECT_EQ(app.Height(3), Tall(60, app.Row(3)->GetInChildren<kt::Text>()));
 }

@@ -186,7 +186,9 @@ TEST(RulesTest, EachConditionShowsItsPictureAndBackClosesPictureThenPopUpThenScr
     }
 }
 
-TEST(RulesTest, WhileOpenBackDoesNothing) {
+// The back key closes the innermost layer first, as the back button does,
+// and never asks to leave while the rules are open.
+TEST(RulesTest, BackClosesTheInnermostLayerFirst) {
     RulesOpen app;
     app.Ui()->CloseInfoPanel();  // as if OPTIONS had closed under the rules
     app.Advance(1.2);
@@ -195,5 +197,10 @@ TEST(RulesTest, WhileOpenBackDoesNothing) {
     app.Back();
     app.Advance(0.5);
     EXPECT_FALSE(app.Ui()->exitPanel);
-    EXPECT_TRUE(app.PopUp());
+    EXPECT_FALSE(app.PopUp());
+    EXPECT_TRUE(app.Ui()->rules);
+    app.Back();
+    app.Advance(0.5);
+    EXPECT_FALSE(app.Ui()->rules);
+    EXPECT_FALSE(app.Ui()->exitPanel);
 }

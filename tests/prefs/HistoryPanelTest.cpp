@@ -150,6 +150,12 @@ TEST(GameHistory, AnEventWhileThePanelIsOpenJoinsTheTopOfTheList) {
     EXPECT_FALSE(game.Find("NothingYet"));
     ASSERT_EQ(RowTexts(game).size(), 1u);
     EXPECT_EQ(RowTexts(game)[0].rfind(HistoryPanel::ClockText(Keeper(game)->history[0].time) + " ", 0), 0u);
+    // The next event comes from a timed call too, over the rows already written.
+    ASSERT_TRUE(game.RunUntil([&game] { return Keeper(game)->history.size() > 1; }, 400));
+    game.Advance(0.1);
+    ASSERT_EQ(RowTexts(game).size(), 2u);
+    EXPECT_EQ(RowTexts(game)[0].rfind(HistoryPanel::ClockText(Keeper(game)->history[1].time) + " ", 0), 0u);
+    EXPECT_EQ(game.Find("HistoryPanel")->FindDeep("Content")->ChildCount(), 2);
 }
 
 TEST(GameHistory, ThePanelClosesByItsButtonOrTheBackKeyWithoutAnExitPanel) {

@@ -271,23 +271,22 @@ TEST(ModeSelectTest, NormalPlayGoesToTheIntroWithTheCountKept) {
 }
 
 // The count is taken once per panel: backing out of one (the back key closes
-// it while OPTIONS lies over it) leaves the next panel's buttons working, and
-// the first panel's page turn never reaches the second.
+// OPTIONS over it, then it) leaves the next panel's buttons working, and the
+// first panel's page turn never reaches the second.
 TEST(ModeSelectTest, APanelClosedByTheBackKeyLeavesTheNextOneTakingACount) {
     ModeSelection app;
     app.Advance(0.6);
     ASSERT_TRUE(app.Tap("3"));
     const double counted = app.Now();
     kt::Ref<kt::Element> first = app.Panel();
-    app.Back();
-    EXPECT_TRUE(app.Panel()) << "the cover is up and OPTIONS is not";
-    ASSERT_TRUE(app.Tap("OpenInfo"));
+    app.Scene()->OpenInfo();
     ASSERT_TRUE(app.Ui()->infoPanel);
+    app.Back();
+    app.Advance(1.2);  // OPTIONS closes first
+    EXPECT_TRUE(first);
     app.Back();
     app.Advance(0.7);
     EXPECT_FALSE(first) << "gone 0.6 s after the back key";
-    ASSERT_TRUE(app.Tap("exitButton"));
-    app.Advance(1.2);  // OPTIONS closes
     ASSERT_TRUE(app.Tap("Grand"));
     ASSERT_TRUE(app.Panel());
     EXPECT_TRUE(app.Ui()->tokenColors.empty());

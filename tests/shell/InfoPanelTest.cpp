@@ -112,7 +112,7 @@ TEST(InfoPanelTest, WithTheShippedSettingsThePanelOffersNoLinks) {
     kt::Element* card = app.Find("Card");
     ASSERT_TRUE(card);
     const std::set<std::string> panelButtons = {"exitButton", "languageButtonImg", "ActivateScreenWizard", "OpenRules",
-                                                "OpenFAQ", "SwitchSound"};
+                                                "OpenFAQ",    "SwitchSound",       "SwitchShortAnimations"};
     for (int i = 0; i < card->ChildCount(); ++i) {
         kt::Element* child = card->Child(i);
         if (child->Get<kt::Button>()) {

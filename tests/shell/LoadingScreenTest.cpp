@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Text.h"
+#include "platform/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
@@ -89,4 +90,71 @@ TEST(LoadingScreenTest, LoadingTextIsInTheStoredLanguage) {
         ASSERT_TRUE(loading && loading->loadingText);
         EXPECT_EQ(loading->loadingText->GetInChildren<kt::Text>()->Get(), c.text);
     }
+}
+
+// A tap on the logo runs what is left of its sequence at once, in its order
+// (the intro cue, then the parts, then the switch), and the next screen
+// comes after the switch's own fade.
+TEST(LoadingScreenTest, ATapSkipsWhatIsLeftOfTheLogo) {
+    struct Case {
+        double tapAt;
+        double introAt;  // the intro cue: at 0.5 s, or at the tap before it
+    };
+    for (const Case& c : {Case{1.0, 0.5}, Case{0.2, 0.2}}) {
+        SCOPED_TRACE(c.tapAt);
+        AppHarness app({.stored = {kTutorialDone}});
+        app.AdvanceTo(c.tapAt);
+        ASSERT_TRUE(app.Tap("SkipLogo"));
+        for (const char* name : {"loadingText", "logoSquare", "logoRing", "logoLabel", "logoFader"})
+            EXPECT_TRUE(app.Find(name)) << name;
+        ASSERT_EQ(app.Times("SOUND", "intro").size(), 1u);
+        EXPECT_NEAR(app.Times("SOUND", "intro")[0], c.introAt, 1.0 / 60 + 1e-6);
+        EXPECT_FALSE(app.Tap("SkipLogo")) << "the fader is up: nothing is left to skip";
+        ASSERT_TRUE(app.RunUntilScreen("Selection", 1));
+        EXPECT_NEAR(app.OpenedAt("Selection") - c.tapAt, 0.5, 2.0 / 60);
+        app.Advance(11);
+        EXPECT_EQ(app.Times("SOUND", "intro").size(), 1u);
+        EXPECT_EQ(app.engine.ScreenName(), "Selection");
+    }
+}
+
+// Short animations: the same sequence in about a second, chosen in OPTIONS
+// or, until then, by the system's wish for less motion.
+TEST(LoadingScreenTest, ShortAnimationsRunTheLogoInAboutASecond) {
+    struct Case {
+        const char* what;
+        std::vector<AppHarness::Stored> stored;
+        bool reducedMotion;
+        double opensAt;
+    };
+    const Case cases[] = {
+        {"chosen", {kTutorialDone, {"ShortAnimations", 's', "True"}}, false, 1.02 + 0.5},
+        {"the system's wish", {kTutorialDone}, true, 1.02 + 0.5},
+        {"chosen off against the system", {kTutorialDone, {"ShortAnimations", 's', "False"}}, true, kNextScreenAt},
+        {"neither", {kTutorialDone}, false, kNextScreenAt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness app({.stored = c.stored, .reducedMotion = c.reducedMotion});
+        ASSERT_TRUE(app.RunUntilScreen("Selection", 12));
+        EXPECT_NEAR(app.OpenedAt("Selection"), c.opensAt, kSlack);
+        EXPECT_EQ(app.Times("SOUND", "intro").size(), 1u);
+    }
+}
+
+// "LOADING" shows while the version check waits for its answer, and only then.
+TEST(LoadingScreenTest, TheLoadingTextShowsOnlyWhileTheVersionCheckLoads) {
+    AppHarness app({.stored = {kTutorialDone}, .holdHttp = true});
+    app.AdvanceTo(0.6);
+    EXPECT_TRUE(app.Find("Label")) << "the check is on its way";
+    EXPECT_TRUE(app.Find("Bar"));
+    kt::HeadlessHttpOf(app.engine).AnswerHeld();
+    app.Advance(0.1);
+    EXPECT_TRUE(app.Find("loadingText"));
+    EXPECT_FALSE(app.Find("Label"));
+    EXPECT_FALSE(app.Find("Bar"));
+
+    AppHarness answered({.stored = {kTutorialDone}});
+    answered.AdvanceTo(0.6);
+    EXPECT_FALSE(answered.Find("Bar")) << "nothing to wait for";
 }

@@ -105,6 +105,8 @@ TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackK
         EXPECT_FALSE(game.Ui()->titledeed);
         game.Back();
         EXPECT_FALSE(game.Ui()->exitPanel);
+        EXPECT_FALSE(Shown(scene->calculatorSelector)) << "the key closes the selector, as its X does";
+        ASSERT_TRUE(game.Tap(scene->endGameBtnImg->element));
 
         ASSERT_TRUE(game.Tap("ExitScene"));
         EXPECT_FALSE(game.Find("ExitScene")) << "a second tap cannot leave twice";

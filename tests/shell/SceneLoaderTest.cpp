@@ -274,3 +274,64 @@ TEST(SceneLoaderTest, SelectionOffersTheProductPageOnlyWhenItIsConfigured) {
         EXPECT_EQ(app.Texts("WARN").empty(), !c.warns);
     }
 }
+
+// A tap on the entrance ends it now: the cover lifts and, when a newer
+// version was found, the offer opens, in that order and once; nothing is
+// left for 13.2 s later.
+TEST(SceneLoaderTest, ATapSkipsTheSelectionEntrance) {
+    for (bool update : {false, true}) {
+        SCOPED_TRACE(update ? "with an update" : "without");
+        AppHarness app({.stored = {kTutorialDone}, .http = {{"version.txt", update ? "99.0\n" : ""}}});
+        app.PassLogo();
+        const double opened = app.OpenedAt("Selection");
+        app.AdvanceTo(opened + 2);
+        EXPECT_FALSE(app.Tap("Classic")) << "the entrance's cover";
+        ASSERT_TRUE(app.Tap("SkipEntrance"));
+        EXPECT_FALSE(app.Find("taglineTextParent")) << "the entrance is at its end";
+        EXPECT_FALSE(app.Find("SkipEntrance"));
+        EXPECT_EQ(app.Find("UpdatePanel") != nullptr, update);
+        if (!update) {
+            EXPECT_FALSE(app.Find("screenCover"));
+            EXPECT_TRUE(app.Tap("Classic")) << "the editions take taps at once";
+        }
+        const int overlays = app.Scene()->multiOverlay->ChildCount();
+        app.AdvanceTo(opened + 14);
+        EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), overlays) << "no second offer later";
+    }
+}
+
+TEST(SceneLoaderTest, ATapSkipsTheIntroToTheGameScreen) {
+    for (int edition : {0, 3}) {
+        SCOPED_TRACE(kEditions[edition]);
+        AppHarness app({.stored = {kTutorialDone}});
+        ToSelection(app);
+        ASSERT_TRUE(app.ChooseNormalPlay(kEditions[edition]));
+        ASSERT_TRUE(app.RunUntilScreen("Animation"));
+        app.Advance(1);
+        const double tapped = app.Now();
+        ASSERT_TRUE(app.Tap("SkipIntro"));
+        EXPECT_FALSE(app.Tap("SkipIntro")) << "one skip";
+        ASSERT_TRUE(app.RunUntilScreen("Game", 1));
+        EXPECT_NEAR(app.OpenedAt("Game") - tapped, 0.5, kFrame + 1e-6) << "the switch's own fade";
+        app.Advance(10);
+        EXPECT_TRUE(app.Times("SOUND", "animationMusic").empty()) << "an intro left before its music takes it along";
+    }
+}
+
+// With short animations the entrance and an intro each last about a second,
+// ending as they would end.
+TEST(SceneLoaderTest, ShortAnimationsShowTheLastSecondOfTheEntranceAndTheIntro) {
+    AppHarness app({.stored = {kTutorialDone, {"ShortAnimations", 's', "True"}}});
+    app.PassLogo();
+    const double opened = app.OpenedAt("Selection");
+    app.AdvanceTo(opened + 0.9);
+    EXPECT_TRUE(app.Find("screenCover"));
+    app.AdvanceTo(opened + 1.1);
+    EXPECT_FALSE(app.Find("screenCover"));
+    EXPECT_FALSE(app.Find("taglineTextParent"));
+    ASSERT_TRUE(app.ChooseNormalPlay("Grand"));
+    ASSERT_TRUE(app.RunUntilScreen("Animation"));
+    const double intro = app.OpenedAt("Animation");
+    ASSERT_TRUE(app.RunUntilScreen("Game", 3));
+    EXPECT_NEAR(app.OpenedAt("Game") - intro, 1.0 + 0.5, kFrame + 1e-6);
+}

@@ -81,6 +81,7 @@ TEST(SceneLoaderWheel, CircleMovesToTheEndGameOrTheTutorialLayerAndBack) {
     AppHarness game(AppHarness::OnGame());
     SceneLoader* scene = game.Scene();
     Element* steps = scene->element->AddChild("Steps");
+    scene->wizards.clear();  // steps of three parts each, whatever the screen's own look like
     for (int i = 0; i < 3; ++i) {
         Element* step = steps->AddChild("Step" + std::to_string(i));
         for (int j = 0; j < 3; ++j) step->AddChild("Part");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/EconManager.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
@@ -79,6 +80,10 @@ TEST(UIManagerTest, BackOnSelectionWaitsForTheEntranceThenAsksToQuit) {
     EXPECT_TRUE(app.Find("screenCover"));
     app.Back();
     EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), 1) << "one exit panel at a time";
+    EXPECT_FALSE(app.Find("screenCover")) << "the key closes the panel it opened, as NO does";
+    app.Advance(0.6);
+    EXPECT_FALSE(app.Ui()->exitPanel);
+    app.Back();
     ASSERT_TRUE(app.Tap("Yes"));
     EXPECT_EQ(app.Texts("QUIT").size(), 1u);
     EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
@@ -204,45 +209,49 @@ TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
     EXPECT_TRUE(ui->exitPanel) << "an X card does not hold the exit panel back";
 }
 
-TEST(UIManagerTest, BackOnSelectionClosesTheModeSelectionOnlyWhenTheCoverAllows) {
+// The back key closes the topmost pop-up first: OPTIONS over the mode
+// selection, then the mode selection itself (with its closing animation),
+// and asks to quit only once nothing is open.
+TEST(UIManagerTest, BackOnSelectionClosesOptionsThenTheModeSelection) {
     AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     UIManager* ui = app.Ui();
-    ui->modeSelect = AddDummyPopUp(app, "ModeSelect");
-    app.Scene()->OpenCover();
-    app.Back();
-    EXPECT_TRUE(ui->modeSelect) << "cover up, no information panel";
-    EXPECT_FALSE(ui->exitPanel);
-
-    EXPECT_FALSE(app.Tap("OpenInfo")) << "the cover blocks the screen";
+    ASSERT_TRUE(app.Tap("Classic"));
+    ASSERT_TRUE(ui->modeSelect);
     app.Scene()->OpenInfo();
     app.Back();
-    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Close");
+    EXPECT_EQ(ui->infoPanel->Get<kt::Animator>()->Current(), "Close") << "OPTIONS goes first, as its X does";
+    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Open");
+    app.Advance(1.2);
+    EXPECT_FALSE(ui->infoPanel);
+    EXPECT_TRUE(ui->modeSelect);
+
+    app.Scene()->OpenInfo();
+    ui->CloseInfoPanel();
+    app.Back();
+    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Close") << "a closing OPTIONS lets the key pass";
     EXPECT_EQ(ui->modeSelect->Child(0)->Get<kt::Animator>()->Current(), "Close");
     app.Advance(0.55);
     EXPECT_TRUE(ui->modeSelect);
     app.Advance(0.1);
     EXPECT_FALSE(ui->modeSelect);
-    EXPECT_TRUE(ui->infoPanel);
     EXPECT_FALSE(ui->exitPanel);
-    EXPECT_TRUE(app.Find("screenCover")) << "the information panel keeps its cover";
-
-    ui->CloseInfoPanel();
-    app.Advance(1.2);
-    ui->modeSelect = AddDummyPopUp(app, "ModeSelect");
-    ui->CloseModeSelect();
     EXPECT_FALSE(app.Find("screenCover")) << "the screen is usable again once the mode selection goes";
+    app.Advance(0.5);  // OPTIONS has gone too
+    app.Back();
+    EXPECT_TRUE(ui->exitPanel) << "nothing open: the key asks to quit";
 }
 
 TEST(UIManagerTest, BackOnAModeSelectionOpenedUnderAFadingInformationPanelLeavesTheScreenUsable) {
     AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
-    // OPTIONS over the mode selection; back closes the selection, then OPTIONS closes.
+    // OPTIONS over the mode selection; back closes OPTIONS, and back again the
+    // mode selection while OPTIONS fades out.
     ASSERT_TRUE(app.Tap("Seaside"));
     ASSERT_TRUE(app.RunUntil([&app] { return app.Find("OpenInfo") && app.Tap("OpenInfo"); }, 5));
     app.Back();
-    ASSERT_TRUE(app.Tap("exitButton"));
-    // While OPTIONS fades out, another edition opens the mode selection again, and back closes it.
+    app.Back();
+    // Still while OPTIONS fades out, another edition opens the mode selection again, and back closes it.
     app.Advance(1);
     ASSERT_TRUE(app.Ui()->infoPanel);
     ASSERT_TRUE(app.Tap("Isle"));
@@ -389,4 +398,75 @@ TEST(UIManagerTest, LanguageSwitchOnGameRewritesAnOpenTitleDeedAtOnce) {
     app.Ui()->AdjustUI();
     EXPECT_EQ(texts(), english);
     EXPECT_TRUE(app.Texts("WARN").empty());
+}
+
+// On Game the back key closes what is open, the topmost first and as its own
+// close does, one press each; then, with nothing open, it asks to leave.
+TEST(UIManagerTest, BackOnGameClosesTheTopmostThingFirst) {
+    struct Case {
+        const char* what;
+        std::function<void(AppHarness&)> open;
+        std::function<bool(AppHarness&)> isOpen;
+        double settle;  // the closing that the key starts
+    };
+    const Case cases[] = {
+        {"OPTIONS", [](AppHarness& a) { ASSERT_TRUE(a.Tap("OpenInfo")); }, [](AppHarness& a) { return !!a.Ui()->infoPanel; }, 1.2},
+        {"a title deed",
+         [](AppHarness& a) {
+             ASSERT_TRUE(a.Tap(a.WheelButton(1)));
+             a.Advance(8);
+         },
+         [](AppHarness& a) { return !!a.Ui()->titledeed; }, 0.1},
+        {"the calculator selector", [](AppHarness& a) { ASSERT_TRUE(a.Tap(a.Scene()->endGameBtnImg->element)); },
+         [](AppHarness& a) { return a.Scene()->calculatorSelector->ActiveSelf(); }, 0.1},
+        {"the exit panel", [](AppHarness& a) { a.Back(); }, [](AppHarness& a) { return !!a.Ui()->exitPanel; }, 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness app({.stored = {kTutorialDone}});
+        ToGame(app);
+        c.open(app);
+        app.Advance(0.5);
+        ASSERT_TRUE(c.isOpen(app));
+        app.Back();
+        app.Advance(c.settle);
+        EXPECT_FALSE(c.isOpen(app));
+        EXPECT_FALSE(app.Ui()->exitPanel);
+        EXPECT_TRUE(app.Tap(app.WheelButton(0))) << "the wheel takes taps again";
+    }
+}
+
+// Over a title deed's news, the key ends the news first (as a tap on it),
+// then closes the deed.
+TEST(UIManagerTest, BackEndsTheNewsThenClosesTheTitleDeed) {
+    AppHarness app(AppHarness::OnGame());
+    app.Econ()->currentCondition = 3;
+    ASSERT_TRUE(app.Tap(app.WheelButton(1)));
+    app.Advance(0.5);
+    app.Back();
+    EXPECT_EQ(app.Times("LOG", "ActivateSituation").size(), 1u);
+    EXPECT_TRUE(app.Ui()->titledeed);
+    app.Back();
+    EXPECT_FALSE(app.Ui()->titledeed);
+    EXPECT_TRUE(app.Scene()->mainGameParent->ActiveSelf());
+}
+
+// On the welcome pages the key turns back a page; on the first it does nothing.
+TEST(UIManagerTest, BackTurnsTheWelcomePagesBack) {
+    AppHarness app;
+    app.PassLogo();
+    app.Advance(1);
+    ASSERT_TRUE(app.Tap("Eng"));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("1"));
+    ASSERT_TRUE(app.Tap("2"));
+    ASSERT_TRUE(app.Find("3"));
+    app.Back();
+    EXPECT_TRUE(app.Find("2")) << "the second page's button again";
+    EXPECT_FALSE(app.Find("3"));
+    app.Back();
+    app.Back();
+    EXPECT_TRUE(app.Find("1"));
+    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_EQ(app.engine.ScreenName(), "Welcome");
 }

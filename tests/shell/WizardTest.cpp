@@ -140,7 +140,8 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
 }
 
 // The whole first run: the welcome pop-up, the edition, the Game screen's
-// steps and a title deed's, then back to Selection for good.
+// steps and a title deed's, then a game of that edition with the tutorial off
+// for good.
 TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
     for (const Language& lang : kLanguages) {
         SCOPED_TRACE(lang.button);
@@ -218,10 +219,13 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         EXPECT_EQ(app.engine.Store().GetString("Wizard"), "False");
         EXPECT_FALSE(econ->gameInPlay);
         EXPECT_TRUE(app.Ui()->objectToLoad.empty());
-        ASSERT_TRUE(app.RunUntilScreen("Selection", 1));
-        EXPECT_EQ(app.Prefs()->kotaranVersion, -1);
-        EXPECT_FALSE(app.Ui()->tutoWelc);
-        EXPECT_FALSE(Shown(app.Scene()->wizards[0]));
+        kt::Ref<SceneLoader> tutorialGame(scene);
+        ASSERT_TRUE(app.RunUntil([&] { return !tutorialGame && app.Scene(); }, 1.5)) << "the Game screen opens again";
+        EXPECT_EQ(app.engine.ScreenName(), "Game");
+        EXPECT_EQ(app.Prefs()->kotaranVersion, 0) << "the edition chosen in the tutorial";
+        EXPECT_TRUE(app.engine.FindObject<EconManager>()->IsInvoking("SwitchCondition")) << "its clocks run";
+        EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking());
+        for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
 
         AppHarness next({.stored = {{"Wizard", 's', app.engine.Store().GetString("Wizard")}}});
         next.PassLogo();
@@ -414,4 +418,71 @@ TEST(WizardTest, ReplayOnTheWheelSideLeavesTheCalculatorButtonBlockedWhileEntrie
     EXPECT_FALSE(app.Prefs()->screenWizard);
     EXPECT_FALSE(scene->mortgageButton->Interactable());
     EXPECT_EQ(scene->calcTrack.size(), 1u);
+}
+
+// Skip ends the first-run tutorial from the welcome pop-up or any step, as
+// its last step ends it: the flag goes off for good, and the player is left
+// where they were going. On Selection that is the edition to choose (then the
+// mode selection, as in any game); on Game, a game of the edition chosen
+// with its clocks running.
+TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
+    enum class From { Welcome, Selection, GameStep, DeedStep };
+    for (From from : {From::Welcome, From::Selection, From::GameStep, From::DeedStep}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        AppHarness app;
+        ThroughWelcome(app, "BM");
+        EXPECT_EQ(app.Find("SkipTutorial")->GetInChildren<kt::Text>()->Get(), "LANGKAU");
+        if (from != From::Welcome) {
+            ASSERT_TRUE(app.Tap("Button"));
+            app.Advance(2.6);
+        }
+        if (from == From::GameStep || from == From::DeedStep) {
+            ASSERT_TRUE(app.Tap("Classic"));
+            ASSERT_TRUE(app.RunUntilScreen("Game"));
+            app.Advance(2.1);  // the first step, and its cover gone a second later
+        }
+        if (from == From::DeedStep) {
+            for (int step = 0; step < 2; ++step) {
+                ASSERT_TRUE(app.Tap("NextWizard"));
+                app.Advance(1.05);
+            }
+            ASSERT_TRUE(app.Tap(app.WheelButton(1)));
+            app.Advance(5.6);
+            ASSERT_TRUE(Shown(app.Scene()->wizards[3]));
+        }
+        kt::Ref<SceneLoader> before(app.Scene());
+        ASSERT_TRUE(app.Tap("SkipTutorial"));
+        EXPECT_FALSE(app.Prefs()->wizard);
+        EXPECT_EQ(app.engine.Store().GetString("Wizard"), "False");
+        if (from == From::Welcome || from == From::Selection) {
+            app.Advance(1);
+            EXPECT_TRUE(before) << "Selection stays";
+            EXPECT_FALSE(app.Ui()->tutoWelc);
+            EXPECT_FALSE(Shown(app.Scene()->wizards[0]));
+            EXPECT_FALSE(app.Find("screenCover"));
+            ASSERT_TRUE(app.Tap("Classic"));
+            EXPECT_TRUE(app.Ui()->modeSelect) << "an ordinary choice now";
+            continue;
+        }
+        ASSERT_TRUE(app.RunUntil([&] { return !before && app.Scene(); }, 1.5));
+        EXPECT_EQ(app.engine.ScreenName(), "Game");
+        EXPECT_EQ(app.Prefs()->kotaranVersion, 0);
+        EXPECT_TRUE(app.Econ()->IsInvoking("SwitchCondition"));
+        EXPECT_TRUE(app.Scene()->mortgageButton->Interactable());
+        for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
+        app.Advance(10);
+        for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step)) << "no step was left to come";
+    }
+}
+
+// A replay of a screen's steps has its own exit; it offers no Skip.
+TEST(WizardTest, AReplayShowsNoSkip) {
+    AppHarness app({.stored = {kTutorialDone}});
+    ToGame(app);
+    ASSERT_TRUE(app.Tap("OpenInfo"));
+    app.Advance(0.5);
+    ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
+    app.Advance(1.2);
+    ASSERT_TRUE(Shown(app.Scene()->wizards[0]));
+    EXPECT_FALSE(app.Find("SkipTutorial"));
 }

@@ -43,6 +43,7 @@ public:
         std::map<std::string, std::string> http = {};  // the bodies the app's GETs answer with, by address
         bool holdHttp = false;  // answers wait for HeadlessHttpOf(engine).AnswerHeld()
         std::string appVersion = "";  // the app's own version; "" keeps the build's
+        bool reducedMotion = false;   // the system asks for less motion
         std::string store = "";  // a whole store as an earlier run left it (KeyValueStore::Serialize), before `stored`
         double wallClock = 0;  // the phone's clock in seconds since 1970; 0 keeps the headless default
     };

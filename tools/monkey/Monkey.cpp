@@ -7,6 +7,8 @@
 #include "platform/Image.h"
 #include "platform/headless/HeadlessServices.h"
 #include "app/App.h"
+#include "prefs/PrefsManager.h"
+#include "shell/AppSettings.h"
 
 namespace kt {
 
@@ -65,27 +67,45 @@ Element* FindShown(Element* e, const std::string& name) {
     return nullptr;
 }
 
+const char* const kLater = "Wizard\ts\tFalse\n";
+const char* const kLaterBM = "Wizard\ts\tFalse\nEnglish\ts\tfalse\n";
+
 }  // namespace
 
 const std::vector<MonkeyStart> kMonkeyStarts = {
-    {"first", "first launch: an empty store", "", false},
-    {"later", "later launch: the tutorial done, English", "Wizard\ts\tFalse\n", false},
-    {"game", "later launch walked to the Game screen", "Wizard\ts\tFalse\n", true},
-    {"later-bm", "later launch: the tutorial done, Bahasa Malaysia", "Wizard\ts\tFalse\nEnglish\ts\tfalse\n", false},
-    {"game-bm", "later launch in Bahasa Malaysia walked to the Game screen", "Wizard\ts\tFalse\nEnglish\ts\tfalse\n",
-     true},
-    {"hostile", "a store holding values the app never writes", kHostileStore, false,
+    {"first", "first launch: an empty store", ""},
+    {"later", "later launch: the tutorial done, English", kLater},
+    {"game", "later launch walked to the Game screen", kLater, {"@edition", "@count", "NormalPlay", "=Game"}},
+    {"later-bm", "later launch: the tutorial done, Bahasa Malaysia", kLaterBM},
+    {"game-bm", "later launch in Bahasa Malaysia walked to the Game screen", kLaterBM,
+     {"@edition", "@count", "NormalPlay", "=Game"}},
+    {"hostile", "a store holding values the app never writes", kHostileStore, {},
      {"Something wrong with ConvertStringToBool", "Something wrong with the saved game"}},
-    {"kept", "later launch with a game kept mid-calculation, an X card open", kKeptGameStore, false},
-    {"kept-end", "later launch with a game kept at its end, two sheets counted", kKeptEndStore, false},
-    {"kept-damaged", "later launch with a kept game that does not read", kDamagedGameStore, false,
+    {"calc", "the Game screen in calculation mode", kLater,
+     {"@edition", "@count", "NormalPlay", "=Game", "mortgageButton"}},
+    {"quick-end", "a quick play for the table, then the end-game calculator", kLater,
+     {"@edition", "@count", "QuickPlay", "nextButton", "@tokens", "ToHouse", "ToImmunity", "PlayPressed", "=Game",
+      "endGameBtnImg", "EndGameCalc"}},
+    {"mode", "the mode selection open on Selection", kLater, {"@edition", "=ModeSelect"}},
+    {"calc-bm", "the Game screen in calculation mode, Bahasa Malaysia", kLaterBM,
+     {"@edition", "@count", "NormalPlay", "=Game", "mortgageButton"}},
+    {"normal-end", "a normal play, then the end-game calculator's token choice", kLater,
+     {"@edition", "@count", "NormalPlay", "=Game", "endGameBtnImg", "EndGameCalc"}},
+    {"counter", "the cash counter of the Game screen", kLater,
+     {"@edition", "@count", "NormalPlay", "=Game", "endGameBtnImg", "OpenCashCounter"}},
+    {"update", "a later launch that finds a newer version", kLater, {"=UpdatePanel"}, {}, "99.0\n"},
+    {"quick-end-bm", "a quick play, then the end-game calculator, Bahasa Malaysia", kLaterBM,
+     {"@edition", "@count", "QuickPlay", "nextButton", "@tokens", "ToHouse", "ToImmunity", "PlayPressed", "=Game",
+      "endGameBtnImg", "EndGameCalc"}},
+    {"kept", "later launch with a game kept mid-calculation, an X card open", kKeptGameStore},
+    {"kept-end", "later launch with a game kept at its end, two sheets counted", kKeptEndStore},
+    {"kept-damaged", "later launch with a kept game that does not read", kDamagedGameStore, {},
      {"Something wrong with the game in progress"}},
 };
 
 Monkey::Monkey(Options o) : options(std::move(o)), rng(options.seed * 0x9E3779B97F4A7C15ull + 1) {
-    for (const MonkeyStart& s : kMonkeyStarts)
-        if (s.name == options.start) start = &s;
-    if (options.start.empty()) start = &kMonkeyStarts[options.seed % kMonkeyStarts.size()];
+    featureVisits.assign(kMonkeyFeatures.size(), 0);
+    featureInputs.assign(kMonkeyFeatures.size(), 0);
 }
 
 Monkey::~Monkey() {
@@ -108,7 +128,107 @@ void Monkey::Launch() {
     loop = std::make_unique<HeadlessLoop>(*engine);
     engine->Random().Seed(options.seed * 1000 + static_cast<uint64_t>(launches));
     engine->onScreenOpened = [this](const std::string& name) { ++screensOpened[name]; };
+    if (start->versionFile) HeadlessHttpOf(*engine).responses[AppSetting("versionFile")] = start->versionFile;
     ++launches;
+}
+
+bool Monkey::NewGame(const MonkeyStart& from, std::string& failed) {
+    if (engine) {
+        elapsed += loop->Now();
+        loop.reset();
+        engine.reset();
+    }
+    start = &from;
+    Launch();
+    App().Store().Deserialize(from.stored);
+    StartApp(App());
+    loop->Frame();
+    memory = MonkeyMemory{};
+    featureOn.assign(kMonkeyFeatures.size(), false);
+    // The walk draws from its own dice, so that a replay walks the same way.
+    walkRng.seed(options.seed * 0x2545F4914F6CDD1Dull + static_cast<uint64_t>(games));
+    walked.clear();
+    // The invariants hold on the way too, and what the checks remember starts with it.
+    lastReachable = Now();
+    for (const char* step : from.walk) {
+        if (!WalkStep(step, failed)) return false;
+        lastReachable = Now();
+        if (std::string problem = CheckAll(); !problem.empty()) {
+            failed = "after " + std::string(step) + ": " + problem;
+            return false;
+        }
+    }
+    ++games;
+    ++startsPlayed[from.name];
+    Note("(game " + std::to_string(games) + ": " + from.name + (walked.empty() ? "" : ", walked by" + walked) + ")");
+    lastReachable = Now();
+    return true;
+}
+
+Element* Monkey::ReachableNamed(const std::string& name) {
+    for (Element* e : ReachableButtons())
+        if (e->name == name) return e;
+    return nullptr;
+}
+
+bool Monkey::WaitFor(const std::function<bool()>& holds, double seconds) {
+    // Frames run only while something is due: what already holds is not waited for.
+    if (holds()) return true;
+    if (loop->RunUntil(loop->Now() + seconds, holds)) return true;
+    return holds();
+}
+
+bool Monkey::WalkStep(const std::string& step, std::string& failed) {
+    constexpr double kPatience = 60;
+    if (step == "@tokens") {
+        PrefsManager* prefs = App().Find<PrefsManager>();
+        for (int p = 0; prefs && p < prefs->playerNum; ++p) {
+            Element* token = nullptr;
+            auto offered = [this, &token] {
+                for (int i = 0; i < 6 && !token; ++i) token = ReachableNamed("Token" + std::to_string(i));
+                return token != nullptr;
+            };
+            if (!WaitFor(offered, kPatience)) {
+                failed = "no token for player " + std::to_string(p + 1);
+                return false;
+            }
+            if (!WalkStep(token->name, failed) || !WalkStep("nextPlayerButton", failed)) return false;
+        }
+        return true;
+    }
+    std::string name = step;
+    if (step == "@edition") name = kEditions[walkRng() % 6];
+    if (step == "@count") name = std::to_string(2 + walkRng() % 5);
+    if (name[0] == '=') {
+        const std::string target = name.substr(1);
+        auto there = [this, &target] { return App().ScreenName() == target || FindShown(App().StageRoot(), target); };
+        if (WaitFor(there, kPatience)) return true;
+        failed = "no " + target + " within " + std::to_string(static_cast<int>(kPatience)) + " s";
+        return false;
+    }
+    if (!WaitFor([this, &name] { return ReachableNamed(name) != nullptr; }, kPatience)) {
+        failed = "no " + name + " to tap within " + std::to_string(static_cast<int>(kPatience)) + " s; in reach:";
+        for (Element* e : ReachableButtons()) failed += " " + e->name;
+        return false;
+    }
+    loop->Advance(0.6);  // what slides in settles, and a fresh button takes taps
+    Element* button = ReachableNamed(name);
+    if (!button) {
+        failed = name + " went out of reach";
+        return false;
+    }
+    TapAt(TapPoint(button));
+    walked += " " + name;
+    return true;
+}
+
+void Monkey::CountFeatures() {
+    for (size_t i = 0; i < kMonkeyFeatures.size(); ++i) {
+        const bool on = kMonkeyFeatures[i].on(*this);
+        featureInputs[i] += on;
+        featureVisits[i] += on && !featureOn[i];
+        featureOn[i] = on;
+    }
 }
 
 void Monkey::Relaunch() {
@@ -288,50 +408,46 @@ std::string Monkey::CheckAll() {
 
 int Monkey::Run(std::FILE* o) {
     out = o;
-    if (!start) {
+    const MonkeyStart* fixed = nullptr;
+    for (const MonkeyStart& s : kMonkeyStarts)
+        if (s.name == options.start) fixed = &s;
+    if (!options.start.empty() && !fixed) {
         std::fprintf(out, "monkey: no start state \"%s\"\n", options.start.c_str());
         return 1;
     }
-    Launch();
-    App().Store().Deserialize(start->stored);
-    StartApp(App());
-    loop->Frame();
-    if (start->toGame) {
-        // The edition, the number of players and normal play, each tapped once it has settled.
-        loop->RunUntil(30, [this] { return App().ScreenName() == "Selection"; });
-        loop->Advance(14);
-        const std::string walk[] = {kEditions[Below(6)], std::to_string(2 + Below(5)), "NormalPlay"};
-        for (const std::string& name : walk) {
-            auto shown = [this, &name] { return FindShown(App().StageRoot(), name) != nullptr; };
-            loop->RunUntil(loop->Now() + 10, shown);
-            loop->Advance(0.6);
-            if (Element* button = FindShown(App().StageRoot(), name)) TapAt(TapPoint(button));
-        }
-        loop->RunUntil(loop->Now() + 60, [this] { return App().ScreenName() == "Game"; });
-        Note("(walked to " + App().ScreenName() + " by " + walk[0] + ", " + walk[1] + " players)");
-    }
-    lastReachable = Now();
+    size_t nextStart = options.fromFirstStart ? 0 : options.seed % kMonkeyStarts.size();
+    auto report = [this](const std::string& problem) {
+        std::fprintf(out, "monkey: seed %llu (%s): after input %ld at %.3f s: %s\nlast inputs:\n",
+                     static_cast<unsigned long long>(options.seed), start->name, inputs, Now(), problem.c_str());
+        for (const std::string& line : recent) std::fprintf(out, "  %s\n", line.c_str());
+        std::fprintf(out, "shown:\n");
+        DumpShown(App().ScreenRoot(), 1);
+        virtualSeconds = Now();
+        return 1;
+    };
 
     size_t replayed = 0;
+    long gameFrom = 0;
+    bool newGame = true;
     for (inputs = 0; options.replay.empty() ? inputs < options.inputs : replayed < options.replay.size();) {
+        if (newGame) {
+            std::string failed;
+            if (!NewGame(fixed ? *fixed : kMonkeyStarts[nextStart++ % kMonkeyStarts.size()], failed))
+                return report("the start walk stopped: " + failed);
+            gameFrom = inputs;
+            newGame = false;
+        }
         Perform(options.replay.empty() ? NextInput() : options.replay[replayed++]);
         ++inputs;
         if (!ReachableButtons().empty()) lastReachable = Now();
         std::string problem = CheckAll();
-        if (!problem.empty()) {
-            std::fprintf(out, "monkey: seed %llu (%s): after input %ld at %.3f s: %s\nlast inputs:\n",
-                         static_cast<unsigned long long>(options.seed), start->name, inputs, Now(),
-                         problem.c_str());
-            for (const std::string& line : recent) std::fprintf(out, "  %s\n", line.c_str());
-            std::fprintf(out, "shown:\n");
-            DumpShown(App().ScreenRoot(), 1);
-            virtualSeconds = Now();
-            return 1;
-        }
+        if (!problem.empty()) return report(problem);
+        CountFeatures();
         if (HeadlessDeviceOf(App()).quitRequested) {
             Relaunch();
             lastReachable = Now();
         }
+        newGame = options.gameInputs > 0 && inputs - gameFrom >= options.gameInputs;
     }
     virtualSeconds = Now();
     return 0;

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Builds the web app and runs Lighthouse (npm, pinned in tools/web/lighthouse)
-# on it: the mobile performance audit with Lighthouse's simulated throttling,
-# RUNS times (default 3), against the app served on 127.0.0.1 with gzip as a
-# host serves it. Prints the scores, the metrics and the element of the
-# largest paint; the last report goes to build/lighthouse/report.json. Not part
-# of the test command: the score is a figure, like the benchmarks'.
+# Builds the web app and runs Lighthouse (npm package 12.2.3, the last that
+# runs on Node 20) on it as a phone, with its simulated throttling, RUNS times
+# (default 3): prints the Performance scores and metrics, the Accessibility
+# and SEO scores, the audits below full marks, and writes
+# build/lighthouse/report.html. Not part of tools/test.sh: the scores are
+# figures, like the benchmarks'. Needs Debian's chromium (or CHROMIUM=path).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
 "$here/build.sh"
-if [ ! -d "$here/lighthouse/node_modules/lighthouse" ] || [ "$here/lighthouse/package-lock.json" -nt "$here/lighthouse/node_modules/.package-lock.json" ]; then
-  (cd "$here/lighthouse" && npm ci --no-audit --no-fund --silent)
+cd "$here/lighthouse"
+if [ ! -d node_modules/lighthouse ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  npm ci --no-audit --no-fund --silent
 fi
-mkdir -p "$root/build/lighthouse"
-exec node "$here/lighthouse/run.mjs" "${WEB_BUILD_DIR:-$root/build/web}/dist" "$root/build/lighthouse/report.json" "${RUNS:-3}"
+exec node "$here/lighthouse.mjs"

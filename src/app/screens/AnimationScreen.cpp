@@ -1,5 +1,6 @@
 #include "AnimationScreen.h"
 
+#include "../../platform/Button.h"
 #include "../../platform/Element.h"
 #include "../../platform/Engine.h"
 #include "../../shell/SceneLoader.h"
@@ -12,5 +13,7 @@ void BuildAnimationScreen(kt::Element* root) {
     scene->screens = Screens::Animation;
     scene->animParent = AddGroup(root, "animParent", kt::RectLayout::Fill());
     scene->animLengths.assign(kIntroLengths.begin(), kIntroLengths.end());
+    scene->introSkip = AddSkipButton(root, "SkipIntro", [scene] { scene->SkipIntro(); })->element;
+    scene->introSkip->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
 }

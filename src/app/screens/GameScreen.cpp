@@ -14,11 +14,13 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../prefs/GameSession.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/MuteButton.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
 #include "../../xcards/ActionCard.h"
+#include "GameSides.h"
 
 using kt::Ease;
 using kt::Element;
@@ -28,9 +30,11 @@ using kt::RectLayout;
 namespace {
 
 // The START value on its coin, the label under it, its idle pulse and the
-// countdown badge that announces a change.
-void AddStartValue(Element* parent, SceneLoader* scene, EconManager* econ) {
-    Element* start = AddGroup(parent, "startValueAnim", RectLayout::At(621, 640, 440, 440));
+// countdown badge that announces a change, kept together in one area.
+void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
+    constexpr float kTop = 400;  // the area's top on the screen as designed
+    Element* parent = AddGroup(main, "startArea", RectLayout::At(621, kTop + 280, 1242, 560));
+    Element* start = AddGroup(parent, "startValueAnim", RectLayout::At(621, 640 - kTop, 440, 440));
     AddPicture(start, "Coin", RectLayout::Fill(), "start_coin")->raycastTarget = false;
     scene->salaryValue = AddLabel(start, "salaryValue", RectLayout::At(220, 230, 380, 130), "1400", 104, palette::navy, true);
     auto* idle = start->Add<kt::Animator>();
@@ -39,11 +43,29 @@ void AddStartValue(Element* parent, SceneLoader* scene, EconManager* econ) {
     pulse.ambient = "pulse";
     idle->defaultClip = "Idle";
     scene->startValueAnim = idle;
-    scene->collectText = AddLabel(parent, "collectText", RectLayout::At(621, 900, 700, 80), "Collect", 56, palette::white, true);
+    scene->collectText =
+        AddLabel(parent, "collectText", RectLayout::At(621, 900 - kTop, 700, 80), "Collect", 56, palette::white, true);
     scene->collectText->SetShadow(0, 4);
 
-    kt::Image* badge = AddPicture(parent, "salaryCountdownRound", RectLayout::At(905, 470, 230, 230), "countdown_badge");
+    // The countdown on the coin's left, under its caption; a change on its right.
+    kt::Image* badge =
+        AddPicture(parent, "salaryCountdownRound", RectLayout::At(235, 650 - kTop, 230, 230), "countdown_badge");
     kt::Text* number = AddLabel(badge->element, "salaryCountdownText", RectLayout::Fill(30), "10", 100, palette::white, true);
+    kt::Text* caption = AddLabel(badge->element, "CountdownCaption", RectLayout::At(115, -70, 420, 110), "", 48,
+                                 palette::white, true);
+    caption->SetShadow(0, 4);
+    caption->SetLineSpacing(0.95f);
+    SetBilingualText(caption->element, "NEW START\nIN", "MULA BAHARU\nDALAM");
+    kt::Text* change = AddLabel(parent, "salaryChange", RectLayout::At(1010, 650 - kTop, 330, 120), "", 64, palette::white, true);
+    change->SetShadow(0, 4);
+    auto* shown = change->element->Add<kt::Animator>();
+    shown->AddClip("Show", 6.0f)
+        .AddTrack("", Prop::Opacity, {{0, 0}, {0.3f, 1}, {5.4f, 1}, {6.0f, 0}})
+        .AddTrack("", Prop::Scale, {{0, 0.6f, Ease::OutBack}, {0.4f, 1}})
+        .AddTrack("", Prop::Active, {{0, 1, Ease::Step}, {6.0f, 0}});
+    shown->defaultClip = "Show";
+    change->element->SetActive(false);
+    econ->salaryChange = change;
     auto* pop = badge->element->Add<kt::Animator>();
     pop->AddClip("Appear", 0.35f).AddTrack("", Prop::Scale, {{0, 0.4f, Ease::OutBack}, {0.35f, 1}});
     pop->defaultClip = "Appear";
@@ -69,6 +91,8 @@ Element* AddCalcReminder(Element* parent, SceneLoader* scene) {
 }  // namespace
 
 void BuildGameScreen(Element* root) {
+    // Where the window has room, the wheel and an open title deed lie side by side.
+    root->engine.SetScreenWidth(2 * kt::Engine::kStageWidth);
     AddBackground(root, "bg_game", kt::Color32(24, 150, 150));
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Game;
@@ -94,15 +118,21 @@ void BuildGameScreen(Element* root) {
     kt::Image* endGame = AddPicture(main, "endGameBtnImg", RectLayout::At(320, 2070, 500, 160), "endgame_Eng");
     endGame->element->Add<kt::Button>([scene] { scene->ActivateCalculatorSelection(); });
     scene->endGameBtnImg = endGame;
+    SetSpokenName(endGame->element, "End game", "Tamat permainan");
     scene->mortgageButton = AddIconButton(main, "mortgageButton", RectLayout::At(1000, 2070, 190, 190),
                                           "icon_calculator", palette::red,
                                           [scene] { scene->ActivateMortgageCalc(); });
-    AddIconButton(main, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
-                  [scene] { scene->OpenInfo(); });
-    AddIconButton(main, "OpenHistory", RectLayout::At(1126, 296, 150, 150), "icon_history", palette::navy,
-                  [scene] { scene->OpenHistory(); });
-    AddMuteButton(main, RectLayout::At(116, 116, 150, 150));
+    SetSpokenName(scene->mortgageButton->element, "Mortgage calculator", "Kalkulator gadaian");
+    kt::Button* info = AddIconButton(main, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
+                                     [scene] { scene->OpenInfo(); });
+    SetSpokenName(info->element, "Options", "Pilihan");
+    kt::Button* history = AddIconButton(main, "OpenHistory", RectLayout::At(1116, 300, 160, 160), "icon_history",
+                                        palette::navy, [scene] { scene->OpenHistory(); });
+    SetSpokenName(history->element, "The game so far", "Permainan setakat ini");
+    AddMuteButton(main, RectLayout::At(120, 120, 160, 160));
     BuildWheelTutorial(main, scene);
+    scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
+    scene->wheelShade->SetActive(false);
 
     // The news layer is child 1 here: a title deed's toggle puts it first,
     // behind the deed, and the calculator puts it back.
@@ -127,4 +157,8 @@ void BuildGameScreen(Element* root) {
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
+
+    auto* sides = root->Add<GameSides>();
+    sides->deedSide = layers;
+    sides->middle = {scene->yesNoParent, scene->calculatorSelector, scene->endGameParent, scene->multiOverlay};
 }

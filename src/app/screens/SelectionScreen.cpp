@@ -11,6 +11,7 @@
 #include "../../prefs/PrefsManager.h"
 #include "../../shell/AppSettings.h"
 #include "../../shell/SceneLoader.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
 
@@ -54,7 +55,7 @@ void AddTagline(Element* parent, const char* name, const std::array<const char*,
 kt::Animator* AddEntrance(Element* root, bool english, Element*& tagline) {
     Element* entrance = AddGroup(root, "entranceAnim", RectLayout::Fill());
     tagline = AddGroup(entrance, "taglineTextParent", RectLayout::Fill());
-    AddBox(tagline, "Curtain", RectLayout::Fill(), palette::navy);
+    Bleeding(AddBox(tagline, "Curtain", RectLayout::Fill(), palette::navy));
     AddPicture(tagline, "Title", RectLayout::At(621, 900, 900, 360), "menu_title");
     for (int i = 0; i < 3; ++i)
         AddPicture(tagline, "Coin" + std::to_string(i), RectLayout::At(300 + i * 320, -200, 170, 170), "prop_coin")
@@ -104,20 +105,25 @@ void BuildSelectionScreen(Element* root) {
         float cx = 290 + (i % 2) * 580, cy = 160 + (i / 2) * 345;
         kt::Image* logo = AddPicture(grid, kEditions[i], RectLayout::At(cx, cy, 540, 270), std::string("logo_") + kEditions[i]);
         logo->element->Add<kt::Button>([scene, i] { scene->KotaranSelected(i); });
+        SetSpokenName(logo->element, std::string("KOTARAN ") + kEditions[i], std::string("KOTARAN ") + kEditions[i]);
     }
 
     scene->disclaimerEng = AddDisclaimer(root, "disclaimerEng", kDisclaimerEng);
     scene->disclaimerBM = AddDisclaimer(root, "disclaimerBM", kDisclaimerBM);
-    AddIconButton(root, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::navy,
-                  [scene] { scene->OpenInfo(); });
+    kt::Button* info = AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
+                                     [scene] { scene->OpenInfo(); });
+    SetSpokenName(info->element, "Options", "Pilihan");
     if (LinkConfigured("productPage"))
-        AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 130, 130), "icon_link", palette::teal,
-                      [scene] { scene->OpenLink(); });
+        SetSpokenName(AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 160, 160), "icon_link", palette::teal,
+                                    [scene] { scene->OpenLink(); })->element,
+                      "The KOTARAN board game", "Permainan papan KOTARAN");
 
     Element* tagline = nullptr;
     scene->entranceAnim = AddEntrance(root, english, tagline);
     scene->taglineTextParent = tagline;
     BuildSelectionTutorial(root, scene);
     scene->screenCover = AddScreenCover(root);
+    scene->entranceSkip = AddSkipButton(root, "SkipEntrance", [scene] { scene->SkipEntrance(); })->element;
+    scene->entranceSkip->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
 }

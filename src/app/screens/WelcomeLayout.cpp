@@ -5,6 +5,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../shell/SceneLoader.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 
 using namespace kt;
@@ -42,8 +43,8 @@ void BuildWelcomeScreen(Element* root) {
     AddPicture(languages, "Title", RectLayout::At(621, 600, 1000, 400), "menu_title")->raycastTarget = false;
     AddPrompt(languages, "Prompt", "Choose your language", 1030, 54, false);
     AddPrompt(languages, "PromptBM", "Pilih bahasa anda", 1110, 46, true);
-    AddLanguageButton(languages, "Eng", "lang_Eng", 1360, 0.2f, loader);
-    AddLanguageButton(languages, "BM", "lang_BM", 1660, 0.35f, loader);
+    SetSpokenName(AddLanguageButton(languages, "Eng", "lang_Eng", 1360, 0.2f, loader), "English", "English");
+    SetSpokenName(AddLanguageButton(languages, "BM", "lang_BM", 1660, 0.35f, loader), "Bahasa Malaysia", "Bahasa Malaysia");
 
     loader->welcomeSets = AddGroup(screen, "welcomeSets", RectLayout::Fill());
     Element* cover = AddScreenCover(screen);

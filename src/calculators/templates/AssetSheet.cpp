@@ -152,7 +152,7 @@ Element* AddOption(Element* card, SC2* sheet, const char* name, const char* mark
 }
 
 void AddBuildingPanel(Element* root, SC2* sheet) {
-    Element* panel = AddBox(root, "buildingPanel", RectLayout::Fill(), palette::shade)->element;
+    Element* panel = Bleeding(AddBox(root, "buildingPanel", RectLayout::Fill(), palette::shade))->element;
     Element* card = AddBox(panel, "Card", RectLayout::At(621, 1104, 1140, 1420), palette::cream, 48)->element;
     Element* bar = AddBox(card, "DeedBar", RectLayout::At(570, 110, 1060, 160), palette::navy, 32)->element;
     sheet->deedName = AddLabel(bar, "DeedName", RectLayout::Fill(16), "", 56, palette::white, true);
@@ -204,7 +204,7 @@ kt::SoundSource* AddClick(Element* root, const char* cue, const char* clip) {
 
 void BuildAssetSheet(Element* root, int edition) {
     root->SetLayout(RectLayout::Fill());
-    root->Add<kt::Image>("", palette::cream);
+    Bleeding(root->Add<kt::Image>("", palette::cream));
     auto* sheet = root->Add<SC2>();
     const std::vector<TitleDeedLands> deeds = EditionDeeds(root, edition);
 

@@ -54,7 +54,8 @@ const Page kPages[5] = {
 }  // namespace
 
 Element* BuildCalcGuide(Element* parent, SceneLoader* scene) {
-    Element* guide = AddGroup(parent, "calcWizards", RectLayout::Fill());
+    // The pages explain the title deed's calculator: they keep to the deed's frame.
+    Element* guide = AddGroup(parent, "calcWizards", RectLayout::At(621, 1104, 1242, 2208));
     for (int i = 0; i < 5; ++i) {
         const Page& p = kPages[i];
         TutorialLook look;

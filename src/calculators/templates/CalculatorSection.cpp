@@ -77,8 +77,8 @@ void BuildTransactions(Element* section, MortgageCalculator* calc) {
     Element* buttons = AddGroup(section, "buttonParent", RectLayout::Fill());
     calc->buttonParent = buttons;
     Element* mortgage =
-        AddTransaction(buttons, calc, MortgageCalculator::kMortgage, "Mortgage", 880, kMortgageY, 560, 150);
-    calc->mortgage = AddAmount(mortgage, "mortgage", 75, 64);
+        AddTransaction(buttons, calc, MortgageCalculator::kMortgage, "Mortgage", 880, kMortgageY, 560, 160);
+    calc->mortgage = AddAmount(mortgage, "mortgage", 80, 64);
 
     const std::array<const char*, 5> names = {"SellHouse1", "SellHouse2", "SellHouse3", "SellHouse4", "SellHotel"};
     const std::array<const char*, 5> fields = {"sellHouse1", "sellHouse2", "sellHouse3", "sellHouse4", "sellHotel"};
@@ -122,12 +122,12 @@ void BuildChecks(Element* section, MortgageCalculator* calc) {
 void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* load, int rentRows, bool buildings) {
     Element* dropdown = AddGroup(section, "RentDropdown", RectLayout::Fill());
     auto* unfold = dropdown->Add<MortgageDropdown>();
-    kt::Image* opener = AddBox(dropdown, "OpenDropdown", RectLayout::At(1020, 645, 290, 130), kButtonBlue, 65);
+    kt::Image* opener = AddBox(dropdown, "OpenDropdown", RectLayout::At(1020, 645, 290, 160), kButtonBlue, 80);
     opener->element->Add<kt::Button>([unfold] { unfold->OpenDropdown(); });
     kt::Text* label =
-        AddLabel(opener->element, "Label", RectLayout::At(118, 65, 180, 110), "", 46, palette::white, true);
+        AddLabel(opener->element, "Label", RectLayout::At(118, 80, 180, 110), "", 46, palette::white, true);
     label->SetWrap(false);
-    kt::Image* chevron = AddDecor(opener->element, "Chevron", RectLayout::At(236, 65, 44, 44), "");
+    kt::Image* chevron = AddDecor(opener->element, "Chevron", RectLayout::At(236, 80, 44, 44), "");
     chevron->SetSvg(
         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 44 44'><path d='M8 15 L22 30 L36 15' fill='none' "
         "stroke='#ffffff' stroke-width='7' stroke-linecap='round' stroke-linejoin='round'/></svg>");
@@ -201,9 +201,9 @@ Element* BuildCalculatorSection(Element* panel, PrefabLoad* load, int rentRows, 
     calc->tdColor = AddBox(section, "tdColor", RectLayout::At(kCentre, kBarY, 1090, kBarH), palette::navy, 36);
     Element* cities = AddGroup(section, "cityNameParent", RectLayout::At(kCentre, kBarY, 1090, kBarH));
     auto* grid = cities->Add<kt::GridLayout>();
-    grid->cellSize = kt::Vec2(340, 150);
+    grid->cellSize = kt::Vec2(340, 160);
     grid->spacing = kt::Vec2(16, 0);
-    grid->padding = kt::Vec2(0, (kBarH - 150) / 2);
+    grid->padding = kt::Vec2(0, (kBarH - 160) / 2);
     grid->centerRows = true;
     calc->cityNameParent = cities;
 

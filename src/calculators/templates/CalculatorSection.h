@@ -17,9 +17,9 @@ constexpr float kTop = 560, kBottom = 1960;
 constexpr float kBarY = 820, kBarH = 170;       // the land bar (the group's colour)
 constexpr float kMortgageY = 1000;              // the mortgage row
 constexpr float kSaleY = 1255, kSaleH = 180;    // the five sale buttons
-constexpr float kChecksY = 1520, kChecksH = 310;
-constexpr float kTotalY = 1730;
-constexpr float kButtonsY = 1865, kButtonH = 150;
+constexpr float kChecksY = 1525, kChecksH = 330;
+constexpr float kTotalY = 1745;
+constexpr float kButtonsY = 1870, kButtonH = 160;
 constexpr float kNextX = 340, kExitX = 902, kButtonW = 480;
 }  // namespace calc_layout
 

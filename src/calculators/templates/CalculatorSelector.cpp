@@ -6,6 +6,8 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../../shell/SceneLoader.h"
+#include "../../shell/Bilingual.h"
+#include "../../shell/BackCloses.h"
 #include "../../shell/TemplateKit.h"
 
 using kt::Element;
@@ -27,7 +29,7 @@ kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color3
 }  // namespace
 
 Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
-    Element* selector = AddBox(parent, "calculatorSelector", RectLayout::Fill(), palette::shade)->element;
+    Element* selector = Bleeding(AddBox(parent, "calculatorSelector", RectLayout::Fill(), palette::shade))->element;
     Element* body = AddBox(selector, "Body", RectLayout::At(621, 1080, 900, 1200), palette::cream, 48)->element;
     kt::Ref<Element> self(selector);
     scene->mortgageCalcBtnText = AddChoice(body, "ExitScene", 250, palette::red, "icon_exit", [scene, self] {
@@ -40,8 +42,12 @@ Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
     scene->cashCounterBtnText = AddChoice(body, "OpenCashCounter", 950, palette::navy, "icon_cash",
                                           [scene] { scene->OpenCashCounter(); });
     // Under the body, clear of the small X card on the right.
-    AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1840, 170, 170), "icon_close",
-                  palette::navy, [scene] { scene->CloseCalculatorSelection(); });
+    SetSpokenName(AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1840, 170, 170), "icon_close",
+                                palette::navy, [scene] { scene->CloseCalculatorSelection(); })
+                      ->element,
+                  "Close", "Tutup");
+
+    CloseOnBack(selector, [scene] { scene->CloseCalculatorSelection(); });
 
     auto* anim = selector->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)

@@ -24,7 +24,7 @@ constexpr int kRowsAbove = 4;
 }  // namespace
 
 void BuildCashCounter(Element* screen, SceneLoader* scene) {
-    screen->Add<kt::Image>("", palette::night);
+    Bleeding(screen->Add<kt::Image>("", palette::night));
     auto* counter = screen->Add<EG1>();
     counter->sceneLoader = scene;
     counter->cashValueList = BankNoteValues(screen->engine);
@@ -46,7 +46,7 @@ void BuildCashCounter(Element* screen, SceneLoader* scene) {
     counter->totalLabel = AddLabel(coin, "TotalLabel", RectLayout::At(kCoinR, kCoinR - 80, 380, 70), "", 50, palette::navy, true);
     counter->totalText = AddLabel(coin, "totalText", RectLayout::At(kCoinR, kCoinR + 30, 420, 120), "RM0", 88, palette::navy, true);
     counter->title = AddLabel(screen, "Title", RectLayout::At(621, 115, 1100, 110), "", 72, palette::gold, true);
-    kt::Button* exit = AddTextButton(screen, "ExitPressed", RectLayout::At(621, 2080, 600, 150), "", palette::red,
+    kt::Button* exit = AddTextButton(screen, "ExitPressed", RectLayout::At(621, 2080, 600, 160), "", palette::red,
                                      palette::white, [counter] { counter->ExitPressed(); });
     counter->exitLabel = exit->element->FindChild("Label")->Get<kt::Text>();
 }

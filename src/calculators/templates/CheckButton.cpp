@@ -31,7 +31,7 @@ void BuildCheckButton(Element* root) {
     root->SetLayout(RectLayout::At(kCheckW / 2, kCheckH / 2, kCheckW, kCheckH));
     root->Add<kt::Image>("", palette::navy)->SetRound(26);
     root->Add<kt::Button>();
-    AddLabel(root, "Amount", RectLayout::At(kCheckW / 2, 108, kCheckW - 24, 64), "", 54, palette::white, true);
+    AddLabel(root, "Amount", RectLayout::At(kCheckW / 2, 114, kCheckW - 24, 64), "", 54, palette::white, true);
     kt::Text* form =
         AddLabel(root, "ShortForm", RectLayout::At(88, 38, 150, 56), "", 40, palette::white, true, kt::TextAlign::Left);
     form->SetWrap(false);

@@ -7,7 +7,7 @@ namespace kt {
 class Element;
 }
 
-constexpr float kCheckW = 260, kCheckH = 150;
+constexpr float kCheckW = 260, kCheckH = 160;
 
 void BuildCheckButton(kt::Element* root);
 // The house badge's text.

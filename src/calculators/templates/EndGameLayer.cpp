@@ -8,6 +8,7 @@
 #include "../../platform/GridLayout.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 #include "../EndGameCalc.h"
 #include "../PCalc.h"
@@ -105,7 +106,7 @@ void AddTokenChoice(Element* root, EndGameCalc* calc) {
         token->Add<kt::Button>([choice] { choice->TokenPressed(); });
         choice->tokens.push_back(token);
     }
-    choice->doneButton = AddTextButton(layer, "DonePressed", RectLayout::At(621, 1900, 600, 150), "OK", palette::teal,
+    choice->doneButton = AddTextButton(layer, "DonePressed", RectLayout::At(621, 1900, 600, 160), "OK", palette::teal,
                                        palette::white, [choice] { choice->DonePressed(); });
     layer->SetActive(false);
     calc->tokenChoice = choice;
@@ -114,10 +115,11 @@ void AddTokenChoice(Element* root, EndGameCalc* calc) {
 }  // namespace
 
 Element* BuildEndGameCalc(Element* parent) {
-    Element* root = AddBox(parent, "EndGameCalculator", RectLayout::Fill(), palette::night)->element;
+    Element* root = Bleeding(AddBox(parent, "EndGameCalculator", RectLayout::Fill(), palette::night))->element;
     auto* calc = root->Add<EndGameCalc>();
     calc->header = AddDecor(root, "header", RectLayout::At(621, 170, 900, 240), "endcalc_Eng");
-    calc->menuBtn = AddIconButton(root, "menuBtn", RectLayout::At(100, 100, 150, 150), "icon_exit", palette::red, nullptr);
+    calc->menuBtn = AddIconButton(root, "menuBtn", RectLayout::At(100, 100, 160, 160), "icon_exit", palette::red, nullptr);
+    SetSpokenName(calc->menuBtn->element, "Exit to menu", "Keluar ke menu");
     calc->hint = AddLabel(root, "hint", RectLayout::At(621, 345, 1120, 80), "", 44, palette::cream, true);
     calc->parentHolder = AddGroup(root, "parentHolder", RectLayout::At(621, 1240, kCardW, 1620));
     calc->parentHolder->Add<kt::VerticalLayout>()->spacing = 24;

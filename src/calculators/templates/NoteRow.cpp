@@ -6,6 +6,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 
 using kt::Element;
@@ -31,7 +32,9 @@ NoteRow AddNoteRow(Element* parent, const RectLayout& r, int value, int position
     AddDecor(note, "Face", RectLayout::Fill(), "note_face");
     kt::Text* amount = AddLabel(note, "Value", RectLayout::Fill(8), "RM" + name, 60, palette::white, true);
     amount->SetShadow(0, 3, kt::Color32(0, 0, 0, 90));
-    kt::Button* minus = AddTextButton(row, "Minus", RectLayout::At(620, h / 2, 150, 150), "\u2212", palette::red, palette::white, nullptr);
-    kt::Button* plus = AddTextButton(row, "Plus", RectLayout::At(1000, h / 2, 150, 150), "+", palette::teal, palette::white, nullptr);
+    kt::Button* minus = AddTextButton(row, "Minus", RectLayout::At(620, h / 2, 160, 160), "\u2212", palette::red, palette::white, nullptr);
+    kt::Button* plus = AddTextButton(row, "Plus", RectLayout::At(1000, h / 2, 160, 160), "+", palette::teal, palette::white, nullptr);
+    SetSpokenName(minus->element, "One RM" + name + " note fewer", "Kurang sekeping RM" + name);
+    SetSpokenName(plus->element, "One RM" + name + " note more", "Tambah sekeping RM" + name);
     return {row, label, minus, plus};
 }

@@ -26,7 +26,7 @@ Color32 VerdictColor(int cond) {
 
 void BuildConditionFace(Element* root, int cond) {
     root->SetLayout(RectLayout::Fill());
-    root->Add<Image>("", Color32(0, 0, 0, 0))->raycastTarget = false;
+    Bleeding(root->Add<Image>("", Color32(0, 0, 0, 0)))->raycastTarget = false;
     AddDecor(root, "Face", RectLayout::At(kFaceX, kFaceY, kFaceSize, kFaceSize), "face_" + std::to_string(cond));
     Text* verdict = AddLabel(root, "Verdict", RectLayout::At(621, 1430, 1180, 170), "", 100, VerdictColor(cond), true);
     verdict->SetFont(1);

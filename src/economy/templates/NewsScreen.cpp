@@ -52,7 +52,7 @@ const Color32 kNewsRed(214, 32, 44);
 
 void BuildNewsScreen(Element* root, int index, bool english) {
     root->SetLayout(RectLayout::Fill());
-    root->Add<Image>("", palette::night);  // takes the taps while the news is on
+    Bleeding(root->Add<Image>("", palette::night));  // takes the taps while the news is on
 
     Element* frame = AddDecor(root, "Frame", RectLayout::At(621, 880, 1120, 700), "", Color32(44, 48, 66), 28)->element;
     AddDecor(frame, "Picture", RectLayout::Fill(20), "news_" + std::to_string(index));

@@ -9,6 +9,8 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../../shell/BackCloses.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 #include "../PrefabLoad.h"
 #include "DeedLayout.h"
@@ -173,11 +175,11 @@ void BuildTitle(PanelParts& p, bool land, bool subtitle) {
 void AddRoundButton(Element* parent, const std::string& name, float x, const std::string& icon,
                     std::function<void()> action) {
     Element* e = parent->AddChild(name);
-    e->SetLayout(RectLayout::At(x, 75, 150, 150));
-    e->Add<Image>("", kButtonBlue)->SetRound(75);
+    e->SetLayout(RectLayout::At(x, 75, 160, 160));
+    e->Add<Image>("", kButtonBlue)->SetRound(80);
     auto* button = e->Add<Button>();
     if (action) button->Bind(std::move(action));
-    AddDecor(e, "Icon", RectLayout::At(75, 75, 96, 96), icon);
+    AddDecor(e, "Icon", RectLayout::At(80, 80, 100, 100), icon);
 }
 
 }  // namespace
@@ -234,7 +236,11 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     AddRoundButton(buttons, "infoButton", 200, "icon_info", nullptr);
     AddRoundButton(buttons, "TogglePressed", kCardW / 2, "icon_calculator", [load] { load->TogglePressed(); });
     AddRoundButton(buttons, "ExitPressed", kCardW - 200, "icon_close", [load] { load->ExitPressed(); });
+    SetSpokenName(buttons->FindChild("infoButton"), "Options", "Pilihan");
+    SetSpokenName(buttons->FindChild("TogglePressed"), "Mortgage calculator", "Kalkulator gadaian");
+    SetSpokenName(buttons->FindChild("ExitPressed"), "Close", "Tutup");
     load->infoButton = buttons->FindChild("infoButton");
+    CloseOnBack(root, [load] { load->ExitPressed(); });
 
     // The condition's colour goes last.
     load->colorChangeList.push_back(ringImage);

@@ -85,10 +85,12 @@ void CommandBufferSink::SetText(uint32_t id, const std::vector<TextRun>& runs, c
 }
 
 void CommandBufferSink::SetImage(uint32_t id, const std::string& picture, const std::string& svg, Color32 color,
-                                 float round) {
+                                 float round, const PictureFit& fit) {
     Begin(OpImage, id);
     Colour(color);
     Float(round);
+    Word((fit.cover ? 1u : 0u) | (fit.bleed ? 2u : 0u));
+    for (float f : {fit.over.x, fit.over.y, fit.over.w, fit.over.h}) Float(f);
     String(picture);
     String(svg);
 }
@@ -99,6 +101,17 @@ void CommandBufferSink::SetBackdrop(const std::string& picture, Color32 color) {
     Begin(OpBackdrop, 0);
     Colour(color);
     String(picture);
+}
+
+void CommandBufferSink::SetAccess(uint32_t id, const std::string& role, const std::string& name) {
+    Begin(OpAccess, id);
+    String(role);
+    String(name);
+}
+
+void CommandBufferSink::SetLanguage(const std::string& code) {
+    Begin(OpLanguage, 0);
+    String(code);
 }
 
 void CommandBufferSink::SetAmbient(uint32_t id, const std::string& motion) {

@@ -19,7 +19,7 @@ class CommandBufferSink : public RenderSink {
 public:
     enum Op : uint32_t {
         OpCreate = 1, OpDestroy, OpMove, OpName, OpRect, OpVisible, OpClip,
-        OpText, OpImage, OpClearImage, OpAmbient, OpDisabled, OpBackdrop,
+        OpText, OpImage, OpClearImage, OpAmbient, OpDisabled, OpBackdrop, OpAccess, OpLanguage,
     };
 
     std::vector<uint32_t> words;
@@ -33,11 +33,14 @@ public:
     void SetVisible(uint32_t id, bool visible) override;
     void SetClip(uint32_t id, bool clip) override;
     void SetText(uint32_t id, const std::vector<TextRun>& runs, const TextStyle& style) override;
-    void SetImage(uint32_t id, const std::string& picture, const std::string& svg, Color32 color, float round) override;
+    void SetImage(uint32_t id, const std::string& picture, const std::string& svg, Color32 color, float round,
+                  const PictureFit& fit) override;
     void ClearImage(uint32_t id) override;
     void SetAmbient(uint32_t id, const std::string& motion) override;
     void SetDisabled(uint32_t id, bool disabled) override;
     void SetBackdrop(const std::string& picture, Color32 color) override;
+    void SetAccess(uint32_t id, const std::string& role, const std::string& name) override;
+    void SetLanguage(const std::string& code) override;
 
 private:
     void Begin(Op op, uint32_t id);

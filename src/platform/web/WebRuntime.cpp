@@ -38,7 +38,7 @@ WebApp* app = nullptr;
 
 namespace kt {
 
-void StartWebApp(double seed, const std::function<void(Engine&)>& start) {
+void StartWebApp(double seed, bool reducedMotion, const std::function<void(Engine&)>& start) {
     Services services;
     auto log = std::make_unique<WebLog>();
     services.store = std::make_unique<WebStore>(*log);
@@ -54,20 +54,33 @@ void StartWebApp(double seed, const std::function<void(Engine&)>& start) {
     app = new WebApp(std::move(services));
     app->http = httpService;
     app->device = deviceService;
+    deviceService->reducedMotion = reducedMotion;
     Engine& engine = app->engine;
     engine.Random().Seed(static_cast<uint64_t>(seed));
     engine.SetRenderSink(&app->sink);
     start(engine);
-    engine.Render();
 }
 
 }  // namespace kt
 
 extern "C" {
 
-// The stage's size in layout units, which the page lays out and scales.
-EMSCRIPTEN_KEEPALIVE double kt_stage_width() { return Engine::kStageWidth; }
-EMSCRIPTEN_KEEPALIVE double kt_stage_height() { return Engine::kStageHeight; }
+// The window in CSS pixels and its safe-area insets; the page then sizes the
+// stage in layout units and scales it by kt_stage_scale.
+EMSCRIPTEN_KEEPALIVE void kt_viewport(float width, float height, float top, float right, float bottom, float left) {
+    app->engine.SetViewport(
+        {.width = width, .height = height, .insetTop = top, .insetRight = right, .insetBottom = bottom, .insetLeft = left});
+}
+EMSCRIPTEN_KEEPALIVE double kt_stage_width() { return app->engine.StageSize().x; }
+EMSCRIPTEN_KEEPALIVE double kt_stage_height() { return app->engine.StageSize().y; }
+EMSCRIPTEN_KEEPALIVE double kt_stage_scale() { return app->engine.StageScale(); }
+
+// Writes what start-up built without running a frame, for the first paint:
+// the page calls it once, after kt_start and kt_viewport.
+EMSCRIPTEN_KEEPALIVE void kt_render() {
+    app->sink.Clear();
+    app->engine.Render();
+}
 
 // Runs one frame at app time t (seconds). Returns the app time of the next
 // due call, -1 when nothing is due, or -2 while something animates.
@@ -111,6 +124,11 @@ EMSCRIPTEN_KEEPALIVE uint32_t kt_hit_test(float x, float y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void kt_touches(int count) { app->engine.SetTouchCount(count); }
+
+// A button pressed from the keyboard or by assistive technology.
+EMSCRIPTEN_KEEPALIVE void kt_activate(uint32_t id) { app->engine.Activate(id); }
+
+EMSCRIPTEN_KEEPALIVE void kt_reduced_motion(int on) { app->device->reducedMotion = on != 0; }
 
 EMSCRIPTEN_KEEPALIVE void kt_http_done(uint32_t id, const char* body, int length) {
     app->http->Done(id, body && length > 0 ? std::string(body, static_cast<size_t>(length)) : std::string());

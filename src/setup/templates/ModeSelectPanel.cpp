@@ -17,6 +17,7 @@
 #include "../../shell/PrefabManager.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/UIManager.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 #include "../FastGame.h"
 #include "../ModeSelect.h"
@@ -151,6 +152,7 @@ void BuildReminder(Element* page, ModeSelect* mode) {
     mode->reminderBMText = AddReminder(texts, kReminderBM);
     Element* next = AddPicture(parent, "nextButton", RectLayout::At(621, kButtonsY - 40, 240, 240), "button_next")->element;
     next->Add<kt::Button>()->Bind([mode] { mode->NextReminder(); });
+    SetSpokenName(next, "Next", "Seterusnya");
     mode->nextButton = next;
 
     // The token choice: the arrangement goes in as the first child, under the cover.
@@ -247,7 +249,7 @@ void BuildModeSelect(Element* root) {
     const int edition = prefs ? prefs->kotaranVersion : 0;
 
     root->SetLayout(RectLayout::Fill());
-    root->Add<kt::Image>("", palette::shade);
+    Bleeding(root->Add<kt::Image>("", palette::shade));
     auto* mode = root->Add<ModeSelect>();
     auto* game = root->Add<FastGame>();
     mode->fastGame = game;
@@ -259,8 +261,10 @@ void BuildModeSelect(Element* root) {
     BuildModePage(root, mode);
     BuildQuickPlayPage(root, mode, game);
     BuildSummaryPage(root, mode);
-    AddIconButton(root, "OpenInfo", RectLayout::At(1126, 116, 150, 150), "icon_info", palette::teal,
-                  [mode] { mode->sceneLoader->OpenInfo(); });
+    SetSpokenName(AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::teal,
+                                [mode] { mode->sceneLoader->OpenInfo(); })
+                      ->element,
+                  "Options", "Pilihan");
     mode->cover = Hidden(AddBox(root, "cover", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element);
 
     auto* anim = root->Add<kt::Animator>();

@@ -25,8 +25,10 @@ void AddProp(Element* parent, const std::string& name, float cx, float cy, float
 // animation ends on the edition's logo (AddLogo).
 Clip& Stage(Element* root, int edition, Color32 sky, Color32 ground, float cue) {
     root->SetLayout(RectLayout::Fill());
-    AddBox(root, "Sky", RectLayout::Fill(), sky)->raycastTarget = false;
-    AddBox(root, "Ground", RectLayout::At(621, 1900, 1242, 620), ground)->raycastTarget = false;
+    Bleeding(AddBox(root, "Sky", RectLayout::Fill(), sky))->raycastTarget = false;
+    Bleeding(AddBox(root, "Ground", RectLayout::At(621, 1900, 1242, 620), ground),
+             kt::Image::Left | kt::Image::Right | kt::Image::Bottom)
+        ->raycastTarget = false;
     auto* anim = root->Add<kt::Animator>();
     anim->defaultClip = "Intro";
     root->Add<AnimationCue>()->delay = cue;
@@ -43,7 +45,8 @@ void Pop(Clip& clip, const std::string& path, float at, float length = 0.5f) {
 
 void BuildClassic(Element* root) {
     Clip& clip = Stage(root, 0, Color32(143, 216, 245), Color32(155, 214, 69), 3.4f);
-    AddBox(root, "Road", RectLayout::At(621, 1880, 1242, 170), Color32(90, 96, 110))->raycastTarget = false;
+    Bleeding(AddBox(root, "Road", RectLayout::At(621, 1880, 1242, 170), Color32(90, 96, 110)), kt::Image::Left | kt::Image::Right)
+        ->raycastTarget = false;
     for (int i = 0; i < 5; ++i)
         AddBox(root, "Stripe" + std::to_string(i), RectLayout::At(130 + i * 245, 1880, 130, 18), palette::cream)
             ->raycastTarget = false;

@@ -5,6 +5,7 @@
 #include "../../platform/Element.h"
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
+#include "../Bilingual.h"
 #include "../TemplateKit.h"
 
 using kt::Ease;
@@ -14,7 +15,7 @@ using kt::RectLayout;
 
 void BuildTutoWelc(Element* root) {
     root->SetLayout(RectLayout::Fill());
-    root->Add<kt::Image>("", kt::Color32(8, 14, 36, 170));  // keeps taps off the screen below
+    Bleeding(root->Add<kt::Image>("", kt::Color32(8, 14, 36, 170)));  // keeps taps off the screen below
     Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, 1000, 1180), palette::white, 56)->element;
     AddBox(card, "Glow", RectLayout::At(500, 360, 560, 560), kt::Color32(255, 210, 63, 70), 280)->raycastTarget = false;
     AddPicture(card, "Picture", RectLayout::At(500, 360, 680, 510), "welcome_tutorial")->raycastTarget = false;
@@ -22,6 +23,12 @@ void BuildTutoWelc(Element* root) {
     Element* heading = AddGroup(card, "Heading", RectLayout::At(500, 800, 900, 170));
     AddLabel(heading, "Text", RectLayout::Fill(), "", 72, palette::navy, true);
     kt::Button* start = AddIconButton(card, "Button", RectLayout::At(500, 1010, 210, 210), "icon_play", palette::red, nullptr);
+    SetSpokenName(start->element, "Start the tutorial", "Mula tutorial");
+    kt::Button* skip = AddTextButton(card, "SkipTutorial", RectLayout::At(800, 120, 340, 160), "", palette::navy,
+                                     palette::white, nullptr);
+    kt::Text* label = skip->element->GetInChildren<kt::Text>();
+    label->SetSize(56);
+    SetBilingualText(label->element, "SKIP", "LANGKAU");
     auto* pulse = start->element->Add<kt::Animator>();
     kt::Clip& beat = pulse->AddClip("Pulse", 1.2f);
     beat.loop = true;

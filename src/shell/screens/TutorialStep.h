@@ -2,10 +2,10 @@
 // The look of one tutorial step: the screen dimmed around the part it
 // explains (a spotlight ringed in gold), a white callout and a gold arrow from
 // the callout to the part. The look is a single picture drawn from this
-// geometry and carried by the step's root; the step's texts and buttons are
-// its children, drawn above it. Coordinates are stage units: a step's root
-// starts at the stage's top-left corner, so its children are placed in stage
-// units too.
+// geometry (TutorialShade) and carried by the step's root; the step's texts
+// and buttons are its children, drawn above it. Coordinates are the units of
+// the screen as designed, kStageWidth x kStageHeight: a step's root starts at
+// its parent's top-left corner, so its children are placed in those units too.
 #include <string>
 
 #include "../../platform/Engine.h"
@@ -30,15 +30,17 @@ struct TutorialLook {
     bool passTaps = false;
     // With passAll the step takes no taps at all: the screen below stays usable.
     bool passAll = false;
-    float height = kt::Engine::kStageHeight;  // the root's height: a root centred lower reaches below the stage
+    // The root's height: a root of the screen's height fills the screen; one
+    // of another height is placed centred on half of it (a root centred lower
+    // reaches below the stage) and keeps its size.
+    float height = kt::Engine::kStageHeight;
     // The callout's text, the step's child 0 ("Text"), when the area is not empty.
     kt::Rect textArea;
     float textSize = 46;
     kt::TextAlign textAlign = kt::TextAlign::Center;
 };
 
-// A hidden step under `parent`: its look, its text as child 0, then what
-// keeps taps off the rest of the screen.
+// A hidden step under `parent`: its look, and its text as child 0.
 kt::Element* AddTutorialStep(kt::Element* parent, const std::string& name, const TutorialLook& look);
 // A navy label inside `area` of the callout.
 kt::Text* AddStepLabel(kt::Element* parent, const std::string& name, const kt::Rect& area, float size,

@@ -8,6 +8,7 @@
 #include "../../platform/Image.h"
 #include "../../platform/Text.h"
 #include "../SceneLoader.h"
+#include "../Bilingual.h"
 #include "../TemplateKit.h"
 #include "TutorialStep.h"
 
@@ -27,7 +28,7 @@ constexpr float kRingX = kCardX + 1000, kRingY = kCardY + 252;
 constexpr float kButtonsY = kCardY + 2000;
 constexpr float kInfoX = kCardX + 200, kExitX = kCardX + 1160 - 200;
 
-constexpr float kNextSize = 150;
+constexpr float kNextSize = 160;
 const kt::Color32 kHouseGreen(40, 150, 84);
 const kt::Color32 kHotelRed(206, 48, 60);
 
@@ -48,14 +49,29 @@ Rect Inset(const Rect& r, float dx, float dy) { return Rect{r.x + dx, r.y + dy, 
 // A circle spotlight of `radius` about a centre.
 Rect Around(float cx, float cy, float radius) { return Rect{cx - radius, cy - radius, 2 * radius, 2 * radius}; }
 
+// The first-run tutorial's way out, in the top left corner over a layer of
+// steps (or beside it); the tutorial shows it with its own steps, not with a
+// replay's.
+void AddSkip(Element* layer, SceneLoader* scene) {
+    kt::Button* skip = AddTextButton(layer, "SkipTutorial", RectLayout::At(210, 110, 340, 160), "", palette::navy,
+                                     palette::white, [scene] { scene->SkipTutorial(); });
+    kt::Text* label = skip->element->GetInChildren<kt::Text>();
+    label->SetSize(56);
+    SetBilingualText(label->element, "SKIP", "LANGKAU");
+    skip->element->SetActive(false);
+}
+
 void AddNextButton(Element* step, SceneLoader* scene, float cx, float cy) {
-    AddIconButton(step, "NextWizard", RectLayout::At(cx, cy, kNextSize, kNextSize), "icon_next", palette::teal,
-                  [scene] { scene->NextWizard(); });
+    SetSpokenName(AddIconButton(step, "NextWizard", RectLayout::At(cx, cy, kNextSize, kNextSize), "icon_next",
+                                palette::teal, [scene] { scene->NextWizard(); })
+                      ->element,
+                  "Next", "Seterusnya");
 }
 
 kt::Button* AddExitButton(Element* parent, float cx, float cy) {
     kt::Button* exit = AddIconButton(parent, "screenWizExit", RectLayout::At(cx, cy, kNextSize, kNextSize), "icon_exit",
                                      palette::red, nullptr);
+    SetSpokenName(exit->element, "Exit the tutorial", "Keluar dari tutorial");
     exit->element->SetActive(false);
     return exit;
 }
@@ -111,6 +127,7 @@ void BuildSelectionTutorial(Element* root, SceneLoader* scene) {
     look.textSize = 54;
     scene->wizards.push_back(AddTutorialStep(layer, "wizards0", look));
     // Above the step, which MoveWiz puts last in its layer.
+    AddSkip(root, scene);
     scene->screenWizExit = AddExitButton(root, callout.x + callout.w - 80, callout.y + callout.h);
 }
 
@@ -145,6 +162,8 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     look.textAlign = TextAlign::Left;
     Element* wheel = AddTutorialStep(layer, "wizards2", look);
 
+    // Beside the layer: the tutorial puts its steps to the front of it.
+    AddSkip(wheelSide, scene);
     scene->wizards = {start, calculator, wheel};
     scene->startValueWiz = start;
     scene->mortgageWiz = calculator;
@@ -152,7 +171,8 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
 }
 
 void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
-    Element* steps = AddGroup(layer, "deedWizards", RectLayout::Fill());
+    // As rigid as the title deed they explain, centred like it.
+    Element* steps = AddGroup(layer, "deedWizards", RectLayout::At(621, 1104, 1242, 2208));
 
     // Step 3: the condition, on the card's ring.
     Rect callout{60, 560, 900, 560};
@@ -173,7 +193,7 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     callout = Rect{60, 430, 1122, 530};
     step = AddTutorialStep(steps, "wizards5",
                            Look(Spot::Box, Rect{70, 1092, 1102, 600}, callout, Vec2(621, 960), Vec2(621, 1082)));
-    AddRowLabels(step, scene, callout, 160, 46);
+    AddRowLabels(step, scene, callout, 160, 48);
     scene->wizards.push_back(step);
 
     // Step 6: the exit button.
@@ -205,8 +225,10 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     scene->titleDeedSwapLang.push_back(title);
     scene->wizards.push_back(step);
 
+    AddSkip(steps, scene);
     kt::Button* next = AddIconButton(steps, "tdWizNextButton", RectLayout::At(621, kButtonsY, 180, 180), "icon_next",
                                      palette::teal, [scene] { scene->NextWizard(); });
+    SetSpokenName(next->element, "Next", "Seterusnya");
     auto* pulse = next->element->Add<kt::Animator>();
     kt::Clip& clip = pulse->AddClip("Pulse", 1.2f);
     clip.loop = true;

@@ -280,7 +280,7 @@ export class AppSession {
 // advance(), at every load and reload. `viewport` defaults to the phone.
 // `storage` seeds localStorage before the first load; `init` is a function run
 // in the page before its own scripts. `root` is the folder served (default
-// the web build).
+// the web build). `reducedMotion` 'reduce' is a phone that asks for less motion.
 export async function openApp({
   root = webBuild,
   page: path = 'dist/',
@@ -289,6 +289,7 @@ export async function openApp({
   deviceScaleFactor = 1,
   storage = null,
   init = null,
+  reducedMotion = 'no-preference',
 } = {}) {
   const server = await startStaticServer({ root, port: 0 });
   const browser = await launchBrowser();
@@ -297,6 +298,7 @@ export async function openApp({
     hasTouch: true,
     isMobile: true,
     deviceScaleFactor,
+    reducedMotion,
   });
   const page = await context.newPage();
   const session = new AppSession({ browser, context, page, server, baseUrl: server.url });
