@@ -15,7 +15,7 @@ async function measure(app, cdp) {
   const heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
   const [dom, core] = await app.page.evaluate(() => [
     document.getElementsByTagName('*').length,
-    document.getElementById('stage').ktCoreMemory(),
+    document.getElementById('stage').ktCoreMemory?.() ?? NaN,
   ]);
   return { at: app.now, dom, heap, core };
 }
