@@ -66,8 +66,10 @@ try {
     scores.push(score);
     const metrics = METRICS.map(([id, name]) => `${name} ${audits[id].displayValue}`).join(', ');
     console.log(`Performance, run ${run}: ${score} (${metrics}, ${audits['total-byte-weight'].displayValue})`);
-    const largest = audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node;
+    const element = audits['largest-contentful-paint-element'];
+    const largest = element?.details?.items?.[0]?.items?.[0]?.node;
     if (largest) console.log(`  largest paint: ${largest.nodeLabel} (${largest.snippet})`);
+    else if (element?.errorMessage) console.log(`  largest paint: not named by Lighthouse (${element.errorMessage.split('\n')[0]}); the load benchmark names it`);
   }
   scores.sort((a, b) => a - b);
   console.log(`Performance: median ${scores[Math.floor(scores.length / 2)]} of ${runs} runs`);

@@ -3,26 +3,35 @@
 // control), and the bytes a first visit moves before its first paint; each at
 // 1x and 4x CPU slowdown, beside a bare emscripten page built with the same
 // flags.
-import { RATES, RUNS, alternate, bench, count, firstFrameMark, kb, phonePage, ratio, ratios, spread } from './common.mjs';
+import { RATES, RUNS, alternate, bench, count, kb, phonePage, ratio, ratios, spread } from './common.mjs';
 
-// In the page: the first applied stage and the first contentful paint, from
-// navigation, and when the page's own request went out.
-async function paintTimes() {
-  while (performance.getEntriesByName('kotaran-first-frame').length === 0) {
-    await new Promise((done) => setTimeout(done, 5));
-  }
-  const paint = await new Promise((done) => {
-    new PerformanceObserver((list) => {
-      const entry = list.getEntriesByName('first-contentful-paint')[0];
-      if (entry) done(entry.startTime);
-    }).observe({ type: 'paint', buffered: true });
-    setTimeout(() => done(NaN), 5000);
-  });
-  return {
-    applied: performance.getEntriesByName('kotaran-first-frame')[0].startTime,
-    paint,
-    requestStart: performance.getEntriesByType('navigation')[0].requestStart,
+// In the page, from before its own scripts: once the stage is applied and
+// the first contentful paint is known, logs the times from navigation (and
+// when the page's own request went out) on the console. Nothing reaches into
+// the page while it starts, so the measure does not slow what it measures.
+const REPORT = 'load-benchmark:';
+function reportTimes(prefix) {
+  const times = {};
+  const done = () => {
+    if (times.applied === undefined || times.paint === undefined) return;
+    times.requestStart = performance.getEntriesByType('navigation')[0].requestStart;
+    console.log(prefix + JSON.stringify(times));
   };
+  new PerformanceObserver((list) => {
+    const entry = list.getEntriesByName('kotaran-first-frame')[0];
+    if (entry && times.applied === undefined) { times.applied = entry.startTime; done(); }
+  }).observe({ type: 'mark', buffered: true });
+  new PerformanceObserver((list) => {
+    const entry = list.getEntriesByName('first-contentful-paint')[0];
+    if (entry && times.paint === undefined) { times.paint = entry.startTime; done(); }
+  }).observe({ type: 'paint', buffered: true });
+}
+
+// Navigates `page` (or reloads it) and returns the times it reports.
+async function paintTimes(page, go) {
+  const reported = page.waitForEvent('console', { predicate: (message) => message.text().startsWith(REPORT), timeout: 20000 });
+  await go();
+  return JSON.parse((await reported).text().slice(REPORT.length));
 }
 
 // What the server sent for requests that came before the first paint: the
@@ -40,8 +49,8 @@ async function firstVisit(browser, server, url, rate) {
   const listen = (response) => responses.push(response);
   server.responses.add(listen);
   try {
-    await page.goto(url, { waitUntil: 'load' });
-    const times = await page.evaluate(paintTimes);
+    await page.addInitScript(reportTimes, REPORT);
+    const times = await paintTimes(page, () => page.goto(url, { waitUntil: 'load' }));
     return { ...times, ...beforePaint(responses, times) };
   } finally {
     server.responses.delete(listen);
@@ -53,8 +62,8 @@ async function firstVisit(browser, server, url, rate) {
 // controls it. Each call of `load()` reloads it and measures.
 async function visitedPage(browser, url, rate) {
   const { context, page } = await phonePage(browser, { rate, serviceWorkers: 'allow' });
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(firstFrameMark);
+  await page.addInitScript(reportTimes, REPORT);
+  await paintTimes(page, () => page.goto(url, { waitUntil: 'load' }));
   await page.evaluate(async () => {
     if (!('serviceWorker' in navigator) || !(await navigator.serviceWorker.getRegistration())) return;
     await navigator.serviceWorker.ready;
@@ -63,8 +72,7 @@ async function visitedPage(browser, url, rate) {
   });
   return {
     async load() {
-      await page.reload({ waitUntil: 'load' });
-      return page.evaluate(paintTimes);
+      return paintTimes(page, () => page.reload({ waitUntil: 'load' }));
     },
     close: () => context.close(),
   };
