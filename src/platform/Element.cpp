@@ -5,6 +5,8 @@
 #include "Assert.h"
 #include "Component.h"
 #include "Engine.h"
+#include "GridLayout.h"
+#include "Image.h"
 
 namespace kt {
 
@@ -212,6 +214,9 @@ void Element::Attach(std::unique_ptr<Component> c, const std::type_info* findAs)
     c->element = this;
     Component* raw = c.get();
     components.push_back(std::move(c));
+    if (!image) image = dynamic_cast<Image*>(raw);
+    if (!grid) grid = dynamic_cast<GridLayout*>(raw);
+    if (!column) column = dynamic_cast<VerticalLayout*>(raw);
     if (findAs) engine.registry.Enter(*findAs, raw);
     engine.OnComponentAttached(raw);
 }

@@ -36,6 +36,9 @@ namespace kt {
 
 class Component;
 class Engine;
+class GridLayout;
+class Image;
+class VerticalLayout;
 
 class Element : public Object {
 public:
@@ -162,6 +165,11 @@ private:
     bool pendingDestroy = false;  // this element's destruction is asked for
     bool rendered = false;        // the renderer has a node for it
     NodeRect sentRect{};
+    // The first of the kinds that the layout pass asks every element for on
+    // every frame, noted as they are attached rather than searched for.
+    Image* image = nullptr;
+    GridLayout* grid = nullptr;
+    VerticalLayout* column = nullptr;
 };
 
 }  // namespace kt

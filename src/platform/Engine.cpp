@@ -235,6 +235,9 @@ void Engine::LoadScreenNow(const std::string& name) {
     // Components the old builder put on the root itself go with their screen.
     std::vector<std::unique_ptr<Component>> rootComponents;
     rootComponents.swap(screenRoot->components);
+    screenRoot->image = nullptr;
+    screenRoot->grid = nullptr;
+    screenRoot->column = nullptr;
     std::vector<Component*> retiring;
     for (auto& c : rootComponents) retiring.push_back(c.get());
     Retire(retiring);
@@ -573,8 +576,8 @@ bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y &&
 void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale, Vec2 parentSize, float parentSpread) {
     Element* parent = e->Parent();
     Rect local;
-    GridLayout* grid = parent ? parent->Get<GridLayout>() : nullptr;
-    VerticalLayout* column = parent ? parent->Get<VerticalLayout>() : nullptr;
+    GridLayout* grid = parent ? parent->grid : nullptr;
+    VerticalLayout* column = parent ? parent->column : nullptr;
     if ((grid || column) && e->ActiveSelf()) {
         int index = 0;
         float y = 0;
@@ -630,7 +633,7 @@ void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale,
         e->dirty |= Element::DirtyRect;
     }
     e->sentRect = node;
-    if (Image* img = e->Get<Image>(); img && img->bleed && scale.x != 0 && scale.y != 0) {
+    if (Image* img = e->image; img && img->bleed && scale.x != 0 && scale.y != 0) {
         // Out to the stage's edges on the sides it bleeds, in the element's own units.
         const float x0 = img->bleed & Image::Left ? -wx / scale.x : 0, y0 = img->bleed & Image::Top ? -wy / scale.y : 0;
         const float x1 = img->bleed & Image::Right ? (stageSize.x - wx) / scale.x : local.w;
@@ -683,7 +686,7 @@ void Engine::EmitSubtree(Element* e) {
             sink->SetText(e->id, runs, style);
         }
     if (d & Element::DirtyImage) {
-        if (Image* img = e->Get<Image>()) {
+        if (Image* img = e->image) {
             PictureFit fit;
             fit.cover = img->cover;
             fit.bleed = img->bleed != 0;
@@ -717,13 +720,13 @@ void Engine::Flush() {
     }
     for (uint32_t id : destroyedIds) sink->Destroy(id);
     destroyedIds.clear();
-    std::vector<Ref<Element>> list;
-    list.swap(dirtyList);
-    for (auto& r : list) {
+    flushing.swap(dirtyList);
+    for (auto& r : flushing) {
         Element* e = r.get();
         if (!e || e == stage.get()) continue;
         if (e->dirty || !e->rendered) EmitSubtree(e);
     }
+    flushing.clear();
     stage->dirty = 0;
     sink->EndFrame();
 }

@@ -272,6 +272,7 @@ private:
     std::vector<Ref<Animator>> animators;
     std::vector<std::function<void()>> posted;
     std::vector<Ref<Element>> dirtyList;
+    std::vector<Ref<Element>> flushing;  // dirtyList as Flush takes it, kept for its capacity
     std::vector<uint32_t> destroyedIds;
     bool layoutDirty = true;
     std::string backdropPicture;

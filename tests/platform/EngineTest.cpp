@@ -96,3 +96,25 @@ TEST(Engine, BrokenInvariantsStopADebugBuild) {
         },
         "stage root cannot move");
 }
+
+// A layout group the screen builder put on the screen root itself goes with
+// its screen: the next screen's children are placed by their own anchors.
+TEST(Engine, ScreenRootLayoutGroupGoesWithItsScreen) {
+    Engine engine{HeadlessServices()};
+    engine.RegisterScreen("Stacked", [](Element* root) {
+        root->Add<VerticalLayout>()->padding = Vec2(0, 40);
+        root->AddChild("Row")->SetLayout(RectLayout::At(0, 0, 300, 100));
+    });
+    engine.RegisterScreen("Anchored", [](Element* root) {
+        root->AddChild("Box")->SetLayout(RectLayout::At(600, 1000, 200, 100));
+    });
+    engine.LoadScreen("Stacked");
+    engine.UpdateLayout();
+    const Rect screen = engine.ScreenRoot()->WorldRect();
+    EXPECT_FLOAT_EQ(engine.ScreenRoot()->FindChild("Row")->WorldRect().y - screen.y, 40);
+    engine.LoadScreen("Anchored");
+    engine.UpdateLayout();
+    const Rect box = engine.ScreenRoot()->FindChild("Box")->WorldRect();
+    EXPECT_FLOAT_EQ(box.x - screen.x, 500);
+    EXPECT_FLOAT_EQ(box.y - screen.y, 950);
+}

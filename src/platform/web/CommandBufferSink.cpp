@@ -49,9 +49,13 @@ void CommandBufferSink::SetName(uint32_t id, const std::string& name, const std:
     String(tag);
 }
 
+// The one command of every frame of a moving element: its ten floats in
+// their order in NodeRect, copied at once.
 void CommandBufferSink::SetRect(uint32_t id, const NodeRect& r) {
-    Begin(OpRect, id);
-    for (float f : {r.x, r.y, r.w, r.h, r.scaleX, r.scaleY, r.rotation, r.pivotX, r.pivotY, r.opacity}) Float(f);
+    static_assert(sizeof(NodeRect) == 10 * sizeof(uint32_t), "a rectangle is ten float words");
+    uint32_t command[12] = {OpRect, id};
+    std::memcpy(command + 2, &r, sizeof r);
+    words.insert(words.end(), command, command + 12);
 }
 
 void CommandBufferSink::SetVisible(uint32_t id, bool visible) {
