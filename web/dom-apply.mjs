@@ -38,6 +38,7 @@ class Node {
     this.el = document.createElement('div');
     this.el.className = 'n';
     this.el.ktId = id;
+    this.style = this.el.style; // read once: the getter costs on every frame of a moving node
     this.picture = null; // layer <img> or mask <div>
     this.pictureUrl = '';
     this.text = null; // layer <div class="p">
@@ -340,7 +341,7 @@ function setName(node, name, tag) {
 // turn and scale about the pivot; with a looping motion, by its offset.
 function setRect(node, f32, at) {
   const last = node.rect;
-  const s = node.el.style;
+  const s = node.style;
   const x = f32[at], y = f32[at + 1], w = f32[at + 2], h = f32[at + 3];
   const sx = f32[at + 4], sy = f32[at + 5], rot = f32[at + 6], px = f32[at + 7], py = f32[at + 8];
   const opacity = f32[at + 9];
@@ -350,7 +351,9 @@ function setRect(node, f32, at) {
   const plain = sx === 1 && sy === 1 && rot === 0;
   const wasPlain = last[4] === 1 && last[5] === 1 && last[6] === 0;
   if (moved || sx !== last[4] || sy !== last[5] || rot !== last[6]) {
-    const own = plain ? '' : ` rotate(${units(rot)}deg) scale(${ratio(sx)},${ratio(sy)})`;
+    // One factor where both are the same: a shorter string is a quicker parse.
+    const scale = sx === sy ? ratio(sx) : `${ratio(sx)},${ratio(sy)}`;
+    const own = plain ? '' : ` rotate(${units(rot)}deg) scale(${scale})`;
     if (node.moving) {
       if (moved) {
         s.left = `${units(x)}px`;

@@ -116,6 +116,7 @@ void Animator::Play(const std::string& name) {
     const Clip* clip = Find(name);
     if (!clip || !element) return;
     current = name;
+    running = clip;
     time = 0;
     SetAmbient(nullptr);
     Resolve(*clip);
@@ -131,7 +132,7 @@ void Animator::Play(const std::string& name) {
 }
 
 void Animator::Tick(float dt) {
-    const Clip* clip = Find(current);
+    const Clip* clip = running;
     if (!playing || !clip) {
         playing = false;
         return;
@@ -161,13 +162,13 @@ void Animator::Apply(const Clip& clip, float t) {
         Element* target = targets[k].get();
         if (!target) continue;
         float v = Evaluate(track.keys, t);
-        RectLayout l = target->Layout();
+        const RectLayout& l = target->Layout();
         switch (track.prop) {
-            case Prop::PosX: l.position.x = v; target->SetLayout(l); break;
-            case Prop::PosY: l.position.y = v; target->SetLayout(l); break;
-            case Prop::ScaleX: l.scale.x = v; target->SetLayout(l); break;
-            case Prop::ScaleY: l.scale.y = v; target->SetLayout(l); break;
-            case Prop::Scale: l.scale = Vec2(v, v); target->SetLayout(l); break;
+            case Prop::PosX: target->SetPosition(Vec2(v, l.position.y)); break;
+            case Prop::PosY: target->SetPosition(Vec2(l.position.x, v)); break;
+            case Prop::ScaleX: target->SetScale(Vec2(v, l.scale.y)); break;
+            case Prop::ScaleY: target->SetScale(Vec2(l.scale.x, v)); break;
+            case Prop::Scale: target->SetScale(Vec2(v, v)); break;
             case Prop::Rotation: target->SetRotation(v); break;
             case Prop::Opacity: target->SetOpacity(v); break;
             case Prop::ColorR: SetChannel(target, 0, v); break;
@@ -197,7 +198,7 @@ void Animator::Stop() {
 }
 
 void Animator::Seek(float t) {
-    const Clip* clip = Find(current);
+    const Clip* clip = running;
     if (!playing || !clip || clip->loop) return;
     time = std::min(std::max(t, 0.0f), clip->length);
     if (time >= clip->length) playing = false;
@@ -211,7 +212,7 @@ void Animator::ResetToFirstPose() {
     if (!clip) return;
     Resolve(*clip);
     Apply(*clip, 0);
-    if (const Clip* running = Find(current)) Resolve(*running);
+    if (running) Resolve(*running);
 }
 
 bool Animator::IsPlaying() const { return playing; }

@@ -93,6 +93,7 @@ private:
     void SetAmbient(const Clip* clip);
     std::deque<Clip> clips;  // a deque: adding a clip moves none of the others
     std::string current;
+    const Clip* running = nullptr;  // the clip named `current`
     float time = 0;
     bool playing = false;
     Ref<Element> ambientTarget;
