@@ -11,13 +11,15 @@
 //     policy, the version stamped, and each PICTURE (a name under ART) inlined
 //     as the CSS variable --art-PICTURE, listed in <meta name="inline-art">.
 //
-// The bundle is plain concatenation: each module's imports are dropped and
-// its exports become plain declarations, so two modules may not declare the
-// same top-level name (the script stops with an error if they do).
+// The bundle is plain concatenation, under V8's hint to compile it all at
+// once: each module's imports are dropped and its exports become plain
+// declarations, so two modules may not declare the same top-level name (the
+// script stops with an error if they do).
 import { createHash } from 'node:crypto';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, resolve } from 'node:path';
 
+const COMPILE_ALL = '//# allFunctionsCalledOnLoad';
 const IMPORT = /^import\s+(?:(\w+)|\{([^}]*)\})\s+from\s+'([^']+)';[ \t]*$/gm;
 const DECLARATION = /^(?:export\s+)?(?:async\s+)?(?:function\*?|class|const|let|var)\s+([\w$]+)/gm;
 
@@ -67,7 +69,10 @@ function bundle(entry, aliases) {
       declared.set(name, file);
     }
   }
-  return `// Built from ${modules.map((m) => basename(m.file)).join(', ')}.\n` +
+  // The first line asks V8 to compile every function as the bundle streams
+  // in, off the main thread: nearly all of them run before the first frame,
+  // which would otherwise compile each on its first call.
+  return `${COMPILE_ALL}\n// Built from ${modules.map((m) => basename(m.file)).join(', ')}.\n` +
     modules.map((m) => m.source).join('\n\n') + '\n';
 }
 
