@@ -33,6 +33,24 @@ function isWhite(c) {
   return (c & 0xffffff) === 0xffffff;
 }
 
+// A custom property of the page's :root rules, read from the style sheets
+// themselves: getComputedStyle would style the whole page there and then.
+function inlineArtValue(property) {
+  for (const sheet of document.styleSheets) {
+    let rules;
+    try {
+      rules = sheet.cssRules;
+    } catch {
+      continue; // another origin's sheet
+    }
+    for (const rule of rules) {
+      const value = rule.selectorText === ':root' ? rule.style.getPropertyValue(property) : '';
+      if (value) return value;
+    }
+  }
+  return '';
+}
+
 class Node {
   constructor(id) {
     this.el = document.createElement('div');
@@ -228,7 +246,7 @@ export class DomApplier {
   pictureUrl(picture) {
     if (this.inlineArt.has(picture)) {
       if (!this.inlineUrls.has(picture)) {
-        const value = getComputedStyle(document.documentElement).getPropertyValue(`--art-${picture}`);
+        const value = inlineArtValue(`--art-${picture}`);
         this.inlineUrls.set(picture, /^\s*url\("(.*)"\)\s*$/.exec(value)?.[1] ?? '');
       }
       if (this.inlineUrls.get(picture)) return this.inlineUrls.get(picture);
