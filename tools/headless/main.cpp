@@ -55,15 +55,15 @@ int main(int argc, char** argv) {
             sets.push_back(argv[++i]);
         } else if (a == "--http") {
             // The app's GET of URL answers with the file's contents.
-            std::string spec = argv[++i];
-            size_t eq = spec.find('=');
-            if (eq == std::string::npos || eq == 0) return Usage(("bad --http " + spec).c_str());
+            std::string answer = argv[++i];
+            size_t eq = answer.find('=');
+            if (eq == std::string::npos || eq == 0) return Usage(("bad --http " + answer).c_str());
             std::string body;
-            std::FILE* f = std::fopen(spec.c_str() + eq + 1, "rb");
+            std::FILE* f = std::fopen(answer.c_str() + eq + 1, "rb");
             bool read = f && ReadAll(f, body);
             if (f) std::fclose(f);
-            if (!read) return Usage(("cannot read " + spec.substr(eq + 1)).c_str());
-            kt::HeadlessHttpOf(driver.engine).responses[spec.substr(0, eq)] = body;
+            if (!read) return Usage(("cannot read " + answer.substr(eq + 1)).c_str());
+            kt::HeadlessHttpOf(driver.engine).responses[answer.substr(0, eq)] = body;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return Usage(("unknown option " + a).c_str());
         } else if (scriptPath.empty()) {

@@ -104,11 +104,11 @@ function html(template, style, boot, art, version, pictures) {
 
 const [command, ...args] = process.argv.slice(2);
 if (command === 'bundle' && args.length >= 2) {
-  const [entry, out, ...specs] = args;
-  const aliases = new Map(specs.map((spec) => {
-    const at = spec.indexOf('=');
-    if (at <= 0) fail(`bad alias ${spec}`);
-    return [spec.slice(0, at), resolve(spec.slice(at + 1))];
+  const [entry, out, ...aliasArgs] = args;
+  const aliases = new Map(aliasArgs.map((alias) => {
+    const at = alias.indexOf('=');
+    if (at <= 0) fail(`bad alias ${alias}`);
+    return [alias.slice(0, at), resolve(alias.slice(at + 1))];
   }));
   writeFileSync(out, bundle(resolve(entry), aliases));
 } else if (command === 'html' && args.length >= 6) {
