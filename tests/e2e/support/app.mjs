@@ -253,8 +253,25 @@ export class AppSession {
     await this.page.reload({ waitUntil: 'load' });
   }
 
+  // Waits first for the pictures the stage shows to be fetched and decoded:
+  // they load in real time while app time stands still, so a picture shown
+  // the moment before could otherwise be missing from the shot.
   async screenshot(name) {
     await mkdir(shotsDir, { recursive: true });
+    await this.page.evaluate(() => {
+      const urls = new Set();
+      for (const node of document.querySelectorAll('#stage *')) {
+        const style = getComputedStyle(node);
+        for (const value of [style.backgroundImage, style.maskImage || style.webkitMaskImage]) {
+          for (const [, url] of (value || '').matchAll(/url\("([^"]*)"\)/g)) urls.add(url);
+        }
+      }
+      return Promise.all([...urls].map((url) => {
+        const picture = new Image();
+        picture.src = url;
+        return picture.decode().catch(() => {});
+      }));
+    });
     const path = join(shotsDir, `${name}.png`);
     await this.page.screenshot({ path });
     return path;
