@@ -38,9 +38,13 @@ Element* Hidden(Element* e) {
     return e;
 }
 
-// The frame the pages lie on, with the edition's badge at its head.
+// The frame the pages lie on, with the edition's badge at its head. It takes
+// the column's whole height, as the pages over it do, so that on a tall
+// screen their spread parts stay inside it and below the badge.
 void BuildFrame(Element* root, const std::string& logo) {
-    Element* frame = AddBox(root, "Frame", RectLayout::At(621, 1104, 1190, 2160), palette::navy, 60)->element;
+    RectLayout whole = RectLayout::Fill();
+    whole.size = kt::Vec2(-52, -48);
+    Element* frame = AddBox(root, "Frame", whole, palette::navy, 60)->element;
     AddDecor(frame, "Rim", RectLayout::Fill(14), "", kt::Color32(40, 60, 102), 48);
     AddDecor(frame, "EditionLogo", RectLayout::At(595, 150, 420, 210), logo);
     auto* anim = frame->Add<kt::Animator>();
