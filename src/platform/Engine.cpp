@@ -678,11 +678,12 @@ void Engine::EmitSubtree(Element* e) {
     if (d & Element::DirtyText)
         if (Text* t = e->Get<Text>()) {
             // What a phone shows stays readable, whatever size a label or its markup asks for.
+            const float floor = MinTextSize(e->Layout().scale.y);
             TextStyle style = t->Style();
-            style.fontSize = std::max(style.fontSize, kMinTextSize);
+            style.fontSize = std::max(style.fontSize, floor);
             std::vector<TextRun> runs = t->Runs();
             for (TextRun& run : runs)
-                if (run.size > 0) run.size = std::max(run.size, kMinTextSize);
+                if (run.size > 0) run.size = std::max(run.size, floor);
             sink->SetText(e->id, runs, style);
         }
     if (d & Element::DirtyImage) {

@@ -74,7 +74,7 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
     // No tap target should be smaller: 44 CSS pixels on the narrowest phone
     // (360 px for the column's 1242 units); no text is drawn smaller than
-    // kMinTextSize (RenderSink.h).
+    // MinTextSize (RenderSink.h).
     static constexpr float kMinTapSize = 156;
 
     // The window in CSS pixels and the edges of it that a notch or the

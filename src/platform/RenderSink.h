@@ -17,6 +17,10 @@ namespace kt {
 // pixels on the narrowest phone (360 px for the column's 1242 units).
 constexpr float kMinTextSize = 50;
 
+// The smallest size a label may ask for in its own units: one that its own
+// layout scales up draws larger, so it may ask for less.
+inline float MinTextSize(float ownScaleY) { return ownScaleY > 1 ? kMinTextSize / ownScaleY : kMinTextSize; }
+
 enum class TextAlign : uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 struct TextStyle {

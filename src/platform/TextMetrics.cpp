@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Element.h"
 #include "Text.h"
 
 namespace kt {
@@ -58,8 +59,9 @@ float Advance(const std::string& s, size_t& i, bool bold) {
 
 float TextHeight(const Text& label, float width) {
     // Sizes as drawn, which are never below the smallest readable one.
+    const float floor = MinTextSize(label.element ? label.element->Layout().scale.y : 1);
     TextStyle style = label.Style();
-    style.fontSize = std::max(style.fontSize, kMinTextSize);
+    style.fontSize = std::max(style.fontSize, floor);
     const float lineBox = kLineHeight * (style.lineSpacing > 0 ? style.lineSpacing : 1);
     float total = 0;
     float lineWidth = 0;
@@ -73,7 +75,7 @@ float TextHeight(const Text& label, float width) {
         lineHasWord = false;
     };
     for (const TextRun& run : label.Runs()) {
-        const float size = run.size > 0 ? std::max(run.size, kMinTextSize) : style.fontSize;
+        const float size = run.size > 0 ? std::max(run.size, floor) : style.fontSize;
         const bool bold = run.bold || style.bold;
         const std::string& s = run.text;
         for (size_t i = 0; i < s.size();) {

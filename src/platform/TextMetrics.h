@@ -8,7 +8,7 @@
 // The renderer breaks lines at blanks (a word longer than the line breaks
 // anywhere) and keeps line breaks and runs of blanks as written; each line is
 // kLineHeight times the largest size on it, and never less than the label's
-// own size. Sizes are as drawn (never below kMinTextSize). Widths are those of
+// own size. Sizes are as drawn (never below MinTextSize). Widths are those of
 // the body face; an estimate that errs towards an extra line rather than a
 // line cut off.
 #include <string>

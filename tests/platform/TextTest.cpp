@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "platform/TextMetrics.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/headless/HeadlessServices.h"
 
@@ -11,7 +16,11 @@ namespace {
 
 struct StyleSink : RenderSink {
     std::vector<TextStyle> sent;
-    void SetText(uint32_t, const std::vector<TextRun>&, const TextStyle& style) override { sent.push_back(style); }
+    std::vector<TextRun> runs;
+    void SetText(uint32_t, const std::vector<TextRun>& r, const TextStyle& style) override {
+        sent.push_back(style);
+        runs = r;
+    }
 };
 
 }  // namespace
@@ -58,6 +67,44 @@ TEST(Text, EveryStyleChangeReachesTheRenderer) {
         loop.Frame();
         ASSERT_EQ(sink.sent.size(), 2u);
         EXPECT_TRUE(c.applied(sink.sent.back()));
+        engine.SetRenderSink(nullptr);
+    }
+}
+
+// No label is drawn below the smallest readable size; one that its own layout
+// scales up is drawn larger, so it is held only to what makes it readable.
+TEST(Text, SizesAreRaisedToTheSmallestReadableAsDrawn) {
+    struct Case {
+        const char* what;
+        float size, runSize, scale;
+        float sentSize, sentRunSize;
+    };
+    const std::vector<Case> cases = {
+        {"large enough", 60, 70, 1, 60, 70},
+        {"too small", 19, 23, 1, 50, 50},
+        {"scaled up to readable", 19, 23, 2.6f, 50 / 2.6f, 23},
+        {"scaled up, still too small", 10, 12, 2, 25, 25},
+        {"scaled down keeps the floor", 19, 23, 0.5f, 50, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StyleSink sink;
+        Engine engine{HeadlessServices()};
+        HeadlessLoop loop(engine);
+        engine.SetRenderSink(&sink);
+        Element* e = engine.ScreenRoot()->AddChild("Label");
+        RectLayout at = RectLayout::At(621, 300, 400, 300);
+        at.scale = Vec2(c.scale, c.scale);
+        e->SetLayout(at);
+        Text* label = e->Add<Text>("<size=" + std::to_string(static_cast<int>(c.runSize)) + ">Title</size>\nbody", c.size);
+        loop.Frame();
+        ASSERT_EQ(sink.sent.size(), 1u);
+        EXPECT_FLOAT_EQ(sink.sent.back().fontSize, c.sentSize);
+        ASSERT_FALSE(sink.runs.empty());
+        EXPECT_FLOAT_EQ(sink.runs.front().size, c.sentRunSize);
+        // Measured as drawn: the title's line, then the body's.
+        const float lines = std::max(c.sentSize, c.sentRunSize) + c.sentSize;
+        EXPECT_NEAR(TextHeight(*label, 1000), lines * kLineHeight, 0.01f);
         engine.SetRenderSink(nullptr);
     }
 }
