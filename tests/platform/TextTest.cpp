@@ -23,6 +23,15 @@ struct StyleSink : RenderSink {
     }
 };
 
+// An engine whose renderer is the sink, for as long as it lives.
+struct Staged {
+    StyleSink sink;
+    Engine engine{HeadlessServices()};
+    HeadlessLoop loop{engine};
+    Staged() { engine.SetRenderSink(&sink); }
+    ~Staged() { engine.SetRenderSink(nullptr); }
+};
+
 }  // namespace
 
 // A label already on screen is restyled: the renderer hears of every change.
@@ -55,19 +64,15 @@ TEST(Text, EveryStyleChangeReachesTheRenderer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StyleSink sink;
-        Engine engine{HeadlessServices()};
-        HeadlessLoop loop(engine);
-        engine.SetRenderSink(&sink);
-        Text* label = engine.ScreenRoot()->AddChild("Label")->Add<Text>("SALARY", 60);
-        loop.Frame();
-        ASSERT_EQ(sink.sent.size(), 1u);
+        Staged staged;
+        Text* label = staged.engine.ScreenRoot()->AddChild("Label")->Add<Text>("SALARY", 60);
+        staged.loop.Frame();
+        ASSERT_EQ(staged.sink.sent.size(), 1u);
         c.change(label);
-        loop.Advance(1.0 / 60);
-        loop.Frame();
-        ASSERT_EQ(sink.sent.size(), 2u);
-        EXPECT_TRUE(c.applied(sink.sent.back()));
-        engine.SetRenderSink(nullptr);
+        staged.loop.Advance(1.0 / 60);
+        staged.loop.Frame();
+        ASSERT_EQ(staged.sink.sent.size(), 2u);
+        EXPECT_TRUE(c.applied(staged.sink.sent.back()));
     }
 }
 
@@ -88,23 +93,19 @@ TEST(Text, SizesAreRaisedToTheSmallestReadableAsDrawn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StyleSink sink;
-        Engine engine{HeadlessServices()};
-        HeadlessLoop loop(engine);
-        engine.SetRenderSink(&sink);
-        Element* e = engine.ScreenRoot()->AddChild("Label");
+        Staged staged;
+        Element* e = staged.engine.ScreenRoot()->AddChild("Label");
         RectLayout at = RectLayout::At(621, 300, 400, 300);
         at.scale = Vec2(c.scale, c.scale);
         e->SetLayout(at);
         Text* label = e->Add<Text>("<size=" + std::to_string(static_cast<int>(c.runSize)) + ">Title</size>\nbody", c.size);
-        loop.Frame();
-        ASSERT_EQ(sink.sent.size(), 1u);
-        EXPECT_FLOAT_EQ(sink.sent.back().fontSize, c.sentSize);
-        ASSERT_FALSE(sink.runs.empty());
-        EXPECT_FLOAT_EQ(sink.runs.front().size, c.sentRunSize);
+        staged.loop.Frame();
+        ASSERT_EQ(staged.sink.sent.size(), 1u);
+        EXPECT_FLOAT_EQ(staged.sink.sent.back().fontSize, c.sentSize);
+        ASSERT_FALSE(staged.sink.runs.empty());
+        EXPECT_FLOAT_EQ(staged.sink.runs.front().size, c.sentRunSize);
         // Measured as drawn: the title's line, then the body's.
         const float lines = std::max(c.sentSize, c.sentRunSize) + c.sentSize;
         EXPECT_NEAR(TextHeight(*label, 1000), lines * kLineHeight, 0.01f);
-        engine.SetRenderSink(nullptr);
     }
 }
