@@ -14,7 +14,7 @@ foreach(path ${FILES})
   string(APPEND table "  {\"${rel}\", reinterpret_cast<const char*>(r${index}), ${len}},\n")
   math(EXPR index "${index} + 1")
 endforeach()
-file(WRITE ${OUT}.tmp "// Generated from the data folder.\n#include <map>\n#include <string>\n#include <vector>\n#include \"platform/Resources.h\"\n${body}
+file(WRITE ${OUT}.tmp "// Generated from the data folder.\n#include <map>\n#include <string>\n#include <vector>\n#include \"base/Resources.h\"\n${body}
 namespace {
 struct Entry { const char* name; const char* data; unsigned long size; };
 const Entry entries[] = {\n${table}  {nullptr, nullptr, 0}};

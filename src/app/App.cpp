@@ -1,9 +1,9 @@
 #include "App.h"
 
 #include "../economy/JsonLoad.h"
-#include "../platform/Animator.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
+#include "../engine/Animator.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"

@@ -9,7 +9,7 @@
 #include "../economy/templates/TitleDeedPanel.h"
 #include "../help/FAQ.h"
 #include "../help/Rules.h"
-#include "../platform/Engine.h"
+#include "../engine/Engine.h"
 #include "../prefs/ContinuePanel.h"
 #include "../prefs/DeveloperPanels.h"
 #include "../prefs/HistoryPanel.h"

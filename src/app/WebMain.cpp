@@ -1,7 +1,7 @@
 // The web app's entry point: the page calls kt_start once the module loads.
 #include <emscripten.h>
 
-#include "../platform/web/WebRuntime.h"
+#include "../engine/web/WebRuntime.h"
 #include "App.h"
 
 // `reducedMotion`: the system asks for less motion.

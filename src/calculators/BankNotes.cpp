@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "../platform/Engine.h"
-#include "../platform/Json.h"
-#include "../platform/Resources.h"
+#include "../engine/Engine.h"
+#include "../base/Json.h"
+#include "../base/Resources.h"
 
 std::vector<int> BankNoteValues(kt::Engine& engine) {
     std::vector<int> values;

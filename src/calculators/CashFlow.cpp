@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/Text.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
+#include "../engine/Text.h"
 #include "../prefs/GameKeeper.h"
 #include "SC2.h"
 

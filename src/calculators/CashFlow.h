@@ -1,8 +1,8 @@
 #pragma once
 // One note value on the cash tab of an asset sheet: how many notes of it the
 // player holds, counted up and down by its plus and minus buttons.
-#include "../platform/Component.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Object.h"
 
 namespace kt {
 class Button;

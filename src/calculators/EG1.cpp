@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Text.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/SceneLoader.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Color.h"
-#include "../platform/Component.h"
+#include "../base/Color.h"
+#include "../engine/Component.h"
 
 namespace kt {
 class Text;

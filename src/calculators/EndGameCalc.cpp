@@ -4,11 +4,11 @@
 #include <cctype>
 
 #include "../economy/EconManager.h"
-#include "../platform/Button.h"
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/Text.h"
+#include "../engine/Button.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
+#include "../engine/Text.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Component.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Object.h"
 #include "../prefs/GameRecord.h"
 #include "PlayerTotal.h"
 #include "TakenTitle.h"

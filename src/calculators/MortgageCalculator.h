@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Color.h"
-#include "../platform/Component.h"
-#include "../platform/Geometry.h"
+#include "../base/Color.h"
+#include "../engine/Component.h"
+#include "../base/Geometry.h"
 
 namespace kt {
 class Button;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
 #include "../shell/AudioManager.h"
 
 MortgageDropdown::MortgageDropdown() { SetPerFrame(true); }

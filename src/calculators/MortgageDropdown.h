@@ -4,7 +4,7 @@
 // back. Each frame of a movement closes a share min(1, 12 dt) of the gap to
 // the target; the button's cue plays once per movement, and taps during a
 // movement are ignored.
-#include "../platform/Component.h"
+#include "../engine/Component.h"
 
 namespace kt {
 class Element;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "../platform/Button.h"
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Text.h"
+#include "../engine/Button.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Text.h"
 #include "EndGameCalc.h"
 
 using kt::Element;

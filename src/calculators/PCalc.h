@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "../platform/Component.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Object.h"
 
 namespace kt {
 class Element;

@@ -1,9 +1,9 @@
 #include "PropertyFlow.h"
 
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/Text.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
+#include "../engine/Text.h"
 
 void PropertyFlow::Start() { mortgageValue = propertyValue / 2; }
 

@@ -5,7 +5,7 @@
 // owned tick, and a token marker put on it by the sheet is a further child.
 #include <string>
 
-#include "../platform/Component.h"
+#include "../engine/Component.h"
 
 class PropertyFlow : public kt::Component {
 public:

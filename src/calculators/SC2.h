@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Color.h"
-#include "../platform/Component.h"
-#include "../platform/Object.h"
+#include "../base/Color.h"
+#include "../engine/Component.h"
+#include "../engine/Object.h"
 
 namespace kt {
 class Button;

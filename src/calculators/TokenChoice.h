@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Component.h"
+#include "../engine/Component.h"
 
 namespace kt {
 class Button;

@@ -3,7 +3,7 @@
 // 4 white, 5 yellow): the players' cards, sheet headers and token markers.
 #include <array>
 
-#include "../platform/Color.h"
+#include "../base/Color.h"
 
 namespace tokens {
 

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "../platform/Animator.h"
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/SoundSource.h"
-#include "../platform/Text.h"
+#include "../engine/Animator.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
+#include "../engine/SoundSource.h"
+#include "../engine/Text.h"
 #include "JsonLoad.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"

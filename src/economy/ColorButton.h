@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
 
 class ActionCard;
 class AudioManager;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "../platform/Animator.h"
-#include "../platform/Engine.h"
-#include "../platform/FloatFormat.h"
-#include "../platform/SoundSource.h"
+#include "../engine/Animator.h"
+#include "../engine/Engine.h"
+#include "../base/FloatFormat.h"
+#include "../engine/SoundSource.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"

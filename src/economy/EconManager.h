@@ -8,12 +8,12 @@
 //   econ->StartCountDown();   // both clocks run until StopCountdown or the screen goes
 #include <array>
 
-#include "../platform/Animator.h"
-#include "../platform/Color.h"
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
-#include "../platform/Text.h"
+#include "../engine/Animator.h"
+#include "../base/Color.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
+#include "../engine/Text.h"
 #include "../prefs/GameRecord.h"
 #include "EconomyConditions.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "../platform/Color.h"
+#include "../base/Color.h"
 
 class EconomyConditions {
 public:

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "../platform/Button.h"
-#include "../platform/Element.h"
-#include "../platform/Image.h"
-#include "../platform/Text.h"
+#include "../engine/Button.h"
+#include "../engine/Element.h"
+#include "../engine/Image.h"
+#include "../engine/Text.h"
 #include "../shell/BackCloses.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"

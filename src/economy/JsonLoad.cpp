@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "../platform/Engine.h"
-#include "../platform/Json.h"
-#include "../platform/Resources.h"
+#include "../engine/Engine.h"
+#include "../base/Json.h"
+#include "../base/Resources.h"
 
 const std::array<const char*, 6> JsonLoad::editionFiles = {
     "editions/Classic.jsonl", "editions/Grand.jsonl", "editions/Pocket.jsonl",

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Color.h"
-#include "../platform/Component.h"
+#include "../base/Color.h"
+#include "../engine/Component.h"
 #include "TitleDeedLands.h"
 
 class JsonLoad : public kt::Component {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Color.h"
-#include "../platform/Component.h"
+#include "../base/Color.h"
+#include "../engine/Component.h"
 
 namespace kt {
 class Element;

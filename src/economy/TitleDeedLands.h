@@ -3,7 +3,7 @@
 // is named after its key there. Absent keys leave the defaults below.
 #include <string>
 
-#include "../platform/Color.h"
+#include "../base/Color.h"
 
 struct TitleDeedLands {
     std::string townName;

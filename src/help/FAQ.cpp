@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/GridLayout.h"
-#include "../platform/Image.h"
-#include "../platform/ScrollView.h"
-#include "../platform/Text.h"
-#include "../platform/TextMetrics.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
+#include "../engine/GridLayout.h"
+#include "../engine/Image.h"
+#include "../engine/ScrollView.h"
+#include "../engine/Text.h"
+#include "../engine/TextMetrics.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"

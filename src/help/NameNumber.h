@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "../platform/Element.h"
+#include "../engine/Element.h"
 
 inline int NameNumber(const kt::Element* e) {
     int n = -1;

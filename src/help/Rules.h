@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
 
 namespace kt {
 class Image;

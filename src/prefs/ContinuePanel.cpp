@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
 #include "../shell/TemplateKit.h"
 #include "../shell/screens/ExitPanel.h"
 #include "../shell/UIManager.h"

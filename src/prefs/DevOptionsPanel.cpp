@@ -1,7 +1,7 @@
 #include "DevOptionsPanel.h"
 
-#include "../platform/Engine.h"
-#include "../platform/Text.h"
+#include "../engine/Engine.h"
+#include "../engine/Text.h"
 #include "PrefsManager.h"
 
 void DevOptionsPanel::Awake() { engine().Fill(prefsManager); }

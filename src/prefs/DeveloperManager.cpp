@@ -1,8 +1,8 @@
 #include "DeveloperManager.h"
 
 #include "../economy/EconManager.h"
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
 #include "../shell/AudioManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"

@@ -7,9 +7,9 @@
 // (1), load (2) and game-options (3) buttons by position.
 #include <string>
 
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
 
 class AudioManager;
 class PrefsManager;

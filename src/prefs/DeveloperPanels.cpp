@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "../economy/EconManager.h"
-#include "../platform/Animator.h"
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/FloatFormat.h"
-#include "../platform/Image.h"
-#include "../platform/Text.h"
+#include "../engine/Animator.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
+#include "../base/FloatFormat.h"
+#include "../engine/Image.h"
+#include "../engine/Text.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 #include "../xcards/ActionCard.h"

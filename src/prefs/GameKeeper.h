@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
 #include "GameRecord.h"
 
 namespace kt {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "../platform/Json.h"
+#include "../base/Json.h"
 
 using kt::JsonValue;
 

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "../platform/Engine.h"
+#include "../engine/Engine.h"
 #include "GameKeeper.h"
 
 void GameSession::Awake() { engine().Fill(gameKeeper); }

@@ -2,7 +2,7 @@
 // One visit of the Game screen as the GameKeeper sees it. It is the screen's
 // last part, so it starts after every other: a game being continued is put
 // back over the screen's fresh set-up. The screen's end is the game's end.
-#include "../platform/Component.h"
+#include "../engine/Component.h"
 
 class GameKeeper;
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "../economy/EconManager.h"
-#include "../platform/Animator.h"
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/ScrollView.h"
-#include "../platform/Text.h"
+#include "../engine/Animator.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
+#include "../engine/ScrollView.h"
+#include "../engine/Text.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"

@@ -5,9 +5,9 @@
 // event that happens while the panel is open joins the list at once.
 #include <string>
 
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
 
 namespace kt {
 class ScrollView;

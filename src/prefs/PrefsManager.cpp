@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "../economy/EconManager.h"
-#include "../platform/Engine.h"
-#include "../platform/FloatFormat.h"
+#include "../engine/Engine.h"
+#include "../base/FloatFormat.h"
 #include "../shell/AppSettings.h"
 #include "../shell/Bilingual.h"
 

@@ -7,7 +7,7 @@
 // asks the host for the newest version of the app.
 #include <string>
 
-#include "../platform/Component.h"
+#include "../engine/Component.h"
 #include "VersionNumber.h"
 
 class PrefsManager : public kt::Component {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "../economy/JsonLoad.h"
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/PrefabManager.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
-#include "../platform/Text.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
+#include "../engine/Text.h"
 
 class AudioManager;
 class JsonLoad;

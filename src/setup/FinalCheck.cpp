@@ -1,9 +1,9 @@
 #include "FinalCheck.h"
 
 #include "../economy/JsonLoad.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/Text.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
+#include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/PrefabManager.h"
 #include "FastGame.h"

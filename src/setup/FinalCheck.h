@@ -3,9 +3,9 @@
 // player's token, the headers of the dealt title deeds and the cash line.
 #include <vector>
 
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
 
 class FastGame;
 class PrefabManager;

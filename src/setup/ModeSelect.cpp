@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "../platform/Animator.h"
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
+#include "../engine/Animator.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/PrefabManager.h"

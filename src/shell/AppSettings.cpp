@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "../platform/DeviceService.h"
-#include "../platform/Json.h"
-#include "../platform/Resources.h"
+#include "../engine/DeviceService.h"
+#include "../base/Json.h"
+#include "../base/Resources.h"
 
 namespace {
 

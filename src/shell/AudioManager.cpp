@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Engine.h"
-#include "../platform/SoundSource.h"
+#include "../engine/Engine.h"
+#include "../engine/SoundSource.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
 #include "MuteButton.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Every sound cue of the app, the button cues and the short dimming of the
 // background while an X card or a piece of news arrives.
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
 
 namespace kt {
 class SoundSource;

@@ -1,6 +1,6 @@
 #include "BackCloses.h"
 
-#include "../platform/Element.h"
+#include "../engine/Element.h"
 
 namespace {
 

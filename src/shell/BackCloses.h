@@ -7,7 +7,7 @@
 //   CloseOnBack(panel, [ui] { ui->CloseInfoPanel(); });
 #include <functional>
 
-#include "../platform/Component.h"
+#include "../engine/Component.h"
 
 class BackCloses : public kt::Component {
 public:

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Text.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 
 void Bilingual::Write() {

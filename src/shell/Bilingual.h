@@ -9,7 +9,7 @@
 //   SetBilingualText(prompt, "TAP YOUR COLOUR", "SENTUH WARNA ANDA");
 #include <string>
 
-#include "../platform/Component.h"
+#include "../engine/Component.h"
 
 class Bilingual : public kt::Component {
 public:

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/AudioService.h"
+#include "../engine/AudioService.h"
 
 // The app's sound clips, made by synthesis: mono 22050 Hz, -1..1, the same
 // samples on every call. Clip names are AudioManager's cue fields.

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "../platform/Animator.h"
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/Text.h"
+#include "../engine/Animator.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
+#include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "AppSettings.h"
 #include "AudioManager.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Component.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Object.h"
 
 namespace kt {
 class Button;

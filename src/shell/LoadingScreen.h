@@ -6,9 +6,9 @@
 // while something loads (the version check).
 #include <vector>
 
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
 
 class AudioManager;
 class PrefsManager;

@@ -1,9 +1,9 @@
 #include "MuteButton.h"
 
-#include "../platform/Button.h"
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
+#include "../engine/Button.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
 #include "AudioManager.h"
 #include "Bilingual.h"
 #include "TemplateKit.h"

@@ -3,9 +3,9 @@
 // (AudioManager.ToggleMute); its icon and disc show the state at a glance.
 #include <string>
 
-#include "../platform/Color.h"
-#include "../platform/Component.h"
-#include "../platform/Geometry.h"
+#include "../base/Color.h"
+#include "../engine/Component.h"
+#include "../base/Geometry.h"
 
 namespace kt {
 class Element;

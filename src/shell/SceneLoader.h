@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Animator.h"
-#include "../platform/Button.h"
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Image.h"
-#include "../platform/Object.h"
-#include "../platform/ScrollBar.h"
-#include "../platform/Text.h"
+#include "../engine/Animator.h"
+#include "../engine/Button.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Image.h"
+#include "../engine/Object.h"
+#include "../engine/ScrollBar.h"
+#include "../engine/Text.h"
 
 class ActionCard;
 class AudioManager;

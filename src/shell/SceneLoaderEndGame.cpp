@@ -1,7 +1,7 @@
 // The end of the game's side of the screen controller: the cash counter.
 #include "../economy/EconManager.h"
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
 #include "AudioManager.h"
 #include "SceneLoader.h"
 

@@ -1,11 +1,11 @@
 // The tutorial's side of the screen controller: the welcome pop-up that
 // starts the first-run tutorial, the operations its steps' buttons call and
 // the texts of the Game screen's steps.
-#include "../platform/Animator.h"
-#include "../platform/Button.h"
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Text.h"
+#include "../engine/Animator.h"
+#include "../engine/Button.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "AudioManager.h"
 #include "PrefabManager.h"

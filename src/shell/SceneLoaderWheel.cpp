@@ -1,10 +1,10 @@
 // The colour wheel's side of the screen controller: the calculation banner's
 // condition, the big white circle's layer and the closing of a title deed.
 #include "../economy/EconManager.h"
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/Text.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
+#include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "SceneLoader.h"
 #include "UIManager.h"

@@ -1,12 +1,12 @@
 #include "TemplateKit.h"
 
-#include "../platform/Button.h"
-#include "../platform/Element.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/ScrollBar.h"
-#include "../platform/ScrollView.h"
-#include "../platform/Text.h"
+#include "../engine/Button.h"
+#include "../engine/Element.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
+#include "../engine/ScrollBar.h"
+#include "../engine/ScrollView.h"
+#include "../engine/Text.h"
 #include "Bilingual.h"
 
 using kt::Element;

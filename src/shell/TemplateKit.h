@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "../platform/Color.h"
-#include "../platform/Geometry.h"
-#include "../platform/RenderSink.h"
+#include "../base/Color.h"
+#include "../base/Geometry.h"
+#include "../engine/RenderSink.h"
 
 namespace kt {
 class Button;

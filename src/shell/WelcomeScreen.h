@@ -5,9 +5,9 @@
 // back a page.
 #include <vector>
 
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Object.h"
 
 class AudioManager;
 class PrefsManager;

@@ -3,8 +3,8 @@
 // steps. The steps themselves belong to each screen (SceneLoader.wizards).
 #include <string>
 
-#include "../platform/Component.h"
-#include "../platform/Object.h"
+#include "../engine/Component.h"
+#include "../engine/Object.h"
 
 namespace kt {
 class Button;

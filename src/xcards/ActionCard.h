@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Button.h"
-#include "../platform/Component.h"
-#include "../platform/Element.h"
-#include "../platform/Image.h"
-#include "../platform/Object.h"
-#include "../platform/Text.h"
+#include "../engine/Button.h"
+#include "../engine/Component.h"
+#include "../engine/Element.h"
+#include "../engine/Image.h"
+#include "../engine/Object.h"
+#include "../engine/Text.h"
 #include "../prefs/GameRecord.h"
 
 class SceneLoader;

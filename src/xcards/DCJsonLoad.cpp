@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "../platform/Engine.h"
-#include "../platform/Json.h"
-#include "../platform/Resources.h"
+#include "../engine/Engine.h"
+#include "../base/Json.h"
+#include "../base/Resources.h"
 
 bool LoadDC::FromJson(const std::string& line, std::string& error) {
     kt::JsonValue value;

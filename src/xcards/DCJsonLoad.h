@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Component.h"
+#include "../engine/Component.h"
 
 // A card as the reader fills it: keys in any order, a missing key leaves its
 // field as it is, other keys are ignored.

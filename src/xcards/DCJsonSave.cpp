@@ -1,8 +1,8 @@
 #include "DCJsonSave.h"
 
-#include "../platform/Assert.h"
-#include "../platform/Engine.h"
-#include "../platform/Json.h"
+#include "../base/Assert.h"
+#include "../engine/Engine.h"
+#include "../base/Json.h"
 
 const std::array<SaveDC, 27> DCJsonSave::deck = {{
     {1, "Go forward 3 spaces", "Kehadapan 3 petak", true},

@@ -1,10 +1,10 @@
 #include "XCardTemplates.h"
 
-#include "../platform/Animator.h"
-#include "../platform/Button.h"
-#include "../platform/Engine.h"
-#include "../platform/Image.h"
-#include "../platform/Text.h"
+#include "../engine/Animator.h"
+#include "../engine/Button.h"
+#include "../engine/Engine.h"
+#include "../engine/Image.h"
+#include "../engine/Text.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"

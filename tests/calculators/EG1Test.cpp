@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "economy/EconManager.h"
-#include "platform/Element.h"
-#include "platform/Text.h"
+#include "engine/Element.h"
+#include "engine/Text.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"

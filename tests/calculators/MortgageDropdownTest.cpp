@@ -4,9 +4,9 @@
 
 #include "calculators/MortgageCalculator.h"
 #include "economy/PrefabLoad.h"
-#include "platform/Element.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
+#include "engine/Element.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
 #include "support/CalcHarness.h"
 
 using kt::Element;

@@ -14,10 +14,10 @@
 #include "calculators/PCalc.h"
 #include "calculators/PropertyFlow.h"
 #include "economy/JsonLoad.h"
-#include "platform/Button.h"
-#include "platform/Element.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/Button.h"
+#include "engine/Element.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "support/EndGameTable.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/SoundSource.h"
-#include "platform/Text.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Animator.h"
+#include "engine/SoundSource.h"
+#include "engine/Text.h"
+#include "engine/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AudioManager.h"
 #include "shell/SceneLoader.h"

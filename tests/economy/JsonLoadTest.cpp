@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "economy/PrefabLoad.h"
-#include "platform/Engine.h"
-#include "platform/Json.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Engine.h"
+#include "base/Json.h"
+#include "engine/headless/HeadlessServices.h"
 
 using kt::Color;
 using kt::Color32;

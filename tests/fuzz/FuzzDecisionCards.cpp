@@ -7,8 +7,8 @@
 #include <string>
 
 #include "FuzzRequire.h"
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessServices.h"
 #include "xcards/DCJsonLoad.h"
 #include "xcards/DCJsonSave.h"
 

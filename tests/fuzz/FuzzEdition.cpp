@@ -7,8 +7,8 @@
 
 #include "FuzzRequire.h"
 #include "economy/JsonLoad.h"
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessServices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static kt::Engine engine{kt::HeadlessServices()};

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzRequire.h"
-#include "platform/Json.h"
+#include "base/Json.h"
 
 namespace {
 

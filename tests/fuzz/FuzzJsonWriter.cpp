@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzRequire.h"
-#include "platform/Json.h"
+#include "base/Json.h"
 
 namespace {
 

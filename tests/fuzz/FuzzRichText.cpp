@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzRequire.h"
-#include "platform/RichText.h"
+#include "engine/RichText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string markup(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzRequire.h"
-#include "platform/KeyValueStore.h"
+#include "engine/KeyValueStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kt::KeyValueStore store;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/ScrollView.h"
-#include "platform/Text.h"
-#include "platform/TextMetrics.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "engine/TextMetrics.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/ScrollView.h"
-#include "platform/Text.h"
+#include "engine/Image.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"

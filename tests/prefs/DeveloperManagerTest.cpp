@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "economy/EconManager.h"
-#include "platform/Button.h"
-#include "platform/FloatFormat.h"
-#include "platform/Text.h"
+#include "engine/Button.h"
+#include "base/FloatFormat.h"
+#include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"

@@ -7,9 +7,9 @@
 
 #include "calculators/MortgageCalculator.h"
 #include "economy/EconManager.h"
-#include "platform/Button.h"
-#include "platform/Element.h"
-#include "platform/Text.h"
+#include "engine/Button.h"
+#include "engine/Element.h"
+#include "engine/Text.h"
 #include "prefs/GameKeeper.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Engine.h"
+#include "engine/KeyValueStore.h"
+#include "engine/headless/HeadlessServices.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "economy/JsonLoad.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "setup/ModeSelect.h"
 #include "shell/UIManager.h"

@@ -7,8 +7,8 @@
 
 #include "economy/JsonLoad.h"
 #include "economy/PrefabLoad.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "setup/FastGame.h"
 #include "setup/ModeSelect.h"
 #include "shell/UIManager.h"

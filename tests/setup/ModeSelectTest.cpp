@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "setup/FastGame.h"
 #include "shell/PrefabManager.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/SoundSource.h"
+#include "engine/SoundSource.h"
 #include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
 

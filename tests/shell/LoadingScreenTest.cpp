@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Text.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Text.h"
+#include "engine/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"

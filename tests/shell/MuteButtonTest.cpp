@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/Image.h"
-#include "platform/headless/HeadlessServices.h"
-#include "platform/SoundSource.h"
-#include "platform/Text.h"
+#include "engine/Image.h"
+#include "engine/headless/HeadlessServices.h"
+#include "engine/SoundSource.h"
+#include "engine/Text.h"
 #include "shell/AudioManager.h"
 #include "shell/SceneLoader.h"
 #include "support/AppHarness.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconManager.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"

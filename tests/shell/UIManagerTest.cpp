@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconManager.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Text.h"
 #include "prefs/DeveloperManager.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"

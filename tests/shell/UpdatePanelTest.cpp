@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Text.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Text.h"
+#include "engine/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AppSettings.h"
 #include "shell/SceneLoader.h"

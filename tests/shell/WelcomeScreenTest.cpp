@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Text.h"
+#include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AppSettings.h"
 #include "shell/SceneLoader.h"

@@ -7,9 +7,9 @@
 
 #include "economy/ColorButton.h"
 #include "economy/EconManager.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "calculators/MortgageCalculator.h"
-#include "platform/Button.h"
-#include "platform/Element.h"
-#include "platform/Text.h"
+#include "engine/Button.h"
+#include "engine/Element.h"
+#include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 

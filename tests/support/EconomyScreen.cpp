@@ -1,8 +1,8 @@
 #include "support/EconomyScreen.h"
 
 #include "economy/EconManager.h"
-#include "platform/Animator.h"
-#include "platform/Text.h"
+#include "engine/Animator.h"
+#include "engine/Text.h"
 #include "shell/SceneLoader.h"
 
 using namespace kt;

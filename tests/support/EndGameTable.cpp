@@ -4,7 +4,7 @@
 #include "calculators/PCalc.h"
 #include "calculators/PropertyFlow.h"
 #include "calculators/SC2.h"
-#include "platform/ScrollView.h"
+#include "engine/ScrollView.h"
 #include "shell/UIManager.h"
 
 using kt::Element;

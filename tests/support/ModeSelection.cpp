@@ -1,6 +1,6 @@
 #include "support/ModeSelection.h"
 
-#include "platform/Image.h"
+#include "engine/Image.h"
 #include "prefs/PrefsManager.h"
 #include "setup/FastGame.h"
 #include "setup/ModeSelect.h"

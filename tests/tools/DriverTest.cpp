@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "headless/Driver.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 
 using namespace kt;
 

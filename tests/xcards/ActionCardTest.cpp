@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Engine.h"
-#include "platform/SoundSource.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Engine.h"
+#include "engine/SoundSource.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AudioManager.h"
 #include "shell/SceneLoader.h"

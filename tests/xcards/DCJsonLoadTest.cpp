@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessServices.h"
 #include "support/AppHarness.h"
 #include "xcards/DeckLines.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Resources.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Engine.h"
+#include "base/Resources.h"
+#include "engine/headless/HeadlessServices.h"
 #include "xcards/DCJsonLoad.h"
 #include "xcards/DeckLines.h"
 

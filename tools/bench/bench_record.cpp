@@ -10,9 +10,9 @@
 
 #include "app/App.h"
 #include "economy/JsonLoad.h"
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessLoop.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "engine/headless/HeadlessServices.h"
 #include "prefs/GameKeeper.h"
 #include "prefs/PrefsManager.h"
 #include "xcards/ActionCard.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/headless/HeadlessServices.h"
 #include "app/App.h"
 #include "xcards/DCJsonSave.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Driver.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/headless/HeadlessServices.h"
 
 namespace {
 

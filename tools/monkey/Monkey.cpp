@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "MonkeyChecks.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/headless/HeadlessServices.h"
 #include "app/App.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AppSettings.h"

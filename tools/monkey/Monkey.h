@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessLoop.h"
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessLoop.h"
 #include "shell/SceneLoader.h"
 
 namespace kt {

@@ -1,8 +1,8 @@
 #include "AnimationScreen.h"
 
-#include "../../platform/Button.h"
-#include "../../platform/Element.h"
-#include "../../platform/Engine.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/screens/IntroAnimations.h"
 #include "../../shell/TemplateKit.h"

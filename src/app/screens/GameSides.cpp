@@ -1,7 +1,7 @@
 #include "GameSides.h"
 
-#include "../../platform/Element.h"
-#include "../../platform/Engine.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 

@@ -5,8 +5,8 @@
 // wheel.
 #include <vector>
 
-#include "../../platform/Component.h"
-#include "../../platform/Object.h"
+#include "../../engine/Component.h"
+#include "../../engine/Object.h"
 
 class SceneLoader;
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "../../platform/Animator.h"
-#include "../../platform/Button.h"
-#include "../../platform/Element.h"
-#include "../../platform/Engine.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../prefs/PrefsManager.h"
 #include "../../shell/AppSettings.h"
 #include "../../shell/SceneLoader.h"

@@ -1,9 +1,9 @@
 #include "WelcomeLayout.h"
 
-#include "../../platform/Animator.h"
-#include "../../platform/Button.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Button.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"

@@ -1,7 +1,7 @@
 #include "CalcGuide.h"
 
-#include "../../platform/Element.h"
-#include "../../platform/Image.h"
+#include "../../engine/Element.h"
+#include "../../engine/Image.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialStep.h"

@@ -1,10 +1,10 @@
 #include "CheckButton.h"
 
-#include "../../platform/Button.h"
-#include "../../platform/Element.h"
-#include "../../platform/Engine.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../shell/TemplateKit.h"
 
 using kt::Element;

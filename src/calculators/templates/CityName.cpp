@@ -1,9 +1,9 @@
 #include "CityName.h"
 
-#include "../../platform/Button.h"
-#include "../../platform/Element.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../shell/TemplateKit.h"
 
 using kt::RectLayout;

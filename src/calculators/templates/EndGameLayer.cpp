@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "../../platform/Button.h"
-#include "../../platform/Element.h"
-#include "../../platform/Engine.h"
-#include "../../platform/GridLayout.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
+#include "../../engine/GridLayout.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 #include "../EndGameCalc.h"

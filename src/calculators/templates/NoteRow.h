@@ -4,7 +4,7 @@
 // count; the asset sheet's cash tab and the cash counter share it.
 #include <functional>
 
-#include "../../platform/Geometry.h"
+#include "../../base/Geometry.h"
 
 namespace kt {
 class Button;

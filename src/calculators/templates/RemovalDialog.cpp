@@ -1,9 +1,9 @@
 #include "RemovalDialog.h"
 
-#include "../../platform/Animator.h"
-#include "../../platform/Button.h"
-#include "../../platform/Element.h"
-#include "../../platform/Image.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Image.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "../../platform/Animator.h"
-#include "../../platform/Element.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Element.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../shell/TemplateKit.h"
 
 using namespace kt;

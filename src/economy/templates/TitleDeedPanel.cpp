@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "../../calculators/templates/CalculatorSection.h"
-#include "../../platform/Button.h"
-#include "../../platform/Element.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../shell/BackCloses.h"
 #include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"

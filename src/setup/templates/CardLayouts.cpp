@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/Animator.h"
-#include "../../platform/Element.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Element.h"
 #include "DeedCards.h"
 #include "HandLayout.h"
 

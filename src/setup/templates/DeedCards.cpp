@@ -2,9 +2,9 @@
 
 #include "../../economy/PrefabLoad.h"
 #include "../../economy/TitleDeedLands.h"
-#include "../../platform/Element.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Element.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../shell/TemplateKit.h"
 #include "../MoneyText.h"
 

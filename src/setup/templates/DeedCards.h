@@ -3,7 +3,7 @@
 // a card can never disagree with the deed it stands for.
 #include <string>
 
-#include "../../platform/Geometry.h"
+#include "../../base/Geometry.h"
 
 namespace kt {
 class Element;

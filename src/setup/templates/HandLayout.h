@@ -2,7 +2,7 @@
 // Where a player's hand sits on the quick-play page: the token on top, the
 // dealt cards below it. A card layout is copied into the token's element, so
 // its place is given relative to the token.
-#include "../../platform/Geometry.h"
+#include "../../base/Geometry.h"
 
 namespace hand_layout {
 

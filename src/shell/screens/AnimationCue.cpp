@@ -1,6 +1,6 @@
 #include "AnimationCue.h"
 
-#include "../../platform/Engine.h"
+#include "../../engine/Engine.h"
 #include "../AudioManager.h"
 
 void AnimationCue::Start() {

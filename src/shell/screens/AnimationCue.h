@@ -1,7 +1,7 @@
 #pragma once
 // Plays the edition animation's cue (AudioManager.Animation) at its moment in
 // the animation, counted from the copy's start.
-#include "../../platform/Component.h"
+#include "../../engine/Component.h"
 
 class AnimationCue : public kt::Component {
 public:

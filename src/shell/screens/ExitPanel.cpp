@@ -1,9 +1,9 @@
 #include "ExitPanel.h"
 
-#include "../../platform/Animator.h"
-#include "../../platform/Element.h"
-#include "../../platform/Engine.h"
-#include "../../platform/Image.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
+#include "../../engine/Image.h"
 #include "../../prefs/PrefsManager.h"
 #include "../TemplateKit.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "../../platform/Animator.h"
-#include "../../platform/Element.h"
-#include "../../platform/Image.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Element.h"
+#include "../../engine/Image.h"
 #include "AnimationCue.h"
 #include "../TemplateKit.h"
 

@@ -1,10 +1,10 @@
 #include "TutoWelc.h"
 
-#include "../../platform/Animator.h"
-#include "../../platform/Button.h"
-#include "../../platform/Element.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../Bilingual.h"
 #include "../TemplateKit.h"
 

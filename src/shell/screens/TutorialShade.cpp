@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "../../platform/Element.h"
-#include "../../platform/Engine.h"
-#include "../../platform/Image.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
+#include "../../engine/Image.h"
 
 using kt::Rect;
 using kt::Vec2;

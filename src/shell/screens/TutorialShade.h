@@ -7,7 +7,7 @@
 // centres, and the drawing follows; a root of a fixed height moves as one. It
 // is drawn again whenever the step is shown or the window changes. With
 // passTaps the spotlight lets taps through.
-#include "../../platform/Component.h"
+#include "../../engine/Component.h"
 #include "TutorialStep.h"
 
 class TutorialShade : public kt::Component {

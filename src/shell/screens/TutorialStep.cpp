@@ -1,8 +1,8 @@
 #include "TutorialStep.h"
 
-#include "../../platform/Element.h"
-#include "../../platform/Image.h"
-#include "../../platform/Text.h"
+#include "../../engine/Element.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../TemplateKit.h"
 #include "TutorialShade.h"
 

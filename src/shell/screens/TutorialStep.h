@@ -8,9 +8,9 @@
 // its parent's top-left corner, so its children are placed in those units too.
 #include <string>
 
-#include "../../platform/Engine.h"
-#include "../../platform/Geometry.h"
-#include "../../platform/RenderSink.h"
+#include "../../engine/Engine.h"
+#include "../../base/Geometry.h"
+#include "../../engine/RenderSink.h"
 
 namespace kt {
 class Element;

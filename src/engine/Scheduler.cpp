@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Assert.h"
+#include "../base/Assert.h"
 
 namespace kt {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Places the active children in rows of cells, left to right, top to bottom.
 #include "Component.h"
-#include "Geometry.h"
+#include "../base/Geometry.h"
 
 namespace kt {
 

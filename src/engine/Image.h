@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Color.h"
+#include "../base/Color.h"
 #include "Component.h"
-#include "Geometry.h"
+#include "../base/Geometry.h"
 
 namespace kt {
 

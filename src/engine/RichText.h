@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Color.h"
+#include "../base/Color.h"
 
 namespace kt {
 

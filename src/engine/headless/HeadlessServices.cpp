@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "../FloatFormat.h"
+#include "../../base/FloatFormat.h"
 
 namespace kt {
 

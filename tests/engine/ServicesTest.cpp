@@ -7,15 +7,15 @@
 #include <memory>
 #include <set>
 
-#include "platform/DeviceService.h"
-#include "platform/Engine.h"
-#include "platform/FloatFormat.h"
-#include "platform/Json.h"
-#include "platform/KeyValueStore.h"
-#include "platform/RandomSource.h"
-#include "platform/StoreFolder.h"
-#include "platform/headless/HeadlessLoop.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/DeviceService.h"
+#include "engine/Engine.h"
+#include "base/FloatFormat.h"
+#include "base/Json.h"
+#include "engine/KeyValueStore.h"
+#include "base/RandomSource.h"
+#include "engine/StoreFolder.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "engine/headless/HeadlessServices.h"
 
 using namespace kt;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessLoop.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "engine/headless/HeadlessServices.h"
 
 using namespace kt;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Color.h"
-#include "Geometry.h"
+#include "../base/Color.h"
+#include "../base/Geometry.h"
 #include "RichText.h"
 
 namespace kt {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessLoop.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "engine/headless/HeadlessServices.h"
 
 using namespace kt;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/RichText.h"
+#include "engine/RichText.h"
 
 using namespace kt;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Assert.h"
+#include "../base/Assert.h"
 #include "Component.h"
 #include "Engine.h"
 #include "GridLayout.h"

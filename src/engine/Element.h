@@ -28,7 +28,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Geometry.h"
+#include "../base/Geometry.h"
 #include "Object.h"
 #include "RenderSink.h"
 

@@ -32,7 +32,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Assert.h"
+#include "../base/Assert.h"
 #include "AudioService.h"
 #include "Component.h"
 #include "DataFolder.h"
@@ -42,7 +42,7 @@
 #include "Input.h"
 #include "KeyValueStore.h"
 #include "LogService.h"
-#include "RandomSource.h"
+#include "../base/RandomSource.h"
 #include "Registry.h"
 #include "RenderSink.h"
 #include "Scheduler.h"

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <map>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/headless/HeadlessLoop.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "engine/headless/HeadlessServices.h"
 
 using namespace kt;
 

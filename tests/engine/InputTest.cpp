@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/ScrollBar.h"
-#include "platform/ScrollView.h"
-#include "platform/headless/HeadlessLoop.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/ScrollBar.h"
+#include "engine/ScrollView.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "engine/headless/HeadlessServices.h"
 
 using namespace kt;
 

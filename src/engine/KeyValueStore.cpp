@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "FloatFormat.h"
+#include "../base/FloatFormat.h"
 #include "LogService.h"
 
 namespace kt {

@@ -1,12 +1,12 @@
-#include "platform/TextMetrics.h"
+#include "engine/TextMetrics.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Text.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "engine/headless/HeadlessServices.h"
 
 namespace {
 

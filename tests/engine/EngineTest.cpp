@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GridLayout.h"
-#include "platform/headless/HeadlessLoop.h"
-#include "platform/headless/HeadlessServices.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GridLayout.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "engine/headless/HeadlessServices.h"
 
 using namespace kt;
 

@@ -5,7 +5,7 @@
 
 #include "Element.h"
 #include "Engine.h"
-#include "FloatFormat.h"
+#include "../base/FloatFormat.h"
 #include "Image.h"
 #include "Text.h"
 
