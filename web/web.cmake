@@ -22,19 +22,26 @@ set(WEB_LINK_FLAGS
   -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2
   -sEXPORTED_FUNCTIONS=_malloc,_free)
 
-add_library(kotaran_core STATIC ${CORE_SOURCES} ${RESOURCES_CPP})
-target_include_directories(kotaran_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(kotaran_core PRIVATE ${WEB_COMPILE_FLAGS})
-target_compile_definitions(kotaran_core PRIVATE KOTARAN_VERSION="${KOTARAN_VERSION}")
-
-# An object library, so that the exported entry points are always linked.
+# The layers as in the native build; the headless services are not part of the page.
+add_library(kotaran_base STATIC ${BASE_SOURCES} ${RESOURCES_CPP})
+target_include_directories(kotaran_base PUBLIC ${CMAKE_SOURCE_DIR}/src)
+add_library(kotaran_engine STATIC ${ENGINE_SOURCES})
+target_link_libraries(kotaran_engine PUBLIC kotaran_base)
+add_library(kotaran_components STATIC ${COMPONENT_SOURCES})
+target_link_libraries(kotaran_components PUBLIC kotaran_engine)
+# Object libraries, linked whole: the web services hold the exported entry
+# points, which no C++ calls, and the app holds the entry point.
 add_library(kotaran_web OBJECT ${WEB_SOURCES})
-target_include_directories(kotaran_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(kotaran_web PRIVATE ${WEB_COMPILE_FLAGS})
+target_link_libraries(kotaran_web PUBLIC kotaran_engine)
+add_library(kotaran_app OBJECT ${APP_SOURCES} ${WEB_ENTRY_SOURCE})
+target_link_libraries(kotaran_app PUBLIC kotaran_components)
+foreach(layer kotaran_base kotaran_engine kotaran_components kotaran_web kotaran_app)
+  target_compile_options(${layer} PRIVATE ${WEB_COMPILE_FLAGS})
+endforeach()
 
 function(kotaran_web_executable name outdir)
   add_executable(${name} ${ARGN} $<TARGET_OBJECTS:kotaran_web>)
-  target_link_libraries(${name} PRIVATE kotaran_core)
+  target_link_libraries(${name} PRIVATE kotaran_engine)
   target_compile_options(${name} PRIVATE ${WEB_COMPILE_FLAGS})
   target_link_options(${name} PRIVATE ${WEB_LINK_FLAGS})
   set_target_properties(${name} PROPERTIES SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${outdir})
@@ -42,7 +49,8 @@ endfunction()
 
 # The core's glue goes into the page's one module, so it is built beside dist.
 set(WEB_CORE ${CMAKE_BINARY_DIR}/core)
-kotaran_web_executable(kotaran ${WEB_CORE} ${APP_SOURCES} ${WEB_ENTRY_SOURCE})
+kotaran_web_executable(kotaran ${WEB_CORE} $<TARGET_OBJECTS:kotaran_app>)
+target_link_libraries(kotaran PRIVATE kotaran_components)
 
 # Pictures the page holds inline: the first screen's backdrop, so that the
 # first paint needs no request.
