@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with g++ and with emscripten, and runs the
+# Installs what is missing, checks that the includes keep to the layers
+# (tools/check_layers.py), builds with g++ and with emscripten, and runs the
 # unit tests, the unit tests again (a short monkey among them) on a checked build
 # (Debug, with the engine's assertions, AddressSanitizer and UndefinedBehaviorSanitizer),
 # each fuzz target for 20 s (clang, with the sanitizers), and then the browser
@@ -7,6 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
+python3 "$root/tools/check_layers.py"
 cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Release -DKOTARAN_WERROR=ON >/dev/null
 cmake --build "$root/build/native" -j"$(nproc)"
 ctest --test-dir "$root/build/native" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Runs the layer check on small trees: a clean one passes, and each planted
+fault fails with the file, the line and the rule it breaks, and nothing else.
+
+usage: check_layers_test.py CHECK_LAYERS_PY
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+# A tree that keeps every rule; each case below plants its fault over it.
+CLEAN = {
+    "base/Json.h": [],
+    "base/Json.cpp": ['#include "Json.h"'],
+    "engine/Engine.h": ['#include "../base/Json.h"'],
+    "engine/headless/Services.h": ['#include "../Engine.h"', '#include "../../base/Json.h"'],
+    "engine/web/Runtime.cpp": ['#include "../Engine.h"'],
+    "shell/Loader.h": ['#include "engine/Engine.h"', '#include "../economy/Econ.h"'],
+    "economy/Econ.h": ['#include "../engine/Engine.h"'],
+    "economy/Econ.cpp": ['#include "../shell/Loader.h"'],
+    "economy/templates/Panel.cpp": ['#include "../Econ.h"', '#include "../../shell/Loader.h"'],
+    "app/App.cpp": ['#include "screens/Game.h"', '#include "../engine/web/Runtime.h"'],
+    "app/screens/Game.h": ['#include "../../shell/Loader.h"', '#include "../../engine/headless/Services.h"'],
+    "engine/web/Runtime.h": [],
+}
+
+CASES = [
+    ("clean", {}, []),
+    ("base includes the engine", {"base/Json.h": ["// the element's text", '#include "../engine/Engine.h"']},
+     ["src/base/Json.h:2: includes src/engine/Engine.h: engine is a layer above base",
+      "folders src/base, src/engine include each other in a loop"]),
+    ("the engine includes a component, from src/", {"engine/Engine.h": ['#include "shell/Loader.h"']},
+     ["src/engine/Engine.h:1: includes src/shell/Loader.h: shell is a layer above engine",
+      "folders src/engine, src/{calculators,economy,help,prefs,setup,shell,xcards} include each other in a loop"]),
+    ("a component includes the headless services", {"economy/Econ.cpp": ['#include "../engine/headless/Services.h"']},
+     ["src/economy/Econ.cpp:1: includes src/engine/headless/Services.h: only the app chooses the engine's services"]),
+    ("the web services include the headless ones", {"engine/web/Runtime.cpp": ['#include "../headless/Services.h"']},
+     ["src/engine/web/Runtime.cpp:1: includes src/engine/headless/Services.h: only the app chooses"]),
+    ("a component includes the app", {"shell/Loader.h": ['#include "../app/screens/Game.h"']},
+     ["src/shell/Loader.h:1: includes src/app/screens/Game.h: nothing outside src/app includes it",
+      "include each other in a loop"]),
+    ("two folders of one layer include each other",
+     {"app/screens/Game.h": ['#include "../App.h"'], "app/App.h": []},
+     ["folders src/app, src/app/screens include each other in a loop: src/app/App.cpp:1 includes "
+      "src/app/screens/Game.h; src/app/screens/Game.h:1 includes src/app/App.h"]),
+    ("a folder with no layer", {"game/Deck.h": ['#include "../base/Json.h"']},
+     ["src/game/Deck.h:1: stands in a folder that has no layer"]),
+    ("an include that names no file", {"shell/Loader.h": ['#include "../engine/Missing.h"']},
+     ['src/shell/Loader.h:1: includes "../engine/Missing.h", which names no file under src/']),
+]
+
+
+def run_case(check, overrides):
+    with tempfile.TemporaryDirectory() as tmp:
+        src = os.path.join(tmp, "src")
+        for path, lines in {**CLEAN, **overrides}.items():
+            os.makedirs(os.path.dirname(os.path.join(src, path)), exist_ok=True)
+            with open(os.path.join(src, path), "w") as f:
+                f.write("".join(line + "\n" for line in lines))
+        done = subprocess.run([sys.executable, check, src], capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout.splitlines()
+
+
+def main():
+    check = sys.argv[1]
+    failures = []
+    for name, overrides, wanted in CASES:
+        code, lines = run_case(check, overrides)
+        if code != (1 if wanted else 0):
+            failures.append(f"{name}: exit {code}")
+        if len(lines) != len(wanted) or not all(any(w in line for line in lines) for w in wanted):
+            failures.append(f"{name}: printed {lines}, wanted {wanted}")
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

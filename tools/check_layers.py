@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Holds the includes under src/ to the layers: every #include "..." must point
+down a layer or stay in its own, only the app and the tools reach the engine's
+services, nothing includes the app, and no two folders include each other
+round a loop. Prints each fault as FILE:LINE: what is wrong, and exits with 1.
+
+    tools/check_layers.py [SRC]     (SRC defaults to this tree's src/)
+"""
+import os
+import re
+import sys
+
+# Folder -> layer, lowest first; a file belongs to its longest listed folder.
+LAYERS = {
+    "base": 0,
+    "engine": 1,
+    "engine/headless": 2,
+    "engine/web": 2,
+    "calculators": 3,
+    "economy": 3,
+    "help": 3,
+    "prefs": 3,
+    "setup": 3,
+    "shell": 3,
+    "xcards": 3,
+    "app": 4,
+}
+# The engine's services, which only the app (and the driver, tools and tests) choose.
+SERVICES = ("engine/headless", "engine/web")
+# Still include each other in a loop, so the cycle check takes them as one folder until they are split.
+ONE_FOLDER_FOR_NOW = ("calculators", "economy", "help", "prefs", "setup", "shell", "xcards")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inl)$")
+
+
+def owner(path):
+    """The listed folder that holds `path` (relative to src), or None."""
+    folders = [f for f in LAYERS if path == f or path.startswith(f + "/")]
+    return max(folders, key=len) if folders else None
+
+
+def cycle_node(path):
+    """The folder a file stands in for the cycle check."""
+    if path.split("/")[0] in ONE_FOLDER_FOR_NOW:
+        return "src/{" + ",".join(ONE_FOLDER_FOR_NOW) + "}"
+    return "src/" + os.path.dirname(path)
+
+
+def read_includes(src):
+    """(file, line, included file) for each include under src, paths relative to src."""
+    edges, faults = [], []
+    for folder, _, names in os.walk(src):
+        for name in sorted(names):
+            if not SOURCE.search(name):
+                continue
+            path = os.path.relpath(os.path.join(folder, name), src).replace(os.sep, "/")
+            with open(os.path.join(src, path), encoding="utf-8") as f:
+                for number, text in enumerate(f, 1):
+                    m = INCLUDE.match(text)
+                    if not m:
+                        continue
+                    # As the compiler looks: beside the file, then from src/.
+                    for base in (os.path.dirname(path), ""):
+                        target = os.path.normpath(os.path.join(base, m.group(1))).replace(os.sep, "/")
+                        if not target.startswith("..") and os.path.isfile(os.path.join(src, target)):
+                            edges.append((path, number, target))
+                            break
+                    else:
+                        faults.append(f'src/{path}:{number}: includes "{m.group(1)}", which names no file under src/')
+    return sorted(edges), faults
+
+
+def check(src):
+    edges, faults = read_includes(src)
+    for path in sorted({p for p, _, _ in edges} | {t for _, _, t in edges}):
+        if owner(path) is None:
+            faults.append(f"src/{path}:1: stands in a folder that has no layer (add it to LAYERS in tools/check_layers.py)")
+    for path, number, target in edges:
+        mine, theirs = owner(path), owner(target)
+        if mine is None or theirs is None or mine == theirs:
+            continue
+        where = f"src/{path}:{number}: includes src/{target}"
+        if theirs == "app":
+            faults.append(f"{where}: nothing outside src/app includes it")
+        elif theirs in SERVICES and mine != "app":
+            faults.append(f"{where}: only the app chooses the engine's services")
+        elif LAYERS[theirs] > LAYERS[mine]:
+            faults.append(f"{where}: {theirs} is a layer above {mine}")
+    faults += cycles(edges)
+    return faults
+
+
+def cycles(edges):
+    """A fault for each loop of includes between folders, named by one include on it."""
+    graph = {}
+    for path, number, target in edges:
+        a, b = cycle_node(path), cycle_node(target)
+        if a != b:
+            graph.setdefault(a, {}).setdefault(b, (path, number, target))
+    # Tarjan's strongly connected components: each one larger than a folder is a loop.
+    index, low, stack, on_stack, loops = {}, {}, [], set(), []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        on_stack.add(node)
+        for nxt in sorted(graph.get(node, {})):
+            if nxt not in index:
+                visit(nxt)
+                low[node] = min(low[node], low[nxt])
+            elif nxt in on_stack:
+                low[node] = min(low[node], index[nxt])
+        if low[node] == index[node]:
+            group = []
+            while True:
+                top = stack.pop()
+                on_stack.discard(top)
+                group.append(top)
+                if top == node:
+                    break
+            if len(group) > 1:
+                loops.append(sorted(group))
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    faults = []
+    for group in loops:
+        ties = [graph[a][b] for a in group for b in sorted(graph.get(a, {})) if b in group]
+        named = "; ".join(f"src/{p}:{n} includes src/{t}" for p, n, t in ties)
+        faults.append(f"folders {', '.join(group)} include each other in a loop: {named}")
+    return faults
+
+
+def main():
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+    faults = check(src)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
