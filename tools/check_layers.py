@@ -48,13 +48,14 @@ def cycle_node(path):
 
 
 def read_includes(src):
-    """(file, line, included file) for each include under src, paths relative to src."""
-    edges, faults = [], []
+    """The source files under src and (file, line, included file) for each include, relative to src."""
+    files, edges, faults = [], [], []
     for folder, _, names in os.walk(src):
         for name in sorted(names):
             if not SOURCE.search(name):
                 continue
             path = os.path.relpath(os.path.join(folder, name), src).replace(os.sep, "/")
+            files.append(path)
             with open(os.path.join(src, path), encoding="utf-8") as f:
                 for number, text in enumerate(f, 1):
                     m = INCLUDE.match(text)
@@ -68,12 +69,12 @@ def read_includes(src):
                             break
                     else:
                         faults.append(f'src/{path}:{number}: includes "{m.group(1)}", which names no file under src/')
-    return sorted(edges), faults
+    return sorted(files), sorted(edges), sorted(faults)
 
 
 def check(src):
-    edges, faults = read_includes(src)
-    for path in sorted({p for p, _, _ in edges} | {t for _, _, t in edges}):
+    files, edges, faults = read_includes(src)
+    for path in files:
         if owner(path) is None:
             faults.append(f"src/{path}:1: stands in a folder that has no layer (add it to LAYERS in tools/check_layers.py)")
     for path, number, target in edges:

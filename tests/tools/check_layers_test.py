@@ -44,7 +44,7 @@ CASES = [
      {"app/screens/Game.h": ['#include "../App.h"'], "app/App.h": []},
      ["folders src/app, src/app/screens include each other in a loop: src/app/App.cpp:1 includes "
       "src/app/screens/Game.h; src/app/screens/Game.h:1 includes src/app/App.h"]),
-    ("a folder with no layer", {"game/Deck.h": ['#include "../base/Json.h"']},
+    ("a folder with no layer", {"game/Deck.h": []},
      ["src/game/Deck.h:1: stands in a folder that has no layer"]),
     ("an include that names no file", {"shell/Loader.h": ['#include "../engine/Missing.h"']},
      ['src/shell/Loader.h:1: includes "../engine/Missing.h", which names no file under src/']),
