@@ -51,6 +51,9 @@ public:
     std::string endGameEng = "endgame_Eng", endGameBM = "endgame_BM";
     bool savedGame = false;
     bool secondOpen = false;
+    // The edition whose mode selection the next Selection screen opens with
+    // (after the first-run tutorial), or -1.
+    int modeSelectFor = -1;
     std::vector<std::string> tokenColors;
     std::vector<std::string> stableEmojies = {"calcface_0", "calcface_1", "calcface_2", "calcface_3",
                                               "calcface_4", "calcface_5", "calcface_6"};

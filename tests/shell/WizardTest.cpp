@@ -90,6 +90,39 @@ void StartReplay(AppHarness& app) {
     app.Advance(0.55);
 }
 
+// Where the first-run tutorial leaves the player once it ends on the Game
+// screen: Selection with the mode selection of the edition it used open at
+// the player count, and no game begun or kept until a count and a mode are
+// chosen; then a game of that edition and count, kept as any game.
+void ExpectPlayerCountThenAGame(AppHarness& app, SceneLoader* tutorialScene, int edition) {
+    kt::Ref<SceneLoader> tutorialGame(tutorialScene);
+    ASSERT_TRUE(app.RunUntil([&] { return !tutorialGame && app.Scene(); }, 1.5));
+    EXPECT_EQ(app.engine.ScreenName(), "Selection");
+    app.Advance(1);
+    ASSERT_TRUE(app.Ui()->modeSelect) << "the mode selection, as if its edition had been tapped";
+    EXPECT_TRUE(Shown(app.Find("PlayerCountPage")));
+    EXPECT_EQ(app.Prefs()->kotaranVersion, edition);
+    EXPECT_EQ(app.Find("EditionLogo")->Get<kt::Image>()->Picture(), app.Ui()->kotaranLogo[edition]);
+    EXPECT_FALSE(app.engine.FindObject<EconManager>()) << "no game and no clock";
+    EXPECT_FALSE(app.engine.Store().Has("GameInProgress")) << "nothing kept";
+    EXPECT_FALSE(app.Tap("Classic")) << "the editions lie under the panel";
+    app.Advance(60);
+    EXPECT_FALSE(app.engine.Store().Has("GameInProgress"));
+
+    ASSERT_TRUE(app.Tap("4"));
+    ASSERT_TRUE(app.RunUntil([&] { return app.Find("NormalPlay") != nullptr; }, 10));
+    app.Advance(0.6);
+    ASSERT_TRUE(app.Tap("NormalPlay"));
+    ASSERT_TRUE(app.RunUntilScreen("Game"));
+    app.Advance(1);
+    EXPECT_TRUE(app.engine.FindObject<EconManager>()->IsInvoking("SwitchCondition")) << "its clocks run";
+    EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking());
+    for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
+    const std::string kept = app.engine.Store().GetString("GameInProgress");
+    EXPECT_NE(kept.find("\"players\":4"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\"edition\":" + std::to_string(edition)), std::string::npos) << kept;
+}
+
 double LastGap(const AppHarness& app) {
     double gap = -1;
     for (const std::string& line : app.Texts("LOG"))
@@ -140,8 +173,8 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
 }
 
 // The whole first run: the welcome pop-up, the edition, the Game screen's
-// steps and a title deed's, then a game of that edition with the tutorial off
-// for good.
+// steps and a title deed's, then the player count of that edition with the
+// tutorial off for good.
 TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
     for (const Language& lang : kLanguages) {
         SCOPED_TRACE(lang.button);
@@ -219,13 +252,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         EXPECT_EQ(app.engine.Store().GetString("Wizard"), "False");
         EXPECT_FALSE(econ->gameInPlay);
         EXPECT_TRUE(app.Ui()->objectToLoad.empty());
-        kt::Ref<SceneLoader> tutorialGame(scene);
-        ASSERT_TRUE(app.RunUntil([&] { return !tutorialGame && app.Scene(); }, 1.5)) << "the Game screen opens again";
-        EXPECT_EQ(app.engine.ScreenName(), "Game");
-        EXPECT_EQ(app.Prefs()->kotaranVersion, 0) << "the edition chosen in the tutorial";
-        EXPECT_TRUE(app.engine.FindObject<EconManager>()->IsInvoking("SwitchCondition")) << "its clocks run";
-        EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking());
-        for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
+        ExpectPlayerCountThenAGame(app, scene, 0);
 
         AppHarness next({.stored = {{"Wizard", 's', app.engine.Store().GetString("Wizard")}}});
         next.PassLogo();
@@ -423,8 +450,8 @@ TEST(WizardTest, ReplayOnTheWheelSideLeavesTheCalculatorButtonBlockedWhileEntrie
 // Skip ends the first-run tutorial from the welcome pop-up or any step, as
 // its last step ends it: the flag goes off for good, and the player is left
 // where they were going. On Selection that is the edition to choose (then the
-// mode selection, as in any game); on Game, a game of the edition chosen
-// with its clocks running.
+// mode selection, as in any game); on Game, the player count of the edition
+// chosen.
 TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
     enum class From { Welcome, Selection, GameStep, DeedStep };
     for (From from : {From::Welcome, From::Selection, From::GameStep, From::DeedStep}) {
@@ -437,7 +464,7 @@ TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
             app.Advance(2.6);
         }
         if (from == From::GameStep || from == From::DeedStep) {
-            ASSERT_TRUE(app.Tap("Classic"));
+            ASSERT_TRUE(app.Tap("Metro"));
             ASSERT_TRUE(app.RunUntilScreen("Game"));
             app.Advance(2.1);  // the first step, and its cover gone a second later
         }
@@ -464,12 +491,7 @@ TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
             EXPECT_TRUE(app.Ui()->modeSelect) << "an ordinary choice now";
             continue;
         }
-        ASSERT_TRUE(app.RunUntil([&] { return !before && app.Scene(); }, 1.5));
-        EXPECT_EQ(app.engine.ScreenName(), "Game");
-        EXPECT_EQ(app.Prefs()->kotaranVersion, 0);
-        EXPECT_TRUE(app.Econ()->IsInvoking("SwitchCondition"));
-        EXPECT_TRUE(app.Scene()->mortgageButton->Interactable());
-        for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
+        ExpectPlayerCountThenAGame(app, before.get(), 4);
         app.Advance(10);
         for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step)) << "no step was left to come";
     }
