@@ -220,3 +220,9 @@ void ModeSelect::PlayPressed() {
     audioManager->PlayPressed();
     uiManager->ChangeScene("Animation", 0);
 }
+
+void ModeSelect::CloseModeSelect() {
+    if (!uiManager->modeSelect || uiManager->modeSelect->BeingDestroyed() || uiManager->ModeSelectClosing()) return;
+    audioManager->NextPreviousPressed();
+    uiManager->BackModeSelect();
+}

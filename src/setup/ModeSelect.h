@@ -71,6 +71,8 @@ public:
     void ToImmunity();
     void FromImmunity();
     void PlayPressed();
+    // The panel's close button: as the back key, from any page.
+    void CloseModeSelect();
 
     // The reminder text as the current language writes it for `num` players.
     static std::string ReminderText(bool english, int num);

@@ -84,6 +84,8 @@ public:
     void CloseModeSelect();
     // The mode selection's answer to the back key: it closes with its animation.
     void BackModeSelect();
+    // The mode selection on show is playing its closing animation.
+    bool ModeSelectClosing() const { return modeSelect && modeSelect == closingModeSelect; }
     void DestroyInfoPanel();
     void DestroyExitPanel();
     // The offer of a newer version of the app, and its answer "Yes" or "No".
@@ -99,6 +101,7 @@ private:
     std::string waitingScene;  // the screen a change in its wait is for
     // The pop-ups whose delayed destruction is under way.
     kt::Ref<kt::Element> closingInfoPanel;
+    kt::Ref<kt::Element> closingModeSelect;
     kt::Ref<kt::Element> closingExitPanel;
     kt::Ref<kt::Element> closingUpdatePanel;
 };

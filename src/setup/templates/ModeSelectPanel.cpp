@@ -269,6 +269,10 @@ void BuildModeSelect(Element* root) {
                                 [mode] { mode->sceneLoader->OpenInfo(); })
                       ->element,
                   "Options", "Pilihan");
+    SetSpokenName(AddIconButton(root, "CloseModeSelect", RectLayout::At(126, 120, 160, 160), "icon_close", palette::red,
+                                [mode] { mode->CloseModeSelect(); })
+                      ->element,
+                  "Close", "Tutup");
     mode->cover = Hidden(AddBox(root, "cover", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element);
 
     auto* anim = root->Add<kt::Animator>();
