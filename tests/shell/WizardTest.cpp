@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "economy/ColorButton.h"
 #include "economy/EconManager.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
+#include "shell/SkipHint.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
@@ -121,6 +125,30 @@ void ExpectPlayerCountThenAGame(AppHarness& app, SceneLoader* tutorialScene, int
     const std::string kept = app.engine.Store().GetString("GameInProgress");
     EXPECT_NE(kept.find("\"players\":4"), std::string::npos) << kept;
     EXPECT_NE(kept.find("\"edition\":" + std::to_string(edition)), std::string::npos) << kept;
+}
+
+// The buttons on show that the tutorial's SKIP is drawn over, even dimmed
+// under a step. What fills the window to take any tap (a wait's skip, a
+// cover, a dim layer) lies under everything by design.
+std::string CoveredBySkip(AppHarness& app) {
+    Element* skip = app.Find("SkipTutorial");
+    if (!skip) return "";
+    app.engine.UpdateLayout();
+    const kt::Rect s = skip->WorldRect();
+    const kt::Rect screen = app.engine.ScreenRect();
+    std::vector<kt::Button*> buttons;
+    app.engine.StageRoot()->GetAllInChildren<kt::Button>(buttons);
+    std::string covered;
+    for (kt::Button* button : buttons) {
+        Element* e = button->element;
+        if (e == skip || !e->ActiveInHierarchy() || e->Get<SkipHint>()) continue;
+        const kt::Rect r = e->WorldRect();
+        if (r.w >= screen.w && r.h >= screen.h) continue;
+        const float x0 = std::max(r.x, s.x), x1 = std::min(r.x + r.w, s.x + s.w);
+        const float y0 = std::max(r.y, s.y), y1 = std::min(r.y + r.h, s.y + s.h);
+        if (x1 > x0 && y1 > y0) covered += e->name + " ";
+    }
+    return covered;
 }
 
 double LastGap(const AppHarness& app) {
@@ -507,4 +535,41 @@ TEST(WizardTest, AReplayShowsNoSkip) {
     app.Advance(1.2);
     ASSERT_TRUE(Shown(app.Scene()->wizards[0]));
     EXPECT_FALSE(app.Find("SkipTutorial"));
+}
+
+// On every step of the first-run tutorial, upright and sideways, its SKIP
+// lies over none of the screen's buttons (it once lay over the sound button).
+// On the welcome pop-up it sits on the card, which hides what lies below.
+TEST(WizardTest, TheTutorialsSkipCoversNoOtherButtonOnAnyStep) {
+    const kt::Engine::Viewport phones[] = {{.width = 360, .height = 640}, {.width = 915, .height = 412}};
+    for (const kt::Engine::Viewport& phone : phones) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(phone.width)) + "x" + std::to_string(static_cast<int>(phone.height)));
+        AppHarness app;
+        app.engine.SetViewport(phone);
+        ThroughWelcome(app, "Eng");
+        ASSERT_TRUE(app.Tap("Button"));
+        app.Advance(2.6);
+        EXPECT_EQ(CoveredBySkip(app), "") << "the edition step";
+        ASSERT_TRUE(app.Tap("Classic"));
+        ASSERT_TRUE(app.RunUntilScreen("Game"));
+        app.Advance(2.1);
+        for (int step = 0; step < 3; ++step) {
+            ASSERT_TRUE(app.Find("SkipTutorial")) << step;
+            EXPECT_EQ(CoveredBySkip(app), "") << "Game step " << step;
+            if (step < 2) {
+                ASSERT_TRUE(app.Tap("NextWizard"));
+            }
+            app.Advance(1.05);
+        }
+        ASSERT_TRUE(app.Tap(app.WheelButton(1)));
+        app.Advance(7);
+        for (int step = 3; step < 9; ++step) {
+            ASSERT_TRUE(app.Find("SkipTutorial")) << step;
+            EXPECT_EQ(CoveredBySkip(app), "") << "title-deed step " << step;
+            if (step < 8) {
+                ASSERT_TRUE(app.Tap("tdWizNextButton"));
+            }
+            app.Advance(1.05);
+        }
+    }
 }

@@ -161,7 +161,7 @@ void BuildReminder(Element* page, ModeSelect* mode) {
 
     // The token choice: the arrangement goes in as the first child, under the cover.
     Element* choosing = Hidden(AddGroup(parent, "chosingParent", RectLayout::Fill()));
-    AddBox(choosing, "Cover", RectLayout::Fill(), kt::Color32(0, 0, 0, 0));
+    AddSkipButton(choosing, "Cover", [mode] { mode->SkipReveal(); });
     mode->chosingParent = choosing;
     kt::Image* hint = AddDecor(parent, "reminder", RectLayout::At(621, 1990, 190, 190), "icon_tap", palette::gold);
     kt::Clip& bob = hint->element->Add<kt::Animator>()->AddClip("Bob", 1.6f);
