@@ -86,11 +86,11 @@ kt::Button* AddSkipButton(Element* parent, const std::string& name, std::functio
     RectLayout foot;
     foot.anchorMin = foot.anchorMax = kt::Vec2(0.5f, 1);
     foot.pivot = kt::Vec2(0.5f, 1);
-    foot.position = kt::Vec2(0, -24);
+    foot.position = kt::Vec2(0, -40);
     foot.size = kt::Vec2(620, 96);
     kt::Image* pill = AddBox(skip, "SkipHint", foot, kt::Color32(14, 20, 44, 190), 48);
     pill->raycastTarget = false;
-    kt::Text* label = AddLabel(pill->element, "Label", RectLayout::Fill(), "", 48, palette::white, true);
+    kt::Text* label = AddLabel(pill->element, "Label", RectLayout::Fill(), "", 50, palette::white, true);
     SetBilingualText(label->element, "Tap to skip", "Ketik untuk langkau");
     pill->element->SetActive(false);
     auto* hint = skip->Add<SkipHint>();

@@ -72,24 +72,32 @@ TEST(SkipHintTest, EveryWaitOfALaunchSaysATapSkipsItUntilOneIsSkipped) {
         {"news of a colour", "SkipNews", true, News},
         {"news of a colour, BM", "SkipNews", false, News},
     };
+    const kt::Engine::Viewport phones[] = {{.width = 360, .height = 640}, {.width = 915, .height = 412}};
     for (const Wait& wait : waits) {
-        SCOPED_TRACE(wait.name);
-        AppHarness app(Later(wait.english));
-        const double began = wait.reach(app);
-        ASSERT_GE(began, 0);
-        app.AdvanceTo(began + SkipHint::kDelay - 0.1);
-        Element* hint = HintOf(app, wait.skip);
-        ASSERT_TRUE(hint) << "the skip is on show";
-        EXPECT_FALSE(Shown(hint));
-        app.AdvanceTo(began + SkipHint::kDelay + 0.1);
-        ASSERT_TRUE(Shown(hint));
-        EXPECT_EQ(HintText(hint), wait.english ? "Tap to skip" : "Ketik untuk langkau");
-        const kt::Rect at = hint->WorldRect();
-        EXPECT_GT(at.y + at.h, app.engine.ScreenRect().h - 100) << "at the foot of the screen";
-        EXPECT_FALSE(app.engine.Store().Has(SkipHint::kStoreKey));
-        ASSERT_TRUE(app.Tap(wait.skip));
-        EXPECT_FALSE(Shown(hint));
-        EXPECT_EQ(app.engine.Store().GetString(SkipHint::kStoreKey), "True");
+        for (const kt::Engine::Viewport& phone : phones) {
+            SCOPED_TRACE(std::string(wait.name) + (phone.width > phone.height ? ", sideways" : ", upright"));
+            AppHarness app(Later(wait.english));
+            app.engine.SetViewport(phone);
+            const double began = wait.reach(app);
+            ASSERT_GE(began, 0);
+            app.AdvanceTo(began + SkipHint::kDelay - 0.1);
+            Element* hint = HintOf(app, wait.skip);
+            ASSERT_TRUE(hint) << "the skip is on show";
+            EXPECT_FALSE(Shown(hint));
+            app.AdvanceTo(began + SkipHint::kDelay + 0.1);
+            ASSERT_TRUE(Shown(hint));
+            EXPECT_EQ(HintText(hint), wait.english ? "Tap to skip" : "Ketik untuk langkau");
+            app.engine.UpdateLayout();
+            const kt::Rect at = hint->WorldRect(), screen = app.engine.ScreenRect();
+            EXPECT_GT(at.y + at.h, screen.y + screen.h - 100) << "at the foot of the screen";
+            EXPECT_LE(at.y + at.h, screen.y + screen.h);
+            EXPECT_GE(at.x, screen.x);
+            EXPECT_LE(at.x + at.w, screen.x + screen.w);
+            EXPECT_FALSE(app.engine.Store().Has(SkipHint::kStoreKey));
+            ASSERT_TRUE(app.Tap(wait.skip));
+            EXPECT_FALSE(Shown(hint));
+            EXPECT_EQ(app.engine.Store().GetString(SkipHint::kStoreKey), "True");
+        }
     }
 }
 

@@ -163,7 +163,7 @@ void BuildReminder(Element* page, ModeSelect* mode) {
     Element* choosing = Hidden(AddGroup(parent, "chosingParent", RectLayout::Fill()));
     AddSkipButton(choosing, "Cover", [mode] { mode->SkipReveal(); });
     mode->chosingParent = choosing;
-    kt::Image* hint = AddDecor(parent, "reminder", RectLayout::At(621, 1990, 190, 190), "icon_tap", palette::gold);
+    kt::Image* hint = AddDecor(parent, "reminder", RectLayout::At(621, 1950, 190, 190), "icon_tap", palette::gold);
     kt::Clip& bob = hint->element->Add<kt::Animator>()->AddClip("Bob", 1.6f);
     bob.loop = true;
     bob.ambient = "bob";

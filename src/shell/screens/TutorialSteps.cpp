@@ -59,7 +59,7 @@ void AddSkip(Element* layer, SceneLoader* scene, const RectLayout& at = kSkipAtC
     kt::Button* skip = AddTextButton(layer, "SkipTutorial", at, "", palette::navy, palette::white,
                                      [scene] { scene->SkipTutorial(); });
     kt::Text* label = skip->element->GetInChildren<kt::Text>();
-    label->SetSize(56);
+    label->SetSize(52);  // LANGKAU fits the narrow one under the sound button
     SetBilingualText(label->element, "SKIP", "LANGKAU");
     skip->element->SetActive(false);
 }
