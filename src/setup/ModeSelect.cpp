@@ -167,20 +167,36 @@ void ModeSelect::NextReminder() {
 void ModeSelect::OpenSets() {
     Element* layout = chosingParent ? chosingParent->Child(0) : nullptr;
     if (!layout) return;
+    const int run = ++revealRun;
     std::vector<kt::SequenceStep> steps;
     for (int i = 0; i < layout->ChildCount(); ++i) {
         kt::Ref<Element> child = layout->Child(i);
-        steps.push_back({kRevealStep, [child] {
-                             if (child && child->ChildCount() > 0) child->SetActive(true);
+        steps.push_back({kRevealStep, [this, run, child] {
+                             if (run == revealRun && child && child->ChildCount() > 0) child->SetActive(true);
                          }});
     }
-    steps.push_back({kRevealStep, [this] { Show(reminder, true); }});
-    steps.push_back({kReminderTime, [this] {
-                         if (chosingParent)
-                             if (Element* blocker = chosingParent->FindChild("Cover")) blocker->SetActive(false);
-                         Show(reminder, false);
+    steps.push_back({kRevealStep, [this, run] {
+                         if (run == revealRun) Show(reminder, true);
+                     }});
+    steps.push_back({kReminderTime, [this, run] {
+                         if (run == revealRun) EndReveal();
                      }});
     StartSequence(std::move(steps));
+}
+
+void ModeSelect::EndReveal() {
+    if (chosingParent)
+        if (Element* blocker = chosingParent->FindChild("Cover")) blocker->SetActive(false);
+    Show(reminder, false);
+}
+
+void ModeSelect::SkipReveal() {
+    Element* layout = chosingParent ? chosingParent->Child(0) : nullptr;
+    if (!layout) return;
+    ++revealRun;
+    for (int i = 0; i < layout->ChildCount(); ++i)
+        if (Element* slot = layout->Child(i); slot->ChildCount() > 0) slot->SetActive(true);
+    EndReveal();
 }
 
 void ModeSelect::ChoosingHeader() {
@@ -219,4 +235,10 @@ void ModeSelect::FromImmunity() { Turn(immunityParent, buildHouseParent); }
 void ModeSelect::PlayPressed() {
     audioManager->PlayPressed();
     uiManager->ChangeScene("Animation", 0);
+}
+
+void ModeSelect::CloseModeSelect() {
+    if (!uiManager->modeSelect || uiManager->modeSelect->BeingDestroyed() || uiManager->ModeSelectClosing()) return;
+    audioManager->NextPreviousPressed();
+    uiManager->BackModeSelect();
 }

@@ -62,6 +62,8 @@ public:
     void PlayerPressed(int num);
     void ReminderLanguage(int num);
     void NextReminder();
+    // A tap on the tokens' cover while they appear: all of them are there at once, and take taps.
+    void SkipReveal();
     void ChoosingHeader();
     void BackPressed();
     void OpenCover();
@@ -71,6 +73,8 @@ public:
     void ToImmunity();
     void FromImmunity();
     void PlayPressed();
+    // The panel's close button: as the back key, from any page.
+    void CloseModeSelect();
 
     // The reminder text as the current language writes it for `num` players.
     static std::string ReminderText(bool english, int num);
@@ -80,5 +84,7 @@ private:
     void SetTexts();
     void PlaceTokens(kt::Element* layout);
     void OpenSets();
+    void EndReveal();
+    int revealRun = 0;  // a reveal's steps act only while it is the latest and not skipped
     void Turn(const kt::Ref<kt::Element>& from, const kt::Ref<kt::Element>& to);
 };

@@ -130,8 +130,12 @@ void BuildInfoPanel(Element* root) {
     root->SetLayout(RectLayout::Fill());
     auto* panel = root->Add<InfoPanel>();
     const std::vector<AppLink> links = AppLinks();
-    const float rowsTop = 690;
-    const float rowsEnd = rowsTop + 4 * kRowStep + kRowH / 2 + 40;
+    // Over the mode selection no screen tutorial can be shown: the panel leaves its row out.
+    UIManager* ui = root->engine.Find<UIManager>();
+    const bool tutorialRow = !(ui && ui->modeSelect && !ui->modeSelect->BeingDestroyed());
+    const float tutorialTop = 690;
+    const float rowsTop = tutorialRow ? tutorialTop + kRowStep : tutorialTop;
+    const float rowsEnd = rowsTop + 3 * kRowStep + kRowH / 2 + 40;
     const float linksTop = rowsEnd + 40;
     const float height = links.empty() ? rowsEnd + 20 : linksTop + links.size() * kRowStep + 30;
 
@@ -155,17 +159,18 @@ void BuildInfoPanel(Element* root) {
     SetSpokenName(panel->languageButtonImg->element, "Language: English", "Bahasa: Bahasa Malaysia");
 
     AddRule(card, "Rule0", 570);
-    AddRow(panel, card, "ActivateScreenWizard", rowsTop, "icon_tutorial", kInk, "SCREEN TUTORIAL", "TUTORIAL SKRIN",
-           [panel] { panel->ActivateScreenWizard(); });
-    AddRow(panel, card, "OpenRules", rowsTop + kRowStep, "icon_rules", kInk, "RULES", "PERATURAN",
+    if (tutorialRow)
+        AddRow(panel, card, "ActivateScreenWizard", tutorialTop, "icon_tutorial", kInk, "SCREEN TUTORIAL", "TUTORIAL SKRIN",
+               [panel] { panel->ActivateScreenWizard(); });
+    AddRow(panel, card, "OpenRules", rowsTop, "icon_rules", kInk, "RULES", "PERATURAN",
            [panel] { panel->OpenRules(); });
-    AddRow(panel, card, "OpenFAQ", rowsTop + 2 * kRowStep, "icon_faq", kInk, "QUESTIONS & ANSWERS", "SOALAN & JAWAPAN",
+    AddRow(panel, card, "OpenFAQ", rowsTop + kRowStep, "icon_faq", kInk, "QUESTIONS & ANSWERS", "SOALAN & JAWAPAN",
            [panel] { panel->OpenFAQ(); });
-    Element* sound = AddRow(panel, card, "SwitchSound", rowsTop + 3 * kRowStep, "icon_sound", kInk, "", "",
+    Element* sound = AddRow(panel, card, "SwitchSound", rowsTop + 2 * kRowStep, "icon_sound", kInk, "", "",
                             [panel] { panel->SwitchSound(); });
     panel->soundCaption = sound->FindChild("Label")->Get<Text>();
     panel->soundIcon = sound->FindChild("Icon")->Get<Image>();
-    Element* shortRow = AddRow(panel, card, "SwitchShortAnimations", rowsTop + 4 * kRowStep, "icon_play", kInk,
+    Element* shortRow = AddRow(panel, card, "SwitchShortAnimations", rowsTop + 3 * kRowStep, "icon_play", kInk,
                                "SHORT ANIMATIONS", "ANIMASI RINGKAS", [panel] { panel->SwitchShortAnimations(); });
     Element* state = AddBox(shortRow, "State", RectLayout::At(770, kRowH / 2, 170, 96), kOn, 48)->element;
     state->Get<Image>()->raycastTarget = false;

@@ -118,6 +118,8 @@ void LoadingScreen::Update(float) {
 
 // A game the app kept when it was closed is offered first; its answer moves on.
 void LoadingScreen::CheckNextScreen() {
+    // Nothing is left to skip, nor to say it of.
+    if (Element* skip = element->FindChild("SkipLogo")) skip->SetActive(false);
     GameKeeper* keeper = engine().Find<GameKeeper>();
     if (!prefsManager->wizard && keeper && keeper->hasOffer) {
         keeper->OfferContinue(element);

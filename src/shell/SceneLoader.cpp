@@ -111,6 +111,11 @@ void SceneLoader::SetupSelection() {
                 text->Set(prefsManager->english ? UIManager::wizardEng[0] : UIManager::wizardBM[0]);
     }
     prefsManager->VersionSwitcher(-1);
+    if (uiManager->modeSelectFor >= 0) {
+        const int version = uiManager->modeSelectFor;
+        uiManager->modeSelectFor = -1;
+        OpenModeSelect(version);
+    }
 }
 
 void SceneLoader::SetupAnimation() {
@@ -220,12 +225,18 @@ void SceneLoader::WelcomeLanguage(const std::string& _lang) {
 
 void SceneLoader::KotaranSelected(int version) {
     audioManager->PlayPressed();
-    if (kotaranLoader) kotaranLoader->LoadFromJson(version);
-    prefsManager->VersionSwitcher(version);
     if (prefsManager->wizard) {
+        if (kotaranLoader) kotaranLoader->LoadFromJson(version);
+        prefsManager->VersionSwitcher(version);
         uiManager->ChangeScene("Animation", 0);
         return;
     }
+    OpenModeSelect(version);
+}
+
+void SceneLoader::OpenModeSelect(int version) {
+    if (kotaranLoader) kotaranLoader->LoadFromJson(version);
+    prefsManager->VersionSwitcher(version);
     Element* panel = engine().Instantiate(prefabManager->modeSelect, multiOverlay.get());
     fastGame = panel ? panel->GetInChildren<FastGame>() : nullptr;
     uiManager->modeSelect = panel;

@@ -129,6 +129,8 @@ public:
     void CloseCover();
     void WelcomeLanguage(const std::string& _lang);
     void KotaranSelected(int version);
+    // The edition's title deeds and its mode selection, as its button opens them with the tutorial off.
+    void OpenModeSelect(int version);
     void NormalPlay();
     void PlayerNum(int play);
     // Seconds from a player-count tap to the mode selection's page turn.

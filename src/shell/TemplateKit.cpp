@@ -8,6 +8,7 @@
 #include "../engine/ScrollView.h"
 #include "../engine/Text.h"
 #include "Bilingual.h"
+#include "SkipHint.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -82,7 +83,22 @@ kt::Button* AddIconButton(Element* parent, const std::string& name, const RectLa
 kt::Button* AddSkipButton(Element* parent, const std::string& name, std::function<void()> onTap) {
     Element* skip = Bleeding(AddBox(parent, name, RectLayout::Fill(), kt::Color32(0, 0, 0, 0)))->element;
     SetSpokenName(skip, "Skip", "Langkau");
-    return skip->Add<kt::Button>(std::move(onTap));
+    RectLayout foot;
+    foot.anchorMin = foot.anchorMax = kt::Vec2(0.5f, 1);
+    foot.pivot = kt::Vec2(0.5f, 1);
+    foot.position = kt::Vec2(0, -40);
+    foot.size = kt::Vec2(620, 96);
+    kt::Image* pill = AddBox(skip, "SkipHint", foot, kt::Color32(14, 20, 44, 190), 48);
+    pill->raycastTarget = false;
+    kt::Text* label = AddLabel(pill->element, "Label", RectLayout::Fill(), "", 50, palette::white, true);
+    SetBilingualText(label->element, "Tap to skip", "Ketik untuk langkau");
+    pill->element->SetActive(false);
+    auto* hint = skip->Add<SkipHint>();
+    hint->hint = pill->element;
+    // Bound for the button's life, beside whatever skips at run time.
+    auto* button = skip->Add<kt::Button>([hint] { hint->Learned(); });
+    if (onTap) button->Bind(std::move(onTap));
+    return button;
 }
 
 Element* AddScreenCover(Element* parent) {

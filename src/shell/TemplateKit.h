@@ -61,7 +61,8 @@ kt::Image* Bleeding(kt::Image* image, uint8_t edges = 15);
 // a picture covers it, cropped to its shape.
 kt::Image* AddBackground(kt::Element* root, const std::string& picture, kt::Color32 color);
 // A clear button over the whole window that skips what the screen makes one
-// wait for, read aloud as "Skip".
+// wait for, read aloud as "Skip", with "Tap to skip" at its foot a second
+// into the wait until the player has once skipped (SkipHint).
 kt::Button* AddSkipButton(kt::Element* parent, const std::string& name, std::function<void()> onTap);
 // A full-screen, nearly transparent layer that takes every tap below the pop-ups.
 kt::Element* AddScreenCover(kt::Element* parent);

@@ -164,7 +164,7 @@ void UIManager::BackOnSelection() {
 }
 
 void UIManager::BackModeSelect() {
-    if (!modeSelect || modeSelect->BeingDestroyed()) return;
+    if (!modeSelect || modeSelect->BeingDestroyed() || ModeSelectClosing()) return;
     Fire(modeSelect, "Close");
     Fire(modeSelect->Child(0), "Close");
     CloseModeSelect();
@@ -271,6 +271,7 @@ void UIManager::AdjustUI() {
 // the cover already, and would leave the screen covered for good).
 void UIManager::CloseModeSelect() {
     if (!modeSelect) return;
+    closingModeSelect = modeSelect;
     Closing(modeSelect.get());
     engine().Destroy(modeSelect.get(), 0.6f);
     const bool infoPanelOpen = infoPanel && infoPanel != closingInfoPanel;

@@ -51,6 +51,9 @@ public:
     std::string endGameEng = "endgame_Eng", endGameBM = "endgame_BM";
     bool savedGame = false;
     bool secondOpen = false;
+    // The edition whose mode selection the next Selection screen opens with
+    // (after the first-run tutorial), or -1.
+    int modeSelectFor = -1;
     std::vector<std::string> tokenColors;
     std::vector<std::string> stableEmojies = {"calcface_0", "calcface_1", "calcface_2", "calcface_3",
                                               "calcface_4", "calcface_5", "calcface_6"};
@@ -81,6 +84,8 @@ public:
     void CloseModeSelect();
     // The mode selection's answer to the back key: it closes with its animation.
     void BackModeSelect();
+    // The mode selection on show is playing its closing animation.
+    bool ModeSelectClosing() const { return modeSelect && modeSelect == closingModeSelect; }
     void DestroyInfoPanel();
     void DestroyExitPanel();
     // The offer of a newer version of the app, and its answer "Yes" or "No".
@@ -96,6 +101,7 @@ private:
     std::string waitingScene;  // the screen a change in its wait is for
     // The pop-ups whose delayed destruction is under way.
     kt::Ref<kt::Element> closingInfoPanel;
+    kt::Ref<kt::Element> closingModeSelect;
     kt::Ref<kt::Element> closingExitPanel;
     kt::Ref<kt::Element> closingUpdatePanel;
 };

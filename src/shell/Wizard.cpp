@@ -96,8 +96,9 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
     if (scene->screens == Screens::Game) {
         uiManager->objectToLoad.clear();
         if (EconManager* econ = engine().Find<EconManager>()) econ->gameInPlay = false;
-        // The Game screen again, this time with its clocks running.
-        uiManager->ChangeScene("Game", 0);
+        // No game yet: the players still say how many they are and how they play.
+        uiManager->modeSelectFor = prefsManager->kotaranVersion;
+        uiManager->ChangeScene("Selection", 0);
         return;
     }
     for (auto& step : scene->wizards) Show(step.get(), false);

@@ -43,8 +43,8 @@ public:
     void OpenWizard(float dur);
     // Ends the first-run tutorial from any of its steps as its last step does:
     // the flag goes off for good, and the player is left where they were
-    // going: on Selection with the edition still to choose, or in a game of
-    // the edition chosen.
+    // going: on Selection with the edition still to choose, or with the mode
+    // selection of the edition chosen open there.
     void EndFirstRun(SceneLoader* scene);
     // The replay of the screen on show, from the information panel.
     void OpenScreenWizard();

@@ -201,3 +201,81 @@ describe('the mode selection', () => {
     }
   });
 });
+
+// Whether a tap at the middle of the shown element reaches it, as the engine's hit test says.
+function takesTaps(app, name) {
+  return app.page.evaluate((n) => {
+    const node = [...document.querySelectorAll(`[data-name="${n}"]`)].find((e) => e.checkVisibility());
+    if (!node) return false;
+    const box = node.getBoundingClientRect();
+    const id = document.getElementById('stage').ktHitTest(box.x + box.width / 2, box.y + box.height / 2);
+    const hit = [...document.querySelectorAll('#stage .n')].find((e) => e.ktId === id);
+    return !!hit && (hit === node || node.contains(hit));
+  }, name);
+}
+
+const PHONES = [
+  { name: '360x640', viewport: { width: 360, height: 640 } },
+  { name: '915x412', viewport: { width: 915, height: 412 } },
+];
+
+describe("the mode selection's close button", () => {
+  for (const lang of LANGUAGES) {
+    for (const phone of PHONES) {
+      test(`${lang.code} ${phone.name}: at the top left of every page, named, and it closes the panel`, async () => {
+        const app = await openSelection(lang.code, { viewport: phone.viewport });
+        const shots = `modeclose-${lang.code}-${phone.name}`;
+        try {
+          await openModeSelection(app, 'Classic');
+          const label = await app.node('CloseModeSelect').getAttribute('aria-label');
+          assert.equal(label, lang.code === 'eng' ? 'Close' : 'Tutup', 'named for screen readers');
+          const onEveryPage = async (page) => {
+            assert.ok(await takesTaps(app, 'CloseModeSelect'), `the close button takes taps on the ${page} page`);
+            const close = await app.node('CloseModeSelect').boundingBox();
+            const info = await app.node('OpenInfo').boundingBox();
+            assert.ok(close.x + close.width < info.x && Math.abs(close.y - info.y) < 2, 'top left, level with OPTIONS');
+          };
+          await onEveryPage('count');
+          await app.screenshot(`${shots}-count`);
+          await chooseCount(app, 2);
+          await onEveryPage('mode');
+          await app.tap('QuickPlay');
+          await app.advance(0.5);
+          await onEveryPage('reminder');
+          await app.tap('nextButton');
+          await app.advance(1.2);
+          await onEveryPage('token reveal');
+          await app.screenshot(`${shots}-reveal`);
+          await app.advance(REVEAL);
+          for (let p = 1; p <= 2; p++) {
+            await onEveryPage('token choice');
+            await tapFirstToken(app);
+            await app.advance(1);
+            await onEveryPage('hand');
+            if (p === 1) await app.screenshot(`${shots}-hand`);
+            await app.tap('nextPlayerButton');
+            await app.advance(1.5);
+          }
+          await onEveryPage('summary');
+          await app.screenshot(`${shots}-summary`);
+          await app.tap('ToHouse');
+          await onEveryPage('houses');
+          await app.tap('ToImmunity');
+          await onEveryPage('immunity');
+          await app.tap('CloseModeSelect');
+          await app.advance(0.7);
+          assert.equal(await app.isShown('selectPlayerText'), false, 'the panel is gone');
+          assert.equal(await app.isShown('CloseModeSelect'), false);
+          assert.ok(await takesTaps(app, 'Classic'), 'the editions take taps again');
+          await openModeSelection(app, 'Grand');
+          await app.back();
+          await app.advance(0.7);
+          assert.equal(await app.isShown('selectPlayerText'), false, 'the back key does the same');
+          app.assertClean();
+        } finally {
+          await app.close();
+        }
+      });
+    }
+  }
+});

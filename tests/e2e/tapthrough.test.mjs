@@ -3,10 +3,10 @@
 // a title deed within 10 s of launch; the same way with no taps keeps every
 // wait as it was. Both walks on app time, with the moments printed.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { openApp } from './support/app.mjs';
-import { COVER_LIFTS, FADER_GONE, INTRO } from './support/timeline.mjs';
+import { COVER_LIFTS, FADER_GONE, INTRO, SCREEN_OPENS } from './support/timeline.mjs';
 import { returningPlayer, tapSegment } from './support/walks.mjs';
 
 const STEP = 0.1;
@@ -87,6 +87,9 @@ test('with no taps every wait stays as it was', async () => {
     assert.ok(lasted >= INTRO.Classic + 0.5 - 0.2, `the intro lasts its length: ${lasted} s`);
     await tapSegment(app, 1);
     const tapped = app.now;
+    await app.advance(1.5);
+    assert.equal(await app.text('SkipHint'), 'Tap to skip', 'the news says a tap skips it');
+    await app.screenshot('skiphint-eng-412x915-news');
     moments.deed = await deedReadable(app);
     assert.ok(moments.deed - tapped > 4.5, `the news and the face take their time: ${moments.deed - tapped} s`);
     console.log(`no taps: ${Object.entries(moments).map(([k, v]) => `${k} ${v.toFixed(1)} s`).join(', ')}`);
@@ -112,5 +115,76 @@ test('a phone that asks for less motion starts with short animations', async () 
     app.assertClean();
   } finally {
     await app.close();
+  }
+});
+
+// Whether the hint of the wait on show is drawn, and within the window.
+async function hintShown(app) {
+  const box = await app.page.evaluate(() => {
+    const node = [...document.querySelectorAll('[data-name="SkipHint"]')].find((e) => e.checkVisibility());
+    if (!node) return null;
+    const r = node.getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom, left: r.left, right: r.right };
+  });
+  if (!box) return false;
+  const { width, height } = app.page.viewportSize();
+  assert.ok(box.left >= 0 && box.right <= width && box.bottom <= height, 'inside the window');
+  assert.ok(box.bottom > height * 0.8, 'at the foot of the screen');
+  return true;
+}
+
+const HINTS = [
+  { code: 'eng', text: 'Tap to skip' },
+  { code: 'bm', text: 'Ketik untuk langkau' },
+];
+const PHONES = [
+  { name: '360x640', viewport: { width: 360, height: 640 } },
+  { name: '915x412', viewport: { width: 915, height: 412 } },
+];
+
+// A second into each wait a new player is told that a tap skips it; once
+// they have skipped one, no wait says it again, in this run or the next.
+describe('"Tap to skip"', () => {
+  for (const lang of HINTS) {
+    for (const phone of PHONES) {
+      test(`${lang.code} ${phone.name}: on the waits until one is skipped, then never, across a reload`, async () => {
+        const app = await openApp({ storage: returningPlayer(lang.code), viewport: phone.viewport });
+        const shots = `skiphint-${lang.code}-${phone.name}`;
+        try {
+          await app.advanceTo(0.9);
+          assert.equal(await hintShown(app), false, 'not at once');
+          await app.advanceTo(1.1);
+          assert.ok(await hintShown(app), 'on the logo a second in');
+          assert.equal(await app.text('SkipHint'), lang.text);
+          await app.advance(1.5);
+          await app.screenshot(`${shots}-logo`);
+          await app.advanceTo(SCREEN_OPENS + 1.1);
+          assert.ok(await hintShown(app), 'on the Selection entrance');
+          await app.advance(1);
+          await app.screenshot(`${shots}-entrance`);
+          await app.tap('SkipEntrance');
+          assert.equal(await hintShown(app), false, 'gone with the wait');
+          assert.match(await app.page.evaluate(() => localStorage.getItem('kotaran')), /SkipLearned\ts\tTrue/);
+          await app.tap('Classic');
+          await app.tap('4', { nth: 0 });
+          await app.advance(3.5);
+          await app.tap('NormalPlay');
+          await app.advance(1.5);
+          assert.ok(await app.isShown('SkipIntro'));
+          assert.equal(await hintShown(app), false, 'not on the intro');
+
+          await app.reload();
+          await app.advance(1.5);
+          assert.ok(await app.isShown('SkipLogo'));
+          assert.equal(await hintShown(app), false, 'not on the next launch');
+          await app.advanceTo(SCREEN_OPENS + 1.5);
+          assert.ok(await app.isShown('SkipEntrance'));
+          assert.equal(await hintShown(app), false);
+          app.assertClean();
+        } finally {
+          await app.close();
+        }
+      });
+    }
   }
 });

@@ -1,8 +1,8 @@
 // The tutorial on a phone. A first launch from empty storage walks the logo,
 // the language choice and the welcome pages, the tutorial's welcome pop-up,
 // the edition step on Selection, the Game screen's steps and a title deed's,
-// and lands in a game of that edition with the tutorial done, in English and
-// in BM. A
+// and lands on the player count of that edition with the tutorial done, in
+// English and in BM. A
 // returning player replays the Selection and Game screens' steps from the
 // OPTIONS panel. Screenshots of every kind of step.
 import assert from 'node:assert/strict';
@@ -37,7 +37,7 @@ const LANGUAGES = [
 
 describe('the first-run tutorial', () => {
   for (const lang of LANGUAGES) {
-    test(`${lang.code}: welcome pages, Selection, the Game screen and a title deed, then a game for good`, async () => {
+    test(`${lang.code}: welcome pages, Selection, the Game screen and a title deed, then the player count`, async () => {
       const app = await openApp();
       try {
         await app.advanceTo(FADER_GONE + 0.1);
@@ -100,16 +100,20 @@ describe('the first-run tutorial', () => {
         assert.equal(await app.text('Subtitle'), lang.endSubtitle);
 
         await app.tap('tdWizNextButton');
-        // The player is left where they were going: a game of the edition chosen, its clocks running.
-        await app.advance(FADE + FADE + 0.1);
-        assert.ok(await app.isShown('salaryValue'), 'on the Game screen');
-        assert.equal(await app.isShown('ThreeLand'), false, 'a fresh Game screen');
+        // The player is left where they were going: the player count of the
+        // edition chosen, with no game begun or kept yet.
+        await app.advance(FADE + FADE + 0.6);
+        assert.ok(await app.isShown('selectPlayerText'), 'the mode selection at the player count');
+        assert.ok(await app.isShown('CloseModeSelect'));
+        assert.equal(await app.isShown('salaryValue'), false, 'no Game screen');
         for (const step of ['startValueWiz', 'mortgageWiz', 'wizards2', 'SkipTutorial']) {
           assert.equal(await app.isShown(step), false, `no ${step} any more`);
         }
-        assert.ok(app.lines().some((line) => line.startsWith('Invoked SwitchCondition')), 'the economy has started');
+        assert.equal(app.lines().some((line) => line.startsWith('Invoked SwitchCondition')), false, 'no economy');
+        await app.screenshot(`tutorial-${lang.code}-end`);
         const stored = await app.page.evaluate(() => localStorage.getItem('kotaran'));
         assert.match(stored, /Wizard\ts\tFalse/);
+        assert.doesNotMatch(stored, /GameInProgress/, 'nothing kept');
         app.assertClean();
       } finally {
         await app.close();

@@ -327,3 +327,58 @@ TEST(ModeSelectTest, FiveOrSixPlayersShortenTheXCardGaps) {
         }
     }
 }
+
+// The panel's close button does on every page what the back key does: the
+// panel plays "Close" and goes 0.6 s later, the editions are free again, and
+// nothing it had set in motion reaches the next panel.
+TEST(ModeSelectTest, TheCloseButtonOnEveryPageClosesThePanelAsTheBackKeyDoes) {
+    struct Page {
+        const char* name;
+        bool (*reach)(ModeSelection&);
+    };
+    const Page pages[] = {
+        {"count", [](ModeSelection& app) { return app.Advance(0.6), true; }},
+        {"mode", [](ModeSelection& app) { return app.ChooseCount(4); }},
+        {"quick-play reminder", [](ModeSelection& app) { return app.ChooseCount(4) && app.Tap("QuickPlay"); }},
+        {"token reveal",
+         [](ModeSelection& app) { return app.ChooseCount(4) && app.Tap("QuickPlay") && app.Tap("nextButton") && (app.Advance(0.5), true); }},
+        {"token choice", [](ModeSelection& app) { return app.ChooseCount(4) && app.ToTokenChoice(); }},
+        {"a hand", [](ModeSelection& app) { return app.ChooseCount(4) && app.ToTokenChoice() && !app.PickToken().empty(); }},
+        {"summary", [](ModeSelection& app) { return app.ChooseCount(2) && app.ToTokenChoice() && app.DealEveryone(); }},
+        {"houses",
+         [](ModeSelection& app) { return app.ChooseCount(2) && app.ToTokenChoice() && app.DealEveryone() && app.Tap("ToHouse"); }},
+        {"immunity",
+         [](ModeSelection& app) {
+             return app.ChooseCount(2) && app.ToTokenChoice() && app.DealEveryone() && app.Tap("ToHouse") && app.Tap("ToImmunity");
+         }},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        ModeSelection app;
+        ASSERT_TRUE(page.reach(app));
+        kt::Ref<kt::Element> panel = app.Panel();
+        kt::Element* close = app.Find("CloseModeSelect");
+        ASSERT_TRUE(close) << "on show";
+        EXPECT_LT(close->WorldRect().Center().x, 621.0f) << "at the top left";
+        EXPECT_LT(close->WorldRect().Center().y, 300.0f);
+        const size_t sounds = app.SoundTimes("nextPreviousPressed").size();
+        ASSERT_TRUE(app.Tap(close));
+        EXPECT_EQ(app.SoundTimes("nextPreviousPressed").size(), sounds + 1);
+        EXPECT_EQ(panel->Get<kt::Animator>()->Current(), "Close");
+        app.Tap("CloseModeSelect");
+        EXPECT_EQ(app.SoundTimes("nextPreviousPressed").size(), sounds + 1) << "a closing panel takes no second close";
+        app.Advance(0.55);
+        EXPECT_TRUE(panel);
+        app.Advance(0.1);
+        EXPECT_FALSE(panel);
+        EXPECT_FALSE(app.Ui()->modeSelect);
+        EXPECT_FALSE(app.Find("screenCover"));
+        EXPECT_EQ(app.engine.ScreenName(), "Selection");
+        app.Advance(10);
+        EXPECT_EQ(app.engine.ScreenName(), "Selection") << "nothing of the panel goes on";
+        ASSERT_TRUE(app.Tap("Grand"));
+        ASSERT_TRUE(app.Panel());
+        app.Advance(0.6);
+        ASSERT_TRUE(app.Tap("3")) << "the next panel takes a count";
+    }
+}

@@ -18,6 +18,7 @@
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
+#include "support/ModeSelection.h"
 
 namespace {
 
@@ -156,4 +157,33 @@ TEST(InfoPanelTest, HelpButtonsPlayTheCueAndRulesAndAnswersOpenACopyPerPress) {
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
     EXPECT_EQ(app.Texts("SOUND").size(), sounds + 1);
     EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
+}
+
+// A screen tutorial is shown on the screen below the panel; over the mode
+// selection it could not be, so OPTIONS opened there offers none, and its
+// other rows close up inside the card. On Selection alone the row is there.
+TEST(InfoPanelTest, OverTheModeSelectionThePanelOffersNoScreenTutorial) {
+    for (bool overModeSelection : {false, true}) {
+        SCOPED_TRACE(overModeSelection ? "over the mode selection" : "on Selection");
+        ModeSelection app;
+        if (!overModeSelection) {
+            app.Back();
+            app.Advance(0.7);
+            ASSERT_FALSE(app.Ui()->modeSelect);
+        }
+        app.Advance(0.6);
+        ASSERT_TRUE(app.Tap("OpenInfo"));
+        app.Advance(0.5);
+        EXPECT_EQ(app.Find("ActivateScreenWizard") != nullptr, !overModeSelection);
+        const kt::Rect card = app.Find("Card")->WorldRect();
+        const kt::Rect header = app.Find("header")->WorldRect();
+        float lastBottom = header.y + header.h;
+        for (const char* row : {"OpenRules", "OpenFAQ", "SwitchSound", "SwitchShortAnimations"}) {
+            const kt::Rect r = app.Find(row)->WorldRect();
+            EXPECT_GT(r.y, lastBottom) << row << " below what comes before it";
+            EXPECT_LT(r.y + r.h, card.y + card.h) << row << " inside the card";
+            lastBottom = r.y + r.h;
+        }
+        EXPECT_LT(card.y + card.h - lastBottom, 200) << "no gap left at the card's foot";
+    }
 }

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "economy/ColorButton.h"
 #include "economy/EconManager.h"
 #include "engine/Animator.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
+#include "shell/SkipHint.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
@@ -90,6 +94,63 @@ void StartReplay(AppHarness& app) {
     app.Advance(0.55);
 }
 
+// Where the first-run tutorial leaves the player once it ends on the Game
+// screen: Selection with the mode selection of the edition it used open at
+// the player count, and no game begun or kept until a count and a mode are
+// chosen; then a game of that edition and count, kept as any game.
+void ExpectPlayerCountThenAGame(AppHarness& app, SceneLoader* tutorialScene, int edition) {
+    kt::Ref<SceneLoader> tutorialGame(tutorialScene);
+    ASSERT_TRUE(app.RunUntil([&] { return !tutorialGame && app.Scene(); }, 1.5));
+    EXPECT_EQ(app.engine.ScreenName(), "Selection");
+    app.Advance(1);
+    ASSERT_TRUE(app.Ui()->modeSelect) << "the mode selection, as if its edition had been tapped";
+    EXPECT_TRUE(Shown(app.Find("PlayerCountPage")));
+    EXPECT_EQ(app.Prefs()->kotaranVersion, edition);
+    EXPECT_EQ(app.Find("EditionLogo")->Get<kt::Image>()->Picture(), app.Ui()->kotaranLogo[edition]);
+    EXPECT_FALSE(app.engine.FindObject<EconManager>()) << "no game and no clock";
+    EXPECT_FALSE(app.engine.Store().Has("GameInProgress")) << "nothing kept";
+    EXPECT_FALSE(app.Tap("Classic")) << "the editions lie under the panel";
+    app.Advance(60);
+    EXPECT_FALSE(app.engine.Store().Has("GameInProgress"));
+
+    ASSERT_TRUE(app.Tap("4"));
+    ASSERT_TRUE(app.RunUntil([&] { return app.Find("NormalPlay") != nullptr; }, 10));
+    app.Advance(0.6);
+    ASSERT_TRUE(app.Tap("NormalPlay"));
+    ASSERT_TRUE(app.RunUntilScreen("Game"));
+    app.Advance(1);
+    EXPECT_TRUE(app.engine.FindObject<EconManager>()->IsInvoking("SwitchCondition")) << "its clocks run";
+    EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking());
+    for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
+    const std::string kept = app.engine.Store().GetString("GameInProgress");
+    EXPECT_NE(kept.find("\"players\":4"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\"edition\":" + std::to_string(edition)), std::string::npos) << kept;
+}
+
+// The buttons on show that the tutorial's SKIP is drawn over, even dimmed
+// under a step. What fills the window to take any tap (a wait's skip, a
+// cover, a dim layer) lies under everything by design.
+std::string CoveredBySkip(AppHarness& app) {
+    Element* skip = app.Find("SkipTutorial");
+    if (!skip) return "";
+    app.engine.UpdateLayout();
+    const kt::Rect s = skip->WorldRect();
+    const kt::Rect screen = app.engine.ScreenRect();
+    std::vector<kt::Button*> buttons;
+    app.engine.StageRoot()->GetAllInChildren<kt::Button>(buttons);
+    std::string covered;
+    for (kt::Button* button : buttons) {
+        Element* e = button->element;
+        if (e == skip || !e->ActiveInHierarchy() || e->Get<SkipHint>()) continue;
+        const kt::Rect r = e->WorldRect();
+        if (r.w >= screen.w && r.h >= screen.h) continue;
+        const float x0 = std::max(r.x, s.x), x1 = std::min(r.x + r.w, s.x + s.w);
+        const float y0 = std::max(r.y, s.y), y1 = std::min(r.y + r.h, s.y + s.h);
+        if (x1 > x0 && y1 > y0) covered += e->name + " ";
+    }
+    return covered;
+}
+
 double LastGap(const AppHarness& app) {
     double gap = -1;
     for (const std::string& line : app.Texts("LOG"))
@@ -140,8 +201,8 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
 }
 
 // The whole first run: the welcome pop-up, the edition, the Game screen's
-// steps and a title deed's, then a game of that edition with the tutorial off
-// for good.
+// steps and a title deed's, then the player count of that edition with the
+// tutorial off for good.
 TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
     for (const Language& lang : kLanguages) {
         SCOPED_TRACE(lang.button);
@@ -219,13 +280,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         EXPECT_EQ(app.engine.Store().GetString("Wizard"), "False");
         EXPECT_FALSE(econ->gameInPlay);
         EXPECT_TRUE(app.Ui()->objectToLoad.empty());
-        kt::Ref<SceneLoader> tutorialGame(scene);
-        ASSERT_TRUE(app.RunUntil([&] { return !tutorialGame && app.Scene(); }, 1.5)) << "the Game screen opens again";
-        EXPECT_EQ(app.engine.ScreenName(), "Game");
-        EXPECT_EQ(app.Prefs()->kotaranVersion, 0) << "the edition chosen in the tutorial";
-        EXPECT_TRUE(app.engine.FindObject<EconManager>()->IsInvoking("SwitchCondition")) << "its clocks run";
-        EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking());
-        for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
+        ExpectPlayerCountThenAGame(app, scene, 0);
 
         AppHarness next({.stored = {{"Wizard", 's', app.engine.Store().GetString("Wizard")}}});
         next.PassLogo();
@@ -423,8 +478,8 @@ TEST(WizardTest, ReplayOnTheWheelSideLeavesTheCalculatorButtonBlockedWhileEntrie
 // Skip ends the first-run tutorial from the welcome pop-up or any step, as
 // its last step ends it: the flag goes off for good, and the player is left
 // where they were going. On Selection that is the edition to choose (then the
-// mode selection, as in any game); on Game, a game of the edition chosen
-// with its clocks running.
+// mode selection, as in any game); on Game, the player count of the edition
+// chosen.
 TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
     enum class From { Welcome, Selection, GameStep, DeedStep };
     for (From from : {From::Welcome, From::Selection, From::GameStep, From::DeedStep}) {
@@ -437,7 +492,7 @@ TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
             app.Advance(2.6);
         }
         if (from == From::GameStep || from == From::DeedStep) {
-            ASSERT_TRUE(app.Tap("Classic"));
+            ASSERT_TRUE(app.Tap("Metro"));
             ASSERT_TRUE(app.RunUntilScreen("Game"));
             app.Advance(2.1);  // the first step, and its cover gone a second later
         }
@@ -464,12 +519,7 @@ TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
             EXPECT_TRUE(app.Ui()->modeSelect) << "an ordinary choice now";
             continue;
         }
-        ASSERT_TRUE(app.RunUntil([&] { return !before && app.Scene(); }, 1.5));
-        EXPECT_EQ(app.engine.ScreenName(), "Game");
-        EXPECT_EQ(app.Prefs()->kotaranVersion, 0);
-        EXPECT_TRUE(app.Econ()->IsInvoking("SwitchCondition"));
-        EXPECT_TRUE(app.Scene()->mortgageButton->Interactable());
-        for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
+        ExpectPlayerCountThenAGame(app, before.get(), 4);
         app.Advance(10);
         for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step)) << "no step was left to come";
     }
@@ -485,4 +535,41 @@ TEST(WizardTest, AReplayShowsNoSkip) {
     app.Advance(1.2);
     ASSERT_TRUE(Shown(app.Scene()->wizards[0]));
     EXPECT_FALSE(app.Find("SkipTutorial"));
+}
+
+// On every step of the first-run tutorial, upright and sideways, its SKIP
+// lies over none of the screen's buttons (it once lay over the sound button).
+// On the welcome pop-up it sits on the card, which hides what lies below.
+TEST(WizardTest, TheTutorialsSkipCoversNoOtherButtonOnAnyStep) {
+    const kt::Engine::Viewport phones[] = {{.width = 360, .height = 640}, {.width = 915, .height = 412}};
+    for (const kt::Engine::Viewport& phone : phones) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(phone.width)) + "x" + std::to_string(static_cast<int>(phone.height)));
+        AppHarness app;
+        app.engine.SetViewport(phone);
+        ThroughWelcome(app, "Eng");
+        ASSERT_TRUE(app.Tap("Button"));
+        app.Advance(2.6);
+        EXPECT_EQ(CoveredBySkip(app), "") << "the edition step";
+        ASSERT_TRUE(app.Tap("Classic"));
+        ASSERT_TRUE(app.RunUntilScreen("Game"));
+        app.Advance(2.1);
+        for (int step = 0; step < 3; ++step) {
+            ASSERT_TRUE(app.Find("SkipTutorial")) << step;
+            EXPECT_EQ(CoveredBySkip(app), "") << "Game step " << step;
+            if (step < 2) {
+                ASSERT_TRUE(app.Tap("NextWizard"));
+            }
+            app.Advance(1.05);
+        }
+        ASSERT_TRUE(app.Tap(app.WheelButton(1)));
+        app.Advance(7);
+        for (int step = 3; step < 9; ++step) {
+            ASSERT_TRUE(app.Find("SkipTutorial")) << step;
+            EXPECT_EQ(CoveredBySkip(app), "") << "title-deed step " << step;
+            if (step < 8) {
+                ASSERT_TRUE(app.Tap("tdWizNextButton"));
+            }
+            app.Advance(1.05);
+        }
+    }
 }

@@ -28,6 +28,7 @@
 #include "shell/MuteButton.h"
 #include "shell/PrefabManager.h"
 #include "shell/SceneLoader.h"
+#include "shell/SkipHint.h"
 #include "shell/UIManager.h"
 #include "xcards/ActionCard.h"
 
@@ -165,7 +166,7 @@ Element* Shown(Element* e, const std::string& name) {
 }
 
 // A way to skip shows only while there is a wait to skip: the entrance's
-// cover, the news, the first-run tutorial.
+// cover, the news, the first-run tutorial; and says so only until one is skipped.
 std::string SkipsOnlyWhatWaits(Monkey& m) {
     Engine& app = m.App();
     SceneLoader* scene = app.Find<SceneLoader>();
@@ -175,6 +176,7 @@ std::string SkipsOnlyWhatWaits(Monkey& m) {
     if (Shown(stage, "SkipNews") && !(scene && scene->situationAnimActive)) return "a skip over news that has ended";
     const PrefsManager* prefs = app.Find<PrefsManager>();
     if (Shown(stage, "SkipTutorial") && !(prefs && prefs->wizard)) return "a tutorial's skip with no tutorial";
+    if (Shown(stage, "SkipHint") && SkipHint::Known(app)) return "\"Tap to skip\" after the player has skipped";
     return {};
 }
 
@@ -540,6 +542,7 @@ bool DeveloperPanel(Monkey& m) {
     return d && d->AnyPanelOpen();
 }
 bool XCard(Monkey& m) { return PopUp<&UIManager::actionCard>(m); }
+bool SkipHintShown(Monkey& m) { return Shown(m.App().StageRoot(), "SkipHint") != nullptr; }
 bool ContinueOffer(Monkey& m) {
     GameKeeper* keeper = m.App().Find<GameKeeper>();
     return keeper && keeper->continuePanel;
@@ -639,6 +642,7 @@ const std::vector<MonkeyFeature> kMonkeyFeatures = {
     {"X card", XCard},
     {"continue offer", ContinueOffer},
     {"history panel", PopUp<&UIManager::historyPanel>},
+    {"skip hint", SkipHintShown},
 };
 
 }  // namespace kt

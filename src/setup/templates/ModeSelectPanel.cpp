@@ -161,9 +161,9 @@ void BuildReminder(Element* page, ModeSelect* mode) {
 
     // The token choice: the arrangement goes in as the first child, under the cover.
     Element* choosing = Hidden(AddGroup(parent, "chosingParent", RectLayout::Fill()));
-    AddBox(choosing, "Cover", RectLayout::Fill(), kt::Color32(0, 0, 0, 0));
+    AddSkipButton(choosing, "Cover", [mode] { mode->SkipReveal(); });
     mode->chosingParent = choosing;
-    kt::Image* hint = AddDecor(parent, "reminder", RectLayout::At(621, 1990, 190, 190), "icon_tap", palette::gold);
+    kt::Image* hint = AddDecor(parent, "reminder", RectLayout::At(621, 1950, 190, 190), "icon_tap", palette::gold);
     kt::Clip& bob = hint->element->Add<kt::Animator>()->AddClip("Bob", 1.6f);
     bob.loop = true;
     bob.ambient = "bob";
@@ -269,6 +269,10 @@ void BuildModeSelect(Element* root) {
                                 [mode] { mode->sceneLoader->OpenInfo(); })
                       ->element,
                   "Options", "Pilihan");
+    SetSpokenName(AddIconButton(root, "CloseModeSelect", RectLayout::At(126, 120, 160, 160), "icon_close", palette::red,
+                                [mode] { mode->CloseModeSelect(); })
+                      ->element,
+                  "Close", "Tutup");
     mode->cover = Hidden(AddBox(root, "cover", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element);
 
     auto* anim = root->Add<kt::Animator>();

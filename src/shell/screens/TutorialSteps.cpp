@@ -49,14 +49,17 @@ Rect Inset(const Rect& r, float dx, float dy) { return Rect{r.x + dx, r.y + dy, 
 // A circle spotlight of `radius` about a centre.
 Rect Around(float cx, float cy, float radius) { return Rect{cx - radius, cy - radius, 2 * radius, 2 * radius}; }
 
-// The first-run tutorial's way out, in the top left corner over a layer of
-// steps (or beside it); the tutorial shows it with its own steps, not with a
-// replay's.
-void AddSkip(Element* layer, SceneLoader* scene) {
-    kt::Button* skip = AddTextButton(layer, "SkipTutorial", RectLayout::At(210, 110, 340, 160), "", palette::navy,
-                                     palette::white, [scene] { scene->SkipTutorial(); });
+// The first-run tutorial's way out, at the top left over a layer of steps (or
+// beside it), clear of the screen's own buttons; the tutorial shows it with
+// its own steps, not with a replay's.
+constexpr float kSkipWidth = 340, kSkipHeight = 160;
+const RectLayout kSkipAtCorner = RectLayout::At(210, 110, kSkipWidth, kSkipHeight);
+
+void AddSkip(Element* layer, SceneLoader* scene, const RectLayout& at = kSkipAtCorner) {
+    kt::Button* skip = AddTextButton(layer, "SkipTutorial", at, "", palette::navy, palette::white,
+                                     [scene] { scene->SkipTutorial(); });
     kt::Text* label = skip->element->GetInChildren<kt::Text>();
-    label->SetSize(56);
+    label->SetSize(52);  // LANGKAU fits the narrow one under the sound button
     SetBilingualText(label->element, "SKIP", "LANGKAU");
     skip->element->SetActive(false);
 }
@@ -162,8 +165,9 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     look.textAlign = TextAlign::Left;
     Element* wheel = AddTutorialStep(layer, "wizards2", look);
 
-    // Beside the layer: the tutorial puts its steps to the front of it.
-    AddSkip(wheelSide, scene);
+    // Beside the layer: the tutorial puts its steps to the front of it. Under
+    // the sound button, left of the edition's logo.
+    AddSkip(wheelSide, scene, RectLayout::At(190, 300, 300, kSkipHeight));
     scene->wizards = {start, calculator, wheel};
     scene->startValueWiz = start;
     scene->mortgageWiz = calculator;
