@@ -88,6 +88,18 @@ Element* AddCalcReminder(Element* parent, SceneLoader* scene) {
     return banner;
 }
 
+// Over the wheel's centre while the game is paused; taps go through to the wheel.
+Element* AddPausedBadge(Element* main) {
+    Element* badge = AddGroup(main, "pausedBadge", RectLayout::At(621, 1440, 1000, 1000));
+    AddDecor(badge, "Disc", RectLayout::At(500, 500, 490, 490), "", kt::Color32(27, 42, 74, 240), 245);
+    AddDecor(badge, "Icon", RectLayout::At(500, 400, 130, 130), "icon_pause", palette::gold);
+    kt::Text* words = AddLabel(badge, "PausedText", RectLayout::At(500, 560, 440, 120), "", 84, palette::gold, true);
+    words->SetWrap(false);
+    SetBilingualText(words->element, "PAUSED", "DIJEDA");
+    badge->SetActive(false);
+    return badge;
+}
+
 }  // namespace
 
 void BuildGameScreen(Element* root) {
@@ -114,6 +126,7 @@ void BuildGameScreen(Element* root) {
     scene->colorButton10 = wheel.colorButton10;
     scene->bigWhiteCircle = wheel.bigWhiteCircle;
     scene->colorButtons = wheel.colorButtonsParent;
+    scene->pausedBadge = AddPausedBadge(main);
 
     kt::Image* endGame = AddPicture(main, "endGameBtnImg", RectLayout::At(320, 2070, 500, 160), "endgame_Eng");
     endGame->element->Add<kt::Button>([scene] { scene->ActivateCalculatorSelection(); });
@@ -130,6 +143,10 @@ void BuildGameScreen(Element* root) {
                                         palette::navy, [scene] { scene->OpenHistory(); });
     SetSpokenName(history->element, "The game so far", "Permainan setakat ini");
     AddMuteButton(main, RectLayout::At(120, 120, 160, 160));
+    kt::Button* pause = AddIconButton(main, "TogglePause", RectLayout::At(120, 300, 160, 160), "icon_pause",
+                                      palette::navy, [scene] { scene->TogglePause(); });
+    SetSpokenName(pause->element, "Pause", "Jeda");
+    scene->pauseIcon = pause->element->FindChild("Icon")->Get<kt::Image>();
     BuildWheelTutorial(main, scene);
     scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
     scene->wheelShade->SetActive(false);
