@@ -114,7 +114,7 @@ void BuildCardBody(Element* root) {
     // the stage is drawn smallest.
     Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, kCardH * 0.624f, kInstructionW, kInstructionH),
                             "", kInstructionSize, palette::ink);
-    action->SetLineSpacing(1.15f);
+    action->SetLineSpacing(1.0f);
     face->SetActive(false);
 
     Element* button = body->AddChild("mainButton");
@@ -142,7 +142,7 @@ void AddClips(Animator* anim) {
         .AddTrack(body, Prop::Opacity, {{0, 0, Ease::OutQuad}, {0.2f, 1}})
         .AddTrack(front, Prop::Active, {{0, 1}})
         .AddTrack(prompt, Prop::Active, {{0, 1}})
-        .AddTrack(prompt, Prop::Opacity, {{0, 0}, {0.35f, 0}, {0.6f, 1}})
+        .AddTrack(prompt, Prop::Opacity, {{0, 0}, {0.25f, 0}, {0.45f, 1}})
         .AddTrack(face, Prop::Active, {{0, 0}})
         .AddTrack(dim, Prop::Active, {{0, 1}})
         .AddTrack(dim, Prop::Opacity, {{0, 0}, {0.3f, 1}});

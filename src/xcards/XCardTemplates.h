@@ -9,4 +9,4 @@ void BuildActionCard(kt::Element* root);
 // where the stage is drawn smallest (a phone held sideways, 360 px tall), and
 // every instruction of the deck fits its box.
 constexpr float kInstructionSize = 88;
-constexpr float kInstructionW = 820, kInstructionH = 900;
+constexpr float kInstructionW = 860, kInstructionH = 940;
