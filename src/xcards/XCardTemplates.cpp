@@ -93,10 +93,10 @@ void BuildCardBody(Element* root) {
     front->SetLayout(RectLayout::Fill());
     front->Add<Image>("xcard_front")->raycastTarget = false;
     // What to do with the card as it pops up; the small card goes without it.
-    Element* prompt = AddDecor(front, "TapToOpen", RectLayout::At(kCardW / 2, kCardH * 0.85f, 720, 160), "",
+    Element* prompt = AddDecor(front, "TapToOpen", RectLayout::At(kCardW / 2, kCardH * 0.85f, 860, 160), "",
                                Color32(20, 16, 48, 215), 80)
                           ->element;
-    Text* promptText = AddLabel(prompt, "TapToOpenText", RectLayout::Fill(), "", 84, palette::white, true);
+    Text* promptText = AddLabel(prompt, "TapToOpenText", RectLayout::Fill(), "", 80, palette::white, true);
     promptText->SetWrap(false);
     SetBilingualText(promptText->element, "TAP TO OPEN", "KETIK UNTUK BUKA");
 

@@ -92,11 +92,11 @@ Element* AddCalcReminder(Element* parent, SceneLoader* scene) {
 
 // The condition in force, small, between the top buttons: its face and its name.
 void AddConditionIndicator(Element* main, EconManager* econ) {
-    Element* chip = AddBox(main, "conditionIndicator", RectLayout::At(621, 316, 800, 128), kt::Color32(14, 20, 44, 170), 40)
+    Element* chip = AddBox(main, "conditionIndicator", RectLayout::At(621, 316, 816, 128), kt::Color32(14, 20, 44, 170), 40)
                         ->element;
     chip->Get<kt::Image>()->raycastTarget = false;
-    econ->conditionFace = AddDecor(chip, "conditionFace", RectLayout::At(70, 64, 104, 104), "face_0");
-    kt::Text* name = AddLabel(chip, "conditionName", RectLayout::At(455, 64, 670, 124), "", 50, palette::white, false,
+    econ->conditionFace = AddDecor(chip, "conditionFace", RectLayout::At(60, 64, 84, 84), "face_0");
+    kt::Text* name = AddLabel(chip, "conditionName", RectLayout::At(463, 64, 690, 124), "", 50, palette::white, false,
                               kt::TextAlign::Left);
     name->SetLineSpacing(0.95f);
     econ->conditionName = name;
@@ -105,7 +105,7 @@ void AddConditionIndicator(Element* main, EconManager* econ) {
 // Over the wheel's centre while the game is paused; taps go through to the wheel.
 Element* AddPausedBadge(Element* main) {
     Element* badge = AddGroup(main, "pausedBadge", RectLayout::At(621, 1440, 1000, 1000));
-    AddDecor(badge, "Disc", RectLayout::At(500, 500, 490, 490), "", kt::Color32(27, 42, 74, 240), 245);
+    AddDecor(badge, "Disc", RectLayout::At(500, 500, 490, 490), "", palette::navy, 245);
     AddDecor(badge, "Icon", RectLayout::At(500, 400, 130, 130), "icon_pause", palette::gold);
     kt::Text* words = AddLabel(badge, "PausedText", RectLayout::At(500, 560, 440, 120), "", 84, palette::gold, true);
     words->SetWrap(false);
