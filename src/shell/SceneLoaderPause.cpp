@@ -1,4 +1,6 @@
 // The pause's side of the screen controller.
+#include <vector>
+
 #include "../economy/EconManager.h"
 #include "../platform/Element.h"
 #include "../platform/Engine.h"
