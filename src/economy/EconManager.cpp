@@ -10,6 +10,7 @@
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/SceneLoader.h"
 
 namespace {
@@ -27,6 +28,7 @@ bool SavedGapFits(float gap) { return std::isfinite(gap) && gap >= 0 && gap <= 2
 
 void EconManager::Awake() {
     engine().Fill(sceneLoader, audioManager, prefsManager);
+    ShowConditionInForce();
 }
 
 void EconManager::StartCountDown() {
@@ -42,6 +44,7 @@ void EconManager::StopCountdown() {
     WriteSalary("1400");
     currentCondition = 0;
     previousCondition = 7;
+    ShowConditionInForce();
     if ((salaryCountdownRound && salaryCountdownRound->ActiveSelf()) || IsInvoking("Countdown")) EndCountdown();
     startValue = 1400;
     CancelInvoke();
@@ -71,6 +74,7 @@ void EconManager::LoadGame() {
         engine().Warn("Something wrong with the saved condition: " + std::to_string(currentCondition));
         currentCondition = 0;
     }
+    ShowConditionInForce();
     previousCondition = 7;
     startValue = prefsManager->savedSalary;
     WriteSalary(std::to_string(startValue));
@@ -105,6 +109,7 @@ void EconManager::Resume(const GameRecord::Economy& saved) {
     startValue = saved.startValue;
     currentCondition = saved.currentCondition;
     previousCondition = saved.previousCondition;
+    ShowConditionInForce();
     salaryChangeGap = saved.salaryChangeGap;
     condChangeGap = saved.condChangeGap;
     WriteSalary(std::to_string(startValue));
@@ -137,6 +142,7 @@ void EconManager::SwitchCondition() {
     previousCondition = currentCondition;
     currentCondition = engine().Random().Range(0, static_cast<int>(conditions.size()));
     PlayCue(&AudioManager::conditionChange);
+    ShowConditionInForce();
     engine().Log("current condition: " + std::to_string(currentCondition));
     condChangeGap = static_cast<float>(engine().Random().Range(condChangeGapMin, condChangeGapMax));
     engine().Log("Next condition change in: " + GapText(condChangeGap));
@@ -216,6 +222,7 @@ void EconManager::ShowBadge() {
         startValueAnim->ResetToFirstPose();
     }
     if (salaryCountdownRound) salaryCountdownRound->SetActive(true);
+    if (underBadge) underBadge->SetActive(false);
 }
 
 void EconManager::EndCountdown() {
@@ -223,7 +230,15 @@ void EconManager::EndCountdown() {
     countDown = 10;
     if (salaryCountdownText) salaryCountdownText->Set("10");
     if (salaryCountdownRound) salaryCountdownRound->SetActive(false);
+    if (underBadge) underBadge->SetActive(true);
     if (startValueAnim) startValueAnim->SetEnabled(true);
+}
+
+void EconManager::ShowConditionInForce() {
+    const int cond = currentCondition >= 0 && currentCondition < static_cast<int>(conditions.size()) ? currentCondition : 0;
+    if (conditionFace) conditionFace->SetPicture("face_" + std::to_string(cond));
+    if (conditionName)
+        SetBilingualText(conditionName->element, conditions[cond].conditionNameEng, conditions[cond].conditionNameBM);
 }
 
 void EconManager::WriteSalary(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "../base/Color.h"
 #include "../engine/Component.h"
 #include "../engine/Element.h"
+#include "../engine/Image.h"
 #include "../engine/Object.h"
 #include "../engine/Text.h"
 #include "../prefs/GameRecord.h"
@@ -53,6 +54,12 @@ public:
     // Beside the START value for a few seconds after it changes: up or down
     // by how much (its animator shows it and puts it away).
     kt::Ref<kt::Text> salaryChange;
+    // What the countdown's badge takes the place of while it shows.
+    kt::Ref<kt::Element> underBadge;
+    // The condition in force on the Game screen: its face and its name in the
+    // language in force.
+    kt::Ref<kt::Image> conditionFace;
+    kt::Ref<kt::Text> conditionName;
 
     kt::Color32 stableColor{84, 126, 225, 255};
     kt::Color32 goodColor{248, 73, 84, 255};
@@ -102,5 +109,6 @@ private:
     void EndCountdown();
     void WriteSalary(const std::string& text);
     void ShowSalaryChange(int by);
+    void ShowConditionInForce();
     void PlayCue(kt::SoundSource* AudioManager::*cue);
 };

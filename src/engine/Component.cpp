@@ -13,13 +13,13 @@ Engine& Component::engine() const { return element->engine; }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
     if (!(delay > 0)) delay = 0;  // negative, and a NaN from bad data, count as zero
-    engine().scheduler.Add(this, Scheduler::Kind::Named, name, engine().Time() + delay, -1, std::move(fn));
+    engine().scheduler.Add(this, Scheduler::Kind::Named, name, Clock() + delay, -1, std::move(fn));
 }
 
 void Component::InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn) {
     if (!(firstDelay > 0)) firstDelay = 0;
     if (!(period > 0)) period = static_cast<float>(Engine::kFrame);
-    engine().scheduler.Add(this, Scheduler::Kind::Named, name, engine().Time() + firstDelay, period, std::move(fn));
+    engine().scheduler.Add(this, Scheduler::Kind::Named, name, Clock() + firstDelay, period, std::move(fn));
 }
 
 void Component::CancelInvoke(const std::string& name) { engine().scheduler.CancelNamed(this, name); }
@@ -39,13 +39,23 @@ void Component::MarkDirty(uint32_t bits) {
 double Component::TimeToInvoke(const std::string& name) const {
     double due = engine().scheduler.DueTime(this, name);
     if (due < 0) return -1;
-    return due > engine().Time() ? due - engine().Time() : 0;
+    const double now = Clock();
+    return due > now ? due - now : 0;
 }
 
 std::vector<std::pair<std::string, double>> Component::PendingInvokes() const {
     auto calls = engine().scheduler.Pending(this);
-    for (auto& call : calls) call.second = call.second > engine().Time() ? call.second - engine().Time() : 0;
+    const double now = Clock();
+    for (auto& call : calls) call.second = call.second > now ? call.second - now : 0;
     return calls;
+}
+
+void Component::HoldInvokes() { engine().scheduler.Hold(this, engine().Time()); }
+void Component::ReleaseInvokes() { engine().scheduler.Release(this, engine().Time()); }
+bool Component::InvokesHeld() const { return engine().scheduler.IsHeld(this); }
+
+double Component::Clock() const {
+    return InvokesHeld() ? engine().scheduler.HeldSince(this) : engine().Time();
 }
 
 void Component::StartSequence(std::vector<SequenceStep> steps) {
@@ -63,7 +73,7 @@ void Component::RunSequenceFrom(const std::shared_ptr<std::vector<SequenceStep>>
         if ((*steps)[index].wait > 0) break;
         if ((*steps)[index].action) (*steps)[index].action();
     }
-    engine().scheduler.Add(this, Scheduler::Kind::Sequence, "", engine().Time() + (*steps)[index].wait, -1,
+    engine().scheduler.Add(this, Scheduler::Kind::Sequence, "", Clock() + (*steps)[index].wait, -1,
                            [this, steps, index] {
                                if ((*steps)[index].action) (*steps)[index].action();
                                RunSequenceFrom(steps, index + 1);

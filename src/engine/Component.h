@@ -41,6 +41,11 @@
 // repeating call late by several periods runs once for each, in that order. A
 // call made while calls are running waits for the next frame.
 //
+// HoldInvokes() stops the component's clock: its timed calls and sequences,
+// pending or made while it holds, run none and keep their time to go (which
+// TimeToInvoke reports, standing still); ReleaseInvokes() lets them run on
+// from there. Holding twice or releasing what is not held does nothing.
+//
 // Sequences: StartSequence({{0, fadeOut}, {0.5f, load}}) runs each step after
 // its wait, counted from the previous step; steps without a wait run at once,
 // inside the call. StopSequences() drops every sequence of the component.
@@ -100,6 +105,9 @@ public:
     double TimeToInvoke(const std::string& name) const;
     // Every pending named call with its seconds to go (0 when overdue), soonest first.
     std::vector<std::pair<std::string, double>> PendingInvokes() const;
+    void HoldInvokes();
+    void ReleaseInvokes();
+    bool InvokesHeld() const;
 
     // Sequences of steps with waits, running alongside the caller.
     void StartSequence(std::vector<SequenceStep> steps);
@@ -112,6 +120,8 @@ protected:
 private:
     friend class Engine;
     friend class Element;
+    // The time its calls count from: the engine's, or the moment of a hold.
+    double Clock() const;
     void RunSequenceFrom(const std::shared_ptr<std::vector<SequenceStep>>& steps, size_t index);
     bool awoken = false;
     bool started = false;

@@ -54,10 +54,44 @@ void Scheduler::CancelAll(Component* owner, Kind kind) {
 }
 
 void Scheduler::CancelEverything(Component* owner) {
+    heldSince.erase(owner);
     auto it = byOwner.find(owner);
     if (it == byOwner.end()) return;
     for (uint64_t id : it->second) entries.erase(id);
     byOwner.erase(it);
+}
+
+void Scheduler::Hold(const Component* owner, double now) { heldSince.emplace(owner, now); }
+
+void Scheduler::Release(const Component* owner, double now) {
+    auto held = heldSince.find(owner);
+    if (held == heldSince.end()) return;
+    const double shift = now - held->second;
+    heldSince.erase(held);
+    auto it = byOwner.find(owner);
+    if (it == byOwner.end()) return;
+    // New sequence numbers in the calls' own order make their old heap items stale.
+    std::vector<Entry*> calls;
+    for (uint64_t id : it->second) {
+        auto e = entries.find(id);
+        if (e != entries.end()) calls.push_back(&e->second);
+    }
+    std::stable_sort(calls.begin(), calls.end(), [](const Entry* a, const Entry* b) {
+        return a->due != b->due ? a->due < b->due : a->seq < b->seq;
+    });
+    for (Entry* e : calls) {
+        e->due += shift;
+        e->seq = nextSeq++;
+    }
+    for (uint64_t id : it->second) {
+        auto e = entries.find(id);
+        if (e != entries.end()) heap.push(HeapItem{e->second.due, e->second.seq, id});
+    }
+}
+
+double Scheduler::HeldSince(const Component* owner) const {
+    auto it = heldSince.find(owner);
+    return it == heldSince.end() ? 0 : it->second;
 }
 
 bool Scheduler::IsPending(const Component* owner, const std::string& name) const {
@@ -108,7 +142,8 @@ double Scheduler::NextDue() {
     while (!heap.empty()) {
         const HeapItem& top = heap.top();
         auto it = entries.find(top.id);
-        if (it != entries.end() && it->second.seq == top.seq) return top.due;
+        // A held call is pushed again when its owner is released.
+        if (it != entries.end() && it->second.seq == top.seq && !IsHeld(it->second.owner)) return top.due;
         heap.pop();
     }
     return -1;
@@ -126,7 +161,7 @@ int Scheduler::RunDue(double now) {
     while (!heap.empty()) {
         HeapItem top = heap.top();
         auto it = entries.find(top.id);
-        if (it == entries.end() || it->second.seq != top.seq) {
+        if (it == entries.end() || it->second.seq != top.seq || IsHeld(it->second.owner)) {
             heap.pop();
             continue;
         }

@@ -16,6 +16,14 @@
 // cancel or destroy its owner. Adding a second call under a name that is
 // pending adds a call; cancelling by name drops them all; cancelling what is
 // not pending does nothing.
+//
+// Hold(owner, now) stops the owner's clock: none of its calls runs, and each
+// keeps the time it had to go. A call added while held is given its due time
+// from the moment of the hold (Component::Invoke does this through
+// HeldSince), so that it too keeps its whole delay. Release(owner, now) moves
+// every call of the owner on by the time held, in the order it had. Holding
+// what is held, or releasing what is not, does nothing; CancelEverything
+// forgets the hold with the calls.
 #include <cstdint>
 #include <functional>
 #include <queue>
@@ -47,6 +55,12 @@ public:
     // The owner's pending named calls with their due times, earliest first.
     std::vector<std::pair<std::string, double>> Pending(const Component* owner) const;
 
+    void Hold(const Component* owner, double now);
+    void Release(const Component* owner, double now);
+    bool IsHeld(const Component* owner) const { return heldSince.count(owner) != 0; }
+    // The moment the owner was held (only meaningful while it is).
+    double HeldSince(const Component* owner) const;
+
     // Runs each due call through `onRun` with its owner (the engine may skip
     // it, and settles after each one); without `onRun` calls run directly.
     std::function<void(const Component* owner, const std::function<void()>&)> onRun;
@@ -75,6 +89,7 @@ private:
     void Forget(const Component* owner, uint64_t id);
     std::unordered_map<uint64_t, Entry> entries;
     std::unordered_map<const Component*, std::vector<uint64_t>> byOwner;
+    std::unordered_map<const Component*, double> heldSince;
     std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<HeapItem>> heap;
     uint64_t nextId = 1;
     uint64_t nextSeq = 1;

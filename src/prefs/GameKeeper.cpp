@@ -144,6 +144,7 @@ void GameKeeper::RestoreParts(const GameRecord& record) {
         if (!scene->calcTrack.empty() && scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
     }
     if (ActionCard* card = engine().Find<ActionCard>()) card->Resume(record.xcards);
+    if (scene && record.paused) scene->PauseClocks();
     if (record.endGame.on) {
         // The calculator stops the economy and the X cards for good; its sheets follow.
         if (EndGameCalc* calc = engine().Find<EndGameCalc>()) {
@@ -198,6 +199,7 @@ GameRecord GameKeeper::Capture() const {
     if (EconManager* econ = engine().Find<EconManager>()) r.economy = econ->Capture();
     if (ActionCard* card = engine().Find<ActionCard>()) r.xcards = card->Capture();
     if (SceneLoader* scene = engine().Find<SceneLoader>()) {
+        r.paused = scene->paused;
         r.calculation = scene->calculation;
         r.calculationTotal = scene->calculationTotal;
         r.calcTrack = scene->calcTrack;

@@ -21,7 +21,7 @@ constexpr int kKinds = 6;
 constexpr int kMaxAmount = 1000000;
 constexpr size_t kMaxTokens = 6;
 
-const char* const kKindNames[] = {"condition", "start", "xcard", "calculation"};
+const char* const kKindNames[] = {"condition", "start", "xcard", "calculation", "pause", "resume"};
 const char* const kClockNames[] = {"stopped", "first", "gap"};
 const char* const kHoldingNames[] = {"owned", "houses", "hotel", "mortgage"};
 const char* const kPlayerNames[] = {"black", "blue", "green", "red", "white", "yellow", "orange"};
@@ -331,6 +331,8 @@ bool ReadEvent(const JsonValue& item, double played, HistoryEvent& e) {
             return item.array.size() == 3 && WholeIn(item.array[2], 0, kDeckSize - 1, e.value);
         case HistoryEvent::Kind::Calculation:
             return item.array.size() == 3 && WholeIn(item.array[2], 0, kMaxAmount, e.value);
+        case HistoryEvent::Kind::Pause:
+        case HistoryEvent::Kind::Resume: return item.array.size() == 3 && WholeIn(item.array[2], 0, 0, e.value);
         case HistoryEvent::Kind::Start:
             return item.array.size() == 4 && WholeIn(item.array[2], 0, kMaxStart, e.value) &&
                    WholeIn(item.array[3], 0, kMaxStart, e.previous);
@@ -417,6 +419,7 @@ std::string GameRecord::Write() const {
                {"edition", Int(edition)},
                {"players", Int(players)},
                {"tokens", Array(std::move(tokenList))},
+               {"paused", Bool(paused)},
                {"economy", std::move(econ)},
                {"xcards", std::move(deck)},
                {"calculator", std::move(calculator)},
@@ -449,6 +452,7 @@ bool GameRecord::Read(const std::string& text, GameRecord& out, std::string& why
     f.Int("players", 0, 6, r.players);
     if (f.Ok() && r.players == 1) return f.Fail("players is out of range");
     if (f.Ok()) ReadTokens(f, r.players, r.tokens);
+    if (f.Ok() && root.Member("paused")) f.Bool("paused", r.paused);
     if (f.Ok()) ReadEconomy(f.Get("economy", JsonValue::Type::Object), r.economy, why);
     if (f.Ok()) ReadXCards(f.Get("xcards", JsonValue::Type::Object), r.xcards, why);
     if (f.Ok()) ReadCalculator(f.Get("calculator", JsonValue::Type::Object), r, why);

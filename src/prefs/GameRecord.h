@@ -14,10 +14,10 @@
 #include <vector>
 
 struct HistoryEvent {
-    enum class Kind { Condition, Start, XCard, Calculation };
+    enum class Kind { Condition, Start, XCard, Calculation, Pause, Resume };
     double time = 0;   // seconds of play when it happened
     Kind kind = Kind::Condition;
-    int value = 0;     // the new condition, the new START value, the card drawn or the total
+    int value = 0;     // the new condition, the new START value, the card drawn or the total (0 for a pause)
     int previous = 0;  // the START value before the change
 };
 
@@ -59,6 +59,7 @@ struct GameRecord {
     std::vector<std::string> tokens;  // token pictures in the order chosen
     Economy economy;
     XCards xcards;
+    bool paused = false;  // the clocks stand still (absent from records of before the pause)
     bool calculation = false;
     int calculationTotal = 0;
     std::vector<std::array<int, 3>> calcTrack;

@@ -47,6 +47,8 @@ std::string Picture(const HistoryEvent& e) {
         case HistoryEvent::Kind::Start: return "start_coin";
         case HistoryEvent::Kind::XCard: return "xcard_front";
         case HistoryEvent::Kind::Calculation: return "calcface_0";
+        case HistoryEvent::Kind::Pause: return "icon_pause";
+        case HistoryEvent::Kind::Resume: return "icon_play";
     }
     return "";
 }
@@ -102,6 +104,8 @@ std::string HistoryPanel::EventText(const HistoryEvent& e, bool english) const {
         }
         case HistoryEvent::Kind::Calculation:
             return (english ? "Calculation ended, total " : "Pengiraan tamat, jumlah ") + rm;
+        case HistoryEvent::Kind::Pause: return english ? "Game paused" : "Permainan dijeda";
+        case HistoryEvent::Kind::Resume: return english ? "Game resumed" : "Permainan disambung";
     }
     return "";
 }
@@ -134,7 +138,10 @@ void HistoryPanel::Refresh() {
         const float height = card ? 110 + lines * kLineHeight : kRowHeight;
         Element* row = AddGroup(list, "Event" + std::to_string(events.rend() - it - 1), TopLeftAt(0, y, kListWidth, height));
         AddLabel(row, "Time", TopLeftAt(20, 0, 160, kRowHeight), ClockText(e.time), 40, palette::muted, true);
-        AddDecor(row, "Picture", TopLeftAt(190, (kRowHeight - 100) / 2, 100, card ? 140 : 100), Picture(e));
+        // The pause's icons are drawn white, to be tinted.
+        const bool icon = e.kind == HistoryEvent::Kind::Pause || e.kind == HistoryEvent::Kind::Resume;
+        AddDecor(row, "Picture", TopLeftAt(190, (kRowHeight - 100) / 2, 100, card ? 140 : 100), Picture(e),
+                 icon ? palette::navy : palette::white);
         kt::Color32 ink = palette::ink;
         if (e.kind == HistoryEvent::Kind::Condition && econ && e.value >= 0 && e.value < 7)
             ink = econ->conditions[e.value].textColor;

@@ -56,7 +56,7 @@ void SceneLoader::Start() {
 }
 
 void SceneLoader::Update(float dt) {
-    if (!soundIsRunning) return;
+    if (!soundIsRunning || paused) return;
     soundCountdown -= dt;
     if (soundCountdown <= 0) soundIsRunning = false;
 }

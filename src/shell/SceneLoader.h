@@ -101,6 +101,10 @@ public:
     float soundCountdown = 0;
     bool soundIsRunning = false;
     bool endGame = false;
+    // The pause button's state: every clock of the game stands still.
+    bool paused = false;
+    kt::Ref<kt::Element> pausedBadge;  // PAUSED over the wheel while paused
+    kt::Image* pauseIcon = nullptr;
     kt::Ref<kt::Element> endGameParent;
     kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> calculatorSelector;
@@ -184,6 +188,15 @@ public:
     void OpenEndGameCalculator();
     // The selector's cash-counter button.
     void OpenCashCounter();
+
+    // The pause's side of the controller (SceneLoaderPause.cpp). The button
+    // stops the economy's clocks, the sound lock and the X cards where they
+    // are, and a second tap lets them run on with the times they had left;
+    // the history notes both. PauseClocks and ResumeClocks do the same
+    // without a sound or a note (a continued game comes back paused).
+    void TogglePause();
+    void PauseClocks();
+    void ResumeClocks();
 
     // The end of the game's side of the controller (SceneLoaderEndGame.cpp).
     void ActivateEndGameCalc();

@@ -9,6 +9,7 @@
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/BackCloses.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
@@ -286,12 +287,20 @@ void ActionCard::CloseReminder() {
 
 void ActionCard::MaximizeActionCard() {
     if (!actionCardActive || !mainButton) return;
+    // A card opened as it pops up turns over where it stands and stays open
+    // until it is closed: it no longer shrinks to the side unread.
+    const bool large = cardMaximized;
+    CancelInvoke("MinimizeActionCard");
     cardMaximized = true;
-    FireTrigger("Maximize");
+    FireTrigger(large ? "Turn" : "Maximize");
     mainButton->RemoveAllListeners();
     kt::Ref<Element> shown = actionCard;
     mainButton->AddListener([this, shown] {
         if (shown && shown == actionCard) CloseActionCard();
+    });
+    // The back key closes the open card as its tap would, unless the card is switched off.
+    CloseOnBack(actionCard.get(), [this, shown] {
+        if (shown && shown == actionCard && mainButton && mainButton->enabled) CloseActionCard();
     });
     KeepGameIn(engine());
 }
@@ -303,6 +312,7 @@ void ActionCard::CloseActionCard() {
     cardMaximized = false;
     if (prefsManager->firstTimeActionCard) CloseReminder();
     FireTrigger("Close");
+    Closing(actionCard.get());
     engine().Destroy(actionCard.get(), kDestroyAfterClose);
     StartCountdown();
     KeepGameIn(engine());

@@ -1,7 +1,8 @@
 #pragma once
 // The X-card clock and deck of the Game screen: raises an action card at
 // random moments, shrinks it to a small card, opens it on a tap and closes it
-// on the next one. There is one clock and at most one card: StartCountdown()
+// on the next one (or the back key). A card tapped as it pops up opens where
+// it is and does not shrink. There is one clock and at most one card: StartCountdown()
 // replaces whatever activation is pending, and no card is raised while one
 // exists (its closing starts the next gap).
 //

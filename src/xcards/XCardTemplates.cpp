@@ -92,6 +92,13 @@ void BuildCardBody(Element* root) {
     Element* front = body->AddChild("frontCardImg");
     front->SetLayout(RectLayout::Fill());
     front->Add<Image>("xcard_front")->raycastTarget = false;
+    // What to do with the card as it pops up; the small card goes without it.
+    Element* prompt = AddDecor(front, "TapToOpen", RectLayout::At(kCardW / 2, kCardH * 0.85f, 860, 160), "",
+                               Color32(20, 16, 48, 215), 80)
+                          ->element;
+    Text* promptText = AddLabel(prompt, "TapToOpenText", RectLayout::Fill(), "", 80, palette::white, true);
+    promptText->SetWrap(false);
+    SetBilingualText(promptText->element, "TAP TO OPEN", "KETIK UNTUK BUKA");
 
     Element* face = body->AddChild("Face");
     face->SetLayout(RectLayout::Fill());
@@ -103,8 +110,11 @@ void BuildCardBody(Element* root) {
     Text* title = AddLabel(topBar, "titleText", RectLayout::Fill(), "", 68, palette::cream, true);
     title->SetFont(1);
     title->SetWrap(false);
-    Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, kCardH * 0.612f, kCardW * 0.78f, kCardH * 0.6f), "", 72, palette::ink);
-    action->SetLineSpacing(1.15f);
+    // Large enough to read at arm's length on any phone, sideways too, where
+    // the stage is drawn smallest.
+    Text* action = AddLabel(face, "CurrentAction", RectLayout::At(kCardW / 2, kCardH * 0.624f, kInstructionW, kInstructionH),
+                            "", kInstructionSize, palette::ink);
+    action->SetLineSpacing(1.0f);
     face->SetActive(false);
 
     Element* button = body->AddChild("mainButton");
@@ -117,6 +127,7 @@ void BuildCardBody(Element* root) {
 void AddClips(Animator* anim) {
     const std::string body = "CardBody";
     const std::string front = "CardBody/frontCardImg";
+    const std::string prompt = "CardBody/frontCardImg/TapToOpen";
     const std::string face = "CardBody/Face";
     const std::string dim = "Backdrop";
     // The explanation panel fades while the card is large, so that the open
@@ -130,6 +141,8 @@ void AddClips(Animator* anim) {
         .AddTrack(body, Prop::Rotation, {{0, -12, Ease::OutQuad}, {0.45f, 0}})
         .AddTrack(body, Prop::Opacity, {{0, 0, Ease::OutQuad}, {0.2f, 1}})
         .AddTrack(front, Prop::Active, {{0, 1}})
+        .AddTrack(prompt, Prop::Active, {{0, 1}})
+        .AddTrack(prompt, Prop::Opacity, {{0, 0}, {0.25f, 0}, {0.45f, 1}})
         .AddTrack(face, Prop::Active, {{0, 0}})
         .AddTrack(dim, Prop::Active, {{0, 1}})
         .AddTrack(dim, Prop::Opacity, {{0, 0}, {0.3f, 1}});
@@ -143,6 +156,8 @@ void AddClips(Animator* anim) {
         .AddTrack(body, Prop::Opacity, {{0, 1}})
         .AddTrack(dim, Prop::Opacity, {{0, 1}, {0.4f, 0}})
         .AddTrack(dim, Prop::Active, {{0, 1, Ease::Step}, {0.45f, 0}})
+        .AddTrack(prompt, Prop::Opacity, {{0, 1}, {0.15f, 0}})
+        .AddTrack(prompt, Prop::Active, {{0, 1, Ease::Step}, {0.15f, 0}})
         .AddTrack(info, Prop::Opacity, {{0, 0}, {0.5f, 1}});
 
     // Grows back from the corner and turns over half way: the front gives way to the face.
@@ -157,7 +172,22 @@ void AddClips(Animator* anim) {
         .AddTrack(face, Prop::Active, {{0, 0, Ease::Step}, {0.25f, 1}})
         .AddTrack(dim, Prop::Active, {{0, 1}})
         .AddTrack(dim, Prop::Opacity, {{0, 0}, {0.3f, 1}})
+        .AddTrack(prompt, Prop::Active, {{0, 0}})
         .AddTrack(info, Prop::Opacity, {{0, 1}, {0.3f, 0}});
+
+    // Opened as it pops up: turns over where it stands, the front giving way to the face.
+    Clip& turn = anim->AddClip("Turn", 0.5f);
+    turn.AddTrack(body, Prop::PosX, {{0, kLargeX}})
+        .AddTrack(body, Prop::PosY, {{0, kLargeY}})
+        .AddTrack(body, Prop::ScaleY, {{0, 1}})
+        .AddTrack(body, Prop::ScaleX, {{0, 1, Ease::InQuad}, {0.2f, 0, Ease::OutBack}, {0.5f, 1}})
+        .AddTrack(body, Prop::Rotation, {{0, 0}})
+        .AddTrack(body, Prop::Opacity, {{0, 1}})
+        .AddTrack(front, Prop::Active, {{0, 1, Ease::Step}, {0.2f, 0}})
+        .AddTrack(face, Prop::Active, {{0, 0, Ease::Step}, {0.2f, 1}})
+        .AddTrack(prompt, Prop::Active, {{0, 0}})
+        .AddTrack(dim, Prop::Active, {{0, 1}})
+        .AddTrack(dim, Prop::Opacity, {{0, 1}});
 
     // Flies off the top of the stage, turning as it goes.
     Clip& close = anim->AddClip("Close", 0.6f);

@@ -8,9 +8,29 @@ import { XCARD_FIRST_WAIT } from './support/timeline.mjs';
 import { openGame } from './support/walks.mjs';
 
 const LANGUAGES = [
-  { code: 'eng', title: '\u2022   X CARD   \u2022', info: 'X CARD', openCard: 'OPEN X CARD', closeInfo: 'CLOSE INFO' },
-  { code: 'bm', title: '\u2022   KAD X   \u2022', info: 'KAD X', openCard: 'BUKA KAD X', closeInfo: 'TUTUP INFO' },
+  { code: 'eng', title: '\u2022   X CARD   \u2022', info: 'X CARD', openCard: 'OPEN X CARD', closeInfo: 'CLOSE INFO', tap: 'TAP TO OPEN' },
+  { code: 'bm', title: '\u2022   KAD X   \u2022', info: 'KAD X', openCard: 'BUKA KAD X', closeInfo: 'TUTUP INFO', tap: 'KETIK UNTUK BUKA' },
 ];
+
+const SHAPES = [
+  { name: '360x640', viewport: { width: 360, height: 640 } },
+  { name: '915x412', viewport: { width: 915, height: 412 } },
+];
+
+// The smallest size, in CSS pixels as drawn (the stage's scaling included),
+// of any text within the shown element of that name.
+function drawnTextSize(app, name) {
+  return app.page.evaluate((selector) => {
+    const node = [...document.querySelectorAll(selector)].find((n) => n.checkVisibility());
+    const scale = node.getBoundingClientRect().width / node.offsetWidth;
+    let size = Infinity;
+    for (const el of [node, ...node.querySelectorAll('*')]) {
+      const ownText = [...el.childNodes].some((c) => c.nodeType === Node.TEXT_NODE && c.textContent.trim());
+      if (ownText) size = Math.min(size, parseFloat(getComputedStyle(el).fontSize));
+    }
+    return size * scale;
+  }, `[data-name="${name}"]`);
+}
 
 // Counts the vibrations the page asks for.
 function recordVibrations() {
@@ -21,7 +41,7 @@ function recordVibrations() {
   };
 }
 
-const openCardGame = (language) => openGame('Classic', language.code, { init: recordVibrations });
+const openCardGame = (language, options = {}) => openGame('Classic', language.code, { init: recordVibrations, ...options });
 
 const GAP_LINE = 'Invoked at StartCountdown with ';
 
@@ -90,6 +110,41 @@ describe('X card on the Game screen', () => {
         await app.close();
       }
     });
+  }
+
+  // Whenever the player taps the card as it pops up, its instruction is there
+  // to read at full size until the next tap, on an upright phone and a
+  // sideways one.
+  for (const shape of SHAPES) {
+    for (const language of LANGUAGES) {
+      test(`tapped as it pops up, it stays open and readable (${shape.name}, ${language.code})`, async () => {
+        const app = await openCardGame(language, { viewport: shape.viewport });
+        try {
+          let drawn = 0;
+          for (const after of [0.1, 0.5, 0.9]) {
+            await advanceToNextCard(app, drawn === 0 ? 320 : 2, drawn);
+            if (after === 0.5) {
+              assert.equal(await app.text('TapToOpenText'), language.tap);
+              await app.screenshot(`xcard-popped-${shape.name}-${language.code}`);
+            }
+            await app.advance(after);
+            await app.tap('mainButton');
+            await app.advance(3);
+            assert.ok(await app.isShown('CurrentAction'), `opened at ${after} s, still open 3 s later`);
+            const size = await drawnTextSize(app, 'CurrentAction');
+            assert.ok(size >= 14, `the instruction drawn at ${size.toFixed(1)} px`);
+            if (after === 0.1) await app.screenshot(`xcard-tapped-early-${shape.name}-${language.code}`);
+            drawn = gapLines(app).length;
+            await app.tap('mainButton');
+            await app.advance(1);
+            assert.equal(await app.isShown('mainButton'), false, 'the next tap closes it');
+          }
+          assert.deepEqual(app.errors, []);
+        } finally {
+          await app.close();
+        }
+      });
+    }
   }
 
   test('a later card of the same run comes without the explanation', async () => {

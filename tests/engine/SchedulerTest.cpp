@@ -190,3 +190,54 @@ TEST_F(Fixture, ASecondInvokeOfANameAddsACall) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first@60", "second@120"}));
     EXPECT_FALSE(c->IsInvoking("Beep"));
 }
+
+// A held clock stands still: nothing runs however long it holds, the times to
+// go do not move, and released, each call (and one made while held) runs after
+// the time it had left, in its order, a repeating one at its period.
+TEST_F(Fixture, AHeldComponentKeepsItsTimesToGoUntilReleased) {
+    Clock* c = Make();
+    Clock* other = Make("Other");
+    c->Invoke("a", 2, Note("a"));
+    c->Invoke("b", 2, Note("b"));
+    c->InvokeRepeating("tick", 1, 1, Note("tick"));
+    c->StartSequence({{1.5f, Note("seq")}});
+    other->Invoke("other", 3, Note("other"));
+    loop.Advance(0.5);
+    loop.Frame();  // a hold is made in a frame, by a tap, say
+    c->HoldInvokes();
+    c->HoldInvokes();
+    EXPECT_TRUE(c->InvokesHeld());
+    loop.Advance(3600);
+    EXPECT_EQ(ran, (std::vector<std::string>{"other@180"})) << "only the other component's clock ran";
+    EXPECT_NEAR(c->TimeToInvoke("a"), 1.5, 1e-6);
+    c->Invoke("late", 0.25f, Note("late"));
+    EXPECT_NEAR(c->TimeToInvoke("late"), 0.25, 1e-6) << "a call made while held keeps its whole delay";
+    ran.clear();
+    const int at = static_cast<int>(loop.Now() * 60 + 0.5);
+    loop.Frame();
+    c->ReleaseInvokes();
+    c->ReleaseInvokes();
+    loop.Advance(2);
+    auto rel = [&](const std::string& what, int frames) { return what + "@" + std::to_string(at + frames); };
+    EXPECT_EQ(ran, (std::vector<std::string>{rel("late", 15), rel("tick", 30), rel("seq", 60), rel("a", 90),
+                                             rel("b", 90), rel("tick", 90)}));
+}
+
+TEST_F(Fixture, CancellingOrDestroyingAHeldComponentLeavesNoHoldBehind) {
+    Clock* c = Make();
+    c->Invoke("x", 1, Note("x"));
+    c->HoldInvokes();
+    c->CancelInvoke();
+    c->Invoke("y", 1, Note("y"));
+    loop.Advance(5);
+    EXPECT_TRUE(ran.empty());
+    loop.Frame();
+    c->ReleaseInvokes();
+    loop.Advance(1.5);
+    EXPECT_EQ(ran.size(), 1u);
+    c->HoldInvokes();
+    engine.Destroy(c->element);
+    EXPECT_EQ(engine.PendingCallCount(), 0u);
+    Clock* fresh = Make("Fresh");
+    EXPECT_FALSE(fresh->InvokesHeld());
+}

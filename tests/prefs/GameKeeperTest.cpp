@@ -45,7 +45,7 @@ struct Snapshot {
     std::string recentCards;
     bool cardOnShow, cardOpened;
     std::string cardText;
-    bool calculation;
+    bool calculation, paused;
     int total;
     std::vector<std::array<int, 3>> track;
     bool calculatorButton;
@@ -79,6 +79,7 @@ Snapshot Take(AppHarness& app) {
     s.cardOpened = card->cardMaximized && !card->IsInvoking("MinimizeActionCard");
     s.cardText = card->currentActionText ? card->currentActionText->Get() : "";
     s.calculation = app.Scene()->calculation;
+    s.paused = app.Scene()->paused;
     s.total = app.Scene()->calculationTotal;
     s.track = app.Scene()->calcTrack;
     s.calculatorButton = app.Scene()->mortgageButton->Interactable();
@@ -116,6 +117,7 @@ void ExpectSame(const Snapshot& was, const Snapshot& is) {
         EXPECT_EQ(is.cardText, was.cardText);
     }
     EXPECT_EQ(is.calculation, was.calculation);
+    EXPECT_EQ(is.paused, was.paused);
     EXPECT_EQ(is.total, was.total);
     EXPECT_EQ(is.track, was.track);
     EXPECT_EQ(is.calculatorButton, was.calculatorButton);
@@ -180,6 +182,13 @@ TEST(GameKeeper, AContinuedGameIsTheGameThatWasClosed) {
              ASSERT_TRUE(g.Tap(g.Card()->mainButton->element));
              g.Advance(1);
          }},
+        {"paused during the START countdown, an hour ago",
+         [](CalcHarness& g) {
+             ASSERT_TRUE(g.RunUntil([&g] { return Shown(g.Econ()->salaryCountdownRound); }, 400));
+             g.Advance(2.5);
+             ASSERT_TRUE(g.Tap("TogglePause"));
+             g.Advance(3600);
+         }},
         {"second card waiting, players and tokens",
          [](CalcHarness& g) {
              g.Prefs()->playerNum = 5;
@@ -207,6 +216,32 @@ TEST(GameKeeper, AContinuedGameIsTheGameThatWasClosed) {
         ASSERT_TRUE(ContinueGame(*next));
         ExpectSame(was, Take(*next));
     }
+}
+
+// A paused game comes back paused, its clocks where they stood, and runs on
+// from there once resumed.
+TEST(GameKeeper, AContinuedPausedGameStaysPausedUntilResumed) {
+    std::string store;
+    double conditionDue = 0;
+    {
+        AppHarness game(AppHarness::OnGame());
+        game.Advance(30);
+        ASSERT_TRUE(game.Tap("TogglePause"));
+        game.Advance(1800);
+        conditionDue = game.Econ()->TimeToInvoke("SwitchCondition");
+        store = CloseApp(game);
+    }
+    auto next = Relaunch(store);
+    ASSERT_TRUE(ContinueGame(*next));
+    EXPECT_TRUE(next->Scene()->paused);
+    EXPECT_TRUE(next->Find("pausedBadge"));
+    next->Advance(3600);
+    EXPECT_TRUE(next->Logs("current condition: ").empty());
+    EXPECT_NEAR(next->Econ()->TimeToInvoke("SwitchCondition"), conditionDue, 1e-3);
+    ASSERT_TRUE(next->Tap("TogglePause"));
+    const double resumed = next->Now();
+    ASSERT_TRUE(next->RunUntil([&] { return !next->Logs("current condition: ").empty(); }, 200));
+    EXPECT_NEAR(next->LogTimes("current condition: ")[0] - resumed, conditionDue, 2.0 / 60);
 }
 
 TEST(GameKeeper, AContinuedGameGoesOnFromItsTimesLeft) {

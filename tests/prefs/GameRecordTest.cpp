@@ -30,7 +30,10 @@ GameRecord Full() {
     r.history = {{73, HistoryEvent::Kind::Condition, 2, 0},
                  {133, HistoryEvent::Kind::Start, 1300, 1400},
                  {481.917, HistoryEvent::Kind::XCard, 2, 0},
-                 {900, HistoryEvent::Kind::Calculation, 1230, 0}};
+                 {900, HistoryEvent::Kind::Calculation, 1230, 0},
+                 {1000, HistoryEvent::Kind::Pause, 0, 0},
+                 {1600, HistoryEvent::Kind::Resume, 0, 0}};
+    r.paused = true;
     return r;
 }
 
@@ -70,7 +73,10 @@ TEST(GameRecord, ReadsBackEveryFieldItWrote) {
     ASSERT_EQ(back.endGame.titles.size(), 3u);
     EXPECT_EQ(back.endGame.titles[0].houses, 3);
     EXPECT_EQ(back.endGame.titles[2].holding, GameRecord::EndGame::Holding::Mortgage);
-    ASSERT_EQ(back.history.size(), 4u);
+    EXPECT_TRUE(back.paused);
+    ASSERT_EQ(back.history.size(), 6u);
+    EXPECT_EQ(back.history[4].kind, HistoryEvent::Kind::Pause);
+    EXPECT_EQ(back.history[5].kind, HistoryEvent::Kind::Resume);
     EXPECT_EQ(back.history[1].kind, HistoryEvent::Kind::Start);
     EXPECT_EQ(back.history[1].previous, 1400);
     EXPECT_DOUBLE_EQ(back.history[2].time, 481.917);
@@ -148,6 +154,8 @@ TEST(GameRecord, RefusesARecordWithAnyFieldOutOfItsRange) {
         {"[73,", "[3000,", "record history holds a bad event"},  // after the game time played
         {"[900,", "[100,", "record history holds a bad event"},   // out of order
         {"\"economy\":{", "\"economy\":[{", "unreadable"},
+        {"\"paused\":true", "\"paused\":1", "record paused is missing"},
+        {"[1000,\"pause\",0]", "[1000,\"pause\",1]", "record history holds a bad event"},
     };
     for (const Case& c : cases) {
         GameRecord out = Full();
@@ -157,6 +165,21 @@ TEST(GameRecord, RefusesARecordWithAnyFieldOutOfItsRange) {
         EXPECT_EQ(why.substr(0, std::string(c.why).size()), c.why) << c.from << " -> " << c.to;
         EXPECT_EQ(out.edition, 5) << "a refused record leaves the target alone";
     }
+}
+
+// A record written before games could pause has no such field: its game runs.
+TEST(GameRecord, AnEarlierRecordWithoutThePauseReadsAsRunning) {
+    GameRecord r = Full();
+    r.history.resize(4);
+    std::string text = r.Write();
+    const std::string field = "\"paused\":true,";
+    ASSERT_NE(text.find(field), std::string::npos);
+    text.erase(text.find(field), field.size());
+    GameRecord back;
+    std::string why;
+    ASSERT_TRUE(GameRecord::Read(text, back, why)) << why;
+    EXPECT_FALSE(back.paused);
+    EXPECT_EQ(back.history.size(), 4u);
 }
 
 TEST(GameRecord, RefusesTextThatIsNoRecord) {

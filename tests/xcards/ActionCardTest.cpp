@@ -307,21 +307,52 @@ TEST_F(ActionCardTest, ACardShrinksAfterOneSecondThenOpensAndClosesOnTaps) {
     EXPECT_FALSE(Card()->mainButton);
 }
 
-TEST_F(ActionCardTest, TapInTheFirstSecondOpensAtOnceAndTheShrinkStillFollows) {
+// Whenever the card is tapped as it pops up, it opens where it stands and
+// stays open, at full size with its instruction, until the next tap; the
+// first card's explanation does not come over it.
+TEST_F(ActionCardTest, ACardTappedAsItPopsUpStaysOpenAtFullSizeUntilTheNextTap) {
+    for (double after : {0.1, 0.5, 0.9}) {
+        SCOPED_TRACE(after);
+        Open(0, 4);
+        UntilCard();
+        game->Advance(after);
+        ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+        EXPECT_EQ(Card()->actionCard->Get<kt::Animator>()->Current(), "Turn");
+        game->Advance(3);
+        EXPECT_TRUE(Card()->cardMaximized);
+        EXPECT_TRUE(Card()->actionCardActive);
+        kt::Element* body = Card()->actionCard->Child(2);
+        EXPECT_FLOAT_EQ(body->Layout().scale.x, 1);
+        EXPECT_FLOAT_EQ(body->Layout().scale.y, 1);
+        EXPECT_TRUE(Card()->currentActionText->element->ActiveInHierarchy()) << "the instruction is on show";
+        EXPECT_FALSE(Card()->infoParent->ActiveSelf());
+        game->Advance(60);
+        EXPECT_TRUE(Card()->cardMaximized) << "nothing but a tap closes it";
+        ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+        EXPECT_FALSE(Card()->actionCardActive);
+        game->Advance(1);
+        EXPECT_FALSE(game->Ui()->actionCard);
+    }
+}
+
+TEST_F(ActionCardTest, TheBackKeyClosesAnOpenCardOnly) {
     Open(0, 4);
     UntilCard();
-    game->Advance(0.3);
-    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
-    EXPECT_TRUE(Card()->cardMaximized);
-    EXPECT_EQ(Card()->actionCard->Get<kt::Animator>()->Current(), "Maximize");
-    game->Advance(0.8);
-    EXPECT_FALSE(Card()->cardMaximized);
-    EXPECT_TRUE(Card()->actionCardActive);
+    game->Advance(2);
+    game->Back();
+    EXPECT_TRUE(Card()->actionCardActive) << "a card left unopened stays";
+    game->Advance(1);
+    ASSERT_TRUE(game->Ui()->exitPanel) << "the key is the screen's";
+    game->Back();
     game->Advance(1);
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    game->Advance(1);
+    game->Back();
     EXPECT_FALSE(Card()->actionCardActive);
+    EXPECT_TRUE(Card()->IsInvoking("ActivateActionCard"));
     game->Advance(1);
     EXPECT_FALSE(game->Ui()->actionCard);
+    EXPECT_FALSE(game->Ui()->exitPanel) << "the key closed the card and nothing else";
 }
 
 TEST_F(ActionCardTest, CancellingInTheFirstSecondLeavesTheCardLargeAndWorking) {
@@ -336,7 +367,7 @@ TEST_F(ActionCardTest, CancellingInTheFirstSecondLeavesTheCardLargeAndWorking) {
 
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
     EXPECT_TRUE(Card()->cardMaximized);
-    EXPECT_EQ(Card()->actionCard->Get<kt::Animator>()->Current(), "Maximize");
+    EXPECT_EQ(Card()->actionCard->Get<kt::Animator>()->Current(), "Turn");
     game->Advance(1);
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
     EXPECT_FALSE(Card()->actionCardActive);

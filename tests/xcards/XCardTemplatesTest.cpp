@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/TextMetrics.h"
+#include "xcards/ActionCard.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/HeadlessServices.h"
 
@@ -147,6 +149,48 @@ TEST_F(XCardTemplatesTest, EveryLabelIsReadableAtFullSize) {
     card->GetAllInChildren<Text>(labels);
     ASSERT_FALSE(labels.empty());
     for (Text* t : labels) EXPECT_GE(t->Style().fontSize, 50) << t->element->Path();
+}
+
+// The popped card tells what to do with it; the small card on the side does
+// not carry words it could only show too small to read.
+TEST_F(XCardTemplatesTest, SaysTapToOpenAsItPopsUpButNotOnTheSmallCard) {
+    Element* prompt = Front()->FindDeep("TapToOpen");
+    ASSERT_NE(prompt, nullptr);
+    loop.Advance(1);
+    engine.UpdateLayout();
+    EXPECT_TRUE(prompt->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(prompt->Opacity(), 1);
+    EXPECT_TRUE(InsideStage(prompt->WorldRect()));
+    Fire("Minimize");
+    EXPECT_FALSE(prompt->ActiveInHierarchy());
+    Fire("Maximize");
+    EXPECT_FALSE(prompt->ActiveInHierarchy());
+}
+
+TEST_F(XCardTemplatesTest, TurnsOverWhereItStandsWhenOpenedAsItPopsUp) {
+    loop.Advance(0.7);
+    engine.UpdateLayout();
+    const Rect large = Body()->WorldRect();
+    Fire("Turn");
+    EXPECT_FALSE(Front()->ActiveSelf());
+    EXPECT_TRUE(Face()->ActiveInHierarchy());
+    EXPECT_TRUE(Backdrop()->ActiveInHierarchy());
+    const Rect r = Body()->WorldRect();
+    EXPECT_FLOAT_EQ(r.x, large.x);
+    EXPECT_FLOAT_EQ(r.w, large.w);
+    EXPECT_EQ(TappedAt(r.Center()), Body()->Child(2));
+}
+
+TEST_F(XCardTemplatesTest, EveryInstructionFitsItsBoxAtItsSize) {
+    ActionCard deck;
+    Text* action = Face()->FindDeep("CurrentAction")->Get<Text>();
+    EXPECT_FLOAT_EQ(action->Style().fontSize, kInstructionSize);
+    EXPECT_FLOAT_EQ(action->element->Layout().size.x, kInstructionW);
+    for (bool english : {true, false})
+        for (int idx = 0; idx < ActionCard::kDeckSize; ++idx) {
+            action->Set(deck.CardText(idx, english));
+            EXPECT_LE(TextHeight(*action, kInstructionW), kInstructionH) << (english ? "Eng " : "BM ") << idx;
+        }
 }
 
 TEST_F(XCardTemplatesTest, FliesOffTheStageWhenClosed) {

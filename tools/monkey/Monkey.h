@@ -53,6 +53,7 @@ struct MonkeyMemory {
     int startValue = 0, condition = 0;
     // Since when each clock has been free to run without showing a sign of life.
     double conditionSince = -1, startSince = -1, xCardSince = -1;
+    bool paused = false;  // the game was paused at the last check
 };
 
 class Monkey {

@@ -496,13 +496,31 @@ std::string ClocksRun(Monkey& m) {
         start = start || e.text.rfind("Adjusted salary: ", 0) == 0 || e.text.rfind("savedSalary: ", 0) == 0;
         card = card || e.text == "AC activated";
     }
-    const bool economy = econ && econ->gameInPlay && !prefs->wizard && !(was.economyStopped && !was.clocksLoaded);
+    const bool economy = econ && econ->gameInPlay && !prefs->wizard && !scene->paused &&
+                         !(was.economyStopped && !was.clocksLoaded);
     std::string problem = SinceTooLong(m, was.conditionSince, economy, condition, kConditionWithin, "condition change");
     if (problem.empty()) problem = SinceTooLong(m, was.startSince, economy, start, kStartWithin, "START change");
-    const bool cards = scene && !prefs->wizard && !TutorialRuns(m, scene) && !was.cardsStopped && !scene->calculation &&
+    const bool cards = scene && !prefs->wizard && !TutorialRuns(m, scene) && !was.cardsStopped && !scene->paused &&
+                       !scene->calculation &&
                        !Shown(scene->calculatorSelector.get()) && !ui->infoPanel && !ui->actionCard;
     if (problem.empty()) problem = SinceTooLong(m, was.xCardSince, cards, card, kXCardWithin, "X card");
     return problem;
+}
+
+// While a game stays paused none of its clocks moves: no condition or START
+// change, no countdown tick, no X card.
+std::string PausedClocksStandStill(Monkey& m) {
+    SceneLoader* scene = Game(m);
+    const bool paused = scene && scene->paused;
+    const bool stayed = paused && m.memory.paused;
+    m.memory.paused = paused;
+    if (!stayed) return {};
+    for (const HeadlessEvent& e : RecorderOf(m.App()).events) {
+        const bool change = e.kind == "LOG" && (e.text.rfind("current condition: ", 0) == 0 ||
+                                                e.text.rfind("Adjusted salary: ", 0) == 0 || e.text == "AC activated");
+        if (change || (e.kind == "SOUND" && e.text == "countdownSalary")) return "a clock ran while paused: " + e.text;
+    }
+    return {};
 }
 
 bool CalculationMode(Monkey& m) { return Game(m) && Game(m)->calculation; }
@@ -611,6 +629,7 @@ const std::vector<MonkeyCheck> kMonkeyChecks = {
     {"quick play deals distinct ordinary title deeds", DealHasNoRepeats},
     {"the end game stops the clocks for good", ClocksStayStopped},
     {"the clocks run while nothing stops them", ClocksRun},
+    {"a paused game's clocks stand still", PausedClocksStandStill},
     {"a kept game reads back, and only while a game is on", KeptGameReads},
     {"the history holds at most 500 events in time order", HistoryInOrder},
     {"the sound's switch, store and button agree", MuteAgrees},
@@ -643,6 +662,7 @@ const std::vector<MonkeyFeature> kMonkeyFeatures = {
     {"continue offer", ContinueOffer},
     {"history panel", PopUp<&UIManager::historyPanel>},
     {"skip hint", SkipHintShown},
+    {"paused game", [](Monkey& m) { return Game(m) && Game(m)->paused; }},
 };
 
 }  // namespace kt

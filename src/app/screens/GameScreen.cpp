@@ -77,15 +77,41 @@ void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
 }
 
 // The calculator's banner over the START area: child 0 title, child 1
-// subtitle, then the condition's face and text.
+// subtitle, then the condition's face and text. The face sits where the START
+// countdown's badge shows, which is drawn over the banner and takes the
+// face's place while it counts.
 Element* AddCalcReminder(Element* parent, SceneLoader* scene) {
     Element* banner = AddBox(parent, "calcReminder", RectLayout::At(621, 660, 1140, 560), palette::navy, 44)->element;
-    AddLabel(banner, "Title", RectLayout::At(400, 130, 700, 200), "MORTGAGE\nCALCULATOR", 70, palette::gold, true);
-    AddLabel(banner, "Subtitle", RectLayout::At(400, 300, 700, 80), "Select your transaction", 44, palette::cream);
-    scene->calcEmojiImg = AddPicture(banner, "calcEmojiImg", RectLayout::At(920, 200, 260, 260), "calcface_0");
-    scene->calcCondText = AddLabel(banner, "calcCondText", RectLayout::At(570, 450, 1000, 160), "", 64, palette::white, true);
+    AddLabel(banner, "Title", RectLayout::At(760, 130, 720, 200), "MORTGAGE\nCALCULATOR", 70, palette::gold, true);
+    AddLabel(banner, "Subtitle", RectLayout::At(760, 290, 720, 80), "Select your transaction", 44, palette::cream);
+    scene->calcEmojiImg = AddPicture(banner, "calcEmojiImg", RectLayout::At(184, 270, 230, 230), "calcface_0");
+    scene->calcCondText = AddLabel(banner, "calcCondText", RectLayout::At(760, 440, 720, 160), "", 64, palette::white, true);
     banner->SetActive(false);
     return banner;
+}
+
+// The condition in force, small, between the top buttons: its face and its name.
+void AddConditionIndicator(Element* main, EconManager* econ) {
+    Element* chip = AddBox(main, "conditionIndicator", RectLayout::At(621, 316, 816, 128), kt::Color32(14, 20, 44, 170), 40)
+                        ->element;
+    chip->Get<kt::Image>()->raycastTarget = false;
+    econ->conditionFace = AddDecor(chip, "conditionFace", RectLayout::At(60, 64, 84, 84), "face_0");
+    kt::Text* name = AddLabel(chip, "conditionName", RectLayout::At(463, 64, 690, 124), "", 50, palette::white, false,
+                              kt::TextAlign::Left);
+    name->SetLineSpacing(0.95f);
+    econ->conditionName = name;
+}
+
+// Over the wheel's centre while the game is paused; taps go through to the wheel.
+Element* AddPausedBadge(Element* main) {
+    Element* badge = AddGroup(main, "pausedBadge", RectLayout::At(621, 1440, 1000, 1000));
+    AddDecor(badge, "Disc", RectLayout::At(500, 500, 490, 490), "", palette::navy, 245);
+    AddDecor(badge, "Icon", RectLayout::At(500, 400, 130, 130), "icon_pause", palette::gold);
+    kt::Text* words = AddLabel(badge, "PausedText", RectLayout::At(500, 560, 440, 120), "", 84, palette::gold, true);
+    words->SetWrap(false);
+    SetBilingualText(words->element, "PAUSED", "DIJEDA");
+    badge->SetActive(false);
+    return badge;
 }
 
 }  // namespace
@@ -103,9 +129,14 @@ void BuildGameScreen(Element* root) {
 
     Element* main = AddGroup(root, "mainGameParent", RectLayout::Fill());
     scene->mainGameParent = main;
-    scene->playScreenTitle = AddPicture(main, "playScreenTitle", RectLayout::At(621, 210, 600, 300), "logo_Classic");
+    scene->playScreenTitle = AddPicture(main, "playScreenTitle", RectLayout::At(621, 140, 440, 220), "logo_Classic");
+    AddConditionIndicator(main, econ);
     AddStartValue(main, scene, econ);
     scene->calcReminder = AddCalcReminder(main, scene);
+    // The countdown stays in sight over the calculator's banner.
+    econ->salaryCountdownRound->SetParent(main);
+    econ->salaryCountdownRound->SetLayout(RectLayout::At(235, 650, 230, 230));
+    econ->underBadge = scene->calcEmojiImg->element;
 
     Element* wheelArea = AddGroup(main, "interfaceParent", RectLayout::At(621, 1440, 1000, 1000));
     scene->interfaceParent = wheelArea;
@@ -114,6 +145,7 @@ void BuildGameScreen(Element* root) {
     scene->colorButton10 = wheel.colorButton10;
     scene->bigWhiteCircle = wheel.bigWhiteCircle;
     scene->colorButtons = wheel.colorButtonsParent;
+    scene->pausedBadge = AddPausedBadge(main);
 
     kt::Image* endGame = AddPicture(main, "endGameBtnImg", RectLayout::At(320, 2070, 500, 160), "endgame_Eng");
     endGame->element->Add<kt::Button>([scene] { scene->ActivateCalculatorSelection(); });
@@ -130,6 +162,10 @@ void BuildGameScreen(Element* root) {
                                         palette::navy, [scene] { scene->OpenHistory(); });
     SetSpokenName(history->element, "The game so far", "Permainan setakat ini");
     AddMuteButton(main, RectLayout::At(120, 120, 160, 160));
+    kt::Button* pause = AddIconButton(main, "TogglePause", RectLayout::At(120, 300, 160, 160), "icon_pause",
+                                      palette::navy, [scene] { scene->TogglePause(); });
+    SetSpokenName(pause->element, "Pause", "Jeda");
+    scene->pauseIcon = pause->element->FindChild("Icon")->Get<kt::Image>();
     BuildWheelTutorial(main, scene);
     scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
     scene->wheelShade->SetActive(false);
