@@ -191,6 +191,7 @@ void SceneLoader::SetupGame() {
     if (prefsManager->wizard) {
         if (startValueAnim) startValueAnim->ResetToFirstPose();
         if (mortgageButton) mortgageButton->SetInteractable(false);
+        if (pauseButton) pauseButton->SetActive(false);
         engine().Log("Enabled set to false");
         WriteGameWizardTexts();
         wizard->OpenWizard(1);

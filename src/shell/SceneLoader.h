@@ -105,6 +105,7 @@ public:
     bool paused = false;
     kt::Ref<kt::Element> pausedBadge;  // PAUSED over the wheel while paused
     kt::Image* pauseIcon = nullptr;
+    kt::Ref<kt::Element> pauseButton;  // hidden through the first-run tutorial, whose clocks stand still
     kt::Ref<kt::Element> endGameParent;
     kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> calculatorSelector;

@@ -166,6 +166,7 @@ void BuildGameScreen(Element* root) {
                                       palette::navy, [scene] { scene->TogglePause(); });
     SetSpokenName(pause->element, "Pause", "Jeda");
     scene->pauseIcon = pause->element->FindChild("Icon")->Get<kt::Image>();
+    scene->pauseButton = pause->element;
     BuildWheelTutorial(main, scene);
     scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
     scene->wheelShade->SetActive(false);
