@@ -14,6 +14,7 @@ import sys
 LAYERS = {
     "base": 0,
     "engine": 1,
+    "game": 1,
     "engine/headless": 2,
     "engine/web": 2,
     "calculators": 3,
@@ -25,6 +26,7 @@ LAYERS = {
     "xcards": 3,
     "app": 4,
 }
+# The game knows no engine: it stands beside it, and neither includes the other.
 # The engine's services, which only the app (and the driver, tools and tests) choose.
 SERVICES = ("engine/headless", "engine/web")
 # Still include each other in a loop, so the cycle check takes them as one folder until they are split.
@@ -88,6 +90,8 @@ def check(src):
             faults.append(f"{where}: only the app chooses the engine's services")
         elif LAYERS[theirs] > LAYERS[mine]:
             faults.append(f"{where}: {theirs} is a layer above {mine}")
+        elif LAYERS[theirs] == LAYERS[mine] and not {mine, theirs} <= set(ONE_FOLDER_FOR_NOW):
+            faults.append(f"{where}: {theirs} stands beside {mine}, and neither includes the other")
     faults += cycles(edges)
     return faults
 

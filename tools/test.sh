@@ -13,8 +13,7 @@ cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Release -DKOTARAN_WE
 cmake --build "$root/build/native" -j"$(nproc)"
 ctest --test-dir "$root/build/native" --output-on-failure -j"$(nproc)"
 cmake -S "$root" -B "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DKOTARAN_SANITIZE=ON -DKOTARAN_WERROR=ON >/dev/null
-cmake --build "$root/build/asan" -j"$(nproc)" --target kotaran-base-tests kotaran-engine-tests kotaran-tests \
-      kotaran-headless kotaran-monkey
+cmake --build "$root/build/asan" -j"$(nproc)" --target kotaran-checked
 ctest --test-dir "$root/build/asan" --output-on-failure -j"$(nproc)"
 cmake -S "$root" -B "$root/build/clang" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKOTARAN_SANITIZE=ON -DKOTARAN_FUZZ=ON -DKOTARAN_WERROR=ON >/dev/null
