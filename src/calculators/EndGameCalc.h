@@ -11,7 +11,7 @@
 
 #include "../engine/Component.h"
 #include "../engine/Object.h"
-#include "../prefs/GameRecord.h"
+#include "../game/GameRecord.h"
 #include "PlayerTotal.h"
 #include "TakenTitle.h"
 

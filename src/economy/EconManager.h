@@ -15,8 +15,8 @@
 #include "../engine/Image.h"
 #include "../engine/Object.h"
 #include "../engine/Text.h"
-#include "../prefs/GameRecord.h"
-#include "EconomyConditions.h"
+#include "../game/GameRecord.h"
+#include "../game/EconomyConditions.h"
 
 class AudioManager;
 class PrefsManager;

@@ -9,7 +9,7 @@
 
 #include "../base/Color.h"
 #include "../engine/Component.h"
-#include "TitleDeedLands.h"
+#include "../game/TitleDeedLands.h"
 
 class JsonLoad : public kt::Component {
 public:

@@ -16,7 +16,7 @@
 #include "../shell/Wizard.h"
 #include "EconManager.h"
 #include "JsonLoad.h"
-#include "TitleDeedLands.h"
+#include "../game/TitleDeedLands.h"
 
 using namespace kt;
 

@@ -17,7 +17,7 @@
 #include "../engine/Component.h"
 #include "../engine/Element.h"
 #include "../engine/Object.h"
-#include "GameRecord.h"
+#include "../game/GameRecord.h"
 
 namespace kt {
 class Engine;

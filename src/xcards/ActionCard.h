@@ -26,7 +26,7 @@
 #include "../engine/Image.h"
 #include "../engine/Object.h"
 #include "../engine/Text.h"
-#include "../prefs/GameRecord.h"
+#include "../game/GameRecord.h"
 
 class SceneLoader;
 class AudioManager;

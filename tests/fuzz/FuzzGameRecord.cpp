@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzRequire.h"
-#include "prefs/GameRecord.h"
+#include "game/GameRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameRecord record;

@@ -1,7 +1,7 @@
 #include "DeedCards.h"
 
 #include "../../economy/PrefabLoad.h"
-#include "../../economy/TitleDeedLands.h"
+#include "../../game/TitleDeedLands.h"
 #include "../../engine/Element.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"

@@ -1,4 +1,4 @@
-#include "prefs/GameRecord.h"
+#include "game/GameRecord.h"
 
 #include <gtest/gtest.h>
 
