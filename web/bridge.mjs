@@ -2,7 +2,7 @@
 // the stage that fits the screen, and input. Nothing here knows the app.
 
 import { DomApplier } from './dom-apply.mjs';
-import { Host } from './host.mjs';
+import { heldLocks, Host } from './host.mjs';
 
 const NOTHING_DUE = -1;
 const ANIMATING = -2;
@@ -337,6 +337,7 @@ export async function startApp(
   },
 ) {
   const applier = new DomApplier(stage, artBase, inlineArt);
+  const held = heldLocks();
   let loop = null;
   let releaseHistory = () => {};
   const host = new Host({
@@ -374,6 +375,7 @@ export async function startApp(
   // shows it; the first frame, which does the rest of the app's start-up,
   // waits until it is painted.
   const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  host.heldAtStart = await held;
   mod._kt_start(randomSeed(), lessMotion.matches ? 1 : 0);
   const fit = new StageFit(stage, mod, safeAreaProbe(), () => loop.run());
   mod._kt_render();

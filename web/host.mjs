@@ -4,8 +4,21 @@
 
 const VIBRATE_MS = 400;
 // The app's settings are one text under this key of the browser's storage.
-const STORE_KEY = 'kotaran';
+export const STORE_KEY = 'kotaran';
+// The browser's locks of the app's windows are named with this prefix.
+const LOCK_PREFIX = 'kotaran:';
 const UPDATE_TIMEOUT_MS = 60000;
+
+// The names (without the prefix) of the locks that other windows of the app
+// hold; none where the browser has no locks.
+export async function heldLocks() {
+  try {
+    const { held } = await navigator.locks.query();
+    return held.map((lock) => lock.name).filter((name) => name.startsWith(LOCK_PREFIX)).map((name) => name.slice(LOCK_PREFIX.length));
+  } catch {
+    return [];
+  }
+}
 
 // What the page read of the stored settings before the core was ready:
 // { text } (null when nothing is stored) or { refused: true }.
@@ -19,11 +32,13 @@ export function readStore() {
 
 export class Host {
   // `stored`: the stored settings as readStore() found them, if the page read
-  // them early.
-  constructor({ onQuit, version = '', stored = null }) {
+  // them early; `heldAtStart` what heldLocks() found as the page started.
+  constructor({ onQuit, version = '', stored = null, heldAtStart = [] }) {
     this.onQuit = onQuit;
     this.appVersion = version;
     this.stored = stored;
+    this.heldAtStart = heldAtStart;
+    this.releases = new Map();
     this.updating = false;
     this.mod = null;
     this.wake = () => {};
@@ -38,6 +53,12 @@ export class Host {
   attach(mod, wake) {
     this.mod = mod;
     this.wake = wake;
+    // Another window of the app saved the settings (or the browser cleared them).
+    window.addEventListener('storage', (event) => {
+      if (event.key !== null && event.key !== STORE_KEY) return;
+      mod._kt_store_changed();
+      wake();
+    });
   }
 
   // The stored settings, or null; throws when the browser refuses storage.
@@ -50,6 +71,29 @@ export class Host {
 
   storeSave(text) {
     localStorage.setItem(STORE_KEY, text);
+  }
+
+  heldElsewhere(name) {
+    return this.heldAtStart.includes(name);
+  }
+
+  // A lock held until released, or until the window closes or dies; one that
+  // another window holds is not taken.
+  hold(name, hold) {
+    if (!hold) {
+      this.releases.get(name)?.();
+      this.releases.delete(name);
+      return;
+    }
+    if (this.releases.has(name) || !navigator.locks) return;
+    const held = new Promise((release) => this.releases.set(name, release));
+    navigator.locks
+      .request(LOCK_PREFIX + name, { ifAvailable: true }, (lock) => {
+        if (lock) return held;
+        this.releases.delete(name);
+        return undefined;
+      })
+      .catch(() => this.releases.delete(name));
   }
 
   // Called from every gesture: browsers start sound only inside one.

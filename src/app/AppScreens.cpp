@@ -56,6 +56,7 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
     engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);
     engine.RegisterTemplate("ContinuePanel", BuildContinuePanel);
+    engine.RegisterTemplate("OtherWindowPanel", BuildOtherWindowPanel);
     engine.RegisterTemplate("HistoryPanel", BuildHistoryPanel);
     engine.RegisterTemplate("SavingGame", BuildSavingGame);
     engine.RegisterTemplate("SelectionDevOpt", BuildSelectionDevOpt);

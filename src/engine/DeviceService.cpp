@@ -7,6 +7,10 @@ namespace kt {
 
 double DeviceService::WallClock() const { return static_cast<double>(std::time(nullptr)); }
 
+// A device with one window of the app.
+void DeviceService::Hold(const std::string&, bool) {}
+bool DeviceService::HeldElsewhere(const std::string&) const { return false; }
+
 bool DeviceService::IsWebAddress(const std::string& url) {
     std::string lower;
     for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -24,6 +24,12 @@ public:
     // The phone's clock: seconds since 1970. Unlike the app's clock it runs
     // on while the app is closed.
     virtual double WallClock() const;
+    // Several windows of the app may be open on one phone (a browser tab
+    // beside the installed app). Hold marks `name` as taken by this window
+    // until it lets go or the window closes; HeldElsewhere tells whether
+    // another window held it when this one started.
+    virtual void Hold(const std::string& name, bool hold);
+    virtual bool HeldElsewhere(const std::string& name) const;
     bool keptAwake = false;
     // The system's setting that asks apps for less motion.
     bool reducedMotion = false;

@@ -26,7 +26,7 @@ float KeyValueStore::GetFloat(const std::string& key) const {
 
 void KeyValueStore::Put(const std::string& key, StoreValue v) {
     values[key] = std::move(v);
-    Changed();
+    Changed(key);
 }
 
 void KeyValueStore::SetString(const std::string& key, const std::string& v) {
@@ -50,20 +50,41 @@ void KeyValueStore::SetFloat(const std::string& key, float v) {
     Put(key, sv);
 }
 
+void KeyValueStore::Changed(const std::string&) { Flush(); }
+
 void KeyValueStore::Delete(const std::string& key) {
-    if (values.erase(key)) Changed();
+    if (values.erase(key)) Changed(key);
 }
 
 namespace {
 
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The stored form holds no control character: storage and the page's bridge
+// take the text as text, and a NUL there would end it.
 std::string Escape(const std::string& s) {
+    static const char kHex[] = "0123456789abcdef";
     std::string out;
     for (char c : s) {
         if (c == '\\') out += "\\\\";
         else if (c == '\n') out += "\\n";
         else if (c == '\t') out += "\\t";
         else if (c == '\r') out += "\\r";
-        else out += c;
+        else if (IsControl(c)) {
+            const auto byte = static_cast<unsigned char>(c);
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
     }
     return out;
 }
@@ -73,12 +94,24 @@ std::string Unescape(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\\' && i + 1 < s.size()) {
             char n = s[++i];
-            out += n == 'n' ? '\n' : n == 't' ? '\t' : n == 'r' ? '\r' : n;
+            if (n == 'x' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 && HexDigit(s[i + 2]) >= 0) {
+                out += static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
+                i += 2;
+            } else {
+                out += n == 'n' ? '\n' : n == 't' ? '\t' : n == 'r' ? '\r' : n;
+            }
         } else {
             out += s[i];
         }
     }
     return out;
+}
+
+// Key, type and value, each without a raw control character.
+bool ReadableLine(const std::string& line, size_t t1, size_t t2) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (IsControl(line[i]) && i != t1 && i != t2) return false;
+    return true;
 }
 
 }  // namespace
@@ -107,10 +140,12 @@ bool KeyValueStore::Deserialize(const std::string& text) {
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
         start = end + 1;
+        // A file edited elsewhere may end its lines with CR LF.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         size_t t1 = line.find('\t');
         size_t t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
-        if (t2 == std::string::npos || t2 != t1 + 2) {
+        if (t2 == std::string::npos || t2 != t1 + 2 || !ReadableLine(line, t1, t2)) {
             clean = false;
             continue;
         }

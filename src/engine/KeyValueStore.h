@@ -29,8 +29,10 @@ public:
     void Delete(const std::string& key);
     const std::map<std::string, StoreValue>& All() const { return values; }
 
-    // One line per key: key, type and value ("English s true"). Deserialize
-    // skips the lines it cannot read and returns false if there were any.
+    // One line per key: key, type and value ("English s true"), with no control
+    // character but the tabs between them. Deserialize skips the lines it
+    // cannot read (a raw control character in one included) and returns false
+    // if there were any.
     std::string Serialize() const;
     bool Deserialize(const std::string& text);
     // Takes what storage handed back, which is outside input: what cannot be
@@ -41,7 +43,7 @@ public:
 
 protected:
     void Put(const std::string& key, StoreValue v);
-    virtual void Changed() { Flush(); }
+    virtual void Changed(const std::string& key);
     std::map<std::string, StoreValue> values;
 };
 

@@ -5,6 +5,7 @@
 #include "../engine/Element.h"
 #include "../engine/Engine.h"
 #include "../engine/Image.h"
+#include "../engine/Text.h"
 #include "../shell/TemplateKit.h"
 #include "../shell/screens/ExitPanel.h"
 #include "../shell/UIManager.h"
@@ -35,7 +36,10 @@ std::string PlayersText(const GameRecord& game, bool english) {
 
 }  // namespace
 
-void BuildContinuePanel(Element* root) {
+namespace {
+
+// The kept game's edition, players and START under a title; the caller adds the buttons.
+Element* BuildGamePanel(Element* root, const std::string& title, float titleSize, float height) {
     kt::Engine& engine = root->engine;
     PrefsManager* prefs = engine.Find<PrefsManager>();
     UIManager* ui = engine.Find<UIManager>();
@@ -46,11 +50,10 @@ void BuildContinuePanel(Element* root) {
     root->SetLayout(RectLayout::Fill());
     Bleeding(root->Add<kt::Image>("", palette::shade));
     const bool tokens = !game.tokens.empty();
-    const float height = tokens ? 1330 : 1170;
+    height += tokens ? 160 : 0;
     Element* body = AddBox(root, "Body", RectLayout::At(621, 1104, kWidth, height), palette::cream, 48)->element;
     Element* bar = AddBox(body, "BlackBar", RectLayout::At(kWidth / 2, 170, 920, 260), palette::navy, 32)->element;
-    AddLabel(bar, "Question", RectLayout::Fill(20), english ? "CONTINUE\nYOUR GAME?" : "TERUSKAN\nPERMAINAN ANDA?", 80,
-             palette::white, true);
+    AddLabel(bar, "Question", RectLayout::Fill(20), title, titleSize, palette::white, true);
 
     const std::string logo = ui && game.edition < static_cast<int>(ui->kotaranLogo.size()) ? ui->kotaranLogo[game.edition]
                                                                                            : std::string();
@@ -67,8 +70,16 @@ void BuildContinuePanel(Element* root) {
     AddLabel(body, "Players", RectLayout::At(kWidth / 2, y, 920, 80), PlayersText(game, english), 56, palette::ink, true);
     AddLabel(body, "Played", RectLayout::At(kWidth / 2, y + 80, 920, 60), PlayedText(game.played, english), 44,
              palette::muted);
+    return body;
+}
 
-    const float buttons = height - 200;
+}  // namespace
+
+void BuildContinuePanel(Element* root) {
+    PrefsManager* prefs = root->engine.Find<PrefsManager>();
+    const bool english = !prefs || prefs->english;
+    Element* body = BuildGamePanel(root, english ? "CONTINUE\nYOUR GAME?" : "TERUSKAN\nPERMAINAN ANDA?", 80, 1170);
+    const float buttons = body->Layout().size.y - 200;
     AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 160), english ? "YES" : "YA", palette::red,
                   palette::white, nullptr);
     AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 160), english ? "NO" : "TIDAK", palette::teal,
@@ -76,5 +87,20 @@ void BuildContinuePanel(Element* root) {
     AddLabel(body, "NoStartsAfresh", RectLayout::At(kWidth / 2, buttons + 120, 920, 60),
              english ? "NO starts a new game" : "TIDAK untuk permainan baru", 40, palette::muted);
 
+    AddQuestionMotion(root);
+}
+
+void BuildOtherWindowPanel(Element* root) {
+    PrefsManager* prefs = root->engine.Find<PrefsManager>();
+    GameKeeper* keeper = root->engine.Find<GameKeeper>();
+    const bool english = !prefs || prefs->english;
+    Element* body = BuildGamePanel(
+        root, english ? "This game is open in another window" : "Permainan ini dibuka di tetingkap lain", 64, 1050);
+    if (Element* title = body->FindDeep("Question")) title->Get<kt::Text>()->SetWrap(true);
+    const float button = body->Layout().size.y - 160;
+    AddTextButton(body, "LeaveGameElsewhere", RectLayout::At(kWidth / 2, button, 380, 160), "OK", palette::teal,
+                  palette::white, [keeper] {
+                      if (keeper) keeper->LeaveGameElsewhere();
+                  });
     AddQuestionMotion(root);
 }

@@ -7,3 +7,6 @@ class Element;
 }
 
 void BuildContinuePanel(kt::Element* root);
+// The "OtherWindowPanel" template: in place of the offer when another window
+// of the app has the kept game open; its button goes on without the game.
+void BuildOtherWindowPanel(kt::Element* root);

@@ -51,14 +51,19 @@ void GameKeeper::ReadStoredGame() {
     }
     offer = std::move(record);
     hasOffer = true;
+    openElsewhere = engine().Device().HeldElsewhere(kHoldName);
+    if (!openElsewhere) engine().Device().Hold(kHoldName, true);
 }
 
 void GameKeeper::OfferContinue(Element* parent) {
     if (!hasOffer || continuePanel) return;
     PrefabManager* prefabs = engine().Find<PrefabManager>();
-    Element* panel = prefabs ? engine().Instantiate(prefabs->continuePanelPrefab, parent) : nullptr;
+    if (!prefabs) return;
+    Element* panel =
+        engine().Instantiate(openElsewhere ? prefabs->otherWindowPanelPrefab : prefabs->continuePanelPrefab, parent);
     if (!panel) return;
     continuePanel = panel;
+    if (openElsewhere) return;
     if (Element* yes = panel->FindDeep("Yes"))
         if (auto* button = yes->Get<kt::Button>()) button->AddListener([this] { ContinueGame(); });
     if (Element* no = panel->FindDeep("No"))
@@ -69,7 +74,7 @@ void GameKeeper::CloseContinuePanel() {
     if (!continuePanel) return;
     if (auto* anim = continuePanel->Get<kt::Animator>()) anim->SetTrigger("FadeOut");
     if (Element* body = continuePanel->Child(0))
-        for (auto* button : {body->FindDeep("Yes"), body->FindDeep("No")})
+        for (auto* button : {body->FindDeep("Yes"), body->FindDeep("No"), body->FindDeep("LeaveGameElsewhere")})
             if (button) button->Get<kt::Button>()->SetInteractable(false);
     engine().Destroy(continuePanel.get(), 0.5f);
 }
@@ -77,7 +82,7 @@ void GameKeeper::CloseContinuePanel() {
 // The Selection screen is passed by: the edition and the players are taken
 // as it and the mode selection would have set them.
 void GameKeeper::ContinueGame() {
-    if (!hasOffer || resuming) return;
+    if (!hasOffer || resuming || openElsewhere) return;
     audioManager->NextPreviousPressed();
     jsonLoad->LoadFromJson(offer.edition);
     prefsManager->VersionSwitcher(-1);
@@ -90,10 +95,19 @@ void GameKeeper::ContinueGame() {
 }
 
 void GameKeeper::DiscardGame() {
-    if (!hasOffer || resuming) return;
+    if (!hasOffer || resuming || openElsewhere) return;
     audioManager->NextPreviousPressed();
     hasOffer = false;
     engine().Store().Delete(kStoreKey);
+    engine().Device().Hold(kHoldName, false);
+    CloseContinuePanel();
+    uiManager->ChangeScene("Selection", 0);
+}
+
+void GameKeeper::LeaveGameElsewhere() {
+    if (!hasOffer || !openElsewhere) return;
+    audioManager->NextPreviousPressed();
+    hasOffer = false;
     CloseContinuePanel();
     uiManager->ChangeScene("Selection", 0);
 }
@@ -110,6 +124,7 @@ void GameKeeper::GameOpened() {
     resuming = false;
     hasOffer = false;
     inGame = !prefsManager->wizard;
+    if (inGame) engine().Device().Hold(kHoldName, true);
     KeepGame();
 }
 
@@ -117,6 +132,7 @@ void GameKeeper::GameClosed() {
     restoring = false;  // a screen gone before its parts came back takes them along
     if (!inGame) return;
     inGame = false;
+    engine().Device().Hold(kHoldName, false);
     history.clear();
     engine().Store().Delete(kStoreKey);
 }

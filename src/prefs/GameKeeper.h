@@ -33,6 +33,8 @@ public:
     static constexpr bool kFindable = true;
     static constexpr const char* kStoreKey = "GameInProgress";
     static constexpr double kKeepFor = 12 * 3600;
+    // Held by the window that offers or plays the kept game.
+    static constexpr const char* kHoldName = "game";
 
     PrefsManager* prefsManager = nullptr;
     UIManager* uiManager = nullptr;
@@ -41,6 +43,8 @@ public:
 
     // The stored game found at launch, on offer until continued or discarded.
     bool hasOffer = false;
+    // The game on offer is open in another window: it is shown, not offered.
+    bool openElsewhere = false;
     GameRecord offer;
     // From "Yes" until the Game screen has put the game back.
     bool resuming = false;
@@ -64,6 +68,8 @@ public:
     void OfferContinue(kt::Element* parent);
     void ContinueGame();
     void DiscardGame();
+    // Goes on to the editions and leaves the game to the window that has it.
+    void LeaveGameElsewhere();
 
     // The Game screen's start, once all its parts have started, and its end.
     void GameOpened();

@@ -25,6 +25,7 @@ public:
     std::string rulesPrefab = "Rules";
     std::string updatePanelPrefab = "UpdatePanel";
     std::string continuePanelPrefab = "ContinuePanel";
+    std::string otherWindowPanelPrefab = "OtherWindowPanel";
     std::string historyPanelPrefab = "HistoryPanel";
     std::vector<std::string> tokens = {"Token0", "Token1", "Token2", "Token3", "Token4", "Token5"};
     std::vector<std::string> classicTokens = {"ClsRed", "ClsBlue", "ClsGreen", "ClsYellow", "ClsBlack", "ClsWhite"};

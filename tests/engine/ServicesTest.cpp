@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "engine/DeviceService.h"
 #include "engine/Engine.h"
@@ -28,11 +32,17 @@ TEST(KeyValueStore, AbsentKeysReadEmptyOrZeroAndTypesStayApart) {
 
 TEST(KeyValueStore, SerializedFormReadsBackExactly) {
     KeyValueStore a, b;
+    const std::string controls("nul\0 bell\x07 del\x7f \\x41", 20);
     a.SetString("Odd\tkey", "line\nbreak \\ tab\t");
+    a.SetString("controls", controls);
     a.SetFloat("f", 0.1f);
     a.SetInt("i", -7);
-    ASSERT_TRUE(b.Deserialize(a.Serialize()));
+    const std::string text = a.Serialize();
+    for (char c : text)
+        EXPECT_TRUE(c == '\t' || c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)) << int(c);
+    ASSERT_TRUE(b.Deserialize(text));
     EXPECT_EQ(b.GetString("Odd\tkey"), "line\nbreak \\ tab\t");
+    EXPECT_EQ(b.GetString("controls"), controls);
     EXPECT_EQ(b.GetFloat("f"), 0.1f);
     EXPECT_EQ(b.GetInt("i"), -7);
     // Whatever storage hands back is outside input: bad lines are skipped.
@@ -45,6 +55,8 @@ TEST(KeyValueStore, SerializedFormReadsBackExactly) {
 TEST(KeyValueStore, FileStoreSurvivesARestart) {
     std::string path = ::testing::TempDir() + "/kv-store-test.txt";
     std::remove(path.c_str());
+    // A folder left where an older build put its temp file is in no one's way.
+    std::filesystem::create_directory(path + ".tmp");
     {
         FileStore s;
         s.path = path;
@@ -55,6 +67,7 @@ TEST(KeyValueStore, FileStoreSurvivesARestart) {
     EXPECT_TRUE(t.Load());
     EXPECT_EQ(t.GetString("Wizard"), "False");
     std::remove(path.c_str());
+    std::filesystem::remove(path + ".tmp");
 }
 
 TEST(DataFolder, FilesAreReplacedWholeAndOnlyPlainNamesAreTaken) {
@@ -84,8 +97,7 @@ TEST(DataFolder, FilesAreReplacedWholeAndOnlyPlainNamesAreTaken) {
         for (const char* bad : {"", "../Cards.json", "sub/Cards.json", "sub\\Cards.json", ".hidden"})
             EXPECT_FALSE(folder->Write(bad, "x")) << kind.what << " " << bad;
     }
-    EXPECT_FALSE(std::filesystem::exists(dir / "Cards.json.tmp"));
-    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "Cards.json.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temp file left";
     // The browser's files travel with the store.
     KeyValueStore reloaded;
     ASSERT_TRUE(reloaded.Deserialize(store.Serialize()));
@@ -109,28 +121,50 @@ struct StoreOnDisk {
     FileStore store;
 };
 
+// What is read back of a stored file: a line that does not read costs one
+// warning and only itself; a file too large, or a path that is not a regular
+// file, costs one warning and the store starts empty.
 TEST(KeyValueStore, AStoredFileThatCannotBeReadCostsOneWarning) {
+    using namespace std::string_literals;
+    enum class Kind { File, None, Folder, Fifo, Device };
     struct Case {
         const char* name;
-        const char* content;  // nullptr: no file; "/": a folder in its place
+        Kind kind;
+        std::string content;
         const char* warning;  // nullptr: none
-        const char* kept;     // the value of "Wizard" read back
+        const char* wizard;   // the value of "Wizard" read back
+        const char* english;  // and of "English"
     } cases[] = {
-        {"missing", nullptr, nullptr, ""},
-        {"clean", "Wizard\ts\tFalse\n", nullptr, "False"},
-        {"folder", "/", "stored settings unreadable", ""},
-        {"bad-lines", "Wizard\ts\tFalse\njunk\nSalary\ti\tlots\n\x01\x02\n", "unreadable stored lines dropped",
-         "False"},
+        {"missing", Kind::None, "", nullptr, "", ""},
+        {"clean", Kind::File, "Wizard\ts\tFalse\nEnglish\ts\tfalse\n", nullptr, "False", "false"},
+        {"crlf", Kind::File, "Wizard\ts\tFalse\r\nEnglish\ts\tfalse\r\n", nullptr, "False", "false"},
+        {"bad-lines", Kind::File, "Wizard\ts\tFalse\njunk\nSalary\ti\tlots\n\x01\x02\nEnglish\ts\tfalse\n",
+         "unreadable stored lines dropped", "False", "false"},
+        {"nul-in-a-value", Kind::File, "Wizard\ts\tFa\0lse\nEnglish\ts\tfalse\n"s, "unreadable stored lines dropped",
+         "", "false"},
+        {"nul-at-the-end", Kind::File, "Wizard\ts\tFalse\nEnglish\ts\tfalse\n\0"s, "unreadable stored lines dropped",
+         "False", "false"},
+        {"cr-in-a-value", Kind::File, "Wizard\ts\tFa\rlse\nEnglish\ts\tfalse\n", "unreadable stored lines dropped", "",
+         "false"},
+        {"control-in-a-key", Kind::File, "Wiz\x7f" "ard\ts\tFalse\nEnglish\ts\tfalse\n",
+         "unreadable stored lines dropped", "", "false"},
+        {"10-mb", Kind::File, "Wizard\ts\tFalse\nEnglish\ts\t" + std::string(10 << 20, 'x') + "\n",
+         "larger than", "", ""},
+        {"folder", Kind::Folder, "", "is not a regular file", "", ""},
+        {"fifo", Kind::Fifo, "", "is not a regular file", "", ""},
+        {"device", Kind::Device, "", "is not a regular file", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreOnDisk disk(c.name);
-        disk.store.path = disk.dir + "/store.txt";
-        if (c.content && std::string(c.content) == "/") {
+        disk.store.path = c.kind == Kind::Device ? "/dev/zero" : disk.dir + "/store.txt";
+        if (c.kind == Kind::Folder) {
             std::filesystem::create_directory(disk.store.path);
-        } else if (c.content) {
+        } else if (c.kind == Kind::Fifo) {
+            ASSERT_EQ(mkfifo(disk.store.path.c_str(), 0600), 0);
+        } else if (c.kind == Kind::File) {
             std::FILE* f = std::fopen(disk.store.path.c_str(), "wb");
-            std::fputs(c.content, f);
+            std::fwrite(c.content.data(), 1, c.content.size(), f);
             std::fclose(f);
         }
         disk.store.Load();
@@ -142,7 +176,17 @@ TEST(KeyValueStore, AStoredFileThatCannotBeReadCostsOneWarning) {
         } else {
             EXPECT_TRUE(warnings.empty());
         }
-        EXPECT_EQ(disk.store.GetString("Wizard"), c.kept);
+        EXPECT_EQ(disk.store.GetString("Wizard"), c.wizard);
+        EXPECT_EQ(disk.store.GetString("English"), c.english);
+        // What is in the place of a file is left alone, and quietly.
+        if (c.kind == Kind::Folder || c.kind == Kind::Fifo) {
+            disk.store.SetString("Wizard", "True");
+            EXPECT_EQ(disk.Warnings().size(), 1u);
+            const auto type = std::filesystem::symlink_status(disk.store.path).type();
+            EXPECT_EQ(type, c.kind == Kind::Folder ? std::filesystem::file_type::directory
+                                                   : std::filesystem::file_type::fifo);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.dir), {}), 1) << "no temp file left";
+        }
     }
 }
 

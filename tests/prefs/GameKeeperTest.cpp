@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -437,6 +438,34 @@ TEST(GameKeeper, NoDropsTheGameAndGoesToTheEditions) {
     next->Advance(20);
     EXPECT_TRUE(next->Find("Classic"));
     EXPECT_FALSE(next->Find("ContinuePanel"));
+}
+
+// Two windows of the app on one phone: the one that plays or offers the kept
+// game holds it; another window shows that, and leaves the game as it is.
+TEST(GameKeeper, AGameOpenInAnotherWindowIsShownNotOfferedAndLeftAsItIs) {
+    std::string store;
+    {
+        AppHarness game(AppHarness::OnGame());
+        game.Advance(300);
+        EXPECT_EQ(HeadlessDeviceOf(game.engine).held, std::set<std::string>{GameKeeper::kHoldName});
+        store = CloseApp(game);
+    }
+    EXPECT_EQ(HeadlessDeviceOf(Relaunch(store)->engine).held, std::set<std::string>{GameKeeper::kHoldName})
+        << "the window that offers the game holds it";
+
+    AppHarness other(AppHarness::Options{.stored = {}, .seed = 99, .store = store, .heldElsewhere = {GameKeeper::kHoldName}});
+    other.RunUntil([&other] { return other.Find("OtherWindowPanel") || other.engine.ScreenName() != "Loading"; }, 30);
+    ASSERT_TRUE(other.Find("OtherWindowPanel"));
+    EXPECT_FALSE(other.Find("ContinuePanel"));
+    EXPECT_EQ(other.Find("Question")->Get<kt::Text>()->Get(), "This game is open in another window");
+    EXPECT_TRUE(HeadlessDeviceOf(other.engine).held.empty());
+    other.Advance(60);
+    EXPECT_EQ(other.engine.ScreenName(), "Loading") << "the notice waits for its answer";
+    ASSERT_TRUE(Answer(other, "LeaveGameElsewhere"));
+    ASSERT_TRUE(other.RunUntilScreen("Selection", 5));
+    kt::KeyValueStore was;
+    was.Deserialize(store);
+    EXPECT_EQ(other.engine.Store().GetString(GameKeeper::kStoreKey), was.GetString(GameKeeper::kStoreKey));
 }
 
 TEST(GameKeeper, AGameOlderThanTwelveHoursIsDroppedWithoutAWord) {

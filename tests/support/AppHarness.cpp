@@ -50,6 +50,7 @@ AppHarness::AppHarness(Options options) {
     HeadlessHttpOf(engine).holdAnswers = options.holdHttp;
     if (!options.appVersion.empty()) HeadlessDeviceOf(engine).appVersion = options.appVersion;
     HeadlessDeviceOf(engine).reducedMotion = options.reducedMotion;
+    HeadlessDeviceOf(engine).heldElsewhere = options.heldElsewhere;
     RecorderOf(engine).onEvent = [this](const HeadlessEvent& e) { events.push_back({engine.Time(), e.kind, e.text}); };
     engine.onScreenOpened = [this](const std::string& name) { openings.push_back({name, engine.Time()}); };
     StartApp(engine);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,7 @@ public:
         bool reducedMotion = false;   // the system asks for less motion
         std::string store = "";  // a whole store as an earlier run left it (KeyValueStore::Serialize), before `stored`
         double wallClock = 0;  // the phone's clock in seconds since 1970; 0 keeps the headless default
+        std::set<std::string> heldElsewhere = {};  // what another window of the app holds (DeviceService::Hold)
     };
     explicit AppHarness(Options options);
     AppHarness() : AppHarness(Options{}) {}

@@ -247,6 +247,17 @@ std::string EntriesOnlyInCalculationMode(Monkey& m) {
 }
 
 // A tutorial step on show, or the first-run tutorial under way.
+// The developer panel loaded the saved clocks in this input: its log came
+// and no refusal of the save followed it.
+bool ClocksLoaded(Monkey& m) {
+    bool loaded = false;
+    for (const HeadlessEvent& e : RecorderOf(m.App()).events) {
+        if (e.kind == "LOG" && e.text.rfind("savedSalary: ", 0) == 0) loaded = true;
+        if (e.kind == "WARN" && e.text.rfind("Something wrong with the saved game: ", 0) == 0) loaded = false;
+    }
+    return loaded;
+}
+
 bool TutorialRuns(Monkey& m, SceneLoader* scene) {
     if (m.App().Find<PrefsManager>()->wizard) return true;
     for (const Ref<Element>& step : scene->wizards)
@@ -445,11 +456,9 @@ std::string ClocksStayStopped(Monkey& m) {
         was.game = scene;
     }
     if (!econ) return {};
-    bool loaded = false, card = false;
-    for (const HeadlessEvent& e : RecorderOf(m.App()).events) {
-        loaded = loaded || (e.kind == "LOG" && e.text.rfind("savedSalary: ", 0) == 0);
-        card = card || (e.kind == "LOG" && e.text == "AC activated");
-    }
+    const bool loaded = ClocksLoaded(m);
+    bool card = false;
+    for (const HeadlessEvent& e : RecorderOf(m.App()).events) card = card || (e.kind == "LOG" && e.text == "AC activated");
     if (was.cardsStopped && card) return "an X card after the end-game calculator opened";
     if (loaded && was.economyStopped) was.clocksLoaded = true;
     if (was.economyStopped && !was.clocksLoaded &&
@@ -489,11 +498,12 @@ std::string ClocksRun(Monkey& m) {
     EconManager* econ = scene ? m.App().Find<EconManager>() : nullptr;
     PrefsManager* prefs = m.App().Find<PrefsManager>();
     UIManager* ui = m.App().Find<UIManager>();
-    bool condition = false, start = false, card = false;
+    const bool loaded = ClocksLoaded(m);
+    bool condition = loaded, start = loaded, card = false;
     for (const HeadlessEvent& e : RecorderOf(m.App()).events) {
         if (e.kind != "LOG") continue;
-        condition = condition || e.text.rfind("current condition: ", 0) == 0 || e.text.rfind("savedSalary: ", 0) == 0;
-        start = start || e.text.rfind("Adjusted salary: ", 0) == 0 || e.text.rfind("savedSalary: ", 0) == 0;
+        condition = condition || e.text.rfind("current condition: ", 0) == 0;
+        start = start || e.text.rfind("Adjusted salary: ", 0) == 0;
         card = card || e.text == "AC activated";
     }
     const bool economy = econ && econ->gameInPlay && !prefs->wizard && !scene->paused &&

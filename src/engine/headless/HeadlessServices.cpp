@@ -1,8 +1,11 @@
 #include "HeadlessServices.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <utility>
 
@@ -43,6 +46,11 @@ void HeadlessDevice::InstallUpdate(std::function<void()> failed) {
     if (!updateInstalls) post(std::move(failed));
 }
 
+void HeadlessDevice::Hold(const std::string& name, bool hold) {
+    if (hold) held.insert(name);
+    else held.erase(name);
+}
+
 void HeadlessDevice::KeepAwake(bool awake) {
     keptAwake = awake;
     rec.Record("KEEPAWAKE", awake ? "on" : "off");
@@ -78,26 +86,47 @@ void HeadlessHttp::Answer(const std::string& url, std::function<void(const std::
 
 namespace {
 
-// Reads the whole file; false when it cannot be opened (errno says why) or read.
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+enum class ReadResult { Read, Missing, Unreadable, NotAFile, TooLarge };
+
+// Reads the whole of a regular file of at most `limit` bytes. Opened without
+// waiting, so that a FIFO in its place cannot hold the app up.
+ReadResult ReadWholeFile(const std::string& path, std::string& text, size_t limit) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    struct stat info {};
+    ReadResult result = ReadResult::Read;
+    if (fstat(fd, &info) != 0) result = ReadResult::Unreadable;
+    else if (!S_ISREG(info.st_mode)) result = ReadResult::NotAFile;
+    else if (static_cast<unsigned long long>(info.st_size) > limit) result = ReadResult::TooLarge;
     text.clear();
     char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    if (!ok) errno = EIO;
-    return ok;
+    while (result == ReadResult::Read) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result = ReadResult::Unreadable;
+        else if (text.size() + static_cast<size_t>(n) > limit) result = ReadResult::TooLarge;  // grew meanwhile
+        else text.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    if (result != ReadResult::Read) text.clear();
+    return result;
 }
 
-// Written beside the file, on the disk, then renamed over it, so that a crash
-// leaves the old file or the new one; no stray file is left on failure.
+// Written beside the file under a name of its own (two writers, or a stale
+// file left by a killed one, never meet), on the disk, then renamed over it,
+// so that a crash leaves the old file or the new one; no stray file is left
+// on failure.
 bool ReplaceFile(const std::string& path, const std::string& text) {
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
+    std::string tmp = path + ".tmp-XXXXXX";
+    const int fd = mkstemp(tmp.data());
+    if (fd < 0) return false;
+    std::FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        unlink(tmp.c_str());
+        return false;
+    }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fflush(f) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
@@ -112,9 +141,23 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
 bool FileStore::Load() {
     if (path.empty()) return false;
     std::string text;
-    if (!ReadWholeFile(path, text)) {
-        if (errno != ENOENT) Warn("Something wrong with KeyValueStore: stored settings unreadable, starting afresh");
-        return false;
+    switch (ReadWholeFile(path, text, kMaxSize)) {
+        case ReadResult::Read:
+            break;
+        case ReadResult::Missing:
+            return false;
+        case ReadResult::Unreadable:
+            Warn("Something wrong with KeyValueStore: stored settings unreadable, starting afresh");
+            return false;
+        case ReadResult::TooLarge:
+            Warn("Something wrong with KeyValueStore: stored settings larger than " + std::to_string(kMaxSize) +
+                 " bytes, starting afresh");
+            return false;
+        case ReadResult::NotAFile:
+            // Writing would put a file in the place of what is there.
+            Warn("Something wrong with KeyValueStore: " + path + " is not a regular file, settings kept in memory");
+            inMemory = true;
+            return false;
     }
     if (log) Restore(text, *log);
     else Deserialize(text);
@@ -122,7 +165,7 @@ bool FileStore::Load() {
 }
 
 void FileStore::Flush() {
-    if (path.empty()) return;
+    if (path.empty() || inMemory) return;
     if (ReplaceFile(path, Serialize())) {
         writeFailed = false;
         return;
@@ -143,7 +186,7 @@ bool FileFolder::Exists(const std::string& name) const {
 
 bool FileFolder::Read(const std::string& name, std::string& text) const {
     if (!IsPlainName(name)) return false;
-    if (!directory.empty()) return ReadWholeFile(PathOf(name), text);
+    if (!directory.empty()) return ReadWholeFile(PathOf(name), text, FileStore::kMaxSize) == ReadResult::Read;
     auto it = memory.find(name);
     if (it == memory.end()) return false;
     text = it->second;

@@ -3,6 +3,7 @@
 // vibrated and logged, and report each event through `onEvent`.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
     void Quit() override { quitRequested = true; rec.Record("QUIT", ""); }
     std::string AppVersion() const override { return appVersion; }
     void InstallUpdate(std::function<void()> failed) override;
+    void Hold(const std::string& name, bool hold) override;
+    bool HeldElsewhere(const std::string& name) const override { return heldElsewhere.count(name) != 0; }
+    // What this app holds, and what a test has another window hold.
+    std::set<std::string> held, heldElsewhere;
     // Stands still unless a test or the driver moves it.
     double WallClock() const override { return wallClock; }
     double wallClock = 1767258000;  // 2026-01-01 09:00 UTC
@@ -87,8 +92,12 @@ private:
 // replaced atomically: written beside it, flushed to the disk, then renamed.
 // A file that cannot be read, or written, costs one warning and the app goes
 // on with what it has in memory (a later write that succeeds saves it all).
+// A file over kMaxSize is not read; a path that is not a regular file (a
+// device, a FIFO, a folder) is neither read nor written.
 class FileStore : public KeyValueStore {
 public:
+    // Far above what the app stores, and about the browser's own quota.
+    static constexpr size_t kMaxSize = 5 * 1024 * 1024;
     std::string path;
     LogService* log = nullptr;
     // False when nothing could be read (no file, or an unreadable one).
@@ -98,6 +107,7 @@ public:
 private:
     void Warn(const std::string& line);
     bool writeFailed = false;
+    bool inMemory = false;
 };
 
 // A data folder in `directory` on disk, or in memory while it is empty. A

@@ -10,6 +10,8 @@ EM_JS(void, kt_js_keep_awake, (int awake), { Module.host.keepAwake(!!awake); });
 EM_JS(void, kt_js_open_url, (const char* url), { Module.host.openUrl(UTF8ToString(url)); });
 EM_JS(void, kt_js_quit, (), { Module.host.quit(); });
 EM_JS(void, kt_js_install_update, (), { Module.host.installUpdate(); });
+EM_JS(void, kt_js_hold, (const char* name, int hold), { Module.host.hold(UTF8ToString(name), !!hold); });
+EM_JS(int, kt_js_held_elsewhere, (const char* name), { return Module.host.heldElsewhere(UTF8ToString(name)) ? 1 : 0; });
 EM_JS(char*, kt_js_app_version, (), {
     const value = String(Module.host.appVersion || "");
     const size = lengthBytesUTF8(value) + 1;
@@ -49,6 +51,10 @@ void WebDevice::InstallUpdate(std::function<void()> failed) {
     updateFailed = std::move(failed);
     kt_js_install_update();
 }
+
+void WebDevice::Hold(const std::string& name, bool hold) { kt_js_hold(name.c_str(), hold); }
+
+bool WebDevice::HeldElsewhere(const std::string& name) const { return kt_js_held_elsewhere(name.c_str()) != 0; }
 
 void WebDevice::UpdateFailed() {
     auto failed = std::move(updateFailed);

@@ -22,6 +22,9 @@ public:
     void Quit() override;
     std::string AppVersion() const override;
     void InstallUpdate(std::function<void()> failed) override;
+    // A lock of the browser's that it lets go when the window closes or dies.
+    void Hold(const std::string& name, bool hold) override;
+    bool HeldElsewhere(const std::string& name) const override;
     void PageShown();
     // The page could not install the update; the app's continuation runs in
     // the next frame.

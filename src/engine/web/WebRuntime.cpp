@@ -30,6 +30,7 @@ struct WebApp {
     CommandBufferSink sink;
     WebHttp* http = nullptr;
     WebDevice* device = nullptr;
+    WebStore* store = nullptr;
 };
 
 WebApp* app = nullptr;
@@ -41,7 +42,9 @@ namespace kt {
 void StartWebApp(double seed, bool reducedMotion, const std::function<void(Engine&)>& start) {
     Services services;
     auto log = std::make_unique<WebLog>();
-    services.store = std::make_unique<WebStore>(*log);
+    auto store = std::make_unique<WebStore>(*log);
+    WebStore* storeService = store.get();
+    services.store = std::move(store);
     services.files = std::make_unique<StoreFolder>(*services.store);
     services.audio = std::make_unique<WebAudio>();
     auto http = std::make_unique<WebHttp>();
@@ -54,6 +57,7 @@ void StartWebApp(double seed, bool reducedMotion, const std::function<void(Engin
     app = new WebApp(std::move(services));
     app->http = httpService;
     app->device = deviceService;
+    app->store = storeService;
     deviceService->reducedMotion = reducedMotion;
     Engine& engine = app->engine;
     engine.Random().Seed(static_cast<uint64_t>(seed));
@@ -133,6 +137,9 @@ EMSCRIPTEN_KEEPALIVE void kt_reduced_motion(int on) { app->device->reducedMotion
 EMSCRIPTEN_KEEPALIVE void kt_http_done(uint32_t id, const char* body, int length) {
     app->http->Done(id, body && length > 0 ? std::string(body, static_cast<size_t>(length)) : std::string());
 }
+
+// Another window of the app saved the store.
+EMSCRIPTEN_KEEPALIVE void kt_store_changed() { app->store->TakeIn(); }
 
 EMSCRIPTEN_KEEPALIVE void kt_update_failed() { app->device->UpdateFailed(); }
 

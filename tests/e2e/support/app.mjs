@@ -253,6 +253,29 @@ export class AppSession {
     await this.page.reload({ waitUntil: 'load' });
   }
 
+  // Another window of the app in the same browser profile (a second tab, or
+  // the installed app beside a tab), on its own paused clock.
+  async openWindow({ path = 'dist/' } = {}) {
+    const page = await this.context.newPage();
+    const session = new AppSession({ ...this, page });
+    await pausePageClock(page);
+    await page.goto(new URL(path, this.baseUrl).href, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.querySelector('#stage .n') !== null);
+    return session;
+  }
+
+  // The window goes without a word to the page, as when the phone kills the
+  // app: the page's hiding is swallowed before it hears of it. (A crashed
+  // renderer would take the other windows of the origin along.)
+  async closeWithoutAnEvent() {
+    await this.page.evaluate(() => {
+      for (const type of ['visibilitychange', 'pagehide']) {
+        window.addEventListener(type, (event) => event.stopImmediatePropagation(), true);
+      }
+    });
+    await this.page.close();
+  }
+
   // Waits first for the pictures the stage shows to be fetched and decoded:
   // they load in real time while app time stands still, so a picture shown
   // the moment before could otherwise be missing from the shot.
@@ -289,6 +312,13 @@ export class AppSession {
     await this.browser.close().catch(() => {});
     await this.server.close().catch(() => {});
   }
+}
+
+async function pausePageClock(page) {
+  const start = new Date('2026-01-01T09:00:00Z').getTime();
+  await page.clock.install({ time: start });
+  // A moment ahead of the blank page's clock, which runs until paused.
+  await page.clock.pauseAt(start + 1000);
 }
 
 // Opens `page` (default the app, 'dist/') from a fresh server and browser
@@ -331,12 +361,7 @@ export async function openApp({
       for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
     }, storage);
   }
-  if (clock) {
-    const start = new Date('2026-01-01T09:00:00Z').getTime();
-    await page.clock.install({ time: start });
-    // A moment ahead of the blank page's clock, which runs until paused.
-    await page.clock.pauseAt(start + 1000);
-  }
+  if (clock) await pausePageClock(page);
   if (init) await page.addInitScript(init);
   await page.goto(new URL(path, server.url).href, { waitUntil: 'load' });
   await page.waitForFunction(() => document.querySelector('#stage .n') !== null);
