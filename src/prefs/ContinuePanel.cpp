@@ -69,9 +69,10 @@ void BuildContinuePanel(Element* root) {
              palette::muted);
 
     const float buttons = height - 200;
-    AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 160), english ? "YES" : "YA", palette::red,
+    // Going on is the answer a table expects; starting afresh drops the game.
+    AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 160), english ? "YES" : "YA", palette::teal,
                   palette::white, nullptr);
-    AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 160), english ? "NO" : "TIDAK", palette::teal,
+    AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 160), english ? "NO" : "TIDAK", palette::red,
                   palette::white, nullptr);
     AddLabel(body, "NoStartsAfresh", RectLayout::At(kWidth / 2, buttons + 120, 920, 60),
              english ? "NO starts a new game" : "TIDAK untuk permainan baru", 40, palette::muted);
