@@ -29,7 +29,8 @@ kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color3
 // In place of the selector's body: the calculator ends the game for good, so
 // it asks first. NO is the safe answer, in the colour of going on.
 Element* AddEndGameQuestion(Element* selector, SceneLoader* scene) {
-    Element* card = AddBox(selector, "endGameQuestion", RectLayout::At(621, 1080, 980, 900), palette::cream, 48)->element;
+    Element* question = AddGroup(selector, "endGameQuestion", RectLayout::Fill());
+    Element* card = AddBox(question, "Card", RectLayout::At(621, 1080, 980, 900), palette::cream, 48)->element;
     Element* bar = AddBox(card, "BlackBar", RectLayout::At(490, 150, 900, 200), palette::navy, 32)->element;
     SetBilingualText(AddLabel(bar, "Question", RectLayout::Fill(20), "", 76, palette::white, true)->element,
                      "END THE GAME?", "TAMATKAN PERMAINAN?");
@@ -45,14 +46,14 @@ Element* AddEndGameQuestion(Element* selector, SceneLoader* scene) {
     };
     answer("OpenEndGameCalculator", 255, palette::red, "YES", "YA", [scene] { scene->OpenEndGameCalculator(); });
     answer("KeepPlaying", 725, palette::teal, "NO", "TIDAK", [scene] { scene->KeepPlaying(); });
-    CloseOnBack(card, [scene] { scene->KeepPlaying(); });
-    auto* anim = card->Add<kt::Animator>();
+    CloseOnBack(question, [scene] { scene->KeepPlaying(); });
+    auto* anim = question->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)
         .AddTrack("", kt::Prop::Opacity, {{0, 0}, {0.2f, 1}})
-        .AddTrack("", kt::Prop::Scale, {{0, 0.85f, kt::Ease::OutBack}, {0.3f, 1}});
+        .AddTrack("Card", kt::Prop::Scale, {{0, 0.85f, kt::Ease::OutBack}, {0.3f, 1}});
     anim->defaultClip = "Open";
-    card->SetActive(false);
-    return card;
+    question->SetActive(false);
+    return question;
 }
 
 }  // namespace
