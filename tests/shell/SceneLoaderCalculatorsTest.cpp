@@ -123,12 +123,22 @@ TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
     struct Case {
         bool english;
         bool backKey;
+        bool card;  // a small X card on screen, switched off under the question
     };
-    for (const Case& c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
-        SCOPED_TRACE(std::string(c.english ? "English" : "BM") + (c.backKey ? ", back key" : ", NO"));
+    for (const Case& c : {Case{true, false, false}, Case{false, false, false}, Case{true, true, false},
+                          Case{true, false, true}}) {
+        SCOPED_TRACE(std::string(c.english ? "English" : "BM") + (c.backKey ? ", back key" : ", NO") +
+                     (c.card ? ", a card on screen" : ""));
         AppHarness asked(AppHarness::OnGame(0, c.english)), closed(AppHarness::OnGame(0, c.english));
-        asked.Advance(50);
-        closed.Advance(50);
+        for (AppHarness* app : {&asked, &closed}) {
+            if (c.card) {
+                app->Prefs()->firstTimeActionCard = false;
+                ASSERT_TRUE(app->RunUntil([app] { return app->Card()->actionCardActive; }, 700));
+                app->Advance(1.5);
+            } else {
+                app->Advance(50);
+            }
+        }
         const GameRecord::Economy before = asked.Econ()->Capture();
         const double at = asked.Now();
 
@@ -166,6 +176,10 @@ TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
                   closed.engine.Store().GetString(GameKeeper::kStoreKey))
             << "the kept game as after a selector closed";
         EXPECT_EQ(asked.Card()->Capture().left, closed.Card()->Capture().left);
+        if (c.card) {
+            EXPECT_TRUE(asked.Card()->mainButton->enabled) << "the card takes taps again";
+            EXPECT_TRUE(asked.Card()->actionCardActive);
+        }
 
         asked.Advance(600);
         closed.Advance(600);

@@ -30,17 +30,18 @@ kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color3
 // it asks first. NO is the safe answer, in the colour of going on.
 Element* AddEndGameQuestion(Element* selector, SceneLoader* scene) {
     Element* question = AddGroup(selector, "endGameQuestion", RectLayout::Fill());
-    Element* card = AddBox(question, "Card", RectLayout::At(621, 1080, 980, 900), palette::cream, 48)->element;
-    Element* bar = AddBox(card, "BlackBar", RectLayout::At(490, 150, 900, 200), palette::navy, 32)->element;
+    // Below the small X card on the right, which stays on show.
+    Element* card = AddBox(question, "Card", RectLayout::At(621, 1400, 980, 820), palette::cream, 48)->element;
+    Element* bar = AddBox(card, "BlackBar", RectLayout::At(490, 130, 900, 200), palette::navy, 32)->element;
     SetBilingualText(AddLabel(bar, "Question", RectLayout::Fill(20), "", 76, palette::white, true)->element,
                      "END THE GAME?", "TAMATKAN PERMAINAN?");
-    kt::Text* detail = AddLabel(card, "Detail", RectLayout::At(490, 415, 880, 300), "", 54, palette::ink, true);
+    kt::Text* detail = AddLabel(card, "Detail", RectLayout::At(490, 385, 880, 260), "", 54, palette::ink, true);
     detail->SetLineSpacing(1.1f);
     SetBilingualText(detail->element, "The economy and the X cards stop for good, and each player counts what they own.",
                      "Ekonomi dan kad X berhenti buat selamanya, dan setiap pemain mengira harta masing-masing.");
     auto answer = [card](const char* name, float cx, kt::Color32 fill, const char* eng, const char* bm,
                          std::function<void()> handler) {
-        kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 730, 380, 160), "", fill, palette::white,
+        kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 660, 380, 160), "", fill, palette::white,
                                       std::move(handler));
         SetBilingualText(b->element->FindChild("Label"), eng, bm);
     };
