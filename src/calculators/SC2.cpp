@@ -52,17 +52,17 @@ void SC2::SettingUp(const std::string& cashHeader, const std::string& propertyHe
     if (propertyHeaderBtnImg) propertyHeaderBtnImg->SetSvg(propertyHeader);
     activePlayer = active;
     if (active) active->playerSC2 = element;
-    ShowPlayer(active);
+    ShowPlayer(active ? active->token : std::string());
 }
 
-void SC2::ShowPlayer(const PCalc* player) {
-    const std::string& name = player ? player->element->name : element->name;
-    const int colour = tokens::IndexOf(name);
+// The sheet is named after its player's colour.
+void SC2::ShowPlayer(const std::string& token) {
+    const int colour = tokens::IndexOf(element->name);
     if (colour < 0) return;
     if (playerBadge) playerBadge->SetColor(tokens::kFill[colour]);
-    if (playerToken && player) playerToken->SetPicture(player->token);
+    if (playerToken) playerToken->SetPicture(token);
     if (playerName) {
-        playerName->Set(tokens::ColorWord(name, prefsManager->english));
+        playerName->Set(tokens::ColorWord(element->name, prefsManager->english));
         playerName->SetColor(tokens::Ink(colour));
     }
 }

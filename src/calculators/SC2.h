@@ -113,7 +113,8 @@ private:
     // An answer to the question in `color`; the chosen one (`chosen`) is
     // marked and takes no taps, without looking switched off.
     void MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen);
-    void ShowPlayer(const PCalc* player);
+    // The header's badge: `token` is the player's token picture.
+    void ShowPlayer(const std::string& token);
     void SetHouseText(const std::string& text);
     void ShowMark(kt::Element* mark);
     void WriteTotals();

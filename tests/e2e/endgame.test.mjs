@@ -124,7 +124,7 @@ describe('end of the game', () => {
         try {
           await tapAndWait(app, 'endGameBtnImg', 0.6);
           await tapAndWait(app, 'EndGameCalc', 0.6);
-          assert.equal(await app.text('Question'), lang.question);
+          assert.equal(await app.text('QuestionText'), lang.question);
           assert.ok(!(await app.isShown('EndGameCalculator')), 'nothing has ended yet');
           await app.screenshot(`endgame-question-${shape.name}-${lang.code}`);
           const changes = () => app.lines().filter((line) => line.startsWith('current condition: ')).length;

@@ -148,7 +148,7 @@ TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
         ASSERT_TRUE(Shown(scene->endGameQuestion));
         EXPECT_FALSE(asked.Find("ExitScene")) << "the question takes the choices' place";
         EXPECT_FALSE(asked.Find("CloseCalculatorSelection"));
-        const std::string question = scene->endGameQuestion->FindDeep("Question")->Get<kt::Text>()->Get();
+        const std::string question = scene->endGameQuestion->FindDeep("QuestionText")->Get<kt::Text>()->Get();
         const std::string detail = scene->endGameQuestion->FindDeep("Detail")->Get<kt::Text>()->Get();
         EXPECT_EQ(question, c.english ? "END THE GAME?" : "TAMATKAN PERMAINAN?");
         EXPECT_NE(detail.find(c.english ? "stop for good" : "berhenti buat selamanya"), std::string::npos) << detail;

@@ -32,8 +32,8 @@ Element* AddEndGameQuestion(Element* selector, SceneLoader* scene) {
     Element* question = AddGroup(selector, "endGameQuestion", RectLayout::Fill());
     // Below the small X card on the right, which stays on show.
     Element* card = AddBox(question, "Card", RectLayout::At(621, 1400, 980, 820), palette::cream, 48)->element;
-    Element* bar = AddBox(card, "BlackBar", RectLayout::At(490, 130, 900, 200), palette::navy, 32)->element;
-    SetBilingualText(AddLabel(bar, "Question", RectLayout::Fill(20), "", 76, palette::white, true)->element,
+    Element* bar = AddBox(card, "QuestionBar", RectLayout::At(490, 130, 900, 200), palette::navy, 32)->element;
+    SetBilingualText(AddLabel(bar, "QuestionText", RectLayout::Fill(20), "", 76, palette::white, true)->element,
                      "END THE GAME?", "TAMATKAN PERMAINAN?");
     kt::Text* detail = AddLabel(card, "Detail", RectLayout::At(490, 385, 880, 260), "", 54, palette::ink, true);
     detail->SetLineSpacing(1.1f);
