@@ -54,7 +54,7 @@ void EG1::ExitPressed() {
     totalCash = 0;
     if (Element* notes = element->Child(0))
         for (int i = 0; i < notes->ChildCount(); ++i)
-            if (kt::Text* count = notes->Child(i)->GetInChildren<kt::Text>()) count->Set("");
+            if (kt::Text* count = notes->Child(i)->GetInChildren<kt::Text>()) count->Set("0");
     WriteTotal();
     element->SetActive(false);
     sceneLoader->ResetCircle();

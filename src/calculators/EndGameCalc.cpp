@@ -38,6 +38,16 @@ constexpr KnownColor kKnownColors[] = {
     {"black", 0, "Black"}, {"blue", 1, "Blue"},     {"white", 4, "White"},
 };
 
+// "RED", "RED and BLUE", "RED, BLUE and GREEN".
+std::string JoinNames(const std::vector<std::string>& names, bool english) {
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? (english ? " and " : " dan ") : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -77,6 +87,7 @@ void EndGameCalc::Activate() {
     if (hint)
         hint->Set(prefsManager->english ? "Tap your card to count your cash and title deeds"
                                         : "Tekan kad anda untuk mengira wang dan hakmilik anda");
+    WriteWinner();
     CheckActionCard();
     // The calculator stays till the screen goes: the bands around the stage take its colour.
     engine().SetBackdrop("", palette::night);
@@ -101,7 +112,10 @@ void EndGameCalc::SpawnPlayerPrefabs() {
             engine().Warn("Unknown Color " + card->name);
             continue;
         }
-        if (PCalc* player = card->Get<PCalc>()) player->SetUp(index, lang);
+        if (PCalc* player = card->Get<PCalc>()) {
+            player->token = token;
+            player->SetUp(index, lang);
+        }
     }
 }
 
@@ -240,7 +254,10 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
         // A hidden sheet brings its blocked entries up to date when it shows again.
         if (kept.shown) sheet->AdjustTakenTitles();
         sheet->element->SetActive(kept.shown);
+        // A sheet put away was finished, with nothing on it if its card shows no total.
+        if (!kept.shown && sheet->activePlayer) sheet->activePlayer->finished = true;
     }
+    WriteWinner();
     engine().Audio().muted = muted;
     if (GameKeeper* keeper = engine().Find<GameKeeper>()) keeper->Restored();
 }
@@ -287,6 +304,35 @@ void EndGameCalc::SortPlayers() {
     } else if (playerTotals.size() == 1) {
         rankOf(playerTotals[0], "1");
     }
+    WriteWinner();
+}
+
+void EndGameCalc::WriteWinner() {
+    std::vector<PCalc*> players;
+    for (int i = 0; parentHolder && i < parentHolder->ChildCount(); ++i)
+        if (PCalc* player = parentHolder->Child(i)->Get<PCalc>())
+            if (player->activeColorSet) players.push_back(player);  // a card without a colour cannot finish
+    const bool done = !players.empty() && std::all_of(players.begin(), players.end(), [](PCalc* p) { return p->finished; });
+    if (hint) hint->element->SetActive(!done);
+    if (!winnerLine) return;
+    winnerLine->element->SetActive(done);
+    if (!done) return;
+    const bool english = prefsManager->english;
+    int best = 0;
+    for (PCalc* p : players) best = std::max(best, p->totalValue);
+    if (best <= 0) {
+        winnerLine->Set(english ? "NO WINNER: every total is RM0" : "TIADA PEMENANG: semua jumlah RM0");
+        return;
+    }
+    std::vector<std::string> names;
+    for (PCalc* p : players)
+        if (p->totalValue == best) names.push_back(tokens::ColorWord(p->element->name, english));
+    const std::string amount = "RM" + std::to_string(best);
+    if (names.size() == 1)
+        winnerLine->Set((english ? "WINNER: " : "PEMENANG: ") + names[0] + (english ? " with " : " dengan ") + amount);
+    else
+        winnerLine->Set(english ? "TIE FOR WINNER: " + JoinNames(names, true) + ", " + amount + " each"
+                                : "PEMENANG SERI: " + JoinNames(names, false) + ", " + amount + " seorang");
 }
 
 const std::string& EndGameCalc::TokenMarkerOf(const std::string& owner) const {

@@ -49,6 +49,7 @@ public:
     std::string engHeader = "endcalc_Eng", bmHeader = "endcalc_BM";
     kt::Image* header = nullptr;
     kt::Text* hint = nullptr;  // how to fill in a card, in the language of the activation
+    kt::Text* winnerLine = nullptr;  // in place of the hint once every player has finished
     kt::Button* menuBtn = nullptr;
     std::vector<TakenTitle> takenTitles;
     std::vector<PlayerTotal> playerTotals;
@@ -70,6 +71,9 @@ public:
     void OpenSheet(PCalc* card, int topBar);
     void Owned(bool add, const std::string& _title, const std::string& _own, int _index);
     void SortPlayers();
+    // The winner, or the players who tie for it, once every player who
+    // can finish has finished; until then the hint.
+    void WriteWinner();
     static int SortByScore(const PlayerTotal& p1, const PlayerTotal& p2);
 
     // The calculator as a kept game holds it, and put back from there: the

@@ -44,6 +44,7 @@ void PCalc::SetUp(int child, int lang) {
 }
 
 void PCalc::ChangeTextValue(int cash, int property, int mortgage, const std::string& /*name*/) {
+    finished = true;
     totalValue = cash + property + mortgage;
     cashValue = cash;
     propertyValue = property;

@@ -31,6 +31,8 @@ public:
     kt::Text* totalText = nullptr;
     std::array<kt::Element*, 6> colorSets{};
     kt::Ref<kt::Element> playerSC2;  // none until the card is first tapped
+    std::string token;               // the player's token picture ("ClsRed")
+    bool finished = false;           // the player has finished their sheet once
     EndGameCalc* endGameCalc = nullptr;
 
     void Awake() override;

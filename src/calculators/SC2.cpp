@@ -12,6 +12,7 @@
 #include "EndGameCalc.h"
 #include "PCalc.h"
 #include "PropertyFlow.h"
+#include "TokenColors.h"
 
 using kt::Element;
 
@@ -51,6 +52,27 @@ void SC2::SettingUp(const std::string& cashHeader, const std::string& propertyHe
     if (propertyHeaderBtnImg) propertyHeaderBtnImg->SetSvg(propertyHeader);
     activePlayer = active;
     if (active) active->playerSC2 = element;
+    ShowPlayer(active ? active->token : std::string());
+}
+
+// The sheet is named after its player's colour.
+void SC2::ShowPlayer(const std::string& token) {
+    const int colour = tokens::IndexOf(element->name);
+    if (colour < 0) return;
+    if (playerBadge) playerBadge->SetColor(tokens::kFill[colour]);
+    if (playerToken) playerToken->SetPicture(token);
+    if (playerName) {
+        playerName->Set(tokens::ColorWord(element->name, prefsManager->english));
+        playerName->SetColor(tokens::Ink(colour));
+    }
+}
+
+void SC2::MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen) {
+    if (!answer) return;
+    Paint(answer, color);
+    answer->SetInteractable(true);
+    answer->enabled = !chosen;
+    if (Element* mark = answer->element->FindChild("Chosen")) mark->SetActive(chosen);
 }
 
 void SC2::Start() {
@@ -138,8 +160,8 @@ void SC2::SelectProperty(Element* tapped) {
     else
         currentTDAmount = entry->finalValue;
     if (entry->owned) {
-        Paint(propertyYesBtn, kGreen);
-        Tappable(propertyNoBtn, true);
+        MarkAnswer(propertyYesBtn, kGreen, true);
+        MarkAnswer(propertyNoBtn, kWhite, false);
         if (!entry->noProperty) {
             SetOption(houseBtnObj, true);
             SetOption(hotelBtnObj, true);
@@ -160,8 +182,8 @@ void SC2::SelectProperty(Element* tapped) {
             Tappable(houseRemoveBtn, true);
         }
     } else {
-        Paint(propertyNoBtn, kRed);
-        Tappable(propertyYesBtn, true);
+        MarkAnswer(propertyNoBtn, kRed, true);
+        MarkAnswer(propertyYesBtn, kWhite, false);
     }
     Show(buildingPanel, true);
 }
@@ -184,21 +206,17 @@ void SC2::Owned(const std::string& own) {
         Tappable(houseAddBtn, false);
         Tappable(houseRemoveBtn, false);
         SetHouseText("1");
-        Paint(propertyYesBtn, kWhite);
-        Paint(propertyNoBtn, kRed);
-        Tappable(propertyYesBtn, true);
-        Tappable(propertyNoBtn, false);
+        MarkAnswer(propertyYesBtn, kWhite, false);
+        MarkAnswer(propertyNoBtn, kRed, true);
         ShowMark(nullptr);
         houseAmount = 1;
         endGameCalc->Owned(false, activeProperty->name, element->name, position);
         APS->Reset();
     } else {
-        Tappable(propertyYesBtn, false);
-        Tappable(propertyNoBtn, true);
         APS->PropertyOwned();
         totalTD += 1;
-        Paint(propertyYesBtn, kGreen);
-        Paint(propertyNoBtn, kWhite);
+        MarkAnswer(propertyYesBtn, kGreen, true);
+        MarkAnswer(propertyNoBtn, kWhite, false);
         endGameCalc->Owned(true, activeProperty->name, element->name, position);
     }
 }
@@ -287,10 +305,10 @@ void SC2::BuildingPanelClosed() {
         }
     }
     WriteTotals();
-    Paint(propertyYesBtn, kWhite);
-    Paint(propertyNoBtn, kWhite);
-    Tappable(propertyYesBtn, false);
-    Tappable(propertyNoBtn, false);
+    for (kt::Button* answer : {propertyYesBtn, propertyNoBtn}) {
+        MarkAnswer(answer, kWhite, false);
+        Tappable(answer, false);
+    }
     ShowMark(nullptr);
     Show(buildingPanel, false);
     currentTDAmount = currentMortgageAmount = 0;

@@ -47,6 +47,10 @@ public:
     kt::Button* houseRemoveBtn = nullptr;
     kt::Image* cashHeaderBtnImg = nullptr;
     kt::Image* propertyHeaderBtnImg = nullptr;
+    // Whose sheet it is, over the tabs: the player's colour, token and name.
+    kt::Image* playerBadge = nullptr;
+    kt::Image* playerToken = nullptr;
+    kt::Text* playerName = nullptr;
     std::string mortgageIconSpr = "badge_mortgage";
     std::string hotelIconSpr = "badge_hotel";
     std::string houseIconSpr = "badge_house";
@@ -106,6 +110,11 @@ public:
 
 private:
     void SetOption(kt::Element* option, bool usable);
+    // An answer to the question in `color`; the chosen one (`chosen`) is
+    // marked and takes no taps, without looking switched off.
+    void MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen);
+    // The header's badge: `token` is the player's token picture.
+    void ShowPlayer(const std::string& token);
     void SetHouseText(const std::string& text);
     void ShowMark(kt::Element* mark);
     void WriteTotals();

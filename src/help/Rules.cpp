@@ -140,6 +140,13 @@ void Rules::ShowConditions() {
     if (ConditionContainer) ConditionContainer->SetActive(true);
 }
 
+void Rules::CloseConditions() {
+    if (!ConditionPopUp) return;
+    audioManager->NextPreviousPressed();
+    ConditionPopUp = false;
+    if (ConditionContainer) ConditionContainer->SetActive(false);
+}
+
 void Rules::Exit() {
     audioManager->NextPreviousPressed();
     if (ConditionPopUp) {
@@ -246,6 +253,10 @@ void BuildRules(Element* root) {
 
     Element* container = AddBox(root, "ConditionContainer", BelowHeader(), kt::Color32(12, 18, 40, 235))->element;
     rules->conditionSpr = AddPicture(container, "conditionSpr", RectLayout::At(621, 960, 1160, 1438), "");
+    SetSpokenName(AddIconButton(container, "CloseConditions", RectLayout::At(1132, 110, 160, 160), "icon_close",
+                                palette::red, [rules] { rules->CloseConditions(); })
+                      ->element,
+                  "Close", "Tutup");
     container->SetActive(false);
     rules->ConditionContainer = container;
 

@@ -44,6 +44,8 @@ public:
     // The handler of the condition buttons "0".."2" of the spaces section.
     void ShowConditions();
     void Exit();
+    // The close button on a condition picture: the picture goes, its section stays.
+    void CloseConditions();
 
 private:
     bool popUp = false;

@@ -80,9 +80,10 @@ void BuildContinuePanel(Element* root) {
     const bool english = !prefs || prefs->english;
     Element* body = BuildGamePanel(root, english ? "CONTINUE\nYOUR GAME?" : "TERUSKAN\nPERMAINAN ANDA?", 80, 1170);
     const float buttons = body->Layout().size.y - 200;
-    AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 160), english ? "YES" : "YA", palette::red,
+    // Going on is the answer a table expects; starting afresh drops the game.
+    AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 160), english ? "YES" : "YA", palette::teal,
                   palette::white, nullptr);
-    AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 160), english ? "NO" : "TIDAK", palette::teal,
+    AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 160), english ? "NO" : "TIDAK", palette::red,
                   palette::white, nullptr);
     AddLabel(body, "NoStartsAfresh", RectLayout::At(kWidth / 2, buttons + 120, 920, 60),
              english ? "NO starts a new game" : "TIDAK untuk permainan baru", 40, palette::muted);

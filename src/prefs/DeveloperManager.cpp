@@ -7,6 +7,7 @@
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
+#include "GameKeeper.h"
 #include "PrefsManager.h"
 
 using kt::Element;
@@ -78,7 +79,8 @@ void DeveloperManager::SaveGame() {
 
 void DeveloperManager::LoadGame() {
     if (audioManager) audioManager->NextPreviousPressed();
-    prefsManager->LoadGame();
+    // The loaded clocks are the game's now: a relaunch must not bring back the old ones.
+    if (prefsManager->LoadGame()) KeepGameIn(engine());
     ClosePanel();
 }
 

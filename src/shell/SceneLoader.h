@@ -109,6 +109,7 @@ public:
     kt::Ref<kt::Element> endGameParent;
     kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> calculatorSelector;
+    kt::Ref<kt::Element> endGameQuestion;  // in the selector: end the game for good?
     kt::Ref<kt::Element> taglineTextParent;
     kt::Ref<kt::Element> entranceSkip;  // over the Selection entrance while it plays
     kt::Ref<kt::Element> introSkip;     // over the edition's intro
@@ -185,8 +186,14 @@ public:
     // Puts a calculator's NEXT or EXIT into page `page` of the guide, in place
     // of the one an earlier panel left there.
     void MoveIntoCalcWizard(kt::Element* button, int page);
-    // The selector's end-game button; the end-game calculator opens from here.
+    // The selector's end-game button: the selector asks first, as the
+    // calculator stops the economy and the X cards for good.
+    void AskEndGame();
+    // The question's YES: the end-game calculator opens from here.
     void OpenEndGameCalculator();
+    // The question's NO: back to the game as it was.
+    void KeepPlaying();
+    void ShowEndGameQuestion(bool on);
     // The selector's cash-counter button.
     void OpenCashCounter();
 

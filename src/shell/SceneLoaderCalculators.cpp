@@ -56,7 +56,26 @@ void SceneLoader::ActivateCalculatorSelection() {
             actionCard->CancelInvoke();
     }
     audioManager->NextPreviousPressed();
+    ShowEndGameQuestion(false);
     Show(calculatorSelector, true);
+}
+
+// The question takes the place of the selector's choices and its close button.
+void SceneLoader::ShowEndGameQuestion(bool on) {
+    if (!calculatorSelector) return;
+    Show(endGameQuestion, on);
+    for (const char* part : {"Body", "CloseCalculatorSelection"})
+        if (Element* e = calculatorSelector->FindChild(part)) e->SetActive(!on);
+}
+
+void SceneLoader::AskEndGame() {
+    audioManager->NextPreviousPressed();
+    ShowEndGameQuestion(true);
+}
+
+void SceneLoader::KeepPlaying() {
+    audioManager->NextPreviousPressed();
+    CloseCalculatorSelection();
 }
 
 void SceneLoader::CloseCalculatorSelection() {

@@ -55,6 +55,7 @@ TEST(EG1Test, PlusAndMinusCountNotesAndTheTotal) {
     for (bool english : {true, false}) {
         Counter app(english);
         EXPECT_EQ(app.Cash()->title->Get(), english ? "CASH COUNTER" : "KAUNTER WANG TUNAI");
+        for (int value : app.Cash()->cashValueList) EXPECT_EQ(app.Count(std::to_string(value)), "0");
         struct Step {
             const char* row;
             bool plus;
@@ -77,15 +78,15 @@ TEST(EG1Test, PlusAndMinusCountNotesAndTheTotal) {
 
 TEST(EG1Test, MinusWithNoNoteOnlyClicks) {
     Counter app;
-    for (const char* count : {"", "0"}) {
-        SCOPED_TRACE(count);
-        if (*count) {
+    for (bool counted : {false, true}) {
+        SCOPED_TRACE(counted ? "counted up and down" : "untouched");
+        if (counted) {
             ASSERT_TRUE(app.Press("500", true));
             ASSERT_TRUE(app.Press("500", false));
         }
         app.events.clear();
         ASSERT_TRUE(app.Press("500", false));
-        EXPECT_EQ(app.Count("500"), count);
+        EXPECT_EQ(app.Count("500"), "0");
         EXPECT_EQ(app.Cash()->totalCash, 0);
         EXPECT_EQ(app.Texts("SOUND"), (std::vector<std::string>{"nextPreviousPressed"}));
         EXPECT_TRUE(app.Texts("LOG").empty());
@@ -104,7 +105,7 @@ TEST(EG1Test, ExitLogsTheTotalEmptiesTheCountsAndANewOpeningStartsFromNothing) {
     EXPECT_FALSE(scene->endGame);
     EXPECT_FALSE(scene->endGameParent->ActiveSelf());
     EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
-    for (int value : app.Cash()->cashValueList) EXPECT_EQ(app.Count(std::to_string(value)), "");
+    for (int value : app.Cash()->cashValueList) EXPECT_EQ(app.Count(std::to_string(value)), "0") << "as the sheets show none";
     EXPECT_EQ(app.Cash()->totalCash, 0);
     EXPECT_FALSE(app.Econ()->IsInvoking()) << "the economy stays stopped";
 

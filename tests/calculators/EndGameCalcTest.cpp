@@ -77,6 +77,8 @@ TEST(EndGameCalcTest, TheSelectorsButtonOpensTheCalculatorWithoutRestartingTheXC
     app.Ui()->tokenColors = {"ClsBlue", "ClsWhite"};
     ASSERT_TRUE(app.Tap(app.Scene()->endGameBtnImg->element));
     ASSERT_TRUE(app.Tap("EndGameCalc"));
+    EXPECT_FALSE(Shown(app.engine.Find<EndGameCalc>()->element)) << "the selector asks first";
+    ASSERT_TRUE(app.Tap("OpenEndGameCalculator"));
     EXPECT_FALSE(Shown(app.Scene()->calculatorSelector.get()));
     EXPECT_TRUE(Shown(app.engine.Find<EndGameCalc>()->element));
     EXPECT_FALSE(app.Card()->IsInvoking());
@@ -214,6 +216,62 @@ TEST(EndGameCalcTest, RanksGoFromTheHighestTotalAndSkipPlayersWithNothing) {
         const bool crowned = c.ranks[0] == "1";
         EXPECT_EQ(Shown(first->Get<PCalc>()->activeColorSet->FindDeep("Crown")), crowned);
     }
+}
+
+// Once every player has finished: the winner line, in the language in force,
+// takes the hint's place; the cards keep their order.
+TEST(EndGameCalcTest, TheWinnerLineNamesTheTopTotalATieOrNoWinner) {
+    struct Case {
+        std::vector<int> totals;  // red, blue, green
+        const char* eng;
+        const char* bm;
+    };
+    const Case cases[] = {
+        {{12000, 8000, 15000}, "WINNER: GREEN with RM15000", "PEMENANG: HIJAU dengan RM15000"},
+        {{4000, 4000, 100}, "TIE FOR WINNER: RED and BLUE, RM4000 each", "PEMENANG SERI: MERAH dan BIRU, RM4000 seorang"},
+        {{500, 500, 500}, "TIE FOR WINNER: RED, BLUE and GREEN, RM500 each",
+         "PEMENANG SERI: MERAH, BIRU dan HIJAU, RM500 seorang"},
+        {{0, 700}, "WINNER: BLUE with RM700", "PEMENANG: BIRU dengan RM700"},
+        {{0, 0, 0}, "NO WINNER: every total is RM0", "TIADA PEMENANG: semua jumlah RM0"},
+        {{300}, "WINNER: RED with RM300", "PEMENANG: MERAH dengan RM300"},
+    };
+    const char* tokens[] = {"ClsRed", "ClsBlue", "ClsGreen"};
+    for (const Case& c : cases)
+        for (bool english : {true, false}) {
+            SCOPED_TRACE(std::string(c.eng) + (english ? "" : " (BM)"));
+            EndGameTable app(std::vector<std::string>(tokens, tokens + c.totals.size()), 0, english);
+            EndGameCalc* calc = app.Calc();
+            EXPECT_TRUE(Shown(calc->hint->element));
+            EXPECT_FALSE(Shown(calc->winnerLine->element));
+            for (size_t i = 0; i < c.totals.size(); ++i) {
+                EXPECT_FALSE(Shown(calc->winnerLine->element)) << "not before every player has finished";
+                calc->parentHolder->Child(static_cast<int>(i))->Get<PCalc>()->ChangeTextValue(c.totals[i], 0, 0, "");
+            }
+            EXPECT_TRUE(Shown(calc->winnerLine->element));
+            EXPECT_FALSE(Shown(calc->hint->element));
+            EXPECT_EQ(calc->winnerLine->Get(), english ? c.eng : c.bm);
+            const char* order[] = {"red", "blue", "green"};
+            for (size_t i = 0; i < c.totals.size(); ++i)
+                EXPECT_EQ(calc->parentHolder->Child(static_cast<int>(i))->name, order[i]) << "cards stay in player order";
+        }
+}
+
+// Through the sheets: a player with nothing to count finishes too, and a
+// player who finishes again with more takes the line.
+TEST(EndGameCalcTest, FinishingTheSheetsBringsTheWinnerLineAndAReFinishUpdatesIt) {
+    EndGameTable app({"ClsRed", "ClsBlue"});
+    EndGameCalc* calc = app.Calc();
+    SC2* red = app.OpenSheet("red");
+    ASSERT_TRUE(red && app.TapIn(red, "1000/Plus") && app.Finish(red));
+    EXPECT_TRUE(Shown(calc->hint->element));
+    SC2* blue = app.OpenSheet("blue");
+    ASSERT_TRUE(blue && app.Finish(blue));
+    EXPECT_FALSE(Shown(calc->hint->element));
+    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: RED with RM1000");
+    blue = app.OpenSheet("blue");
+    ASSERT_TRUE(blue && app.TapIn(blue, "1000/Plus") && app.TapIn(blue, "1000/Plus") && app.Finish(blue));
+    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: BLUE with RM2000");
+    EXPECT_EQ(app.Ranks(), (std::vector<std::string>{"2", "1"}));
 }
 
 TEST(EndGameCalcTest, AFinishWithLessRanksEveryoneAgainAndClearsARankLeftWithNothing) {

@@ -13,6 +13,7 @@
 #include "calculators/EndGameCalc.h"
 #include "calculators/PCalc.h"
 #include "calculators/PropertyFlow.h"
+#include "calculators/TokenColors.h"
 #include "economy/JsonLoad.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
@@ -108,14 +109,76 @@ TEST(SC2Test, NoOnAMortgagedEntryDropsItsCountNowAndItsValueAtTheClose) {
     EXPECT_FALSE(entry->element->Child(1)->ActiveSelf());
     EXPECT_EQ(app.Logs("Reset running").size(), 1u);
     EXPECT_TRUE(app.Calc()->takenTitles.empty());
-    EXPECT_TRUE(sheet->propertyYesBtn->Interactable());
-    EXPECT_FALSE(sheet->propertyNoBtn->Interactable());
+    EXPECT_TRUE(sheet->propertyYesBtn->TakesTaps());
+    EXPECT_FALSE(sheet->propertyNoBtn->TakesTaps());
     EXPECT_FALSE(sheet->mortgageBox->ActiveSelf());
     ASSERT_TRUE(app.TapIn(sheet, "BuildingPanelClosed"));
     EXPECT_EQ(sheet->totalMortgageAmount, 0);
     EXPECT_EQ(sheet->totalTDAmount, 0);
     EXPECT_EQ(sheet->totalMGText->Get(), "0 MORTGAGED:");
     EXPECT_EQ(sheet->totalMortgageAmountText->Get(), "RM0");
+}
+
+// The chosen answer takes no second tap, yet is not drawn as switched off:
+// it wears its colour and a tick, and the other answer stays free.
+TEST(SC2Test, TheChosenAnswerLooksChosen) {
+    EndGameTable app;
+    SC2* sheet = app.OpenSheet("blue");
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(app.ShowTitleDeeds(sheet));
+    struct Step {
+        const char* tap;  // "entry" is title entry 1
+        bool yesChosen;
+        kt::Color32 chosenColor;
+    };
+    const Step steps[] = {
+        {"entry", false, {255, 0, 0, 255}},
+        {"propertyYesBtn", true, {0, 255, 0, 255}},
+        {"propertyNoBtn", false, {255, 0, 0, 255}},
+        {"propertyYesBtn", true, {0, 255, 0, 255}},
+        {"BuildingPanelClosed", true, {}},
+        {"entry", true, {0, 255, 0, 255}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.tap);
+        ASSERT_TRUE(std::string(s.tap) == "entry" ? app.TapEntry(sheet, 1) : app.TapIn(sheet, s.tap));
+        if (!sheet->buildingPanel->ActiveSelf()) continue;
+        kt::Button* chosen = s.yesChosen ? sheet->propertyYesBtn : sheet->propertyNoBtn;
+        kt::Button* other = s.yesChosen ? sheet->propertyNoBtn : sheet->propertyYesBtn;
+        EXPECT_FALSE(chosen->TakesTaps());
+        EXPECT_TRUE(chosen->Interactable()) << "drawn as it is, not as disabled";
+        EXPECT_EQ(chosen->element->Get<kt::Image>()->GetColor(), s.chosenColor);
+        EXPECT_TRUE(chosen->element->FindChild("Chosen")->ActiveSelf());
+        EXPECT_TRUE(other->TakesTaps());
+        EXPECT_EQ(other->element->Get<kt::Image>()->GetColor(), kt::Color32(255, 255, 255, 255));
+        EXPECT_FALSE(other->element->FindChild("Chosen")->ActiveSelf());
+    }
+}
+
+TEST(SC2Test, TheHeaderSaysWhoseSheetItIs) {
+    struct Case {
+        const char* token;
+        bool english;
+        const char* name;
+        int colour;
+    };
+    const Case cases[] = {
+        {"ClsBlue", true, "BLUE", 1},  {"GrdWhite", true, "WHITE", 4},   {"PktYellow", false, "KUNING", 5},
+        {"ClsRed", false, "MERAH", 3}, {"ClsOrange", true, "ORANGE", 0}, {"ClsOrange", false, "OREN", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.token) + (c.english ? " English" : " BM"));
+        EndGameTable app({"ClsGreen", c.token}, 0, c.english);
+        std::string player = std::string(c.token).substr(3);
+        player[0] = static_cast<char>(std::tolower(player[0]));
+        SC2* sheet = app.OpenSheet(player);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(sheet->playerName->element->ActiveInHierarchy());
+        EXPECT_EQ(sheet->playerName->Get(), c.name);
+        EXPECT_EQ(sheet->playerToken->Picture(), c.token);
+        EXPECT_EQ(sheet->playerBadge->GetColor(), tokens::kFill[c.colour]);
+        EXPECT_EQ(sheet->playerName->Style().color, tokens::Ink(c.colour)) << "readable on the colour";
+    }
 }
 
 TEST(SC2Test, CashTabCountsNotesAndStopsAtNoNotes) {

@@ -10,8 +10,22 @@ import { describe, test } from 'node:test';
 import { openGame, openSelection, playEdition, playQuickEdition } from './support/walks.mjs';
 
 const LANGUAGES = [
-  { code: 'Eng', language: 'eng', owned: 'OWNED:', mortgaged: 'MORTGAGED:', cash: 'TOTAL:' },
-  { code: 'BM', language: 'bm', owned: 'DIMILIKI:', mortgaged: 'DIGADAI:', cash: 'JUMLAH:' },
+  {
+    code: 'Eng', language: 'eng', owned: 'OWNED:', mortgaged: 'MORTGAGED:', cash: 'TOTAL:',
+    colours: { red: 'RED', blue: 'BLUE', green: 'GREEN' }, question: 'END THE GAME?',
+    winner: (name, total) => `WINNER: ${name} with RM${total}`,
+    tie: (names, total) => `TIE FOR WINNER: ${names.join(' and ')}, RM${total} each`,
+  },
+  {
+    code: 'BM', language: 'bm', owned: 'DIMILIKI:', mortgaged: 'DIGADAI:', cash: 'JUMLAH:',
+    colours: { red: 'MERAH', blue: 'BIRU', green: 'HIJAU' }, question: 'TAMATKAN PERMAINAN?',
+    winner: (name, total) => `PEMENANG: ${name} dengan RM${total}`,
+    tie: (names, total) => `PEMENANG SERI: ${names.join(' dan ')}, RM${total} seorang`,
+  },
+];
+const SHAPES = [
+  { name: '360x640', viewport: { width: 360, height: 640 } },
+  { name: '915x412', viewport: { width: 915, height: 412 } },
 ];
 
 // What each player holds at the end, in the order they chose their tokens.
@@ -56,8 +70,14 @@ async function cardText(app, player, field) {
   return (await app.page.locator(`[data-name="parentHolder"] > [data-name="${player}"] [data-name="${field}"]`).first().textContent()) ?? '';
 }
 
+// Drawn as a button that takes no taps (pale), or as it is.
+async function drawnDisabled(app, name) {
+  return app.node(name).evaluate((node) => node.classList.contains('disabled'));
+}
+
 async function fillSheet(app, lang, player, shots) {
   await openCard(app, player.name);
+  assert.equal(await app.text('playerName'), lang.colours[player.name], 'the header says whose sheet it is');
   for (const [value, count] of Object.entries(player.notes))
     for (let i = 0; i < count; i++) await tapIn(app, value, 'Plus');
   const { cash } = worth(player);
@@ -67,6 +87,8 @@ async function fillSheet(app, lang, player, shots) {
   const [deed, houses] = player.houses;
   await tapAndWait(app, deed);
   await tapAndWait(app, 'propertyYesBtn');
+  assert.equal(await drawnDisabled(app, 'propertyYesBtn'), false, 'the chosen YES looks chosen, not switched off');
+  assert.ok(await app.isShown('Chosen'), 'and wears its tick');
   await tapAndWait(app, 'houseBtnObj');
   for (let i = 1; i < houses; i++) await tapAndWait(app, 'houseAddBtn');
   if (shots) await app.screenshot(`endgame-building-${lang.code}`);
@@ -96,12 +118,62 @@ async function loadedPicture(app, name) {
 
 describe('end of the game', () => {
   for (const lang of LANGUAGES) {
+    for (const shape of SHAPES) {
+      test(`${lang.code} at ${shape.name}: END GAME asks first, and NO goes on with the game`, async () => {
+        const app = await openGame('Classic', lang.language, { viewport: shape.viewport });
+        try {
+          await tapAndWait(app, 'endGameBtnImg', 0.6);
+          await tapAndWait(app, 'EndGameCalc', 0.6);
+          assert.equal(await app.text('QuestionText'), lang.question);
+          assert.ok(!(await app.isShown('EndGameCalculator')), 'nothing has ended yet');
+          await app.screenshot(`endgame-question-${shape.name}-${lang.code}`);
+          const changes = () => app.lines().filter((line) => line.startsWith('current condition: ')).length;
+          const before = changes();
+          await tapAndWait(app, 'KeepPlaying', 0.6);
+          assert.ok(!(await app.isShown('calculatorSelector')));
+          assert.ok(await app.isShown('colorButtonsParent'), 'back to the wheel');
+          await app.advance(200);
+          assert.ok(changes() > before, 'the economy runs on');
+          app.assertClean();
+        } finally {
+          await app.close();
+        }
+      });
+
+      // Two players: red ends with more than blue, or both with the same.
+      for (const tie of [false, true]) {
+        test(`${lang.code} at ${shape.name}: the winner line${tie ? ' for a tie' : ''}`, async () => {
+          const app = await openSelection(lang.language, { viewport: shape.viewport });
+          try {
+            await playQuickEdition(app, 'Classic', 2);
+            await tapAndWait(app, 'endGameBtnImg', 0.6);
+            await tapAndWait(app, 'EndGameCalc', 0.6);
+            await tapAndWait(app, 'OpenEndGameCalculator', 0.6);
+            for (const [name, notes] of [['red', 2], ['blue', tie ? 2 : 1]]) {
+              await openCard(app, name);
+              for (let i = 0; i < notes; i++) await tapIn(app, '1000', 'Plus');
+              if (shape.name === '360x640' && name === 'red' && !tie) await app.screenshot(`endgame-sheet-header-${lang.code}`);
+              await tapAndWait(app, 'FinishedInput', 0.6);
+            }
+            const expected = tie ? lang.tie([lang.colours.red, lang.colours.blue], 2000) : lang.winner(lang.colours.red, 2000);
+            assert.equal(await app.text('winnerLine'), expected);
+            assert.ok(!(await app.isShown('hint')));
+            await app.screenshot(`endgame-winner-${tie ? 'tie-' : ''}${shape.name}-${lang.code}`);
+            app.assertClean();
+          } finally {
+            await app.close();
+          }
+        });
+      }
+    }
+
     test(`${lang.code}: quick play for three, three sheets and the ranking`, async () => {
       const app = await openSelection(lang.language);
       try {
         await playQuickEdition(app, 'Classic', 3);
         await tapAndWait(app, 'endGameBtnImg', 0.6);
         await tapAndWait(app, 'EndGameCalc', 0.6);
+        await tapAndWait(app, 'OpenEndGameCalculator', 0.6);
         assert.ok(!(await app.isShown('TokenChoiceHeader')), 'quick play chose the tokens');
         for (const player of PLAYERS) assert.ok(await app.isShown(player.name), `${player.name}'s card`);
         assert.equal(await loadedPicture(app, 'header'), `endcalc_${lang.code}`);
@@ -125,6 +197,8 @@ describe('end of the game', () => {
           const rank = app.page.locator(`[data-name="parentHolder"] > [data-name="${player.name}"] [data-name="Rank"]:visible`);
           assert.equal(await rank.textContent(), player.rank, `${player.name}'s rank`);
         }
+        assert.equal(await app.text('winnerLine'), lang.winner(lang.colours.green, worth(PLAYERS[2]).total));
+        assert.ok(!(await app.isShown('hint')), 'the hint goes once everyone has finished');
         await app.screenshot(`endgame-ranking-${lang.code}`);
 
         await tapAndWait(app, 'menuBtn');
@@ -141,6 +215,7 @@ describe('end of the game', () => {
         await playEdition(app, 'Classic', 3);
         await tapAndWait(app, 'endGameBtnImg', 0.6);
         await tapAndWait(app, 'EndGameCalc', 0.6);
+        await tapAndWait(app, 'OpenEndGameCalculator', 0.6);
         assert.ok(await app.isShown('TokenChoiceHeader'));
         assert.equal(await loadedPicture(app, 'header'), `endcalc_${lang.code}`);
         await app.screenshot(`endgame-tokens-${lang.code}`);
@@ -165,6 +240,9 @@ describe('end of the game', () => {
         for (const [row, sign] of [['100', 'Plus'], ['100', 'Plus'], ['50', 'Plus'], ['20', 'Plus'], ['20', 'Minus']])
           await tapIn(app, row, sign);
         assert.equal(await app.text('totalText'), 'RM250');
+        const count = (row) => app.page.locator(`[data-name="endGameParent"] [data-name="${row}"] [data-name="Count"]`).textContent();
+        assert.equal(await count('20'), '0', 'counted up and down');
+        assert.equal(await count('500'), '0', 'never counted');
         await app.screenshot(`endgame-counter-${lang.code}`);
         await tapAndWait(app, 'ExitPressed');
         assert.ok(!(await app.isShown('endGameParent')));

@@ -216,7 +216,8 @@ describe('the rules', () => {
               assert.ok(await app.isShown('conditionSpr'), `condition ${i + 1} shows`);
               assert.equal(await pictureOf(app, 'conditionSpr'), `condition_${lang.art}_${i + 1}.svg`);
               await app.screenshot(`help-${lang.code}-condition-${i + 1}`);
-              await app.tap('Exit');
+              // The header's back button, or the picture's own close button.
+              await app.tap(i === 0 ? 'Exit' : 'CloseConditions');
               await app.advance(0.3);
               assert.equal(await app.isShown('conditionSpr'), false, 'back hides the picture');
               assert.ok(await app.isShown('ruleText'), 'and leaves the pop-up');

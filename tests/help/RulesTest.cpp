@@ -166,13 +166,21 @@ TEST(RulesTest, EachConditionShowsItsPictureAndBackClosesPictureThenPopUpThenScr
         ASSERT_TRUE(app.OpenSection(english, "6"));
         app.ScrollToEnd();
         kt::Element* container = app.Screen()->FindChild("ConditionContainer");
+        // The header's back button, or the close button on the picture itself.
+        const char* closers[] = {"Exit", "CloseConditions", "CloseConditions"};
         for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(closers[i]);
             ASSERT_TRUE(app.Tap(app.ConditionButtons()->Child(i))) << i;
             EXPECT_EQ(app.Texts("SOUND").back(), "FAQRulesPressed");
             EXPECT_TRUE(container->ActiveSelf());
             EXPECT_EQ(container->FindChild("conditionSpr")->Get<kt::Image>()->Picture(),
                       std::string(english ? "condition_Eng_" : "condition_BM_") + std::to_string(i + 1));
-            ASSERT_TRUE(app.TapExit());
+            if (i == 0) {
+                ASSERT_TRUE(app.TapExit());
+            } else {
+                ASSERT_TRUE(app.Tap(container->FindChild(closers[i])));
+                app.Advance(0.1);
+            }
             EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
             EXPECT_FALSE(container->ActiveSelf()) << i;
             EXPECT_TRUE(app.PopUp()) << i;

@@ -10,6 +10,8 @@
 #include "engine/Button.h"
 #include "base/FloatFormat.h"
 #include "engine/Text.h"
+#include "prefs/GameKeeper.h"
+#include "game/GameRecord.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
@@ -93,6 +95,13 @@ TEST(DeveloperManagerTest, SaveThenLoadPutsStartAndConditionBackWithTheSavedInte
         EXPECT_EQ(app.Prefs()->savedSalary, 0) << "emptied once the economy has them";
         EXPECT_EQ(card->TimeToInvoke("ActivateActionCard"), cardDue) << "the X-card clock runs on";
         EXPECT_EQ(card->actionCardActive, cardShown);
+        GameRecord kept;
+        std::string why;
+        ASSERT_TRUE(GameRecord::Read(app.engine.Store().GetString(GameKeeper::kStoreKey), kept, why)) << why;
+        EXPECT_EQ(kept.economy.startValue, start) << "the kept game holds the loaded clocks at once";
+        EXPECT_EQ(kept.economy.currentCondition, condition);
+        EXPECT_NEAR(kept.economy.conditionLeft, condGap, 1e-3);
+        EXPECT_NEAR(kept.economy.salaryLeft, salaryGap, 1e-3);
         app.Advance(30);  // the store keeps the save: it loads again
     }
     EXPECT_EQ(app.Logs("savedSalary: ").size(), 2u);

@@ -337,6 +337,8 @@ std::string EndGameState(AppHarness& app) {
         }
     }
     for (const TakenTitle& t : calc->takenTitles) out += "taken " + t.owner + " " + std::to_string(t.index) + "\n";
+    out += calc->hint->element->ActiveSelf() ? "hint\n" : "";
+    out += calc->winnerLine->element->ActiveSelf() ? calc->winnerLine->Get() + "\n" : "";
     return out;
 }
 
@@ -376,6 +378,26 @@ TEST(GameKeeper, TheEndGameSheetsComeBackWithTheirNotesTitlesAndTotals) {
     std::string why;
     ASSERT_TRUE(GameRecord::Read(next->engine.Store().GetString(GameKeeper::kStoreKey), kept, why)) << why;
     EXPECT_EQ(kept.endGame.titles.size(), 5u) << "kept again once whole";
+}
+
+// A player who finished with nothing has finished all the same.
+TEST(GameKeeper, AGameClosedOnceEveryoneFinishedComesBackWithItsWinner) {
+    std::string store, was;
+    {
+        EndGameTable table({"ClsBlue", "ClsRed"});
+        SC2* blue = table.OpenSheet("blue");
+        ASSERT_TRUE(blue && table.TapIn(blue, "500/Plus") && table.Finish(blue));
+        SC2* red = table.OpenSheet("red");
+        ASSERT_TRUE(red && table.Finish(red));
+        table.Advance(1);
+        was = EndGameState(table);
+        store = CloseApp(table);
+    }
+    EXPECT_NE(was.find("WINNER: BLUE with RM500"), std::string::npos) << was;
+    auto next = Relaunch(store);
+    ASSERT_TRUE(ContinueGame(*next));
+    next->Advance(0.1);
+    EXPECT_EQ(EndGameState(*next), was);
 }
 
 TEST(GameKeeper, AGameLeftBeforeItsSheetsCameBackLeavesTheNextGameKept) {

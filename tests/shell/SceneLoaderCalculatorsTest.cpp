@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "calculators/EndGameCalc.h"
 #include "calculators/MortgageCalculator.h"
 #include "economy/EconManager.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "prefs/GameKeeper.h"
+#include "game/GameRecord.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
@@ -111,6 +114,89 @@ TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackK
         ASSERT_TRUE(game.Tap("ExitScene"));
         EXPECT_FALSE(game.Find("ExitScene")) << "a second tap cannot leave twice";
         EXPECT_TRUE(game.RunUntilScreen("Selection", 5));
+    }
+}
+
+// NO (or the back key) on the question leaves the game exactly as closing
+// the selector does, and the economy's clocks run on as if nobody had asked.
+TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
+    struct Case {
+        bool english;
+        bool backKey;
+        bool card;  // a small X card on screen, switched off under the question
+    };
+    for (const Case& c : {Case{true, false, false}, Case{false, false, false}, Case{true, true, false},
+                          Case{true, false, true}}) {
+        SCOPED_TRACE(std::string(c.english ? "English" : "BM") + (c.backKey ? ", back key" : ", NO") +
+                     (c.card ? ", a card on screen" : ""));
+        AppHarness asked(AppHarness::OnGame(0, c.english)), closed(AppHarness::OnGame(0, c.english));
+        for (AppHarness* app : {&asked, &closed}) {
+            if (c.card) {
+                app->Prefs()->firstTimeActionCard = false;
+                ASSERT_TRUE(app->RunUntil([app] { return app->Card()->actionCardActive; }, 700));
+                app->Advance(1.5);
+            } else {
+                app->Advance(50);
+            }
+        }
+        const GameRecord::Economy before = asked.Econ()->Capture();
+        const double at = asked.Now();
+
+        SceneLoader* scene = asked.Scene();
+        ASSERT_TRUE(asked.Tap(scene->endGameBtnImg->element));
+        ASSERT_TRUE(asked.Tap("EndGameCalc"));
+        ASSERT_TRUE(Shown(scene->endGameQuestion));
+        EXPECT_FALSE(asked.Find("ExitScene")) << "the question takes the choices' place";
+        EXPECT_FALSE(asked.Find("CloseCalculatorSelection"));
+        const std::string question = scene->endGameQuestion->FindDeep("QuestionText")->Get<kt::Text>()->Get();
+        const std::string detail = scene->endGameQuestion->FindDeep("Detail")->Get<kt::Text>()->Get();
+        EXPECT_EQ(question, c.english ? "END THE GAME?" : "TAMATKAN PERMAINAN?");
+        EXPECT_NE(detail.find(c.english ? "stop for good" : "berhenti buat selamanya"), std::string::npos) << detail;
+        asked.Advance(5);
+        if (c.backKey)
+            asked.Back();
+        else
+            ASSERT_TRUE(asked.Tap("KeepPlaying"));
+
+        ASSERT_TRUE(closed.Tap(closed.Scene()->endGameBtnImg->element));
+        closed.Advance(5);
+        ASSERT_TRUE(closed.Tap("CloseCalculatorSelection"));
+
+        EXPECT_FALSE(Shown(scene->calculatorSelector));
+        EXPECT_FALSE(scene->endGame);
+        EXPECT_FALSE(asked.engine.Find<EndGameCalc>()->element->ActiveSelf());
+        EXPECT_TRUE(Shown(scene->colorButtons));
+        const GameRecord::Economy after = asked.Econ()->Capture();
+        const double waited = asked.Now() - at;
+        EXPECT_EQ(after.startValue, before.startValue);
+        EXPECT_EQ(after.currentCondition, before.currentCondition);
+        EXPECT_NEAR(after.conditionLeft, before.conditionLeft - waited, 1e-6);
+        EXPECT_NEAR(after.salaryLeft, before.salaryLeft - waited, 1e-6);
+        EXPECT_EQ(asked.engine.Store().GetString(GameKeeper::kStoreKey),
+                  closed.engine.Store().GetString(GameKeeper::kStoreKey))
+            << "the kept game as after a selector closed";
+        EXPECT_EQ(asked.Card()->Capture().left, closed.Card()->Capture().left);
+        if (c.card) {
+            EXPECT_TRUE(asked.Card()->mainButton->enabled) << "the card takes taps again";
+            EXPECT_TRUE(asked.Card()->actionCardActive);
+        }
+
+        asked.Advance(600);
+        closed.Advance(600);
+        EXPECT_FALSE(asked.Logs("current condition: ").empty()) << "the economy runs on";
+        for (const char* line : {"current condition: ", "Adjusted salary: ", "AC activated"}) {
+            EXPECT_EQ(asked.Logs(line), closed.Logs(line)) << line;
+            EXPECT_EQ(asked.LogTimes(line), closed.LogTimes(line)) << line;
+        }
+
+        // The next opening shows the choices again, and YES ends the game.
+        if (asked.Card()->actionCardActive) continue;
+        ASSERT_TRUE(asked.Tap(scene->endGameBtnImg->element));
+        EXPECT_FALSE(Shown(scene->endGameQuestion));
+        ASSERT_TRUE(asked.Tap("EndGameCalc"));
+        ASSERT_TRUE(asked.Tap("OpenEndGameCalculator"));
+        EXPECT_TRUE(scene->endGame);
+        EXPECT_FALSE(asked.Econ()->IsInvoking());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "calculators/PropertyFlow.h"
 #include "calculators/SC2.h"
 #include "calculators/TokenChoice.h"
+#include "calculators/TokenColors.h"
 #include "economy/EconManager.h"
 #include "help/Rules.h"
 #include "engine/Button.h"
@@ -398,6 +399,41 @@ std::string CardsRankTrue(Monkey& m) {
     return {};
 }
 
+// With no sheet on show, a player has finished once they have a sheet: then
+// the winner line names the players with the top total, and the hint goes.
+std::string WinnerLineTrue(Monkey& m) {
+    EndGameCalc* calc = Game(m) ? m.App().Find<EndGameCalc>() : nullptr;
+    if (!EndGameCalcShown(m) || TokenChoiceShown(m) || !calc->winnerLine) return {};
+    std::vector<PCalc*> players;
+    for (PCalc* card : Cards(m)) {
+        if (!card->activeColorSet) continue;
+        if (Shown(card->playerSC2.get())) return {};
+        players.push_back(card);
+    }
+    const bool all = !players.empty() && std::all_of(players.begin(), players.end(), [](PCalc* p) { return bool(p->playerSC2); });
+    if (Shown(calc->winnerLine->element) != all) return all ? "every player finished, no winner line" : "a winner line too soon";
+    if (calc->hint && Shown(calc->hint->element) == all) return "the hint with the winner line";
+    if (!all) return {};
+    int best = 0;
+    for (PCalc* p : players) best = std::max(best, p->totalValue);
+    const std::string line = calc->winnerLine->Get();
+    if (best <= 0) return line.find("RM0") == std::string::npos ? "no total, the line reads " + line : std::string();
+    if (line.find("RM" + Number(best)) == std::string::npos) return "the winner line misses RM" + Number(best) + ": " + line;
+    const bool english = m.App().Find<PrefsManager>()->english;
+    for (PCalc* p : players)
+        if (p->totalValue == best && line.find(tokens::ColorWord(p->element->name, english)) == std::string::npos)
+            return "the winner line misses " + p->element->name;
+    return {};
+}
+
+// The end-game question ends nothing until its YES.
+std::string EndGameQuestionEndsNothing(Monkey& m) {
+    SceneLoader* scene = Game(m);
+    if (!scene || !Shown(scene->endGameQuestion.get())) return {};
+    if (scene->endGame || EndGameCalcShown(m)) return "the end game under its question";
+    return {};
+}
+
 std::string CashCounterAddsUp(Monkey& m) {
     EG1* counter = CashCounter(m);
     Element* rows = counter ? counter->element->Child(0) : nullptr;
@@ -538,6 +574,11 @@ bool CalculatorEntries(Monkey& m) { return Game(m) && !Game(m)->calcTrack.empty(
 bool RemovalDialog(Monkey& m) { return Game(m) && Shown(Game(m)->yesNoParent.get()); }
 bool CalculatorGuide(Monkey& m) { return Game(m) && Shown(Game(m)->calcWizards.get()); }
 bool CalculatorSelector(Monkey& m) { return Game(m) && Shown(Game(m)->calculatorSelector.get()); }
+bool EndGameQuestion(Monkey& m) { return Game(m) && Shown(Game(m)->endGameQuestion.get()); }
+bool WinnerLine(Monkey& m) {
+    EndGameCalc* calc = Game(m) ? m.App().Find<EndGameCalc>() : nullptr;
+    return EndGameCalcShown(m) && calc->winnerLine && Shown(calc->winnerLine->element);
+}
 bool SheetShown(Monkey& m) {
     for (SC2* sheet : Sheets(m))
         if (Shown(sheet->element)) return true;
@@ -634,6 +675,8 @@ const std::vector<MonkeyCheck> kMonkeyChecks = {
     {"asset sheets add up, one owner per title deed", SheetsAddUp},
     {"one sheet per player, one on show, the wheel hidden", OneSheetEach},
     {"player cards add up and rank by total", CardsRankTrue},
+    {"the winner line once every player has finished, naming the top total", WinnerLineTrue},
+    {"the end-game question ends nothing before its YES", EndGameQuestionEndsNothing},
     {"cash counter total = sum of count x note", CashCounterAddsUp},
     {"tokens: one per player, none twice, a card each", TokensFitThePlayers},
     {"quick play deals distinct ordinary title deeds", DealHasNoRepeats},
@@ -654,12 +697,14 @@ const std::vector<MonkeyFeature> kMonkeyFeatures = {
     {"removal dialog", RemovalDialog},
     {"calculator guide", CalculatorGuide},
     {"calculator selector", CalculatorSelector},
+    {"end-game question", EndGameQuestion},
     {"end-game calculator", EndGameCalcShown},
     {"token choice", TokenChoiceShown},
     {"asset sheet", SheetShown},
     {"building panel", BuildingPanel},
     {"claimed title deed", TitleClaimed},
     {"ranking", Ranked},
+    {"winner line", WinnerLine},
     {"cash counter", CashCounterShown},
     {"notes counted", NotesCounted},
     {"information panel", PopUp<&UIManager::infoPanel>},

@@ -25,9 +25,10 @@ using kt::RectLayout;
 
 namespace {
 
-constexpr float kTabY = 140;     // the tab headers
-constexpr float kBodyTop = 250;  // the tabs' content, down to the footer
-constexpr float kBodyH = 1420;
+constexpr float kPlayerY = 66;   // whose sheet it is
+constexpr float kTabY = 226;     // the tab headers
+constexpr float kBodyTop = 336;  // the tabs' content, down to the footer
+constexpr float kBodyH = 1334;
 constexpr float kEntryH = 140;
 constexpr float kEntryGap = 12;
 constexpr float kHintH = 90;
@@ -164,6 +165,10 @@ void AddBuildingPanel(Element* root, SC2* sheet) {
                                       [sheet, answerText] { sheet->Owned(answerText); });
         Caption(sheet, b->element->FindChild("Label")->Get<kt::Text>(), eng, bm);
         b->SetInteractable(false);
+        // The chosen answer wears a tick.
+        Element* chosen = AddDecor(b->element, "Chosen", RectLayout::At(70, 75, 96, 96), "", palette::navy, 48)->element;
+        AddDecor(chosen, "Tick", RectLayout::Fill(18), "icon_check");
+        chosen->SetActive(false);
         return b;
     };
     sheet->propertyYesBtn = answer("propertyYesBtn", 320, "yes", "YES", "YA");
@@ -208,6 +213,13 @@ void BuildAssetSheet(Element* root, int edition) {
     auto* sheet = root->Add<SC2>();
     const std::vector<TitleDeedLands> deeds = EditionDeeds(root, edition);
 
+    // The player's colour behind their token and name, edged so that white shows on cream.
+    AddDecor(root, "PlayerEdge", RectLayout::At(621, kPlayerY, 628, 112), "", palette::navy, 56);
+    sheet->playerBadge = AddDecor(root, "playerBadge", RectLayout::At(621, kPlayerY, 620, 104), "", palette::navy, 52);
+    Element* badge = sheet->playerBadge->element;
+    AddDecor(badge, "TokenDisc", RectLayout::At(58, 52, 92, 92), "", palette::cream, 46);
+    sheet->playerToken = AddDecor(badge, "playerToken", RectLayout::At(58, 50, 84, 84), "");
+    sheet->playerName = AddLabel(badge, "playerName", RectLayout::At(335, 52, 440, 84), "", 62, palette::white, true);
     sheet->cashHeaderBtnImg = AddDecor(root, "CashHeader", RectLayout::At(321, kTabY, 600, 200), "");
     sheet->propertyHeaderBtnImg = AddDecor(root, "PropertyHeader", RectLayout::At(921, kTabY, 600, 200), "");
     AddTitleDeedTab(root, sheet, deeds);

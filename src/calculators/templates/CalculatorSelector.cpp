@@ -26,6 +26,37 @@ kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color3
     return label;
 }
 
+// In place of the selector's body: the calculator ends the game for good, so
+// it asks first. NO is the safe answer, in the colour of going on.
+Element* AddEndGameQuestion(Element* selector, SceneLoader* scene) {
+    Element* question = AddGroup(selector, "endGameQuestion", RectLayout::Fill());
+    // Below the small X card on the right, which stays on show.
+    Element* card = AddBox(question, "Card", RectLayout::At(621, 1400, 980, 820), palette::cream, 48)->element;
+    Element* bar = AddBox(card, "QuestionBar", RectLayout::At(490, 130, 900, 200), palette::navy, 32)->element;
+    SetBilingualText(AddLabel(bar, "QuestionText", RectLayout::Fill(20), "", 76, palette::white, true)->element,
+                     "END THE GAME?", "TAMATKAN PERMAINAN?");
+    kt::Text* detail = AddLabel(card, "Detail", RectLayout::At(490, 385, 880, 260), "", 54, palette::ink, true);
+    detail->SetLineSpacing(1.1f);
+    SetBilingualText(detail->element, "The economy and the X cards stop for good, and each player counts what they own.",
+                     "Ekonomi dan kad X berhenti buat selamanya, dan setiap pemain mengira harta masing-masing.");
+    auto answer = [card](const char* name, float cx, kt::Color32 fill, const char* eng, const char* bm,
+                         std::function<void()> handler) {
+        kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 660, 380, 160), "", fill, palette::white,
+                                      std::move(handler));
+        SetBilingualText(b->element->FindChild("Label"), eng, bm);
+    };
+    answer("OpenEndGameCalculator", 255, palette::red, "YES", "YA", [scene] { scene->OpenEndGameCalculator(); });
+    answer("KeepPlaying", 725, palette::teal, "NO", "TIDAK", [scene] { scene->KeepPlaying(); });
+    CloseOnBack(question, [scene] { scene->KeepPlaying(); });
+    auto* anim = question->Add<kt::Animator>();
+    anim->AddClip("Open", 0.3f)
+        .AddTrack("", kt::Prop::Opacity, {{0, 0}, {0.2f, 1}})
+        .AddTrack("Card", kt::Prop::Scale, {{0, 0.85f, kt::Ease::OutBack}, {0.3f, 1}});
+    anim->defaultClip = "Open";
+    question->SetActive(false);
+    return question;
+}
+
 }  // namespace
 
 Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
@@ -38,7 +69,7 @@ Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
         scene->ExitScene();
     });
     scene->endCalcBtnText = AddChoice(body, "EndGameCalc", 600, palette::teal, "icon_calculator",
-                                      [scene] { scene->OpenEndGameCalculator(); });
+                                      [scene] { scene->AskEndGame(); });
     scene->cashCounterBtnText = AddChoice(body, "OpenCashCounter", 950, palette::navy, "icon_cash",
                                           [scene] { scene->OpenCashCounter(); });
     // Under the body, clear of the small X card on the right.
@@ -48,6 +79,7 @@ Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
                   "Close", "Tutup");
 
     CloseOnBack(selector, [scene] { scene->CloseCalculatorSelection(); });
+    scene->endGameQuestion = AddEndGameQuestion(selector, scene);
 
     auto* anim = selector->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)

@@ -37,7 +37,7 @@ void BuildCashCounter(Element* screen, SceneLoader* scene) {
         const float cy = k < kRowsAbove ? middle - kCoinR - 14 - (kRowsAbove - k) * (kRowH + kRowGap) + kRowGap + kRowH / 2
                                         : middle + kCoinR + 14 + (k - kRowsAbove) * (kRowH + kRowGap) + kRowH / 2;
         const int value = counter->cashValueList[i];
-        NoteRow row = AddNoteRow(notes, RectLayout::At(621, cy, 1134, kRowH), value, k, "");
+        NoteRow row = AddNoteRow(notes, RectLayout::At(621, cy, 1134, kRowH), value, k, "0");
         row.minus->Bind([counter, value] { counter->ChangeCash(-value); });
         row.plus->Bind([counter, value] { counter->ChangeCash(value); });
     }

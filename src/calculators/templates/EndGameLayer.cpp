@@ -121,6 +121,9 @@ Element* BuildEndGameCalc(Element* parent) {
     calc->menuBtn = AddIconButton(root, "menuBtn", RectLayout::At(100, 100, 160, 160), "icon_exit", palette::red, nullptr);
     SetSpokenName(calc->menuBtn->element, "Exit to menu", "Keluar ke menu");
     calc->hint = AddLabel(root, "hint", RectLayout::At(621, 345, 1120, 80), "", 44, palette::cream, true);
+    calc->winnerLine = AddLabel(root, "winnerLine", RectLayout::At(621, 355, 1160, 130), "", 52, palette::gold, true);
+    calc->winnerLine->SetLineSpacing(1.05f);
+    calc->winnerLine->element->SetActive(false);
     calc->parentHolder = AddGroup(root, "parentHolder", RectLayout::At(621, 1240, kCardW, 1620));
     calc->parentHolder->Add<kt::VerticalLayout>()->spacing = 24;
     AddTokenChoice(root, calc);
