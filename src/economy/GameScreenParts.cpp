@@ -7,6 +7,7 @@
 #include "../engine/Element.h"
 #include "../engine/Image.h"
 #include "../engine/Text.h"
+#include "../game/ColorWheel.h"
 #include "../shell/BackCloses.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
@@ -19,12 +20,11 @@ using namespace kt;
 namespace {
 
 constexpr float kWheelSize = 1000;
-constexpr int kSegments = 10;
+constexpr int kSegments = ColorWheel::kGroupCount;
 
-// Every edition keeps its colour groups at the same LoadList slots, so one
-// wheel fits all: eight groups of ordinary lands, the utilities, the special
-// lands. The tag's digit indexes PrefabManager.titledeedArray; the tenth
-// button's tag is replaced per edition at Game set-up.
+// One segment per group of ColorWheel, whose slots are the same in every
+// edition. The names and tags stay as the page and its tests know them; the
+// tenth button's tag is replaced per edition at Game set-up.
 struct WheelButton {
     const char* name;
     const char* tag;
@@ -95,6 +95,7 @@ WheelParts BuildColorWheel(Element* parent) {
         dots->SetWrap(false);
         dots->SetShadow(0, 3, Color32(0, 0, 0, 150));
         auto* colorButton = segment->Add<ColorButton>();
+        colorButton->group = k;
         segment->Add<Button>()->Bind([colorButton] { colorButton->ColorPressed(); });
     }
     parts.colorButton10 = wheel->Child(kSegments - 1);

@@ -13,7 +13,7 @@
 #include "calculators/EndGameCalc.h"
 #include "calculators/PCalc.h"
 #include "calculators/PropertyFlow.h"
-#include "economy/JsonLoad.h"
+#include "economy/EditionCatalog.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Image.h"
