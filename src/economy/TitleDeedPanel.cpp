@@ -107,7 +107,7 @@ constexpr ShortNameEntry kShortNames[] = {
 constexpr std::string_view kKindNames[] = {"Utility", "Plantations", "Industries", "Parks", "TransportHub", "EntryPoint"};
 
 // Edition numbers of the six editions.
-enum Edition { Classic = 0, Grand = 1, Pocket = 2, Seaside = 3, Metro = 4, Isle = 5 };
+enum EditionIndex { Classic = 0, Grand = 1, Pocket = 2, Seaside = 3, Metro = 4, Isle = 5 };
 
 }  // namespace
 
