@@ -1,6 +1,6 @@
 #include "App.h"
 
-#include "../economy/JsonLoad.h"
+#include "../economy/EditionCatalog.h"
 #include "../engine/Animator.h"
 #include "../engine/Engine.h"
 #include "../engine/Image.h"
@@ -39,7 +39,7 @@ void BuildPersistent(Element* root) {
     auto* ui = root->AddChild("UIManager")->Add<UIManager>();
     BuildAudioManager(root);
     root->AddChild("PrefabManager")->Add<PrefabManager>();
-    root->AddChild("JsonLoad")->Add<JsonLoad>();
+    root->AddChild("JsonLoad")->Add<EditionCatalog>();
     root->AddChild("Wizard")->Add<Wizard>();
     root->AddChild("DeveloperManager")->Add<DeveloperManager>();
     root->AddChild("DCJsonLoad")->Add<DCJsonLoad>();

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "../economy/JsonLoad.h"
-#include "../economy/PrefabLoad.h"
+#include "../economy/EditionCatalog.h"
+#include "../economy/TitleDeedPanel.h"
+#include "../game/PriceRule.h"
 #include "../engine/Button.h"
 #include "../engine/Element.h"
 #include "../engine/Engine.h"
@@ -54,9 +55,10 @@ int MortgageCalculator::RawAmount(int kind, int mortgageValue, int houseValue, i
 }
 
 void MortgageCalculator::FetchValues() {
-    mortgageValue = prefabLoad->finalValues[12];
-    houseValue = prefabLoad->finalValues[1];
-    hotelValue = 5 * prefabLoad->finalValues[2];
+    const TitleDeedFigures& figures = prefabLoad->figures;
+    mortgageValue = figures.mortgage;
+    houseValue = figures.houseCost;
+    hotelValue = 5 * figures.hotelCost;
 }
 
 void MortgageCalculator::DisplayValues() {
@@ -95,9 +97,10 @@ void MortgageCalculator::FillReminder() {
     if (!reminderParent) return;
     if (Element* opener = reminderParent->Parent()->FindChild("OpenDropdown"))
         if (auto* label = opener->GetInChildren<Text>()) label->Set(prefsManager->english ? "RENT" : "SEWA");
-    for (int key = 3; key <= 11; ++key)
+    for (int key = static_cast<int>(TitleDeedFigures::Figure::OneLandRent);
+         key <= static_cast<int>(TitleDeedFigures::Figure::HotelRent); ++key)
         if (Element* row = reminderParent->FindDeep("Rent" + std::to_string(key)))
-            row->Get<Text>()->Set(std::to_string(prefabLoad->finalValues[key]));
+            row->Get<Text>()->Set(std::to_string(prefabLoad->figures.Value(static_cast<TitleDeedFigures::Figure>(key))));
 }
 
 void MortgageCalculator::StyleCityButton(Element* button, bool chosen) {
@@ -113,10 +116,7 @@ void MortgageCalculator::StyleCityButton(Element* button, bool chosen) {
 }
 
 int MortgageCalculator::RoundOff(int input) {
-    const int r = input % 10;
-    const int q = input / 10;
-    int result = input;
-    if (r >= 1) result = r < 5 ? q * 10 : q * 10 + 10;
+    const int result = PriceRule::RoundToTens(input);
     finalValues.push_back(result);
     return result;
 }

@@ -24,8 +24,8 @@ class Text;
 }  // namespace kt
 
 class AudioManager;
-class JsonLoad;
-class PrefabLoad;
+class EditionCatalog;
+class TitleDeedPanel;
 class PrefabManager;
 class PrefsManager;
 class SceneLoader;
@@ -38,9 +38,9 @@ public:
     // An entry of the tracker: card index of the land, kind, amount in RM.
     enum Field { kCity = 0, kButton = 1, kAmount = 2 };
 
-    PrefabLoad* prefabLoad = nullptr;
+    TitleDeedPanel* prefabLoad = nullptr;
     AudioManager* audioManager = nullptr;
-    JsonLoad* jsonLoad = nullptr;
+    EditionCatalog* jsonLoad = nullptr;
     PrefabManager* prefabManager = nullptr;
     SceneLoader* sceneLoader = nullptr;
     UIManager* uiManager = nullptr;

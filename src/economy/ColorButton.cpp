@@ -1,14 +1,12 @@
 #include "ColorButton.h"
 
-#include <cctype>
-
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"
 #include "../engine/Image.h"
 #include "../engine/SoundSource.h"
 #include "../engine/Text.h"
-#include "JsonLoad.h"
+#include "../game/ColorWheel.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
@@ -35,18 +33,6 @@ void ColorButton::Awake() {
                   developerManager);
 }
 
-std::vector<int> ColorButton::SlotsFromName(const std::string& name) {
-    std::vector<int> slots;
-    for (size_t i = 0; i + 1 < name.size(); i += 2) {
-        const unsigned char hi = name[i], lo = name[i + 1];
-        if (!std::isdigit(hi) || !std::isdigit(lo)) continue;
-        const int slot = (hi - '0') * 10 + (lo - '0');
-        // A slot past the edition's deeds would be read past the list.
-        if (slot < JsonLoad::kDeedCount) slots.push_back(slot);
-    }
-    return slots;
-}
-
 std::string ColorButton::Verdict(int cond, bool english) {
     const int row = cond <= 0 ? 0 : (cond <= 3 ? 1 : 2);
     return english ? verdictEng[row] : verdictBM[row];
@@ -71,7 +57,7 @@ void ColorButton::ColorPressed() {
     if (TapBlocked()) return;
     audioManager->ColorWheelPressed();
     localCurCond = econManager ? econManager->currentCondition : 0;
-    for (int slot : SlotsFromName(element->name)) uiManager->objectToLoad.push_back(slot);
+    for (int slot : ColorWheel::Slots(group)) uiManager->objectToLoad.push_back(slot);
     if (!sceneLoader->calculation) RunNews();
     OpenPanel();
     if (prefsManager->screenWizard && sceneLoader->wizard) sceneLoader->wizard->RunScreenWizard();
@@ -81,7 +67,7 @@ void ColorButton::OpenPanel() {
     sceneLoader->ShowWheelSide(false);
     Element* layer = sceneLoader->mainTitledeedParent.get();
     Element* holder = layer ? layer->FindChild("TitleDeed") : nullptr;
-    const int d = element->tag.empty() ? -1 : element->tag[0] - '0';
+    const int d = group < 0 ? -1 : static_cast<int>(ColorWheel::PanelOf(group, prefsManager->kotaranVersion));
     if (holder && d >= 0 && d < static_cast<int>(prefabManager->titledeedArray.size())) {
         Element* panel = engine().Instantiate(prefabManager->titledeedArray[d], holder);
         tapPanel = panel;

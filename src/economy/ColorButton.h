@@ -1,7 +1,7 @@
 #pragma once
-// One button of the colour wheel. Its name lists the LoadList slots of its
-// colour group two digits each ("000102"); the first character of its tag is
-// the index of its panel template in PrefabManager.titledeedArray. A tap plays
+// One button of the colour wheel, showing one of ColorWheel's groups: a tap
+// lists the group's deed slots and opens the panel the group has in the
+// edition on show. A tap plays
 // the news of the current condition, then the condition's face with its
 // verdict, and opens the group's title-deed panel. A tap on the news skips to
 // its end (its steps run at once, in order, the condition's sound included)
@@ -37,6 +37,7 @@ public:
     ActionCard* actionCard = nullptr;
     DeveloperManager* developerManager = nullptr;
 
+    int group = -1;  // of ColorWheel, set by the wheel's builder
     int localCurCond = 0;
     int chosenNews = 0;
 
@@ -48,8 +49,6 @@ public:
     // The tap (bound to the button's Button component).
     void ColorPressed();
     int RandomChosenNews(int cond);
-    // The LoadList slots named by a button name, two digits each; a trailing character is ignored.
-    static std::vector<int> SlotsFromName(const std::string& name);
     static std::string Verdict(int cond, bool english);
     void SkipNews();
 

@@ -7,6 +7,7 @@
 #include "../engine/Element.h"
 #include "../engine/Image.h"
 #include "../engine/Text.h"
+#include "../game/ColorWheel.h"
 #include "../shell/BackCloses.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
@@ -19,23 +20,21 @@ using namespace kt;
 namespace {
 
 constexpr float kWheelSize = 1000;
-constexpr int kSegments = 10;
+constexpr int kSegments = ColorWheel::kGroupCount;
 
-// Every edition keeps its colour groups at the same LoadList slots, so one
-// wheel fits all: eight groups of ordinary lands, the utilities, the special
-// lands. The tag's digit indexes PrefabManager.titledeedArray; the tenth
-// button's tag is replaced per edition at Game set-up.
-struct WheelButton {
-    const char* name;
-    const char* tag;
-    const char* lands;  // one dot per land of the group, drawn on the segment
-};
-constexpr WheelButton kWheelButtons[kSegments] = {
-    {"0001", "0", "\u25CF\u25CF"},           {"020304", "1", "\u25CF\u25CF\u25CF"}, {"050607", "1", "\u25CF\u25CF\u25CF"},
-    {"080910", "1", "\u25CF\u25CF\u25CF"},   {"111213", "1", "\u25CF\u25CF\u25CF"}, {"141516", "1", "\u25CF\u25CF\u25CF"},
-    {"171819", "1", "\u25CF\u25CF\u25CF"},   {"2021", "0", "\u25CF\u25CF"},           {"2223", "2", "\u25CF\u25CF"},
-    {"24252627", "3", "\u25CF\u25CF\u25CF\u25CF"},
-};
+// One segment per group of ColorWheel, whose slots are the same in every
+// edition. The names, the group's slots two digits each, and the tags, the
+// index of the group's panel in the first edition, stay as the page and its
+// tests know them; the tenth button's tag is replaced per edition at Game set-up.
+constexpr const char* kWheelButtonNames[kSegments] = {"0001",   "020304", "050607", "080910", "111213",
+                                                      "141516", "171819", "2021",   "2223",   "24252627"};
+
+// One dot per land of the group, drawn on the segment.
+std::string LandDots(int group) {
+    std::string dots;
+    for (size_t i = 0; i < ColorWheel::Slots(group).size(); ++i) dots += "\u25CF";
+    return dots;
+}
 
 RectLayout WheelSquare() {
     RectLayout r;
@@ -75,8 +74,8 @@ WheelParts BuildColorWheel(Element* parent) {
     Element* wheel = parent->AddChild("colorButtonsParent");
     wheel->SetLayout(WheelSquare());
     for (int k = 0; k < kSegments; ++k) {
-        Element* segment = wheel->AddChild(kWheelButtons[k].name);
-        segment->tag = kWheelButtons[k].tag;
+        Element* segment = wheel->AddChild(kWheelButtonNames[k]);
+        segment->tag = std::to_string(static_cast<int>(ColorWheel::PanelOf(k, 0)));
         segment->SetLayout(RectLayout::Fill());
         auto* image = segment->Add<Image>("wheel_seg_" + std::to_string(k));
         image->hitShape.kind = Image::HitShape::RingSector;
@@ -90,11 +89,12 @@ WheelParts BuildColorWheel(Element* parent) {
         Element* lands = segment->AddChild("Lands");
         lands->SetLayout(RectLayout::At(kWheelSize / 2 + radius * std::sin(angle), kWheelSize / 2 - radius * std::cos(angle),
                                         240, 80));
-        auto* dots = lands->Add<Text>(kWheelButtons[k].lands, 52);
+        auto* dots = lands->Add<Text>(LandDots(k), 52);
         dots->SetColor(Color32(255, 255, 255, 235));
         dots->SetWrap(false);
         dots->SetShadow(0, 3, Color32(0, 0, 0, 150));
         auto* colorButton = segment->Add<ColorButton>();
+        colorButton->group = k;
         segment->Add<Button>()->Bind([colorButton] { colorButton->ColorPressed(); });
     }
     parts.colorButton10 = wheel->Child(kSegments - 1);

@@ -5,7 +5,7 @@
 
 #include "../calculators/EndGameCalc.h"
 #include "../economy/EconManager.h"
-#include "../economy/JsonLoad.h"
+#include "../economy/EditionCatalog.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"

@@ -24,7 +24,7 @@ class Engine;
 }
 
 class AudioManager;
-class JsonLoad;
+class EditionCatalog;
 class PrefsManager;
 class UIManager;
 
@@ -39,7 +39,7 @@ public:
     PrefsManager* prefsManager = nullptr;
     UIManager* uiManager = nullptr;
     AudioManager* audioManager = nullptr;
-    JsonLoad* jsonLoad = nullptr;
+    EditionCatalog* jsonLoad = nullptr;
 
     // The stored game found at launch, on offer until continued or discarded.
     bool hasOffer = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../economy/JsonLoad.h"
+#include "../economy/EditionCatalog.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"
 #include "../engine/Image.h"

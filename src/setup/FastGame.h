@@ -15,7 +15,7 @@
 #include "../engine/Text.h"
 
 class AudioManager;
-class JsonLoad;
+class EditionCatalog;
 class ModeSelect;
 class PrefabManager;
 class PrefsManager;
@@ -30,7 +30,7 @@ public:
     // Only the ordinary lands, slots 0 to 21, are dealt.
     static constexpr int kDealtDeeds = 22;
 
-    JsonLoad* jsonLoad = nullptr;
+    EditionCatalog* jsonLoad = nullptr;
     PrefsManager* prefsManager = nullptr;
     SceneLoader* sceneLoader = nullptr;
     PrefabManager* prefabManager = nullptr;

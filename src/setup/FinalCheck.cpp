@@ -1,6 +1,6 @@
 #include "FinalCheck.h"
 
-#include "../economy/JsonLoad.h"
+#include "../economy/EditionCatalog.h"
 #include "../engine/Engine.h"
 #include "../engine/Image.h"
 #include "../engine/Text.h"

@@ -1,8 +1,8 @@
 #include "SceneLoader.h"
 
-#include "../economy/ColorButton.h"
+#include "../game/ColorWheel.h"
 #include "../economy/EconManager.h"
-#include "../economy/JsonLoad.h"
+#include "../economy/EditionCatalog.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"
@@ -177,9 +177,7 @@ void SceneLoader::SetupGame() {
         for (int i = 0; i < painted; ++i) {
             Element* button = colorButtonsParent->Child(i);
             std::string lands;
-            for (int slot : ColorButton::SlotsFromName(button->name))
-                if (slot < static_cast<int>(kotaranLoader->LoadList.size()))
-                    lands += (lands.empty() ? "" : ", ") + kotaranLoader->LoadList[slot].townName;
+            for (int slot : ColorWheel::Slots(i)) lands += (lands.empty() ? "" : ", ") + kotaranLoader->LoadList[slot].townName;
             button->SetAccessibleName(lands);
         }
     }

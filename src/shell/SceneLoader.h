@@ -20,7 +20,7 @@ class ActionCard;
 class AudioManager;
 class EconManager;
 class FastGame;
-class JsonLoad;
+class EditionCatalog;
 class MortgageCalculator;
 class PrefabManager;
 class PrefsManager;
@@ -39,7 +39,7 @@ public:
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     AudioManager* audioManager = nullptr;
-    JsonLoad* kotaranLoader = nullptr;
+    EditionCatalog* kotaranLoader = nullptr;
     UIManager* uiManager = nullptr;
     Wizard* wizard = nullptr;
     // The deal of the mode selection on show; empty once its panel is gone.

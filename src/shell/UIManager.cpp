@@ -1,6 +1,6 @@
 #include "UIManager.h"
 
-#include "../economy/PrefabLoad.h"
+#include "../economy/TitleDeedPanel.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"
@@ -260,7 +260,7 @@ void UIManager::AdjustUI() {
         if (scene->collectText) scene->collectText->Set(english ? collectEng : collectBM);
         if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(english ? endGameEng : endGameBM);
         if (Shown(scene->mainTitledeedParent) && titledeed)
-            if (auto* panel = titledeed->GetInChildren<PrefabLoad>()) panel->MatchLanguagee();
+            if (auto* panel = titledeed->GetInChildren<TitleDeedPanel>()) panel->MatchLanguage();
     } else {
         engine().Warn("Something wrong with AdjustUI");
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/JsonLoad.h"
-#include "economy/PrefabLoad.h"
+#include "economy/EditionCatalog.h"
+#include "economy/TitleDeedPanel.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/GridLayout.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/MortgageCalculator.h"
-#include "economy/PrefabLoad.h"
+#include "economy/TitleDeedPanel.h"
 #include "engine/Element.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
@@ -63,7 +63,8 @@ TEST(MortgageDropdown, TheRentReminderListsTheGroupsRents) {
             const bool listed = std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
             ASSERT_EQ(row != nullptr, listed) << c.wheel << " key " << key;
             if (row) {
-                EXPECT_EQ(row->Get<kt::Text>()->Get(), std::to_string(game.TitleDeedLoad()->finalValues[key]));
+                const auto figure = static_cast<TitleDeedFigures::Figure>(key);
+                EXPECT_EQ(row->Get<kt::Text>()->Get(), std::to_string(game.TitleDeedLoad()->figures.Value(figure)));
             }
         }
         EXPECT_EQ(game.Calc()->element->FindDeep("OpenDropdown")->GetInChildren<kt::Text>()->Get(),

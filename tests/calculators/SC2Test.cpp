@@ -14,7 +14,7 @@
 #include "calculators/PCalc.h"
 #include "calculators/PropertyFlow.h"
 #include "calculators/TokenColors.h"
-#include "economy/JsonLoad.h"
+#include "economy/EditionCatalog.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Image.h"

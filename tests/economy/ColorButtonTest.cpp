@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "economy/EconManager.h"
-#include "economy/PrefabLoad.h"
+#include "economy/TitleDeedPanel.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -41,19 +41,8 @@ std::string Verdict(Element* emoji) { return emoji->Child(1)->Get<Text>()->Get()
 
 }  // namespace
 
-TEST(ColorButton, NameGivesTwoDigitSlotsAndIgnoresATrailingCharacter) {
-    struct Case {
-        const char* name;
-        std::vector<int> slots;
-    };
-    const Case cases[] = {
-        {"0001", {0, 1}}, {"020304", {2, 3, 4}}, {"24252627", {24, 25, 26, 27}}, {"0001x", {0, 1}}, {"2", {}},
-        {"279928", {27}},  // slots past the 28 deeds are left out
-    };
-    for (const Case& c : cases) EXPECT_EQ(ColorButton::SlotsFromName(c.name), c.slots) << c.name;
-}
-
-TEST(ColorButton, OddLengthNameOpensItsGroup) {
+// The group comes from the wheel, whatever the element is called.
+TEST(ColorButton, ARenamedButtonStillOpensItsGroup) {
     AppHarness game(AppHarness::OnGame());
     game.WheelButton(1)->SetName("0203041");
     ASSERT_TRUE(game.Tap(game.WheelButton(1)));

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "FuzzRequire.h"
-#include "economy/JsonLoad.h"
+#include "economy/EditionCatalog.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static kt::Engine engine{kt::HeadlessServices()};
-    static JsonLoad* loader = [] {
-        JsonLoad* l = engine.PersistentRoot()->AddChild("JsonLoad")->Add<JsonLoad>();
+    static EditionCatalog* loader = [] {
+        EditionCatalog* l = engine.PersistentRoot()->AddChild("JsonLoad")->Add<EditionCatalog>();
         l->LoadFromJson(0);
         return l;
     }();
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loader->kotaranVersions[0].assign(reinterpret_cast<const char*>(data), size);
     loader->LoadFromJson(0);
 
-    FUZZ_REQUIRE(loader->LoadList.size() == static_cast<size_t>(JsonLoad::kDeedCount));
+    FUZZ_REQUIRE(loader->LoadList.size() == static_cast<size_t>(Edition::kDeedCount));
     if (!log.Texts("WARN").empty()) {
         FUZZ_REQUIRE(log.Texts("WARN").size() == 1);
         FUZZ_REQUIRE(loader->LoadList == deedsBefore);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/JsonLoad.h"
+#include "economy/EditionCatalog.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/JsonLoad.h"
-#include "economy/PrefabLoad.h"
+#include "economy/EditionCatalog.h"
+#include "economy/TitleDeedPanel.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "setup/FastGame.h"
@@ -41,7 +41,7 @@ TEST(FinalCheckTest, SummaryListsThePlayersInChoosingOrderWithTheirDeedsAndCash)
             for (int j = 0; j < check->titledeeds; ++j) {
                 const TitleDeedLands& deed = deeds[deal->finalCardList[i][j]];
                 kt::Element* header = icon->Child(j);
-                EXPECT_EQ(Label(header->FindChild("Town"))->Get(), PrefabLoad::ShortName(deed.townName));
+                EXPECT_EQ(Label(header->FindChild("Town"))->Get(), TitleDeedPanel::ShortName(deed.townName));
                 EXPECT_EQ(header->FindChild("Band")->Get<kt::Image>()->GetColor(), deed.tdColor);
             }
             EXPECT_EQ(Label(icon->Child(check->titledeeds))->Get(), deal->finalCashBalance[i]);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconManager.h"
-#include "economy/JsonLoad.h"
+#include "economy/EditionCatalog.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -106,7 +106,7 @@ TEST(SceneLoaderTest, EditionChoiceLoadsTheDeedsAndOpensTheModeSelectionOverSele
     EXPECT_EQ(app.Texts("SOUND").back(), "playButton");
     EXPECT_EQ(app.Prefs()->kotaranVersion, 4);
     EXPECT_TRUE(app.Prefs()->kotaranMetro);
-    EXPECT_FALSE(app.engine.FindObject<JsonLoad>()->colorList.empty());
+    EXPECT_FALSE(app.engine.FindObject<EditionCatalog>()->colorList.empty());
     kt::Element* panel = app.Ui()->modeSelect.get();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Parent(), app.Scene()->multiOverlay.get());
@@ -154,7 +154,7 @@ TEST(SceneLoaderTest, GameSetUpPaintsTheWheelStartsTheEconomyAndKeepsTheScreenAw
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
     app.Advance(0.6);
     SceneLoader* scene = app.Scene();
-    const auto& colors = app.engine.FindObject<JsonLoad>()->colorList;
+    const auto& colors = app.engine.FindObject<EditionCatalog>()->colorList;
     kt::Element* wheel = scene->colorButtonsParent.get();
     ASSERT_GE(wheel->ChildCount(), 2);
     for (int i = 0; i + 1 < wheel->ChildCount() && i < static_cast<int>(colors.size()); ++i)

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "economy/EconManager.h"
-#include "economy/JsonLoad.h"
-#include "economy/PrefabLoad.h"
+#include "economy/EditionCatalog.h"
+#include "economy/TitleDeedPanel.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/headless/HeadlessServices.h"
@@ -73,7 +73,7 @@ PrefsManager* AppHarness::Prefs() const { return engine.FindObject<PrefsManager>
 UIManager* AppHarness::Ui() const { return engine.FindObject<UIManager>(); }
 AudioManager* AppHarness::Audio() const { return engine.FindObject<AudioManager>(); }
 PrefabManager* AppHarness::Prefabs() const { return engine.FindObject<PrefabManager>(); }
-JsonLoad* AppHarness::Deeds() const { return engine.FindObject<JsonLoad>(); }
+EditionCatalog* AppHarness::Deeds() const { return engine.FindObject<EditionCatalog>(); }
 Wizard* AppHarness::Tutorial() const { return engine.FindObject<Wizard>(); }
 SceneLoader* AppHarness::Scene() const { return engine.FindObject<SceneLoader>(); }
 EconManager* AppHarness::Econ() const { return engine.FindObject<EconManager>(); }
@@ -81,7 +81,7 @@ ActionCard* AppHarness::Card() const { return engine.FindObject<ActionCard>(); }
 
 Element* AppHarness::WheelButton(int i) const { return Scene()->colorButtonsParent->Child(i); }
 Element* AppHarness::TitleDeed() const { return Ui()->titledeed.get(); }
-PrefabLoad* AppHarness::TitleDeedLoad() const { return TitleDeed() ? TitleDeed()->Get<PrefabLoad>() : nullptr; }
+TitleDeedPanel* AppHarness::TitleDeedLoad() const { return TitleDeed() ? TitleDeed()->Get<TitleDeedPanel>() : nullptr; }
 
 void AppHarness::CatchUp() {
     if (loop.framesRun == 0 || engine.Time() != loop.Now()) loop.Frame();

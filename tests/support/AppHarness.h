@@ -20,8 +20,8 @@
 class ActionCard;
 class AudioManager;
 class EconManager;
-class JsonLoad;
-class PrefabLoad;
+class EditionCatalog;
+class TitleDeedPanel;
 class PrefabManager;
 class PrefsManager;
 class SceneLoader;
@@ -61,7 +61,7 @@ public:
     UIManager* Ui() const;
     AudioManager* Audio() const;
     PrefabManager* Prefabs() const;
-    JsonLoad* Deeds() const;
+    EditionCatalog* Deeds() const;
     Wizard* Tutorial() const;
     SceneLoader* Scene() const;
     EconManager* Econ() const;
@@ -70,7 +70,7 @@ public:
     kt::Element* WheelButton(int i) const;
     // The open title-deed panel and its controller, or null.
     kt::Element* TitleDeed() const;
-    PrefabLoad* TitleDeedLoad() const;
+    TitleDeedPanel* TitleDeedLoad() const;
 
     double Now() const { return loop.Now(); }
     // Every method that moves time ends with the engine's clock on the loop's,

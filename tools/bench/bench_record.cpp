@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "economy/JsonLoad.h"
+#include "economy/EditionCatalog.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/HeadlessServices.h"
@@ -34,7 +34,7 @@ Game PlayThreeHours(uint64_t seed) {
     engine.Random().Seed(seed);
     StartApp(engine);
     loop.Frame();
-    engine.Find<JsonLoad>()->LoadFromJson(0);
+    engine.Find<EditionCatalog>()->LoadFromJson(0);
     engine.Find<PrefsManager>()->VersionSwitcher(0);
     engine.Find<PrefsManager>()->playerNum = 4;
     engine.LoadScreen("Game");

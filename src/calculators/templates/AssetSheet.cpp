@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../economy/JsonLoad.h"
+#include "../../game/Edition.h"
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
@@ -34,11 +34,11 @@ constexpr float kEntryGap = 12;
 constexpr float kHintH = 90;
 
 std::vector<TitleDeedLands> EditionDeeds(Element* root, int edition) {
-    std::vector<TitleDeedLands> deeds(JsonLoad::kDeedCount);
+    std::vector<TitleDeedLands> deeds(Edition::kDeedCount);
     std::vector<std::string> lines;
     std::string problem;
-    const std::string* text = edition >= 0 && edition < 6 ? kt::FindResource(JsonLoad::editionFiles[edition]) : nullptr;
-    if (!text || !JsonLoad::ParseEdition(*text, lines, deeds, problem))
+    const std::string* text = edition >= 0 && edition < 6 ? kt::FindResource(Edition::files[edition]) : nullptr;
+    if (!text || !Edition::Parse(*text, lines, deeds, problem))
         root->engine.Warn("Something wrong with the asset sheet of edition " + std::to_string(edition) + " " + problem);
     return deeds;
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "../../economy/PrefabLoad.h"
+#include "../../economy/TitleDeedPanel.h"
 #include "../../economy/templates/DeedLayout.h"
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
@@ -119,7 +119,7 @@ void BuildChecks(Element* section, MortgageCalculator* calc) {
 }
 
 // The drop-down under the header: the rents of the group, which the section covers.
-void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* load, int rentRows, bool buildings) {
+void BuildRentReminder(Element* section, MortgageCalculator* calc, TitleDeedPanel* load, int rentRows, bool buildings) {
     Element* dropdown = AddGroup(section, "RentDropdown", RectLayout::Fill());
     auto* unfold = dropdown->Add<MortgageDropdown>();
     kt::Image* opener = AddBox(dropdown, "OpenDropdown", RectLayout::At(1020, 645, 290, 160), kButtonBlue, 80);
@@ -173,7 +173,7 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, PrefabLoad* l
 
 }  // namespace
 
-Element* BuildCalculatorSection(Element* panel, PrefabLoad* load, int rentRows, bool buildings) {
+Element* BuildCalculatorSection(Element* panel, TitleDeedPanel* load, int rentRows, bool buildings) {
     using namespace deed_layout;
     // Stage-sized, with its top-left corner on the stage's.
     Element* section =

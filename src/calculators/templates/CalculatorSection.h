@@ -8,7 +8,7 @@ namespace kt {
 class Element;
 }
 
-class PrefabLoad;
+class TitleDeedPanel;
 
 // Where the section's parts lie on the stage; the guide points at them.
 namespace calc_layout {
@@ -25,4 +25,4 @@ constexpr float kNextX = 340, kExitX = 902, kButtonW = 480;
 
 // `rentRows` are the rents by lands owned the reminder lists (2 to 4);
 // `buildings` adds the rents with houses and the hotel.
-kt::Element* BuildCalculatorSection(kt::Element* panel, PrefabLoad* load, int rentRows, bool buildings);
+kt::Element* BuildCalculatorSection(kt::Element* panel, TitleDeedPanel* load, int rentRows, bool buildings);

@@ -12,7 +12,7 @@
 #include "../../shell/BackCloses.h"
 #include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
-#include "../PrefabLoad.h"
+#include "../TitleDeedPanel.h"
 #include "DeedLayout.h"
 
 using namespace kt;
@@ -35,15 +35,21 @@ constexpr float kRowH = 64;
 // What a row of the table shows.
 enum class RowPicture { None, Lands, Houses, Hotel };
 
+using Figure = TitleDeedFigures::Figure;
+
+// The rents with `n` lands of the group, with `n` houses.
+Figure LandRent(int n) { return static_cast<Figure>(static_cast<int>(Figure::OneLandRent) + n - 1); }
+Figure HouseRent(int n) { return static_cast<Figure>(static_cast<int>(Figure::OneHouseRent) + n - 1); }
+
 struct PanelParts {
     Element* root;
-    PrefabLoad* load;
+    TitleDeedPanel* load;
     Element* decor;
-    std::array<Element*, PrefabLoad::kValueCount> values{};
+    std::array<Element*, TitleDeedFigures::kCount> values{};
 };
 
-Text* AddValue(PanelParts& p, int key, float y) {
-    Element* e = p.values[key];
+Text* AddValue(PanelParts& p, Figure figure, float y) {
+    Element* e = p.values[static_cast<int>(figure)];
     e->SetLayout(RectLayout::At(kValueX, y, kValueW, kRowH));
     e->SetActive(true);
     Text* label = e->Get<Text>();
@@ -105,7 +111,7 @@ float AddLoanRows(PanelParts& p, float y) {
                                                 RectLayout::At(kLeft + 330, y, 660, kRowH), "", 46, palette::ink, true,
                                                 TextAlign::Left));
         AddRm(p, y);
-        AddValue(p, 12 + i, y);
+        AddValue(p, i == 0 ? Figure::Mortgage : Figure::Interest, y);
         y += kRowH + 6;
     }
     return y;
@@ -113,10 +119,10 @@ float AddLoanRows(PanelParts& p, float y) {
 
 void BuildLandTable(PanelParts& p, Element* captions, int lands) {
     float y = 850;
-    for (int key = 0; key < 3; ++key) {
+    for (Figure cost : {Figure::LandCost, Figure::HouseCost, Figure::HotelCost}) {
         AddCaption(captions, y);
         AddRm(p, y);
-        AddValue(p, key, y);
+        AddValue(p, cost, y);
         y += 75;
     }
     AddRentHeader(p, captions, y);
@@ -124,16 +130,16 @@ void BuildLandTable(PanelParts& p, Element* captions, int lands) {
     struct Row {
         RowPicture picture;
         int n;
-        int key;
+        Figure figure;
     };
     std::vector<Row> rows;
-    for (int n = 1; n <= lands; ++n) rows.push_back({RowPicture::Lands, n, 2 + n});
-    for (int n = 1; n <= 4; ++n) rows.push_back({RowPicture::Houses, n, 6 + n});
-    rows.push_back({RowPicture::Hotel, 1, 11});
+    for (int n = 1; n <= lands; ++n) rows.push_back({RowPicture::Lands, n, LandRent(n)});
+    for (int n = 1; n <= 4; ++n) rows.push_back({RowPicture::Houses, n, HouseRent(n)});
+    rows.push_back({RowPicture::Hotel, 1, Figure::HotelRent});
     for (size_t i = 0; i < rows.size(); ++i) {
         if (i % 2 == 0) AddStripe(p, y);
         AddRowPicture(p, rows[i].picture, rows[i].n, y);
-        AddValue(p, rows[i].key, y);
+        AddValue(p, rows[i].figure, y);
         y += kRowH;
     }
     AddLoanRows(p, y + 20);
@@ -143,14 +149,14 @@ void BuildSpecialTable(PanelParts& p, Element* captions, int owned) {
     float y = 860;
     AddCaption(captions, y, 50);
     AddRm(p, y);
-    AddValue(p, 0, y);
+    AddValue(p, Figure::LandCost, y);
     y += 100;
     AddRentHeader(p, captions, y);
     y += 100;
     for (int n = 1; n <= owned; ++n) {
         if (n % 2 == 1) AddStripe(p, y);
         AddLandSquares(p, n, y);
-        AddValue(p, 2 + n, y);
+        AddValue(p, LandRent(n), y);
         y += kRowH + 10;
     }
     AddLoanRows(p, y + 50);
@@ -192,7 +198,7 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
 
     root->SetLayout(RectLayout::At(kCardX, kCardY, kCardW, kCardH));
     root->Add<Image>("", palette::white)->SetRound(48);
-    PanelParts p{root, root->Add<PrefabLoad>(), nullptr};
+    PanelParts p{root, root->Add<TitleDeedPanel>(), nullptr};
 
     // Child 0: the deed area, where the news' situation scene plays.
     Image* deedArea = AddDecor(root, "DeedArea", RectLayout::At(440, 252, 740, 444), "", kWhite32, 28);
@@ -214,9 +220,10 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     captions->SetLayout(RectLayout::Fill());
     Element* values = root->AddChild("valueTextParent");  // child 5
     values->SetLayout(RectLayout::Fill());
-    for (int k = 0; k < PrefabLoad::kValueCount; ++k) {
+    for (int k = 0; k < TitleDeedFigures::kCount; ++k) {
         p.values[k] = values->AddChild("Value" + std::to_string(k));
         auto* label = p.values[k]->Add<Text>("", 56);
+        p.load->valueLabels[k] = label;
         label->SetBold(true);
         label->SetAlign(TextAlign::Right);
         p.values[k]->SetActive(false);  // the table shows the values it has rows for
@@ -232,7 +239,7 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
 
     Element* buttons = root->AddChild("Buttons");  // above the calculator area
     buttons->SetLayout(RectLayout::At(kCardW / 2, 2000, kCardW, 150));
-    PrefabLoad* load = p.load;
+    TitleDeedPanel* load = p.load;
     AddRoundButton(buttons, "infoButton", 200, "icon_info", nullptr);
     AddRoundButton(buttons, "TogglePressed", kCardW / 2, "icon_calculator", [load] { load->TogglePressed(); });
     AddRoundButton(buttons, "ExitPressed", kCardW - 200, "icon_close", [load] { load->ExitPressed(); });

@@ -1,6 +1,6 @@
 #include "DeedCards.h"
 
-#include "../../economy/PrefabLoad.h"
+#include "../../economy/TitleDeedPanel.h"
 #include "../../game/TitleDeedLands.h"
 #include "../../engine/Element.h"
 #include "../../engine/Image.h"
@@ -63,4 +63,4 @@ Element* AddDeedHeader(Element* parent, const std::string& name, const RectLayou
 }
 
 // The calculator's short form of the longest names keeps every header to one line.
-void PaintDeedHeader(Element* header, const TitleDeedLands& deed) { SetBand(header, deed, PrefabLoad::ShortName(deed.townName)); }
+void PaintDeedHeader(Element* header, const TitleDeedLands& deed) { SetBand(header, deed, TitleDeedPanel::ShortName(deed.townName)); }

@@ -1,4 +1,4 @@
-#include "economy/PrefabLoad.h"
+#include "economy/TitleDeedPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,9 @@
 
 #include "calculators/MortgageCalculator.h"
 #include "economy/EconManager.h"
-#include "economy/JsonLoad.h"
+#include "economy/EditionCatalog.h"
 #include "engine/Image.h"
+#include "game/PriceRule.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
@@ -17,23 +18,6 @@
 using namespace kt;
 
 namespace {
-
-// Shown value of a base figure under each of the seven conditions.
-struct VectorRow {
-    int base;
-    int shown[7];
-};
-
-const VectorRow kVectors[] = {
-    {10, {10, 10, 10, 10, 10, 10, 10}},
-    {25, {30, 30, 30, 40, 20, 20, 10}},
-    {90, {90, 100, 120, 130, 80, 60, 50}},
-    {100, {100, 120, 130, 150, 90, 70, 60}},
-    {180, {180, 210, 230, 260, 150, 130, 100}},
-    {350, {350, 400, 450, 510, 300, 250, 190}},
-    {1500, {1500, 1730, 1950, 2180, 1280, 1050, 830}},
-    {0, {0, 0, 0, 0, 0, 0, 0}},
-};
 
 std::string LabelText(Element* parent, int child) { return parent->Child(child)->Get<Text>()->Get(); }
 
@@ -46,57 +30,42 @@ void OpenPanel(AppHarness& game, int i, int cond = 0) {
 
 }  // namespace
 
-TEST(PrefabLoadValues, VectorTableUnderTheSevenConditions) {
-    EconManager econ;
-    for (const VectorRow& row : kVectors)
-        for (int cond = 0; cond < 7; ++cond)
-            EXPECT_EQ(PrefabLoad::ScaledValue(row.base, econ.conditions[cond].mortgageMult), row.shown[cond])
-                << "base " << row.base << " condition " << cond;
-}
-
-TEST(PrefabLoadValues, SinglePrecisionProductIsFlooredBeforeRounding) {
-    EconManager econ;
-    // 350 x 1.29999995 = 454.99997 -> 454 -> 450 (exact arithmetic would show 460).
-    EXPECT_EQ(PrefabLoad::ScaledValue(350, econ.conditions[2].mortgageMult), 450);
-    // 180 x 1.3 = 233.99998 -> 230; 90 x 1.3 = 116.99999 -> 116 -> 120.
-    EXPECT_EQ(PrefabLoad::ScaledValue(180, econ.conditions[2].mortgageMult), 230);
-    EXPECT_EQ(PrefabLoad::ScaledValue(90, econ.conditions[2].mortgageMult), 120);
-}
-
-TEST(PrefabLoadValues, PanelShowsAndKeepsTheFourteenValuesOfTheFirstDeed) {
+TEST(TitleDeedPanelValues, PanelShowsAndKeepsTheFourteenValuesOfTheFirstDeed) {
     AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 1, 3);  // 020304, a ThreeLand group
-    PrefabLoad* load = game.TitleDeedLoad();
+    TitleDeedPanel* load = game.TitleDeedLoad();
     const TitleDeedLands& deed = game.Deeds()->LoadList[2];
-    const int bases[PrefabLoad::kValueCount] = {
+    const int bases[TitleDeedFigures::kCount] = {
         deed.purchase,       deed.buildHouse,   deed.buildHotel / 5, deed.oneLandRent,   deed.twoLandRent,
         deed.threeLandRent,  deed.fourLandRent, deed.oneHouseRent,   deed.twoHouseRent,  deed.threeHouseRent,
         deed.fourHouseRent,  deed.hotelRent,    deed.mortgage,       deed.interest};
     const float m = game.Econ()->conditions[3].mortgageMult;
-    for (int k = 0; k < PrefabLoad::kValueCount; ++k) {
-        const int expected = PrefabLoad::ScaledValue(bases[k], m);
-        EXPECT_EQ(load->finalValues[k], expected) << "key " << k;
+    for (int k = 0; k < TitleDeedFigures::kCount; ++k) {
+        const int expected = PriceRule::Scaled(bases[k], m);
+        EXPECT_EQ(load->figures.Value(static_cast<TitleDeedFigures::Figure>(k)), expected) << "key " << k;
         EXPECT_EQ(LabelText(load->valueTextParent, k), std::to_string(expected)) << "key " << k;
     }
     // A later condition switch leaves the open panel's values alone.
-    const auto before = load->finalValues;
+    const TitleDeedFigures before = load->figures;
     game.Econ()->currentCondition = 6;
     game.Advance(5);
-    EXPECT_EQ(load->finalValues, before);
+    EXPECT_EQ(load->figures, before);
 }
 
-TEST(PrefabLoadValues, HotelBaseIsOneFifthTruncated) {
+TEST(TitleDeedPanelValues, HotelBaseIsOneFifthTruncated) {
     AppHarness game(AppHarness::OnGame());
-    game.Deeds()->LoadList[0].buildHotel = 504;
+    TitleDeedLands deed = game.Deeds()->LoadList[0];
+    deed.buildHotel = 504;
+    game.Deeds()->edition.SetDeed(0, deed);
     OpenPanel(game, 0);
-    EXPECT_EQ(game.TitleDeedLoad()->load[2], 100);
-    EXPECT_EQ(game.TitleDeedLoad()->finalValues[2], 100);
+    EXPECT_EQ(game.TitleDeedLoad()->printed.hotelCost, 100);
+    EXPECT_EQ(game.TitleDeedLoad()->figures.hotelCost, 100);
 }
 
-TEST(PrefabLoadPanel, ColoursFollowTheGroupAndTheCondition) {
+TEST(TitleDeedPanel, ColoursFollowTheGroupAndTheCondition) {
     AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 4, 2);
-    PrefabLoad* load = game.TitleDeedLoad();
+    TitleDeedPanel* load = game.TitleDeedLoad();
     const TitleDeedLands& deed = game.Deeds()->LoadList[11];
     const Color32 c = game.Econ()->goodColor;
     ASSERT_GE(load->colorChangeList.size(), 3u);
@@ -112,11 +81,13 @@ TEST(PrefabLoadPanel, ColoursFollowTheGroupAndTheCondition) {
     EXPECT_EQ(load->townNames->Style().color, ToColor32(deed.textColor));
 }
 
-TEST(PrefabLoadPanel, LandPanelTitlesWithTheNamesAndShortensThemForTheCalculator) {
+TEST(TitleDeedPanel, LandPanelTitlesWithTheNamesAndShortensThemForTheCalculator) {
     AppHarness game(AppHarness::OnGame(4));  // Metro: button 5 is JALAN TUN RAZAK, JALAN DAMANSARA, ...
-    game.Deeds()->LoadList[13].townName = "JALAN RAJA CHULAN";
+    TitleDeedLands renamed = game.Deeds()->LoadList[13];
+    renamed.townName = "JALAN RAJA CHULAN";
+    game.Deeds()->edition.SetDeed(13, renamed);
     OpenPanel(game, 4);
-    PrefabLoad* load = game.TitleDeedLoad();
+    TitleDeedPanel* load = game.TitleDeedLoad();
     const std::string title = "JALAN TUN RAZAK \u2022 JALAN DAMANSARA \u2022 JALAN RAJA CHULAN";
     EXPECT_EQ(load->townNames->Get(), title);
     EXPECT_EQ(load->townNameList, (std::vector<std::string>{"J. TUN RAZAK", "J. DAMANSARA", "JALAN RAJA CHULAN"}));
@@ -134,11 +105,11 @@ TEST(PrefabLoadPanel, LandPanelTitlesWithTheNamesAndShortensThemForTheCalculator
     EXPECT_EQ(load->mortCalc->shortForms[24], "TBS");
 }
 
-TEST(PrefabLoadPanel, ClassicPlantationsInBmGiveTheBmNamesAndShortForms) {
+TEST(TitleDeedPanel, ClassicPlantationsInBmGiveTheBmNamesAndShortForms) {
     AppHarness game(AppHarness::OnGame(0, false));
     game.events.clear();
     OpenPanel(game, 9);
-    PrefabLoad* load = game.TitleDeedLoad();
+    TitleDeedPanel* load = game.TitleDeedLoad();
     EXPECT_EQ(game.TitleDeed()->templateName, "Plantations");
     EXPECT_EQ(load->townNameList, (std::vector<std::string>{"GETAH", "KELAPA", "K. SAWIT", "NENAS"}));
     EXPECT_EQ(load->townIndexList, (std::vector<int>{25, 26, 27, 28}));
@@ -149,12 +120,12 @@ TEST(PrefabLoadPanel, ClassicPlantationsInBmGiveTheBmNamesAndShortForms) {
     std::string list = "Checking the list";
     for (const auto& entry : load->mortCalc->shortForms) list += "\n" + entry;
     EXPECT_NE(std::find(logs.begin(), logs.end(), list), logs.end());
-    EXPECT_EQ(load->townNames->Get(), PrefabLoad::townNamesBM[1]);
+    EXPECT_EQ(load->townNames->Get(), TitleDeedPanel::townNamesBM[1]);
     EXPECT_EQ(load->switchableText[0]->Get(), "NILAI LADANG");
     EXPECT_EQ(load->switchableText[1]->Get(), "(RM)  SEWA");
 }
 
-TEST(PrefabLoadPanel, SpecialPanelsOfEachEditionListTheirFourLands) {
+TEST(TitleDeedPanel, SpecialPanelsOfEachEditionListTheirFourLands) {
     struct Case {
         int edition;
         bool english;
@@ -172,7 +143,7 @@ TEST(PrefabLoadPanel, SpecialPanelsOfEachEditionListTheirFourLands) {
     for (const Case& c : cases) {
         AppHarness game(AppHarness::OnGame(c.edition, c.english));
         OpenPanel(game, 9);
-        PrefabLoad* load = game.TitleDeedLoad();
+        TitleDeedPanel* load = game.TitleDeedLoad();
         EXPECT_EQ(load->townNameList, c.names) << c.edition;
         EXPECT_EQ(std::vector<std::string>(load->mortCalc->shortForms.begin() + 24, load->mortCalc->shortForms.end()), c.forms)
             << c.edition;
@@ -180,14 +151,14 @@ TEST(PrefabLoadPanel, SpecialPanelsOfEachEditionListTheirFourLands) {
     }
 }
 
-TEST(PrefabLoadPanel, UtilityPanelListsWaterAndElectricity) {
+TEST(TitleDeedPanel, UtilityPanelListsWaterAndElectricity) {
     AppHarness game(AppHarness::OnGame(0, false));
     OpenPanel(game, 8);
     EXPECT_EQ(game.TitleDeedLoad()->townNameList, (std::vector<std::string>{"AIR", "ELEKTRIK"}));
     EXPECT_EQ(game.TitleDeedLoad()->townIndexList, (std::vector<int>{23, 24}));
 }
 
-TEST(PrefabLoadPanel, ClosesItselfAfter180SecondsUnlessCalculating) {
+TEST(TitleDeedPanel, ClosesItselfAfter180SecondsUnlessCalculating) {
     AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 0);
     game.Advance(179);
@@ -204,7 +175,7 @@ TEST(PrefabLoadPanel, ClosesItselfAfter180SecondsUnlessCalculating) {
     EXPECT_NE(game.TitleDeed(), nullptr);
 }
 
-TEST(PrefabLoadPanel, ClosedPanelTakesItsAutoHideWithIt) {
+TEST(TitleDeedPanel, ClosedPanelTakesItsAutoHideWithIt) {
     AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 0);
     game.Advance(100);
@@ -216,26 +187,26 @@ TEST(PrefabLoadPanel, ClosedPanelTakesItsAutoHideWithIt) {
     EXPECT_NE(game.TitleDeed(), nullptr);
 }
 
-TEST(PrefabLoadPanel, LanguageSwitchRewritesCaptionsAndSpecialTitles) {
+TEST(TitleDeedPanel, LanguageSwitchRewritesCaptionsAndSpecialTitles) {
     AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 7);  // a TwoLand group
-    PrefabLoad* land = game.TitleDeedLoad();
+    TitleDeedPanel* land = game.TitleDeedLoad();
     const std::string landTitle = land->townNames->Get();
     EXPECT_EQ(land->switchableText[3]->Get(), "(RM)  RENT");
     game.Ui()->AdjustUI();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(land->switchableText[i]->Get(), PrefabLoad::bmWordsStand[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(land->switchableText[i]->Get(), TitleDeedPanel::bmWordsStand[i]);
     EXPECT_EQ(land->loanCaptions[0]->Get(), "GADAIAN");
     EXPECT_EQ(land->townNames->Get(), landTitle);
 
     AppHarness grand(AppHarness::OnGame(1));
     OpenPanel(grand, 9);
-    PrefabLoad* special = grand.TitleDeedLoad();
+    TitleDeedPanel* special = grand.TitleDeedLoad();
     Text* subtitle = special->townNames->element->Child(0)->Get<Text>();
     EXPECT_EQ(subtitle->Get(), "INDUSTRIES");
     EXPECT_EQ(special->switchableText[0]->Get(), "INDUSTRY VALUE");
     grand.Ui()->AdjustUI();
     EXPECT_EQ(subtitle->Get(), "INDUSTRI");
-    EXPECT_EQ(special->townNames->Get(), PrefabLoad::townNamesBM[2]);
+    EXPECT_EQ(special->townNames->Get(), TitleDeedPanel::townNamesBM[2]);
     EXPECT_EQ(special->switchableText[0]->Get(), "NILAI INDUSTRI");
     EXPECT_EQ(special->switchableText[1]->Get(), "(RM)  SEWA");
     // The calculator's names stay in the language the panel opened in.
@@ -243,10 +214,10 @@ TEST(PrefabLoadPanel, LanguageSwitchRewritesCaptionsAndSpecialTitles) {
     EXPECT_EQ(special->townNameList[1], "BIOTECH");
 }
 
-TEST(PrefabLoadPanel, ToggleSwitchesCalculationOnAndShowsTheCalculator) {
+TEST(TitleDeedPanel, ToggleSwitchesCalculationOnAndShowsTheCalculator) {
     AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 3);
-    PrefabLoad* load = game.TitleDeedLoad();
+    TitleDeedPanel* load = game.TitleDeedLoad();
     EXPECT_FALSE(load->transactionParent->ActiveSelf());
     game.Advance(8);
     ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
@@ -258,7 +229,7 @@ TEST(PrefabLoadPanel, ToggleSwitchesCalculationOnAndShowsTheCalculator) {
     EXPECT_EQ(texts, (std::vector<std::string>(UIManager::calcEngStrings.begin() + 2, UIManager::calcEngStrings.end())));
 }
 
-TEST(PrefabLoadPanel, InfoButtonOpensTheInformationPanel) {
+TEST(TitleDeedPanel, InfoButtonOpensTheInformationPanel) {
     AppHarness game(AppHarness::OnGame());
     OpenPanel(game, 0);
     game.Advance(8);

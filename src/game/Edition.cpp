@@ -1,12 +1,11 @@
-#include "JsonLoad.h"
+#include "Edition.h"
 
 #include <cstdint>
+#include <utility>
 
-#include "../engine/Engine.h"
 #include "../base/Json.h"
-#include "../base/Resources.h"
 
-const std::array<const char*, 6> JsonLoad::editionFiles = {
+const std::array<const char*, 6> Edition::files = {
     "editions/Classic.jsonl", "editions/Grand.jsonl", "editions/Pocket.jsonl",
     "editions/Seaside.jsonl", "editions/Metro.jsonl", "editions/Isle.jsonl",
 };
@@ -91,13 +90,10 @@ private:
 
 }  // namespace
 
-JsonLoad::JsonLoad() : LoadList(kDeedCount) {
-    for (size_t i = 0; i < editionFiles.size(); ++i)
-        if (const std::string* text = kt::FindResource(editionFiles[i])) kotaranVersions[i] = *text;
-}
+Edition::Edition() : deeds(kDeedCount) {}
 
-bool JsonLoad::ParseEdition(const std::string& text, std::vector<std::string>& lines,
-                            std::vector<TitleDeedLands>& deeds, std::string& problem) {
+bool Edition::Parse(const std::string& text, std::vector<std::string>& lines, std::vector<TitleDeedLands>& deeds,
+                    std::string& problem) {
     lines.clear();
     size_t from = 0;
     for (;;) {
@@ -129,24 +125,23 @@ bool JsonLoad::ParseEdition(const std::string& text, std::vector<std::string>& l
     return true;
 }
 
-void JsonLoad::LoadFromJson(int version) {
-    if (version < 0 || version >= static_cast<int>(kotaranVersions.size())) {
-        engine().Warn("Something wrong in LoadFromJson: no edition " + std::to_string(version));
-        return;
-    }
-    std::string problem;
-    if (!ParseEdition(kotaranVersions[version], content, LoadList, problem)) {
-        engine().Warn("Something wrong in " + std::string(editionFiles[version]) + " " + problem);
-        return;
-    }
-    RebuildColorList();
+bool Edition::Read(const std::string& text, std::vector<std::string>& lines, std::string& problem) {
+    if (!Parse(text, lines, deeds, problem)) return false;
+    RebuildColors();
+    return true;
 }
 
-void JsonLoad::RebuildColorList() {
-    colorList.clear();
-    for (const TitleDeedLands& deed : LoadList) {
+void Edition::SetDeed(int slot, const TitleDeedLands& deed) {
+    if (slot < 0 || slot >= kDeedCount) return;
+    deeds[slot] = deed;
+    RebuildColors();
+}
+
+void Edition::RebuildColors() {
+    colors.clear();
+    for (const TitleDeedLands& deed : deeds) {
         bool known = false;
-        for (const kt::Color32& c : colorList) known = known || c == deed.tdColor;
-        if (!known) colorList.push_back(deed.tdColor);
+        for (const kt::Color32& c : colors) known = known || c == deed.tdColor;
+        if (!known) colors.push_back(deed.tdColor);
     }
 }

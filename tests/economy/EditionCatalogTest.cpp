@@ -1,4 +1,4 @@
-#include "economy/JsonLoad.h"
+#include "economy/EditionCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/PrefabLoad.h"
+#include "economy/TitleDeedPanel.h"
 #include "engine/Engine.h"
 #include "base/Json.h"
 #include "engine/headless/HeadlessServices.h"
@@ -20,10 +20,10 @@ namespace {
 
 struct Loader {
     kt::Engine engine{kt::HeadlessServices()};
-    JsonLoad* json = nullptr;
+    EditionCatalog* json = nullptr;
     Loader() {
         engine.Build(engine.PersistentRoot(), "App",
-                     [this](kt::Element* root) { json = root->AddChild("JsonLoad")->Add<JsonLoad>(); });
+                     [this](kt::Element* root) { json = root->AddChild("JsonLoad")->Add<EditionCatalog>(); });
     }
     std::vector<std::string> Warnings() { return kt::RecorderOf(engine).Texts("WARN"); }
 };
@@ -120,18 +120,18 @@ double Contrast(Color a, Color b) {
 
 }  // namespace
 
-TEST(JsonLoadTest, EveryEditionKeepsTheBoardRules) {
+TEST(EditionCatalogTest, EveryEditionKeepsTheBoardRules) {
     const std::array<const std::array<const char*, 28>*, 6> shortForms = {
-        &PrefabLoad::shortFormClsPktGrd, &PrefabLoad::shortFormClsPktGrd, &PrefabLoad::shortFormClsPktGrd,
-        &PrefabLoad::shortFormSS,        &PrefabLoad::shortFormMetro,     &PrefabLoad::shortFormIsle};
+        &TitleDeedPanel::shortFormClsPktGrd, &TitleDeedPanel::shortFormClsPktGrd, &TitleDeedPanel::shortFormClsPktGrd,
+        &TitleDeedPanel::shortFormSS,        &TitleDeedPanel::shortFormMetro,     &TitleDeedPanel::shortFormIsle};
     // English short names of the special lands where the edition's table has no short forms for them.
     const std::array<const std::array<const char*, 8>*, 6> specialNames = {
-        &PrefabLoad::shortNamePlant, &PrefabLoad::shortNameIndus, &PrefabLoad::shortNamePlant,
-        nullptr, nullptr, &PrefabLoad::shortNameEntry};
+        &TitleDeedPanel::shortNamePlant, &TitleDeedPanel::shortNameIndus, &TitleDeedPanel::shortNamePlant,
+        nullptr, nullptr, &TitleDeedPanel::shortNameEntry};
     Loader l;
     std::set<std::string> shortenedNames;
     for (int edition = 0; edition < 6; ++edition) {
-        SCOPED_TRACE(JsonLoad::editionFiles[edition]);
+        SCOPED_TRACE(Edition::files[edition]);
         const std::string& text = l.json->kotaranVersions[edition];
         ASSERT_FALSE(text.empty());
         EXPECT_NE(text.back(), '\n');
@@ -204,10 +204,10 @@ TEST(JsonLoadTest, EveryEditionKeepsTheBoardRules) {
         for (int slot = 0; slot < 22; ++slot) {
             const std::string& name = deeds[slot].townName;
             EXPECT_TRUE(ShortFormFits((*shortForms[edition])[slot], name)) << (*shortForms[edition])[slot] << " " << name;
-            if (PrefabLoad::ShortName(name) != name) shortenedNames.insert(name);
+            if (TitleDeedPanel::ShortName(name) != name) shortenedNames.insert(name);
         }
         for (int j = 0; j < 2; ++j)
-            EXPECT_NE(deeds[22 + j].townName.find(PrefabLoad::shortNameUtil[j]), std::string::npos);
+            EXPECT_NE(deeds[22 + j].townName.find(TitleDeedPanel::shortNameUtil[j]), std::string::npos);
         for (int j = 0; j < 4; ++j) {
             const std::string& name = deeds[24 + j].townName;
             if (specialNames[edition]) EXPECT_NE(name.find((*specialNames[edition])[j]), std::string::npos) << name;
@@ -218,7 +218,7 @@ TEST(JsonLoadTest, EveryEditionKeepsTheBoardRules) {
     EXPECT_EQ(shortenedNames.size(), 21u);
 }
 
-TEST(JsonLoadTest, BrokenFileLeavesTheLoadedEditionWhole) {
+TEST(EditionCatalogTest, BrokenFileLeavesTheLoadedEditionWhole) {
     Loader l;
     const std::string classic = l.json->kotaranVersions[0];
     const std::vector<std::string> lines = Split(classic, '\n');
@@ -275,7 +275,7 @@ TEST(JsonLoadTest, BrokenFileLeavesTheLoadedEditionWhole) {
     }
 }
 
-TEST(JsonLoadTest, GroupsSharingAColourGiveAShorterColourList) {
+TEST(EditionCatalogTest, GroupsSharingAColourGiveAShorterColourList) {
     Loader l;
     l.json->LoadFromJson(0);
     const std::vector<Color32> own = l.json->colorList;
@@ -297,7 +297,7 @@ TEST(JsonLoadTest, GroupsSharingAColourGiveAShorterColourList) {
     EXPECT_TRUE(l.Warnings().empty());
 }
 
-TEST(JsonLoadTest, LoadingAnotherEditionReplacesEveryRecordAndColour) {
+TEST(EditionCatalogTest, LoadingAnotherEditionReplacesEveryRecordAndColour) {
     Loader l, fresh;
     fresh.json->LoadFromJson(3);
     l.json->LoadFromJson(0);
@@ -312,7 +312,7 @@ TEST(JsonLoadTest, LoadingAnotherEditionReplacesEveryRecordAndColour) {
     ExpectSameDeeds(l.json->LoadList, fresh.json->LoadList);
 }
 
-TEST(JsonLoadTest, MissingKeysLeaveTheirDefaults) {
+TEST(EditionCatalogTest, MissingKeysLeaveTheirDefaults) {
     Loader l;
     std::vector<std::string> lines = Split(l.json->kotaranVersions[0], '\n');
     lines[0] = R"({"cardIndex": 1, "townName": "KANGAR"})";

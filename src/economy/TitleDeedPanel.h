@@ -1,17 +1,17 @@
 #pragma once
-// The controller of one open title-deed panel: the fourteen values of the
+// The controller of one open title-deed panel: the fourteen figures of the
 // group's first deed under the current condition, the colours, the names and
 // captions in both languages, and the lists the calculator reads.
 //
 // The panel template sets the element fields; Awake finds the long-lived
 // components, Start fills the panel. One panel per tap on the colour wheel.
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "../base/Color.h"
 #include "../engine/Component.h"
+#include "../game/TitleDeedFigures.h"
 
 namespace kt {
 class Element;
@@ -21,21 +21,20 @@ class Text;
 
 class EconManager;
 class MortgageCalculator;
-class JsonLoad;
+class EditionCatalog;
 class UIManager;
 class SceneLoader;
 class AudioManager;
 class PrefsManager;
 class Wizard;
 
-class PrefabLoad : public kt::Component {
+class TitleDeedPanel : public kt::Component {
 public:
-    static constexpr int kValueCount = 14;
     static constexpr float kAutoHideDelay = 180;
 
     // Long-lived and screen components, found in Awake.
     EconManager* econCond = nullptr;
-    JsonLoad* jsonLoad = nullptr;
+    EditionCatalog* editionCatalog = nullptr;
     UIManager* uiManager = nullptr;
     SceneLoader* sceneLoader = nullptr;
     AudioManager* audioManager = nullptr;
@@ -45,7 +44,8 @@ public:
     // Set by the template.
     kt::Text* townNames = nullptr;            // the title; child 0 of its element is the subtitle
     kt::Element* placeHolderParent = nullptr;  // caption labels
-    kt::Element* valueTextParent = nullptr;    // fourteen value labels, child k shows value k
+    kt::Element* valueTextParent = nullptr;    // the fourteen value labels
+    std::array<kt::Text*, TitleDeedFigures::kCount> valueLabels{};  // by TitleDeedFigures::Figure
     kt::Element* transactionParent = nullptr;  // the calculator area, hidden at first
     MortgageCalculator* mortCalc = nullptr;    // the calculator, child 6
     kt::Element* infoButton = nullptr;
@@ -56,8 +56,8 @@ public:
 
     // The shared UIManager.objectToLoad, taken in Start.
     std::vector<int>* objectToLoadList = nullptr;
-    std::map<int, int> load;
-    std::array<int, kValueCount> finalValues{};
+    TitleDeedFigures printed;  // the first deed's, as on the card
+    TitleDeedFigures figures;  // under the condition at opening; the calculator reads them
     std::vector<kt::Text*> switchableText;
     kt::Color32 landColor;
     kt::Color32 textColor;
@@ -94,7 +94,7 @@ public:
 
     void AddLoad();
     void MatchValues();
-    void MatchLanguagee();
+    void MatchLanguage();
     void CheckLanguageCalculator();
     void TogglePressed();
     void ExitPressed();
@@ -103,9 +103,6 @@ public:
     int Kind() const;
     bool IsLandPanel() const { return Kind() < 0; }
 
-    // One shown value: base times multiplier in single precision, floored, rounded to tens.
-    static int ScaledValue(int base, float multiplier);
-    static int RoundToTens(int v);
     // The calculator's name for an ordinary land.
     static std::string ShortName(const std::string& townName);
 

@@ -1,6 +1,5 @@
-#include "PrefabLoad.h"
+#include "TitleDeedPanel.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "../calculators/MortgageCalculator.h"
@@ -15,18 +14,18 @@
 #include "../shell/UIManager.h"
 #include "../shell/Wizard.h"
 #include "EconManager.h"
-#include "JsonLoad.h"
+#include "EditionCatalog.h"
 #include "../game/TitleDeedLands.h"
 
 using namespace kt;
 
-const std::array<const char*, 4> PrefabLoad::engWordsStand = {"LAND COST", "HOUSE COST", "HOTEL COST", "(RM)  RENT"};
-const std::array<const char*, 4> PrefabLoad::bmWordsStand = {"KOS TANAH", "KOS RUMAH", "KOS HOTEL", "(RM)  SEWA"};
-const std::array<const char*, 6> PrefabLoad::engWordsHeader = {"UTILITY VALUE", "PLANTATION VALUE",    "INDUSTRY VALUE",
+const std::array<const char*, 4> TitleDeedPanel::engWordsStand = {"LAND COST", "HOUSE COST", "HOTEL COST", "(RM)  RENT"};
+const std::array<const char*, 4> TitleDeedPanel::bmWordsStand = {"KOS TANAH", "KOS RUMAH", "KOS HOTEL", "(RM)  SEWA"};
+const std::array<const char*, 6> TitleDeedPanel::engWordsHeader = {"UTILITY VALUE", "PLANTATION VALUE",    "INDUSTRY VALUE",
                                                                "PARK VALUE",    "TRANSPORT HUB VALUE", "GATEWAY VALUE"};
-const std::array<const char*, 6> PrefabLoad::bmWordsHeader = {"NILAI KEMUDAHAN", "NILAI LADANG",        "NILAI INDUSTRI",
+const std::array<const char*, 6> TitleDeedPanel::bmWordsHeader = {"NILAI KEMUDAHAN", "NILAI LADANG",        "NILAI INDUSTRI",
                                                               "NILAI TAMAN",     "NILAI HAB TRANSPORT", "NILAI PINTU MASUK"};
-const std::array<const char*, 6> PrefabLoad::townNamesEng = {
+const std::array<const char*, 6> TitleDeedPanel::townNamesEng = {
     "UTILITIES - Water Supply \u2022 Electricity Supply",
     "PLANTATIONS - Rubber \u2022 Pineapple \u2022 Oil Palm \u2022 Coconut",
     "\u2022\tAutomobile\t\t\t\u2022\tBiotechnology\n\u2022\tPharmaceutical\t\t\u2022\tTelecommunication",
@@ -34,7 +33,7 @@ const std::array<const char*, 6> PrefabLoad::townNamesEng = {
     "\u2022\tTBS\t\t\t\u2022\tKL Sentral\n\u2022\tKLIA\t\t\u2022\tPudu Sentral",
     "\u2022\tFerry\t\t\t\t\u2022\tAirport\n\u2022\tBridge\t\t\t\t\u2022\tHarbour",
 };
-const std::array<const char*, 6> PrefabLoad::townNamesBM = {
+const std::array<const char*, 6> TitleDeedPanel::townNamesBM = {
     "KEMUDAHAN - Bekalan Air \u2022 Bekalan Elektrik",
     "LADANG - Getah \u2022 Nenas \u2022 Kelapa Sawit \u2022 Kelapa",
     "\u2022\tAutomobil\t\t\t\t\u2022\tBioteknologi\n\u2022\tFarmaseutikal\t\t\u2022\tTelekomunikasi",
@@ -42,37 +41,37 @@ const std::array<const char*, 6> PrefabLoad::townNamesBM = {
     "\u2022\tTBS\t\t\t\u2022\tKL Sentral\n\u2022\tKLIA\t\t\u2022\tPudu Sentral",
     "\u2022\tFeri\t\t\t\t\t\u2022\tLapangan Terbang\n\u2022\tJambatan\t\t\u2022\tPelabuhan",
 };
-const std::array<const char*, 2> PrefabLoad::engWordsLoan = {"MORTGAGE", "INTEREST"};
-const std::array<const char*, 2> PrefabLoad::bmWordsLoan = {"GADAIAN", "FAEDAH"};
-const std::array<const char*, 4> PrefabLoad::subTitlesEng = {"INDUSTRIES", "PARKS", "TRANSPORT HUBS", "GATEWAY"};
-const std::array<const char*, 4> PrefabLoad::subTitlesBM = {"INDUSTRI", "TAMAN", "HAB PENGANGKUTAN", "PINTU MASUK"};
-const std::array<const char*, 8> PrefabLoad::shortNamePlant = {"RUBBER", "COCONUT", "OIL PALM", "PINEAPPLE",
+const std::array<const char*, 2> TitleDeedPanel::engWordsLoan = {"MORTGAGE", "INTEREST"};
+const std::array<const char*, 2> TitleDeedPanel::bmWordsLoan = {"GADAIAN", "FAEDAH"};
+const std::array<const char*, 4> TitleDeedPanel::subTitlesEng = {"INDUSTRIES", "PARKS", "TRANSPORT HUBS", "GATEWAY"};
+const std::array<const char*, 4> TitleDeedPanel::subTitlesBM = {"INDUSTRI", "TAMAN", "HAB PENGANGKUTAN", "PINTU MASUK"};
+const std::array<const char*, 8> TitleDeedPanel::shortNamePlant = {"RUBBER", "COCONUT", "OIL PALM", "PINEAPPLE",
                                                               "GETAH",  "KELAPA",  "K. SAWIT", "NENAS"};
-const std::array<const char*, 8> PrefabLoad::shortNameIndus = {"AUTO", "BIOTECH", "PHARMA", "TELECOM",
+const std::array<const char*, 8> TitleDeedPanel::shortNameIndus = {"AUTO", "BIOTECH", "PHARMA", "TELECOM",
                                                               "AUTO", "BIOTEK",  "FARMA",  "TELEKOM"};
-const std::array<const char*, 4> PrefabLoad::shortNameUtil = {"WATER", "ELECTRICITY", "AIR", "ELEKTRIK"};
-const std::array<const char*, 4> PrefabLoad::shortNamePark = {"NATIONAL", "MANGROVE", "MARINE", "GEOPARK"};
-const std::array<const char*, 4> PrefabLoad::shortNameTransport = {"TBS", "PUDU-S", "KLIA", "KL-S"};
-const std::array<const char*, 8> PrefabLoad::shortNameEntry = {"FERRY", "HARBOUR",   "BRIDGE",   "AIRPORT",
+const std::array<const char*, 4> TitleDeedPanel::shortNameUtil = {"WATER", "ELECTRICITY", "AIR", "ELEKTRIK"};
+const std::array<const char*, 4> TitleDeedPanel::shortNamePark = {"NATIONAL", "MANGROVE", "MARINE", "GEOPARK"};
+const std::array<const char*, 4> TitleDeedPanel::shortNameTransport = {"TBS", "PUDU-S", "KLIA", "KL-S"};
+const std::array<const char*, 8> TitleDeedPanel::shortNameEntry = {"FERRY", "HARBOUR",   "BRIDGE",   "AIRPORT",
                                                               "FERI",  "PELABUHAN", "JAMBATAN", "L. TERBANG"};
-const std::array<const char*, 28> PrefabLoad::shortFormClsPktGrd = {
+const std::array<const char*, 28> TitleDeedPanel::shortFormClsPktGrd = {
     "KGR", "B.P.", "SBU", "BTWH", "TPG", "SDKN", "T.I.", "S.A.", "KLG", "K.T.", "K.K.", "KCG", "SRBN", "A.S.",
     "KTN", "K.B.", "P.J.", "B.M.", "J.B.", "IPH",  "GTN", "K.L.", "",     "",     "",    "",     "",     ""};
-const std::array<const char*, 28> PrefabLoad::shortFormSS = {
+const std::array<const char*, 28> TitleDeedPanel::shortFormSS = {
     "T.A.", "P.M.", "G.J.", "G.L.", "B.L.", "B.T.", "P.B.", "G.S.", "P.C.B.", "T.J.", "P.T.",  "K.P.",  "C.H.", "F.H.",
     "P.C.", "P.DR.", "P.P.", "P.D.", "B.F.", "P.L.", "B.B.", "G.H.", "",       "",     "N.P.", "MG.P.", "MR.P.", "GPK"};
-const std::array<const char*, 28> PrefabLoad::shortFormMetro = {
+const std::array<const char*, 28> TitleDeedPanel::shortFormMetro = {
     "J.B.C.", "J.Z.", "L.S.B.", "J.K.",  "J.K.B.", "J.H.K.", "J.P.", "J.R.",   "J.T.A.R.", "J.IB.", "J.PG.", "J.T.R.",
     "J.DS.",  "L.B.J.", "J.DM.", "J.B.P.", "J.A.",  "J.B.B.", "J.PK.", "J.T.I.", "J.PL.",  "J.IS.", "",     "",
     "TBS",    "PUDU",   "KLIA",  "KLS"};
 // Entries 24 to 27 are always replaced at set-up by the gateways' short forms.
-const std::array<const char*, 28> PrefabLoad::shortFormIsle = {
+const std::array<const char*, 28> TitleDeedPanel::shortFormIsle = {
     "CRT", "L.CB.", "L.Q.", "J.M.K.K.", "L.CN.", "L.L.", "L.F.", "G.D.", "S.K.", "L.B.", "A.H.", "T.T.", "T.B.", "B.F.",
     "P.R.E.", "P.W.", "EPN", "J.W.",  "J.H.",  "J.S.A.S.", "L.P.", "J.P.", "",     "",     "FER",  "HAR",  "BRI",  "AIR"};
-const std::array<const char*, 4> PrefabLoad::shortFormUtil = {"WTR", "ELC", "AIR", "ELK"};
-const std::array<const char*, 8> PrefabLoad::shortFormPlant = {"RBR", "CCN", "O.P.", "PAP", "GTH", "KLP", "K.S.", "NNS"};
-const std::array<const char*, 8> PrefabLoad::shortFormIndus = {"AUTO", "BIO", "PHA", "TEL", "AUTO", "BIO", "FAR", "TEL"};
-const std::array<const char*, 8> PrefabLoad::shortFormEntry = {"FER", "HAR", "BRI", "AIR", "FER", "PEL", "JAM", "LAP"};
+const std::array<const char*, 4> TitleDeedPanel::shortFormUtil = {"WTR", "ELC", "AIR", "ELK"};
+const std::array<const char*, 8> TitleDeedPanel::shortFormPlant = {"RBR", "CCN", "O.P.", "PAP", "GTH", "KLP", "K.S.", "NNS"};
+const std::array<const char*, 8> TitleDeedPanel::shortFormIndus = {"AUTO", "BIO", "PHA", "TEL", "AUTO", "BIO", "FAR", "TEL"};
+const std::array<const char*, 8> TitleDeedPanel::shortFormEntry = {"FER", "HAR", "BRI", "AIR", "FER", "PEL", "JAM", "LAP"};
 
 namespace {
 
@@ -108,38 +107,24 @@ constexpr ShortNameEntry kShortNames[] = {
 constexpr std::string_view kKindNames[] = {"Utility", "Plantations", "Industries", "Parks", "TransportHub", "EntryPoint"};
 
 // Edition numbers of the six editions.
-enum Edition { Classic = 0, Grand = 1, Pocket = 2, Seaside = 3, Metro = 4, Isle = 5 };
+enum EditionIndex { Classic = 0, Grand = 1, Pocket = 2, Seaside = 3, Metro = 4, Isle = 5 };
 
 }  // namespace
 
-int PrefabLoad::RoundToTens(int v) {
-    const int d = v % 10;
-    if (d >= 1 && d <= 4) return v - d;
-    if (d >= 5) return v - d + 10;
-    return v;
-}
-
-int PrefabLoad::ScaledValue(int base, float multiplier) {
-    // The product is rounded to single precision before it is floored: 350 x 1.3f
-    // gives 454.99997, shown as 450.
-    const float product = static_cast<float>(base) * multiplier;
-    return RoundToTens(static_cast<int>(std::floor(product)));
-}
-
-std::string PrefabLoad::ShortName(const std::string& townName) {
+std::string TitleDeedPanel::ShortName(const std::string& townName) {
     for (const auto& entry : kShortNames)
         if (entry.townName == townName) return std::string(entry.shortName);
     return townName;
 }
 
-int PrefabLoad::Kind() const {
+int TitleDeedPanel::Kind() const {
     for (int k = 0; k < 6; ++k)
         if (element->templateName == kKindNames[k]) return k;
     return -1;
 }
 
-void PrefabLoad::Awake() {
-    engine().Fill(econCond, jsonLoad, uiManager, sceneLoader, audioManager, prefsManager, wizard);
+void TitleDeedPanel::Awake() {
+    engine().Fill(econCond, editionCatalog, uiManager, sceneLoader, audioManager, prefsManager, wizard);
     switchableText.clear();
     if (placeHolderParent)
         for (int i = 0; i < placeHolderParent->ChildCount(); ++i)
@@ -147,7 +132,7 @@ void PrefabLoad::Awake() {
     Invoke("AutoHide", kAutoHideDelay, [this] { AutoHide(); });
 }
 
-void PrefabLoad::Start() {
+void TitleDeedPanel::Start() {
     objectToLoadList = &uiManager->objectToLoad;
     if (infoButton)
         if (auto* button = infoButton->Get<Button>()) {
@@ -157,7 +142,7 @@ void PrefabLoad::Start() {
     AddLoad();
     if (prefsManager->wizard) wizard->OpenWizard(4);
     MatchValues();
-    MatchLanguagee();
+    MatchLanguage();
     if (sceneLoader->calculation) {
         CheckLanguageCalculator();
         if (transactionParent) transactionParent->SetActive(true);
@@ -165,34 +150,20 @@ void PrefabLoad::Start() {
     }
 }
 
-void PrefabLoad::AddLoad() {
-    if (!load.empty() || objectToLoadList->empty()) return;
-    const TitleDeedLands& deed = jsonLoad->LoadList[objectToLoadList->front()];
-    load[0] = deed.purchase;
-    load[1] = deed.buildHouse;
-    load[2] = deed.buildHotel / 5;
-    load[3] = deed.oneLandRent;
-    load[4] = deed.twoLandRent;
-    load[5] = deed.threeLandRent;
-    load[6] = deed.fourLandRent;
-    load[7] = deed.oneHouseRent;
-    load[8] = deed.twoHouseRent;
-    load[9] = deed.threeHouseRent;
-    load[10] = deed.fourHouseRent;
-    load[11] = deed.hotelRent;
-    load[12] = deed.mortgage;
-    load[13] = deed.interest;
+void TitleDeedPanel::AddLoad() {
+    if (objectToLoadList->empty()) return;
+    printed = TitleDeedFigures::Printed(editionCatalog->LoadList[objectToLoadList->front()]);
 }
 
-void PrefabLoad::MatchValues() {
+void TitleDeedPanel::MatchValues() {
     if (objectToLoadList->empty()) return;
     MatchColors();
     MatchNames();
     MatchNumbers();
 }
 
-void PrefabLoad::MatchColors() {
-    const TitleDeedLands& first = jsonLoad->LoadList[objectToLoadList->front()];
+void TitleDeedPanel::MatchColors() {
+    const TitleDeedLands& first = editionCatalog->LoadList[objectToLoadList->front()];
     landColor = first.tdColor;
     textColor = ToColor32(first.textColor);
     const Color32 c = econCond->conditions[econCond->currentCondition].textColor;
@@ -213,9 +184,9 @@ void PrefabLoad::MatchColors() {
         if (label) label->SetColor(c);
 }
 
-void PrefabLoad::MatchNames() {
+void TitleDeedPanel::MatchNames() {
     const bool land = IsLandPanel();
-    const auto& deeds = jsonLoad->LoadList;
+    const auto& deeds = editionCatalog->LoadList;
     std::string title;
     for (size_t i = 0; i < objectToLoadList->size(); ++i) {
         if (i > 0) title += " \u2022 ";
@@ -280,18 +251,13 @@ void PrefabLoad::MatchNames() {
     if (townNames) townNames->SetColor(deeds[objectToLoadList->front()].textColor);
 }
 
-void PrefabLoad::MatchNumbers() {
-    for (int k = 0; k < kValueCount; ++k) {
-        const float m = econCond->conditions[econCond->currentCondition].mortgageMult;
-        const int v = ScaledValue(load[k], m);
-        if (valueTextParent)
-            if (Element* child = valueTextParent->Child(k))
-                if (auto* label = child->Get<Text>()) label->Set(std::to_string(v));
-        finalValues[k] = v;
-    }
+void TitleDeedPanel::MatchNumbers() {
+    figures = printed.Scaled(econCond->conditions[econCond->currentCondition].mortgageMult);
+    for (int k = 0; k < TitleDeedFigures::kCount; ++k)
+        if (Text* label = valueLabels[k]) label->Set(std::to_string(figures.Value(static_cast<TitleDeedFigures::Figure>(k))));
 }
 
-void PrefabLoad::MatchLanguagee() {
+void TitleDeedPanel::MatchLanguage() {
     const bool english = prefsManager->english;
     const int kind = Kind();
     for (size_t i = 0; i < loanCaptions.size() && i < engWordsLoan.size(); ++i)
@@ -312,7 +278,7 @@ void PrefabLoad::MatchLanguagee() {
     engine().Log((townNames ? townNames->Get() : std::string()) + " 451");
 }
 
-void PrefabLoad::CheckLanguageCalculator() {
+void TitleDeedPanel::CheckLanguageCalculator() {
     const auto& strings = prefsManager->english ? UIManager::calcEngStrings : UIManager::calcBMStrings;
     if (Element* dialog = sceneLoader->yesNoParent.get())
         if (Element* bar = dialog->Child(0))
@@ -322,7 +288,7 @@ void PrefabLoad::CheckLanguageCalculator() {
         if (calcLangTexts[i]) calcLangTexts[i]->Set(strings[i + 2]);
 }
 
-void PrefabLoad::TogglePressed() {
+void TitleDeedPanel::TogglePressed() {
     audioManager->NextPreviousPressed();
     // As the calculator button does: the banner's condition, the X-card clock and the guide follow.
     if (!sceneLoader->calculation) sceneLoader->SwitchCalculationOn();
@@ -333,11 +299,11 @@ void PrefabLoad::TogglePressed() {
     if (Element* news = sceneLoader->newsUpdate.get()) news->SetAsFirstSibling();
 }
 
-void PrefabLoad::ExitPressed() {
+void TitleDeedPanel::ExitPressed() {
     audioManager->NextPreviousPressed();
     sceneLoader->ExitTitleDeed();
 }
 
-void PrefabLoad::AutoHide() {
+void TitleDeedPanel::AutoHide() {
     if (!sceneLoader->calculation) sceneLoader->ExitTitleDeed();
 }
