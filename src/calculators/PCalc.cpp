@@ -44,7 +44,6 @@ void PCalc::SetUp(int child, int lang) {
 }
 
 void PCalc::ChangeTextValue(int cash, int property, int mortgage, const std::string& /*name*/) {
-    finished = true;
     totalValue = cash + property + mortgage;
     cashValue = cash;
     propertyValue = property;
@@ -53,7 +52,7 @@ void PCalc::ChangeTextValue(int cash, int property, int mortgage, const std::str
     if (propertyText) propertyText->Set(std::to_string(property));
     if (mortgageText) mortgageText->Set(std::to_string(mortgage));
     if (totalText) totalText->Set(std::to_string(totalValue));
-    if (endGameCalc) endGameCalc->SortPlayers();
+    if (endGameCalc) endGameCalc->tally.Finish(player, cash, property, mortgage);
 }
 
 void PCalc::ShowRank(const std::string& rank) {
