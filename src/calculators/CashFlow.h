@@ -9,7 +9,7 @@ class Button;
 class Text;
 }  // namespace kt
 
-class SC2;
+class AssetSheet;
 
 class CashFlow : public kt::Component {
 public:
@@ -17,7 +17,7 @@ public:
     int noteAmount = 0;
     int noteValue = 0;  // RM per note, set on the template
     kt::Button* minusBtn = nullptr;
-    kt::Ref<SC2> sheet;  // the sheet this counter sits on, the one on show when it is tapped
+    kt::Ref<AssetSheet> sheet;  // the sheet this counter sits on, the one on show when it is tapped
 
     void AdjustCash(int flow);
 };

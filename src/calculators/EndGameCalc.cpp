@@ -17,9 +17,9 @@
 #include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
 #include "CashFlow.h"
-#include "PCalc.h"
+#include "PlayerCard.h"
 #include "PropertyFlow.h"
-#include "SC2.h"
+#include "AssetSheet.h"
 #include "TokenChoice.h"
 #include "TokenColors.h"
 #include "templates/EndGameArt.h"
@@ -107,7 +107,7 @@ void EndGameCalc::SpawnPlayerPrefabs() {
                 engine().Log(known.log);
                 break;
             }
-        PCalc* player = card->Get<PCalc>();
+        PlayerCard* player = card->Get<PlayerCard>();
         if (player) {
             player->player = card->name;
             cards_.push_back(player);
@@ -149,20 +149,20 @@ void EndGameCalc::AdjustValues(int topBar, Element* playerInstance) {
     if (playerInstance) {
         playerInstance->SetActive(true);
     } else {
-        PCalc* card = nullptr;
-        for (Element* e = engine().currentSelection.get(); e && !card; e = e->Parent()) card = e->Get<PCalc>();
+        PlayerCard* card = nullptr;
+        for (Element* e = engine().currentSelection.get(); e && !card; e = e->Parent()) card = e->Get<PlayerCard>();
         OpenSheet(card, topBar);
     }
     KeepGameIn(engine());
 }
 
-void EndGameCalc::OpenSheet(PCalc* card, int topBar) {
+void EndGameCalc::OpenSheet(PlayerCard* card, int topBar) {
     const int edition = SheetEdition();
     if (edition < 0 || !card || topBar < 0 || topBar >= static_cast<int>(cashHeader.size())) return;
     Element* sheet = engine().Instantiate(playerSC2Prefabs[edition], element);
     if (!sheet) return;
     sheet->SetName(card->element->name);
-    if (SC2* assets = sheet->Get<SC2>()) assets->SettingUp(cashHeader[topBar], propertyHeader[topBar], card);
+    if (AssetSheet* assets = sheet->Get<AssetSheet>()) assets->SettingUp(cashHeader[topBar], propertyHeader[topBar], card);
 }
 
 GameRecord::EndGame EndGameCalc::Capture() const {
@@ -173,7 +173,7 @@ GameRecord::EndGame EndGameCalc::Capture() const {
     for (const EndGameTally::Player& p : tally.Players()) e.cards.push_back({p.name, p.cash, p.property, p.mortgage});
     for (int i = 0; i < element->ChildCount(); ++i) {
         Element* sheet = element->Child(i);
-        if (!sheet->Get<SC2>()) continue;
+        if (!sheet->Get<AssetSheet>()) continue;
         EndGame::Sheet kept{sheet->name, sheet->ActiveSelf(), {}};
         std::vector<CashFlow*> rows;
         sheet->GetAllInChildren<CashFlow>(rows);
@@ -182,7 +182,7 @@ GameRecord::EndGame EndGameCalc::Capture() const {
     }
     for (const TakenTitle& taken : takenTitles) {
         Element* sheet = element->FindChild(taken.owner);
-        SC2* assets = sheet ? sheet->Get<SC2>() : nullptr;
+        AssetSheet* assets = sheet ? sheet->Get<AssetSheet>() : nullptr;
         Element* entry = assets && assets->propertyPanel ? assets->propertyPanel->Child(taken.index) : nullptr;
         PropertyFlow* title = entry ? entry->Get<PropertyFlow>() : nullptr;
         if (!title) continue;
@@ -205,12 +205,12 @@ void EndGameCalc::Resume(const GameRecord::EndGame& saved) {
     if (saved.cards.empty()) uiManager->tokenColors.clear();
     Activate();
     for (const auto& kept : saved.cards) {
-        PCalc* player = CardOf(kept.player);
+        PlayerCard* player = CardOf(kept.player);
         if (player && kept.cash + kept.property + kept.mortgage > 0)
             player->ChangeTextValue(kept.cash, kept.property, kept.mortgage, kept.player);
     }
     for (const auto& kept : saved.sheets) {
-        PCalc* player = CardOf(kept.player);
+        PlayerCard* player = CardOf(kept.player);
         if (!player) continue;
         const auto& sets = player->colorSets;
         const int colour = static_cast<int>(std::find(sets.begin(), sets.end(), player->activeColorSet) - sets.begin());
@@ -225,12 +225,12 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
     using Holding = GameRecord::EndGame::Holding;
     const bool muted = engine().Audio().muted;
     engine().Audio().muted = true;  // a game put back makes no sound of its own
-    auto sheetOf = [this](const std::string& player) -> SC2* {
+    auto sheetOf = [this](const std::string& player) -> AssetSheet* {
         Element* sheet = element->FindChild(player);
-        return sheet ? sheet->Get<SC2>() : nullptr;
+        return sheet ? sheet->Get<AssetSheet>() : nullptr;
     };
     for (const auto& title : saved.titles) {
-        SC2* sheet = sheetOf(title.owner);
+        AssetSheet* sheet = sheetOf(title.owner);
         Element* entry = sheet && sheet->propertyPanel ? sheet->propertyPanel->Child(title.index) : nullptr;
         PropertyFlow* flow = entry ? entry->Get<PropertyFlow>() : nullptr;
         if (!flow || flow->owned) continue;
@@ -248,7 +248,7 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
         sheet->BuildingPanelClosed();
     }
     for (const auto& kept : saved.sheets) {
-        SC2* sheet = sheetOf(kept.player);
+        AssetSheet* sheet = sheetOf(kept.player);
         if (!sheet) continue;
         std::vector<CashFlow*> rows;
         sheet->element->GetAllInChildren<CashFlow>(rows);
@@ -272,7 +272,7 @@ void EndGameCalc::Owned(bool add, const std::string& _title, const std::string& 
         tally.Release(_title);
 }
 
-PCalc* EndGameCalc::CardOf(const std::string& player) const {
+PlayerCard* EndGameCalc::CardOf(const std::string& player) const {
     const int i = tally.IndexOf(player);
     return i >= 0 && i < static_cast<int>(cards_.size()) ? cards_[i].get() : nullptr;
 }
@@ -285,7 +285,7 @@ void EndGameCalc::SortPlayers() {
     if (players.size() > 1) engine().Log("Count: " + std::to_string(players.size()));
     const std::vector<int> ranks = tally.Ranks();
     for (size_t i = 0; i < ranks.size() && i < cards_.size(); ++i)
-        if (PCalc* card = cards_[i].get()) card->ShowRank(ranks[i] > 0 ? std::to_string(ranks[i]) : "");
+        if (PlayerCard* card = cards_[i].get()) card->ShowRank(ranks[i] > 0 ? std::to_string(ranks[i]) : "");
     WriteWinner();
 }
 

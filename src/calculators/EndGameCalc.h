@@ -22,7 +22,7 @@ class Text;
 }  // namespace kt
 
 class AudioManager;
-class PCalc;
+class PlayerCard;
 class PrefsManager;
 class SceneLoader;
 class TokenChoice;
@@ -68,7 +68,7 @@ public:
     void CheckActionCard();
     void AdjustValues(int topBar, kt::Element* playerInstance);
     // A new asset sheet for `card`, with the tab headers of entry `topBar`.
-    void OpenSheet(PCalc* card, int topBar);
+    void OpenSheet(PlayerCard* card, int topBar);
     void Owned(bool add, const std::string& _title, const std::string& _own, int _index);
     // The tally's ranks on the cards, and the outcome.
     void SortPlayers();
@@ -76,7 +76,7 @@ public:
     // can finish has finished; until then the hint.
     void WriteWinner();
     // The card of `player`, or null.
-    PCalc* CardOf(const std::string& player) const;
+    PlayerCard* CardOf(const std::string& player) const;
 
     // The calculator as a kept game holds it, and put back from there: the
     // cards at once, the sheets' notes and title deeds a frame later, once
@@ -91,7 +91,7 @@ public:
 private:
     int SheetEdition() const;
     // The cards in the tally's order of players.
-    std::vector<kt::Ref<PCalc>> cards_;
+    std::vector<kt::Ref<PlayerCard>> cards_;
     kt::Connection rankingHeard_ = tally.rankingChanged.Connect([this](const RankingChanged&) { SortPlayers(); });
     void ResumeSheets(const GameRecord::EndGame& saved);
 };

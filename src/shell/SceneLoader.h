@@ -211,7 +211,7 @@ public:
     void ResumeClocks();
 
     // The end of the game's side of the controller (SceneLoaderEndGame.cpp).
-    void ActivateEndGameCalc();
+    void ShowCashCounter();
 
     // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
     void SetupTutoWelcome();

@@ -97,7 +97,7 @@ void SceneLoader::OpenEndGameCalculator() {
 
 void SceneLoader::OpenCashCounter() {
     CloseCalculatorSelection();
-    ActivateEndGameCalc();
+    ShowCashCounter();
 }
 
 void SceneLoader::ActivateMortgageCalc() {

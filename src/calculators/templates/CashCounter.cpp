@@ -9,7 +9,7 @@
 #include "../../engine/Text.h"
 #include "../../shell/TemplateKit.h"
 #include "../BankNotes.h"
-#include "../EG1.h"
+#include "../CashCounter.h"
 #include "NoteRow.h"
 
 using kt::Element;
@@ -25,7 +25,7 @@ constexpr int kRowsAbove = 4;
 
 void BuildCashCounter(Element* screen, SceneLoader* scene) {
     Bleeding(screen->Add<kt::Image>("", palette::night));
-    auto* counter = screen->Add<EG1>();
+    auto* counter = screen->Add<CashCounter>();
     counter->sceneLoader = scene;
     counter->pile.SetValues(BankNoteValues(screen->engine));
 

@@ -1,4 +1,4 @@
-#include "SC2.h"
+#include "AssetSheet.h"
 
 #include "../engine/Button.h"
 #include "../engine/Element.h"
@@ -10,7 +10,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "EndGameCalc.h"
-#include "PCalc.h"
+#include "PlayerCard.h"
 #include "PropertyFlow.h"
 #include "TokenColors.h"
 
@@ -44,9 +44,9 @@ void Show(Element* e, bool on) {
 
 }  // namespace
 
-void SC2::Awake() { engine().Fill(endGameCalc, audioManager, prefsManager); }
+void AssetSheet::Awake() { engine().Fill(endGameCalc, audioManager, prefsManager); }
 
-void SC2::SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PCalc* active) {
+void AssetSheet::SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PlayerCard* active) {
     audioManager->ColorWheelPressed();
     if (cashHeaderBtnImg) cashHeaderBtnImg->SetSvg(cashHeader);
     if (propertyHeaderBtnImg) propertyHeaderBtnImg->SetSvg(propertyHeader);
@@ -56,7 +56,7 @@ void SC2::SettingUp(const std::string& cashHeader, const std::string& propertyHe
 }
 
 // The sheet is named after its player's colour.
-void SC2::ShowPlayer(const std::string& token) {
+void AssetSheet::ShowPlayer(const std::string& token) {
     const int colour = tokens::IndexOf(element->name);
     if (colour < 0) return;
     if (playerBadge) playerBadge->SetColor(tokens::kFill[colour]);
@@ -67,7 +67,7 @@ void SC2::ShowPlayer(const std::string& token) {
     }
 }
 
-void SC2::MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen) {
+void AssetSheet::MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen) {
     if (!answer) return;
     Paint(answer, color);
     answer->SetInteractable(true);
@@ -75,7 +75,7 @@ void SC2::MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen) {
     if (Element* mark = answer->element->FindChild("Chosen")) mark->SetActive(chosen);
 }
 
-void SC2::Start() {
+void AssetSheet::Start() {
     eng = prefsManager->english;
     titleTD = eng ? "OWNED:" : "DIMILIKI:";
     titleMG = eng ? "MORTGAGED:" : "DIGADAI:";
@@ -86,11 +86,11 @@ void SC2::Start() {
     for (const Caption& c : captions) c.text->Set(eng ? c.eng : c.bm);
 }
 
-void SC2::OnEnable() { AdjustTakenTitles(); }
+void AssetSheet::OnEnable() { AdjustTakenTitles(); }
 
 // A blocked entry is switched off and greyed by hand rather than drawn as
 // disabled, which would also fade the colour of the owner's marker on it.
-void SC2::AdjustTakenTitles() {
+void AssetSheet::AdjustTakenTitles() {
     endGameCalc = engine().Find<EndGameCalc>();
     if (!endGameCalc || !propertyPanel) return;
     for (int i = 1; i < propertyPanel->ChildCount(); ++i) {
@@ -113,7 +113,7 @@ void SC2::AdjustTakenTitles() {
     }
 }
 
-void SC2::ActivateCashPropertyPanel() {
+void AssetSheet::ActivateCashPropertyPanel() {
     audioManager->NextPreviousPressed();
     if (Element* tapped = engine().currentSelection.get()) tapped->SetAsLastSibling();
     if (propertyPanel) propertyPanel->SetActive(!propertyPanel->ActiveSelf());
@@ -122,33 +122,33 @@ void SC2::ActivateCashPropertyPanel() {
     Tappable(cashPanelBtn, !cashPanelBtn->Interactable());
 }
 
-void SC2::CashFlowChange(int flow) {
+void AssetSheet::CashFlowChange(int flow) {
     normalButtonPress->Play();
     totalCashAmount += flow;
     if (totalCashAmountText)
         totalCashAmountText->Set((eng ? "TOTAL:    RM" : "JUMLAH:    RM") + std::to_string(totalCashAmount));
 }
 
-void SC2::SetOption(Element* option, bool usable) {
+void AssetSheet::SetOption(Element* option, bool usable) {
     kt::Button* button = ButtonOf(option);
     Paint(button, usable ? activeColorCode : nonActiveColorCode);
     Tappable(button, usable);
 }
 
-void SC2::SetHouseText(const std::string& text) {
+void AssetSheet::SetHouseText(const std::string& text) {
     if (houseBtnObj)
         if (auto* label = houseBtnObj->FindDeep("Count")) label->Get<kt::Text>()->Set(text);
 }
 
-void SC2::ShowMark(Element* mark) {
+void AssetSheet::ShowMark(Element* mark) {
     Show(houseBox, mark == houseBox);
     Show(hotelBox, mark == hotelBox);
     Show(mortgageBox, mark == mortgageBox);
 }
 
-void SC2::PropertySelected() { SelectProperty(engine().currentSelection.get()); }
+void AssetSheet::PropertySelected() { SelectProperty(engine().currentSelection.get()); }
 
-void SC2::SelectProperty(Element* tapped) {
+void AssetSheet::SelectProperty(Element* tapped) {
     audioManager->NextPreviousPressed();
     PropertyFlow* entry = tapped ? tapped->Get<PropertyFlow>() : nullptr;
     if (!entry) return;
@@ -188,7 +188,7 @@ void SC2::SelectProperty(Element* tapped) {
     Show(buildingPanel, true);
 }
 
-void SC2::Owned(const std::string& own) {
+void AssetSheet::Owned(const std::string& own) {
     audioManager->NextPreviousPressed();
     if (!APS) return;
     const bool yes = own == "yes";
@@ -221,7 +221,7 @@ void SC2::Owned(const std::string& own) {
     }
 }
 
-void SC2::HousePressed() {
+void AssetSheet::HousePressed() {
     normalButtonPress->Play();
     if (!APS) return;
     if (APS->mortgage) {
@@ -237,7 +237,7 @@ void SC2::HousePressed() {
     Tappable(houseRemoveBtn, true);
 }
 
-void SC2::HouseAdjusted(int val) {
+void AssetSheet::HouseAdjusted(int val) {
     normalButtonPress->Play();
     houseAmount += val;
     if (houseAmount < 1)
@@ -249,7 +249,7 @@ void SC2::HouseAdjusted(int val) {
     SetHouseText(std::to_string(houseAmount));
 }
 
-void SC2::HotelPressed() {
+void AssetSheet::HotelPressed() {
     normalButtonPress->Play();
     if (!APS) return;
     if (APS->mortgage) {
@@ -267,7 +267,7 @@ void SC2::HotelPressed() {
     Tappable(houseRemoveBtn, false);
 }
 
-void SC2::MortgagePressed() {
+void AssetSheet::MortgagePressed() {
     normalButtonPress->Play();
     if (!APS) return;
     houseAmount = 1;
@@ -283,7 +283,7 @@ void SC2::MortgagePressed() {
     totalMG += 1;
 }
 
-void SC2::BuildingPanelClosed() {
+void AssetSheet::BuildingPanelClosed() {
     nextPreviousButtonPress->Play();
     houseAmount = 1;
     for (Element* option : {houseBtnObj, hotelBtnObj, mortgageBtnObj}) {
@@ -315,16 +315,16 @@ void SC2::BuildingPanelClosed() {
     KeepGameIn(engine());
 }
 
-void SC2::WriteTotals() {
+void AssetSheet::WriteTotals() {
     if (totalTDText) totalTDText->Set(std::to_string(totalTD) + " " + titleTD);
     if (totalTDAmountText) totalTDAmountText->Set("RM" + std::to_string(totalTDAmount));
     if (totalMGText) totalMGText->Set(std::to_string(totalMG) + " " + titleMG);
     if (totalMortgageAmountText) totalMortgageAmountText->Set("RM" + std::to_string(totalMortgageAmount));
 }
 
-void SC2::FinishedInput() {
+void AssetSheet::FinishedInput() {
     audioManager->cashRegister->Play();
-    if (PCalc* card = activePlayer.get())
+    if (PlayerCard* card = activePlayer.get())
         card->ChangeTextValue(totalCashAmount, totalTDAmount, totalMortgageAmount, element->name);
     element->SetActive(false);
     KeepGameIn(engine());

@@ -1,4 +1,4 @@
-#include "EG1.h"
+#include "CashCounter.h"
 
 #include <cstdlib>
 #include <string>
@@ -13,9 +13,9 @@
 
 using kt::Element;
 
-void EG1::Awake() { engine().Fill(audioManager, prefsManager); }
+void CashCounter::Awake() { engine().Fill(audioManager, prefsManager); }
 
-void EG1::OnEnable() {
+void CashCounter::OnEnable() {
     const bool english = prefsManager->english;
     if (title) title->Set(english ? "CASH COUNTER" : "KAUNTER WANG TUNAI");
     if (totalLabel) totalLabel->Set(english ? "TOTAL" : "JUMLAH");
@@ -26,20 +26,20 @@ void EG1::OnEnable() {
     engine().SetBackdrop("", palette::night);
 }
 
-void EG1::OnDisable() { engine().SetBackdrop(screenBackdrop, screenBackdropColor); }
+void CashCounter::OnDisable() { engine().SetBackdrop(screenBackdrop, screenBackdropColor); }
 
-void EG1::WriteTotal() {
+void CashCounter::WriteTotal() {
     if (totalText) totalText->Set("RM" + std::to_string(totalCash));
 }
 
-void EG1::ChangeCash(int value) {
+void CashCounter::ChangeCash(int value) {
     audioManager->NextPreviousPressed();
     const int note = std::abs(value);
     // No one holds fewer than no notes.
     if (pile.Add(pile.RowOf(note), value < 0 ? -1 : 1)) engine().Log(std::to_string(note));
 }
 
-void EG1::ShowPile(const PileChanged& change) {
+void CashCounter::ShowPile(const PileChanged& change) {
     const auto& counts = pile.Counts();
     for (size_t i = 0; i < countTexts.size() && i < counts.size(); ++i)
         if (countTexts[i] && (change.row < 0 || change.row == static_cast<int>(i)))
@@ -47,7 +47,7 @@ void EG1::ShowPile(const PileChanged& change) {
     WriteTotal();
 }
 
-void EG1::ExitPressed() {
+void CashCounter::ExitPressed() {
     audioManager->NextPreviousPressed();
     engine().Log("Total Cash: " + std::to_string(totalCash));
     sceneLoader->endGame = false;

@@ -22,13 +22,13 @@ class Text;
 
 class AudioManager;
 class EndGameCalc;
-class PCalc;
+class PlayerCard;
 class PrefsManager;
 class PropertyFlow;
 
-class SC2 : public kt::Component {
+class AssetSheet : public kt::Component {
 public:
-    kt::Ref<PCalc> activePlayer;
+    kt::Ref<PlayerCard> activePlayer;
     kt::Element* activeProperty = nullptr;
     kt::Element* propertyPanel = nullptr;  // children 1..28 are the title entries
     kt::Element* cashPanel = nullptr;
@@ -93,7 +93,7 @@ public:
     void OnEnable() override;  // each showing brings the taken titles up to date
 
     // `cashHeader` and `propertyHeader` are the tab header pictures (SVG).
-    void SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PCalc* active);
+    void SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PlayerCard* active);
     void AdjustTakenTitles();
     void ActivateCashPropertyPanel();
     void CashFlowChange(int flow);

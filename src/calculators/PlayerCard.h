@@ -18,7 +18,7 @@ class Text;
 
 class EndGameCalc;
 
-class PCalc : public kt::Component {
+class PlayerCard : public kt::Component {
 public:
     kt::Element* activeColorSet = nullptr;
     int cashValue = 0;

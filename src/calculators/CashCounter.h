@@ -18,7 +18,7 @@ class AudioManager;
 class PrefsManager;
 class SceneLoader;
 
-class EG1 : public kt::Component {
+class CashCounter : public kt::Component {
 public:
     SceneLoader* sceneLoader = nullptr;
     AudioManager* audioManager = nullptr;
