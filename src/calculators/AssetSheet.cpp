@@ -51,18 +51,20 @@ void AssetSheet::SettingUp(const std::string& cashHeader, const std::string& pro
     if (cashHeaderBtnImg) cashHeaderBtnImg->SetSvg(cashHeader);
     if (propertyHeaderBtnImg) propertyHeaderBtnImg->SetSvg(propertyHeader);
     activePlayer = active;
-    if (active) active->playerSC2 = element;
+    if (active) {
+        player = active->player;
+        active->playerSC2 = element;
+    }
     ShowPlayer(active ? active->token : std::string());
 }
 
-// The sheet is named after its player's colour.
 void AssetSheet::ShowPlayer(const std::string& token) {
-    const int colour = tokens::IndexOf(element->name);
+    const int colour = tokens::IndexOf(player);
     if (colour < 0) return;
     if (playerBadge) playerBadge->SetColor(tokens::kFill[colour]);
     if (playerToken) playerToken->SetPicture(token);
     if (playerName) {
-        playerName->Set(tokens::ColorWord(element->name, prefsManager->english));
+        playerName->Set(tokens::ColorWord(player, prefsManager->english));
         playerName->SetColor(tokens::Ink(colour));
     }
 }
@@ -93,8 +95,7 @@ void AssetSheet::OnEnable() { AdjustTakenTitles(); }
 void AssetSheet::AdjustTakenTitles() {
     endGameCalc = engine().Find<EndGameCalc>();
     if (!endGameCalc || !propertyPanel) return;
-    for (int i = 1; i < propertyPanel->ChildCount(); ++i) {
-        Element* entry = propertyPanel->Child(i);
+    for (Element* entry : entries) {
         kt::Button* button = ButtonOf(entry);
         if (!button || button->enabled) continue;
         button->enabled = true;
@@ -103,14 +104,18 @@ void AssetSheet::AdjustTakenTitles() {
             if (endGameCalc->IsTokenMarker(entry->Child(k))) engine().Destroy(entry->Child(k));
     }
     for (const TakenTitle& taken : endGameCalc->takenTitles) {
-        if (taken.owner == element->name) continue;
-        Element* entry = propertyPanel->Child(taken.index);
+        if (taken.owner == player) continue;
+        Element* entry = EntryAt(taken.index);
         kt::Button* button = ButtonOf(entry);
         if (!button) continue;
         button->enabled = false;
         if (auto* image = entry->Get<kt::Image>()) image->SetColor(kBlocked);
         engine().Instantiate(endGameCalc->TokenMarkerOf(taken.owner), entry);
     }
+}
+
+Element* AssetSheet::EntryAt(int index) const {
+    return index >= 1 && index <= static_cast<int>(entries.size()) ? entries[index - 1] : nullptr;
 }
 
 void AssetSheet::ActivateCashPropertyPanel() {
@@ -197,7 +202,7 @@ void AssetSheet::Owned(const std::string& own) {
         SetOption(hotelBtnObj, yes);
     }
     SetOption(mortgageBtnObj, yes);
-    const int position = activeProperty->SiblingIndex();
+    const int position = APS->index;
     if (!yes) {
         if (APS->mortgage)
             totalMG -= 1;
@@ -210,14 +215,14 @@ void AssetSheet::Owned(const std::string& own) {
         MarkAnswer(propertyNoBtn, kRed, true);
         ShowMark(nullptr);
         houseAmount = 1;
-        endGameCalc->Owned(false, activeProperty->name, element->name, position);
+        endGameCalc->Owned(false, activeProperty->name, player, position);
         APS->Reset();
     } else {
         APS->PropertyOwned();
         totalTD += 1;
         MarkAnswer(propertyYesBtn, kGreen, true);
         MarkAnswer(propertyNoBtn, kWhite, false);
-        endGameCalc->Owned(true, activeProperty->name, element->name, position);
+        endGameCalc->Owned(true, activeProperty->name, player, position);
     }
 }
 
@@ -325,7 +330,7 @@ void AssetSheet::WriteTotals() {
 void AssetSheet::FinishedInput() {
     audioManager->cashRegister->Play();
     if (PlayerCard* card = activePlayer.get())
-        card->ChangeTextValue(totalCashAmount, totalTDAmount, totalMortgageAmount, element->name);
+        card->ChangeTextValue(totalCashAmount, totalTDAmount, totalMortgageAmount, player);
     element->SetActive(false);
     KeepGameIn(engine());
 }

@@ -30,7 +30,9 @@ class AssetSheet : public kt::Component {
 public:
     kt::Ref<PlayerCard> activePlayer;
     kt::Element* activeProperty = nullptr;
-    kt::Element* propertyPanel = nullptr;  // children 1..28 are the title entries
+    kt::Element* propertyPanel = nullptr;  // holds the title entries
+    std::vector<kt::Element*> entries;     // the title entries 1..28, in order
+    std::string player;                    // whose sheet it is, a token colour
     kt::Element* cashPanel = nullptr;
     kt::Element* mortgageBtnObj = nullptr;
     kt::Element* hotelBtnObj = nullptr;
@@ -95,6 +97,8 @@ public:
     // `cashHeader` and `propertyHeader` are the tab header pictures (SVG).
     void SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PlayerCard* active);
     void AdjustTakenTitles();
+    // The title entry at `index` (1..28), or null.
+    kt::Element* EntryAt(int index) const;
     void ActivateCashPropertyPanel();
     void CashFlowChange(int flow);
     void PropertySelected();

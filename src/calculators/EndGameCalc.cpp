@@ -161,7 +161,7 @@ void EndGameCalc::OpenSheet(PlayerCard* card, int topBar) {
     if (edition < 0 || !card || topBar < 0 || topBar >= static_cast<int>(cashHeader.size())) return;
     Element* sheet = engine().Instantiate(playerSC2Prefabs[edition], element);
     if (!sheet) return;
-    sheet->SetName(card->element->name);
+    sheet->SetName(card->player);
     if (AssetSheet* assets = sheet->Get<AssetSheet>()) assets->SettingUp(cashHeader[topBar], propertyHeader[topBar], card);
 }
 
@@ -171,19 +171,16 @@ GameRecord::EndGame EndGameCalc::Capture() const {
     e.on = element->ActiveSelf();
     if (!e.on) return e;
     for (const EndGameTally::Player& p : tally.Players()) e.cards.push_back({p.name, p.cash, p.property, p.mortgage});
-    for (int i = 0; i < element->ChildCount(); ++i) {
-        Element* sheet = element->Child(i);
-        if (!sheet->Get<AssetSheet>()) continue;
-        EndGame::Sheet kept{sheet->name, sheet->ActiveSelf(), {}};
+    for (AssetSheet* sheet : Sheets()) {
+        EndGame::Sheet kept{sheet->player, sheet->element->ActiveSelf(), {}};
         std::vector<CashFlow*> rows;
-        sheet->GetAllInChildren<CashFlow>(rows);
+        sheet->element->GetAllInChildren<CashFlow>(rows);
         for (CashFlow* row : rows) kept.notes.push_back(row->noteAmount);
         e.sheets.push_back(kept);
     }
     for (const TakenTitle& taken : takenTitles) {
-        Element* sheet = element->FindChild(taken.owner);
-        AssetSheet* assets = sheet ? sheet->Get<AssetSheet>() : nullptr;
-        Element* entry = assets && assets->propertyPanel ? assets->propertyPanel->Child(taken.index) : nullptr;
+        AssetSheet* assets = SheetOf(taken.owner);
+        Element* entry = assets ? assets->EntryAt(taken.index) : nullptr;
         PropertyFlow* title = entry ? entry->Get<PropertyFlow>() : nullptr;
         if (!title) continue;
         EndGame::Title kept{taken.owner, taken.index, EndGame::Holding::Owned, 0};
@@ -225,13 +222,9 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
     using Holding = GameRecord::EndGame::Holding;
     const bool muted = engine().Audio().muted;
     engine().Audio().muted = true;  // a game put back makes no sound of its own
-    auto sheetOf = [this](const std::string& player) -> AssetSheet* {
-        Element* sheet = element->FindChild(player);
-        return sheet ? sheet->Get<AssetSheet>() : nullptr;
-    };
     for (const auto& title : saved.titles) {
-        AssetSheet* sheet = sheetOf(title.owner);
-        Element* entry = sheet && sheet->propertyPanel ? sheet->propertyPanel->Child(title.index) : nullptr;
+        AssetSheet* sheet = SheetOf(title.owner);
+        Element* entry = sheet ? sheet->EntryAt(title.index) : nullptr;
         PropertyFlow* flow = entry ? entry->Get<PropertyFlow>() : nullptr;
         if (!flow || flow->owned) continue;
         sheet->SelectProperty(entry);
@@ -248,7 +241,7 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
         sheet->BuildingPanelClosed();
     }
     for (const auto& kept : saved.sheets) {
-        AssetSheet* sheet = sheetOf(kept.player);
+        AssetSheet* sheet = SheetOf(kept.player);
         if (!sheet) continue;
         std::vector<CashFlow*> rows;
         sheet->element->GetAllInChildren<CashFlow>(rows);
@@ -270,6 +263,19 @@ void EndGameCalc::Owned(bool add, const std::string& _title, const std::string& 
         tally.Claim(_title, _own, _index);
     else
         tally.Release(_title);
+}
+
+std::vector<AssetSheet*> EndGameCalc::Sheets() const {
+    std::vector<AssetSheet*> sheets;
+    for (int i = 0; i < element->ChildCount(); ++i)
+        if (AssetSheet* sheet = element->Child(i)->Get<AssetSheet>()) sheets.push_back(sheet);
+    return sheets;
+}
+
+AssetSheet* EndGameCalc::SheetOf(const std::string& player) const {
+    for (AssetSheet* sheet : Sheets())
+        if (sheet->player == player) return sheet;
+    return nullptr;
 }
 
 PlayerCard* EndGameCalc::CardOf(const std::string& player) const {

@@ -21,6 +21,7 @@ class Image;
 class Text;
 }  // namespace kt
 
+class AssetSheet;
 class AudioManager;
 class PlayerCard;
 class PrefsManager;
@@ -77,6 +78,9 @@ public:
     void WriteWinner();
     // The card of `player`, or null.
     PlayerCard* CardOf(const std::string& player) const;
+    // The asset sheets opened so far, and the one of `player` (or null).
+    std::vector<AssetSheet*> Sheets() const;
+    AssetSheet* SheetOf(const std::string& player) const;
 
     // The calculator as a kept game holds it, and put back from there: the
     // cards at once, the sheets' notes and title deeds a frame later, once

@@ -56,6 +56,8 @@ void AddEntry(Element* list, AssetSheet* sheet, const TitleDeedLands& deed, int 
     flow->houseValue = deed.buildHouse;
     flow->hotelValue = deed.buildHotel;
     flow->noProperty = slot >= 22;
+    flow->index = slot + 1;
+    sheet->entries.push_back(entry);
     entry->Add<kt::Button>([sheet] { sheet->PropertySelected(); });
 
     Element* badge = AddDecor(entry, "Badge", RectLayout::At(970, kEntryH / 2, 116, 116), "badge_house")->element;
