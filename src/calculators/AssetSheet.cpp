@@ -127,9 +127,8 @@ void AssetSheet::ActivateCashPropertyPanel() {
     Tappable(cashPanelBtn, !cashPanelBtn->Interactable());
 }
 
-void AssetSheet::CashFlowChange(int flow) {
+void AssetSheet::ShowCash(const PileChanged&) {
     normalButtonPress->Play();
-    totalCashAmount += flow;
     if (totalCashAmountText)
         totalCashAmountText->Set((eng ? "TOTAL:    RM" : "JUMLAH:    RM") + std::to_string(totalCashAmount));
 }

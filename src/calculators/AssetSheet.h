@@ -11,6 +11,7 @@
 #include "../base/Color.h"
 #include "../engine/Component.h"
 #include "../engine/Object.h"
+#include "../game/NotePile.h"
 
 namespace kt {
 class Button;
@@ -65,7 +66,8 @@ public:
     PropertyFlow* APS = nullptr;
     kt::Color32 activeColorCode{255, 255, 255, 255};
     kt::Color32 nonActiveColorCode{70, 70, 70, 255};
-    int totalCashAmount = 0;
+    NotePile notes;  // the cash tab's count, row by row
+    const int& totalCashAmount = notes.Total();
     int totalTD = 0;
     int totalMG = 0;
     int totalTDAmount = 0;
@@ -100,7 +102,6 @@ public:
     // The title entry at `index` (1..28), or null.
     kt::Element* EntryAt(int index) const;
     void ActivateCashPropertyPanel();
-    void CashFlowChange(int flow);
     void PropertySelected();
     // The building panel for the title entry `entry`, as a tap on it opens it.
     void SelectProperty(kt::Element* entry);
@@ -122,4 +123,6 @@ private:
     void SetHouseText(const std::string& text);
     void ShowMark(kt::Element* mark);
     void WriteTotals();
+    void ShowCash(const PileChanged& change);
+    kt::Connection notesHeard_ = notes.changed.Connect([this](const PileChanged& e) { ShowCash(e); });
 };

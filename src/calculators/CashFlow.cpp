@@ -9,8 +9,9 @@
 #include "AssetSheet.h"
 
 void CashFlow::AdjustCash(int flow) {
-    noteAmount += flow;
-    if (AssetSheet* onShow = sheet.get()) onShow->CashFlowChange(flow * noteValue);
+    AssetSheet* onShow = sheet.get();
+    if (!onShow || !onShow->notes.Add(row, flow)) return;
+    noteAmount = onShow->notes.Counts()[row];
     if (noteAmountText) noteAmountText->Set(std::to_string(noteAmount));
     if (minusBtn) minusBtn->SetInteractable(noteAmount != 0);
     KeepGameIn(engine());

@@ -98,11 +98,13 @@ void AddCashTab(Element* root, AssetSheet* sheet) {
     const std::vector<int> notes = BankNoteValues(root->engine);
     const float rowH = 170, gap = 16;
     const float top = (kBodyH - notes.size() * (rowH + gap)) / 2;
+    sheet->notes.SetValues(notes);
     for (size_t i = 0; i < notes.size(); ++i) {
         NoteRow row = AddNoteRow(tab, RectLayout::At(621, top + i * (rowH + gap) + rowH / 2, 1134, rowH), notes[i],
                                  static_cast<int>(i), "0");
         auto* flow = row.row->Add<CashFlow>();
         flow->noteValue = notes[i];
+        flow->row = static_cast<int>(i);
         flow->noteAmountText = row.count;
         flow->minusBtn = row.minus;
         flow->sheet = sheet;
