@@ -6,11 +6,12 @@
 #include "../engine/Engine.h"
 #include "../engine/Text.h"
 #include "../prefs/GameKeeper.h"
-#include "SC2.h"
+#include "AssetSheet.h"
 
 void CashFlow::AdjustCash(int flow) {
-    noteAmount += flow;
-    if (SC2* onShow = sheet.get()) onShow->CashFlowChange(flow * noteValue);
+    AssetSheet* onShow = sheet.get();
+    if (!onShow || !onShow->notes.Add(row, flow)) return;
+    noteAmount = onShow->notes.Counts()[row];
     if (noteAmountText) noteAmountText->Set(std::to_string(noteAmount));
     if (minusBtn) minusBtn->SetInteractable(noteAmount != 0);
     KeepGameIn(engine());

@@ -17,9 +17,9 @@
 #include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
 #include "CashFlow.h"
-#include "PCalc.h"
+#include "PlayerCard.h"
 #include "PropertyFlow.h"
-#include "SC2.h"
+#include "AssetSheet.h"
 #include "TokenChoice.h"
 #include "TokenColors.h"
 #include "templates/EndGameArt.h"
@@ -60,7 +60,6 @@ EndGameCalc::EndGameCalc() {
         cashHeader[i] = SheetTabSvg(i % 6, i < 6, SheetTab::Cash);
         propertyHeader[i] = SheetTabSvg(i % 6, i < 6, SheetTab::TitleDeeds);
     }
-    playerTotals.reserve(6);
 }
 
 void EndGameCalc::Awake() { engine().Fill(sceneLoader, uiManager, prefsManager, audioManager); }
@@ -108,13 +107,21 @@ void EndGameCalc::SpawnPlayerPrefabs() {
                 engine().Log(known.log);
                 break;
             }
+        PlayerCard* player = card->Get<PlayerCard>();
+        if (player) {
+            player->player = card->name;
+            cards_.push_back(player);
+        }
         if (index < 0) {
             engine().Warn("Unknown Color " + card->name);
+            if (player) tally.AddPlayer(card->name, false);
             continue;
         }
-        if (PCalc* player = card->Get<PCalc>()) {
+        if (player) {
             player->token = token;
             player->SetUp(index, lang);
+            // A card without a colour cannot finish.
+            tally.AddPlayer(card->name, player->activeColorSet != nullptr);
         }
     }
 }
@@ -142,20 +149,20 @@ void EndGameCalc::AdjustValues(int topBar, Element* playerInstance) {
     if (playerInstance) {
         playerInstance->SetActive(true);
     } else {
-        PCalc* card = nullptr;
-        for (Element* e = engine().currentSelection.get(); e && !card; e = e->Parent()) card = e->Get<PCalc>();
+        PlayerCard* card = nullptr;
+        for (Element* e = engine().currentSelection.get(); e && !card; e = e->Parent()) card = e->Get<PlayerCard>();
         OpenSheet(card, topBar);
     }
     KeepGameIn(engine());
 }
 
-void EndGameCalc::OpenSheet(PCalc* card, int topBar) {
+void EndGameCalc::OpenSheet(PlayerCard* card, int topBar) {
     const int edition = SheetEdition();
     if (edition < 0 || !card || topBar < 0 || topBar >= static_cast<int>(cashHeader.size())) return;
     Element* sheet = engine().Instantiate(playerSC2Prefabs[edition], element);
     if (!sheet) return;
-    sheet->SetName(card->element->name);
-    if (SC2* assets = sheet->Get<SC2>()) assets->SettingUp(cashHeader[topBar], propertyHeader[topBar], card);
+    sheet->SetName(card->player);
+    if (AssetSheet* assets = sheet->Get<AssetSheet>()) assets->SettingUp(cashHeader[topBar], propertyHeader[topBar], card);
 }
 
 GameRecord::EndGame EndGameCalc::Capture() const {
@@ -163,22 +170,17 @@ GameRecord::EndGame EndGameCalc::Capture() const {
     EndGame e;
     e.on = element->ActiveSelf();
     if (!e.on) return e;
-    for (int i = 0; parentHolder && i < parentHolder->ChildCount(); ++i)
-        if (PCalc* card = parentHolder->Child(i)->Get<PCalc>())
-            e.cards.push_back({card->element->name, card->cashValue, card->propertyValue, card->mortgageValue});
-    for (int i = 0; i < element->ChildCount(); ++i) {
-        Element* sheet = element->Child(i);
-        if (!sheet->Get<SC2>()) continue;
-        EndGame::Sheet kept{sheet->name, sheet->ActiveSelf(), {}};
+    for (const EndGameTally::Player& p : tally.Players()) e.cards.push_back({p.name, p.cash, p.property, p.mortgage});
+    for (AssetSheet* sheet : Sheets()) {
+        EndGame::Sheet kept{sheet->player, sheet->element->ActiveSelf(), {}};
         std::vector<CashFlow*> rows;
-        sheet->GetAllInChildren<CashFlow>(rows);
+        sheet->element->GetAllInChildren<CashFlow>(rows);
         for (CashFlow* row : rows) kept.notes.push_back(row->noteAmount);
         e.sheets.push_back(kept);
     }
     for (const TakenTitle& taken : takenTitles) {
-        Element* sheet = element->FindChild(taken.owner);
-        SC2* assets = sheet ? sheet->Get<SC2>() : nullptr;
-        Element* entry = assets && assets->propertyPanel ? assets->propertyPanel->Child(taken.index) : nullptr;
+        AssetSheet* assets = SheetOf(taken.owner);
+        Element* entry = assets ? assets->EntryAt(taken.index) : nullptr;
         PropertyFlow* title = entry ? entry->Get<PropertyFlow>() : nullptr;
         if (!title) continue;
         EndGame::Title kept{taken.owner, taken.index, EndGame::Holding::Owned, 0};
@@ -200,14 +202,12 @@ void EndGameCalc::Resume(const GameRecord::EndGame& saved) {
     if (saved.cards.empty()) uiManager->tokenColors.clear();
     Activate();
     for (const auto& kept : saved.cards) {
-        Element* card = parentHolder ? parentHolder->FindChild(kept.player) : nullptr;
-        PCalc* player = card ? card->Get<PCalc>() : nullptr;
+        PlayerCard* player = CardOf(kept.player);
         if (player && kept.cash + kept.property + kept.mortgage > 0)
             player->ChangeTextValue(kept.cash, kept.property, kept.mortgage, kept.player);
     }
     for (const auto& kept : saved.sheets) {
-        Element* card = parentHolder ? parentHolder->FindChild(kept.player) : nullptr;
-        PCalc* player = card ? card->Get<PCalc>() : nullptr;
+        PlayerCard* player = CardOf(kept.player);
         if (!player) continue;
         const auto& sets = player->colorSets;
         const int colour = static_cast<int>(std::find(sets.begin(), sets.end(), player->activeColorSet) - sets.begin());
@@ -222,13 +222,9 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
     using Holding = GameRecord::EndGame::Holding;
     const bool muted = engine().Audio().muted;
     engine().Audio().muted = true;  // a game put back makes no sound of its own
-    auto sheetOf = [this](const std::string& player) -> SC2* {
-        Element* sheet = element->FindChild(player);
-        return sheet ? sheet->Get<SC2>() : nullptr;
-    };
     for (const auto& title : saved.titles) {
-        SC2* sheet = sheetOf(title.owner);
-        Element* entry = sheet && sheet->propertyPanel ? sheet->propertyPanel->Child(title.index) : nullptr;
+        AssetSheet* sheet = SheetOf(title.owner);
+        Element* entry = sheet ? sheet->EntryAt(title.index) : nullptr;
         PropertyFlow* flow = entry ? entry->Get<PropertyFlow>() : nullptr;
         if (!flow || flow->owned) continue;
         sheet->SelectProperty(entry);
@@ -245,7 +241,7 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
         sheet->BuildingPanelClosed();
     }
     for (const auto& kept : saved.sheets) {
-        SC2* sheet = sheetOf(kept.player);
+        AssetSheet* sheet = SheetOf(kept.player);
         if (!sheet) continue;
         std::vector<CashFlow*> rows;
         sheet->element->GetAllInChildren<CashFlow>(rows);
@@ -255,7 +251,7 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
         if (kept.shown) sheet->AdjustTakenTitles();
         sheet->element->SetActive(kept.shown);
         // A sheet put away was finished, with nothing on it if its card shows no total.
-        if (!kept.shown && sheet->activePlayer) sheet->activePlayer->finished = true;
+        if (!kept.shown && sheet->activePlayer) tally.MarkFinished(sheet->activePlayer->player);
     }
     WriteWinner();
     engine().Audio().muted = muted;
@@ -263,72 +259,59 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
 }
 
 void EndGameCalc::Owned(bool add, const std::string& _title, const std::string& _own, int _index) {
-    if (add) {
-        takenTitles.push_back({_title, _own, _index});
-        return;
-    }
-    auto it = std::find_if(takenTitles.begin(), takenTitles.end(),
-                           [&_title](const TakenTitle& t) { return t.titleName == _title; });
-    if (it != takenTitles.end()) takenTitles.erase(it);
+    if (add)
+        tally.Claim(_title, _own, _index);
+    else
+        tally.Release(_title);
 }
 
-int EndGameCalc::SortByScore(const PlayerTotal& p1, const PlayerTotal& p2) {
-    return p1.finalTotal < p2.finalTotal ? -1 : p1.finalTotal > p2.finalTotal ? 1 : 0;
+std::vector<AssetSheet*> EndGameCalc::Sheets() const {
+    std::vector<AssetSheet*> sheets;
+    for (int i = 0; i < element->ChildCount(); ++i)
+        if (AssetSheet* sheet = element->Child(i)->Get<AssetSheet>()) sheets.push_back(sheet);
+    return sheets;
+}
+
+AssetSheet* EndGameCalc::SheetOf(const std::string& player) const {
+    for (AssetSheet* sheet : Sheets())
+        if (sheet->player == player) return sheet;
+    return nullptr;
+}
+
+PlayerCard* EndGameCalc::CardOf(const std::string& player) const {
+    const int i = tally.IndexOf(player);
+    return i >= 0 && i < static_cast<int>(cards_.size()) ? cards_[i].get() : nullptr;
 }
 
 void EndGameCalc::SortPlayers() {
     engine().Log("Sorting players");
-    playerTotals.clear();
-    for (int i = 0; parentHolder && i < parentHolder->ChildCount(); ++i) {
-        Element* card = parentHolder->Child(i);
-        PCalc* player = card->Get<PCalc>();
-        if (!player) continue;
-        PlayerTotal total{player->totalValue, card->name, i};
-        engine().Log("Adding: " + total.name + ", " + std::to_string(total.finalTotal) + ", " + std::to_string(i));
-        playerTotals.push_back(total);
-    }
-    // A player with nothing left has no rank, even if an earlier finish gave them one.
-    auto rankOf = [this](const PlayerTotal& t, const std::string& rank) {
-        if (Element* card = parentHolder->Child(t.index))
-            if (PCalc* player = card->Get<PCalc>()) player->ShowRank(t.finalTotal > 0 ? rank : "");
-    };
-    if (playerTotals.size() > 1) {
-        engine().Log("Count: " + std::to_string(playerTotals.size()));
-        std::stable_sort(playerTotals.begin(), playerTotals.end(),
-                         [](const PlayerTotal& a, const PlayerTotal& b) { return SortByScore(a, b) < 0; });
-        int rank = 1;
-        for (auto it = playerTotals.rbegin(); it != playerTotals.rend(); ++it) {
-            rankOf(*it, std::to_string(rank));
-            if (it->finalTotal > 0) ++rank;
-        }
-    } else if (playerTotals.size() == 1) {
-        rankOf(playerTotals[0], "1");
-    }
+    const auto& players = tally.Players();
+    for (size_t i = 0; i < players.size(); ++i)
+        engine().Log("Adding: " + players[i].name + ", " + std::to_string(players[i].Total()) + ", " + std::to_string(i));
+    if (players.size() > 1) engine().Log("Count: " + std::to_string(players.size()));
+    const std::vector<int> ranks = tally.Ranks();
+    for (size_t i = 0; i < ranks.size() && i < cards_.size(); ++i)
+        if (PlayerCard* card = cards_[i].get()) card->ShowRank(ranks[i] > 0 ? std::to_string(ranks[i]) : "");
     WriteWinner();
 }
 
 void EndGameCalc::WriteWinner() {
-    std::vector<PCalc*> players;
-    for (int i = 0; parentHolder && i < parentHolder->ChildCount(); ++i)
-        if (PCalc* player = parentHolder->Child(i)->Get<PCalc>())
-            if (player->activeColorSet) players.push_back(player);  // a card without a colour cannot finish
-    const bool done = !players.empty() && std::all_of(players.begin(), players.end(), [](PCalc* p) { return p->finished; });
+    using Kind = EndGameTally::Result::Kind;
+    const EndGameTally::Result result = tally.Outcome();
+    const bool done = result.kind != Kind::Open;
     if (hint) hint->element->SetActive(!done);
     if (!winnerLine) return;
     winnerLine->element->SetActive(done);
     if (!done) return;
     const bool english = prefsManager->english;
-    int best = 0;
-    for (PCalc* p : players) best = std::max(best, p->totalValue);
-    if (best <= 0) {
+    if (result.kind == Kind::NoWinner) {
         winnerLine->Set(english ? "NO WINNER: every total is RM0" : "TIADA PEMENANG: semua jumlah RM0");
         return;
     }
     std::vector<std::string> names;
-    for (PCalc* p : players)
-        if (p->totalValue == best) names.push_back(tokens::ColorWord(p->element->name, english));
-    const std::string amount = "RM" + std::to_string(best);
-    if (names.size() == 1)
+    for (const std::string& player : result.players) names.push_back(tokens::ColorWord(player, english));
+    const std::string amount = "RM" + std::to_string(result.amount);
+    if (result.kind == Kind::Winner)
         winnerLine->Set((english ? "WINNER: " : "PEMENANG: ") + names[0] + (english ? " with " : " dengan ") + amount);
     else
         winnerLine->Set(english ? "TIE FOR WINNER: " + JoinNames(names, true) + ", " + amount + " each"

@@ -1,7 +1,7 @@
 #pragma once
 // The end-game calculator: stops the Game screen's clocks for good, shows one
 // card per player in the player's token colour, opens each player's asset
-// sheet from their card and ranks the players by their totals. Its menu
+// sheet from their card and shows the tally's ranking and outcome. Its menu
 // button leads out through the exit panel. The players are the tokens of
 // UIManager.tokenColors; when none were chosen (a normal play), the players
 // pick their tokens here first.
@@ -11,9 +11,8 @@
 
 #include "../engine/Component.h"
 #include "../engine/Object.h"
+#include "../game/EndGameTally.h"
 #include "../game/GameRecord.h"
-#include "PlayerTotal.h"
-#include "TakenTitle.h"
 
 namespace kt {
 class Button;
@@ -22,8 +21,9 @@ class Image;
 class Text;
 }  // namespace kt
 
+class AssetSheet;
 class AudioManager;
-class PCalc;
+class PlayerCard;
 class PrefsManager;
 class SceneLoader;
 class TokenChoice;
@@ -51,8 +51,9 @@ public:
     kt::Text* hint = nullptr;  // how to fill in a card, in the language of the activation
     kt::Text* winnerLine = nullptr;  // in place of the hint once every player has finished
     kt::Button* menuBtn = nullptr;
-    std::vector<TakenTitle> takenTitles;
-    std::vector<PlayerTotal> playerTotals;
+    // The players' values, the claimed title deeds and the ranking.
+    EndGameTally tally;
+    const std::vector<TakenTitle>& takenTitles = tally.Titles();
     TokenChoice* tokenChoice = nullptr;
 
     SceneLoader* sceneLoader = nullptr;
@@ -68,13 +69,18 @@ public:
     void CheckActionCard();
     void AdjustValues(int topBar, kt::Element* playerInstance);
     // A new asset sheet for `card`, with the tab headers of entry `topBar`.
-    void OpenSheet(PCalc* card, int topBar);
+    void OpenSheet(PlayerCard* card, int topBar);
     void Owned(bool add, const std::string& _title, const std::string& _own, int _index);
+    // The tally's ranks on the cards, and the outcome.
     void SortPlayers();
     // The winner, or the players who tie for it, once every player who
     // can finish has finished; until then the hint.
     void WriteWinner();
-    static int SortByScore(const PlayerTotal& p1, const PlayerTotal& p2);
+    // The card of `player`, or null.
+    PlayerCard* CardOf(const std::string& player) const;
+    // The asset sheets opened so far, and the one of `player` (or null).
+    std::vector<AssetSheet*> Sheets() const;
+    AssetSheet* SheetOf(const std::string& player) const;
 
     // The calculator as a kept game holds it, and put back from there: the
     // cards at once, the sheets' notes and title deeds a frame later, once
@@ -88,5 +94,8 @@ public:
 
 private:
     int SheetEdition() const;
+    // The cards in the tally's order of players.
+    std::vector<kt::Ref<PlayerCard>> cards_;
+    kt::Connection rankingHeard_ = tally.rankingChanged.Connect([this](const RankingChanged&) { SortPlayers(); });
     void ResumeSheets(const GameRecord::EndGame& saved);
 };

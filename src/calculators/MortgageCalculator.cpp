@@ -1,6 +1,5 @@
 #include "MortgageCalculator.h"
 
-#include <algorithm>
 #include <array>
 
 #include "../economy/EditionCatalog.h"
@@ -9,7 +8,6 @@
 #include "../engine/Button.h"
 #include "../engine/Element.h"
 #include "../engine/Engine.h"
-#include "../prefs/GameKeeper.h"
 #include "../engine/GridLayout.h"
 #include "../engine/Image.h"
 #include "../engine/Text.h"
@@ -43,15 +41,7 @@ void MortgageCalculator::Start() {
 }
 
 int MortgageCalculator::RawAmount(int kind, int mortgageValue, int houseValue, int hotelValue) {
-    switch (kind) {
-        case kMortgage: return mortgageValue;
-        case kSellHouse1: return houseValue / 2;
-        case kSellHouse2: return houseValue;
-        case kSellHouse3: return houseValue / 2 * 3;
-        case kSellHouse4: return houseValue * 2;
-        case kSellHotel: return hotelValue / 2;
-        default: return 0;
-    }
+    return Calculation::RawAmount(kind, mortgageValue, houseValue, hotelValue);
 }
 
 void MortgageCalculator::FetchValues() {
@@ -77,7 +67,7 @@ void MortgageCalculator::DisplayValues() {
         button->name = std::to_string(indexes[i]);
         if (auto* label = button->GetInChildren<Text>()) label->Set(names[i]);
         StyleCityButton(button, false);
-        button->Get<Button>()->AddListener([this] { CityPressed(); });
+        button->Get<Button>()->AddListener([this, land = indexes[i]] { CityPressed(land); });
     }
     if (names.size() > 3)
         if (auto* grid = cityNameParent->Get<GridLayout>()) {
@@ -116,21 +106,21 @@ void MortgageCalculator::StyleCityButton(Element* button, bool chosen) {
 }
 
 int MortgageCalculator::RoundOff(int input) {
-    const int result = PriceRule::RoundToTens(input);
+    const int result = Calculation::RoundOff(input);
     finalValues.push_back(result);
     return result;
 }
 
 bool MortgageCalculator::GuideRuns() const { return prefsManager->firstTimeMortgage; }
 
-void MortgageCalculator::CityPressed() {
+void MortgageCalculator::CityPressed(int land) {
     audioManager->NextPreviousPressed();
     Element* tapped = engine().currentSelection.get();
     if (tapped == activeCityObj) {
         engine().Log("Do nothing");
     } else if (tapped) {
         ResetPressed();
-        activeCityIndex = std::atoi(tapped->name.c_str());
+        activeCityIndex = land;
         activeCityObj = tapped;
         for (int i = 0; i < cityNameParent->ChildCount(); ++i) {
             Element* city = cityNameParent->Child(i);
@@ -161,24 +151,24 @@ void MortgageCalculator::ResetPressed() {
 void MortgageCalculator::ShowPressed(int index) {
     Show(mortgageBarrier, false);
     Show(sellBarrier, false);
-    int found = 0;
-    for (const auto& entry : sceneLoader->calcTrack) {
-        if (entry[kCity] != index) continue;
+    for (const Calculation::Entry& entry : sceneLoader->calculationModel.EntriesOf(index)) {
         PaintHighlight(entry[kButton], visiblePartial);
         Show(BarrierFor(entry[kButton]), true);
-        if (++found == 2) break;
     }
 }
 
 void MortgageCalculator::AddToCalculation(int add) {
-    // The barriers stand until a land is chosen; this holds without them too.
-    if (activeCityIndex == 0 || add < 0 || add >= kKindCount) return;
+    // The barriers stand until a land is chosen and over what it already has;
+    // this holds without them too.
+    Calculation& calc = sceneLoader->calculationModel;
+    if (!calc.Allows(activeCityIndex, add) || add >= static_cast<int>(finalValues.size())) return;
     audioManager->NextPreviousPressed();
     Show(BarrierFor(add), true);
     PaintHighlight(add, visiblePartial);
-    InstantiateCheck(buttonParent->Child(add)->name, add);
-    AdjustTotal(finalValues[add]);
-    AddToTracker(add, activeCityIndex);
+    InstantiateCheck(add);
+    if (calc.Empty() && sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(false);
+    calc.Add(activeCityIndex, add, finalValues[add]);
+    ShowTotal();
     if (GuideRuns()) sceneLoader->CalcWizNext();
 }
 
@@ -206,7 +196,7 @@ Element* MortgageCalculator::AddCheck(Color32 background, Color32 text, int amou
     return check;
 }
 
-void MortgageCalculator::InstantiateCheck(const std::string& name, int add) {
+void MortgageCalculator::InstantiateCheck(int add) {
     const int amount = finalValues[add];
     engine().Log("ActiveCityIndex: " + std::to_string(activeCityIndex - 1));
     engine().Log("ShortForm: " + ShortForm(activeCityIndex));
@@ -214,52 +204,37 @@ void MortgageCalculator::InstantiateCheck(const std::string& name, int add) {
     if (!check) return;
     SceneLoader* scene = sceneLoader;
     const int city = activeCityIndex;
-    check->Get<Button>()->AddListener(
-        [scene, name, amount, city, add] { scene->CheckRemoval(name, amount, city, add); });
+    check->Get<Button>()->AddListener([scene, city, add] { scene->CheckRemoval(city, add); });
     check->SetAsFirstSibling();
 }
 
-void MortgageCalculator::AddToTracker(int add, int index) {
-    auto& track = sceneLoader->calcTrack;
-    if (track.empty() && sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(false);
-    track.push_back({index, add, finalValues[add]});
-    KeepGameIn(engine());
-}
-
-void MortgageCalculator::AdjustTotal(int amount) {
-    sceneLoader->calculationTotal += amount;
+void MortgageCalculator::ShowTotal() {
     if (!finalTotal) return;
     finalTotal->Set(std::string(prefsManager->english ? "Total" : "Jumlah") + " = <size=25>RM</size> " +
                     std::to_string(sceneLoader->calculationTotal));
 }
 
-void MortgageCalculator::RemoveFromCalculation(const std::string& name, int amount, int city, int button,
-                                               Element* destroy) {
+void MortgageCalculator::RemoveFromCalculation(int city, int kind, Element* destroy) {
     audioManager->NextPreviousPressed();
     // Only the land on show has its buttons here: another land of the group
     // keeps its entry, its highlight and its barrier.
     if (city == activeCityIndex) {
-        for (int kind = 0; kind < kKindCount; ++kind)
-            if (buttonParent->Child(kind)->name == name) PaintHighlight(kind, invisible);
-        Show(name == "Mortgage" ? mortgageBarrier : sellBarrier, false);
+        PaintHighlight(kind, invisible);
+        Show(BarrierFor(kind), false);
     }
-    AdjustTotal(-amount);
-    auto& track = sceneLoader->calcTrack;
-    auto it = std::find_if(track.begin(), track.end(),
-                           [&](const std::array<int, 3>& e) { return e[kCity] == city && e[kButton] == button; });
-    if (it != track.end()) track.erase(it);
+    sceneLoader->calculationModel.Remove(city, kind);
+    ShowTotal();
     DropCheck(destroy);
     sceneLoader->ClearRemovalDialog();
     if (GuideRuns())
         sceneLoader->CalcWizNext();
-    else if (track.empty() && sceneLoader->mortgageButton)
+    else if (sceneLoader->calculationModel.Empty() && sceneLoader->mortgageButton)
         sceneLoader->mortgageButton->SetInteractable(true);
-    KeepGameIn(engine());
 }
 
 void MortgageCalculator::CheckOngoingCalc() {
-    AdjustTotal(0);
-    const auto& track = sceneLoader->calcTrack;
+    ShowTotal();
+    const auto& track = sceneLoader->calculationModel.Entries();
     SceneLoader* scene = sceneLoader;
     for (auto it = track.rbegin(); it != track.rend(); ++it) {
         const int city = (*it)[kCity], button = (*it)[kButton], amount = (*it)[kAmount];
@@ -272,7 +247,7 @@ void MortgageCalculator::CheckOngoingCalc() {
         Element* check = AddCheck(background, text, amount, ShortForm(city), button);
         if (check)
             check->Get<Button>()->AddListener(
-                [scene, city, button, amount] { scene->SeperateCheckRemoval(city, button, amount); });
+                [scene, city, button] { scene->SeparateCheckRemoval(city, button); });
     }
 }
 
@@ -303,20 +278,14 @@ void MortgageCalculator::NextPressed() {
 }
 
 void MortgageCalculator::ExitPressed() {
-    const bool calculated = !sceneLoader->calcTrack.empty();
-    const int total = sceneLoader->calculationTotal;
     audioManager->NextPreviousPressed();
     sceneLoader->ResetCircle();
     sceneLoader->RestartActionCard();
     if (sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(true);
     sceneLoader->calculation = false;
-    sceneLoader->calculationTotal = 0;
     if (Element* news = sceneLoader->newsUpdate.get()) news->SetSiblingIndex(1);
-    sceneLoader->calcTrack.clear();
     sceneLoader->ExitTitleDeed();
     if (GuideRuns()) sceneLoader->FinishCalcWiz();
-    if (calculated)
-        NoteInHistory(engine(), HistoryEvent::Kind::Calculation, total);
-    else
-        KeepGameIn(engine());
+    // The history notes a calculation that held anything; the kept game hears of it either way.
+    sceneLoader->calculationModel.End();
 }

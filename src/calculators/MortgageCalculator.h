@@ -1,10 +1,10 @@
 #pragma once
 // The mortgage and sale calculator of one title-deed panel. The user chooses a
 // land of the group, then mortgages it or sells its buildings back to the bank
-// at half of today's price; each transaction becomes an entry of the tracker
-// (SceneLoader.calcTrack), a check in the list and a part of the running total
-// (SceneLoader.calculationTotal). The tracker outlives the panel: a panel that
-// opens in calculation mode shows every earlier entry again.
+// at half of today's price; each transaction becomes an entry of the
+// calculation (SceneLoader.calculationModel) and a check in the list. The
+// calculation outlives the panel: a panel that opens in calculation mode shows
+// every earlier entry again.
 //
 // The panel template sets the element fields; Awake finds the long-lived
 // components and makes this the screen's newest calculator; Start runs after
@@ -15,6 +15,7 @@
 #include "../base/Color.h"
 #include "../engine/Component.h"
 #include "../base/Geometry.h"
+#include "../game/Calculation.h"
 
 namespace kt {
 class Button;
@@ -34,9 +35,17 @@ class UIManager;
 class MortgageCalculator : public kt::Component {
 public:
     // Transaction kinds: the children of buttonParent, in this order.
-    enum Kind { kMortgage = 0, kSellHouse1, kSellHouse2, kSellHouse3, kSellHouse4, kSellHotel, kKindCount };
-    // An entry of the tracker: card index of the land, kind, amount in RM.
-    enum Field { kCity = 0, kButton = 1, kAmount = 2 };
+    enum Kind {
+        kMortgage = Calculation::kMortgage,
+        kSellHouse1 = Calculation::kSellHouse1,
+        kSellHouse2 = Calculation::kSellHouse2,
+        kSellHouse3 = Calculation::kSellHouse3,
+        kSellHouse4 = Calculation::kSellHouse4,
+        kSellHotel = Calculation::kSellHotel,
+        kKindCount = Calculation::kKindCount
+    };
+    // An entry of the calculation: card index of the land, kind, amount in RM.
+    enum Field { kCity = Calculation::kLand, kButton = Calculation::kKind, kAmount = Calculation::kAmount };
 
     TitleDeedPanel* prefabLoad = nullptr;
     AudioManager* audioManager = nullptr;
@@ -82,15 +91,17 @@ public:
     void FetchValues();
     void DisplayValues();
     void CheckOngoingCalc();
-    void CityPressed();
+    // A tap on the button of land `land` (its card index).
+    void CityPressed(int land);
     void ResetPressed();
     void ShowPressed(int index);
+    // Rounds as the calculation does and keeps the result in finalValues.
     int RoundOff(int input);
     void AddToCalculation(int add);
-    void AddToTracker(int add, int index);
-    void InstantiateCheck(const std::string& name, int add);
-    void RemoveFromCalculation(const std::string& name, int amount, int city, int button, kt::Element* destroy);
-    void AdjustTotal(int amount);
+    void InstantiateCheck(int add);
+    void RemoveFromCalculation(int city, int kind, kt::Element* destroy);
+    // The calculation's total on the panel.
+    void ShowTotal();
     void NextPressed();
     void ExitPressed();
 

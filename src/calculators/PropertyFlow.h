@@ -21,6 +21,7 @@ public:
     bool noProperty = false;  // no buildings: the utilities and special lands
     int houseAmount = 1;
     int finalValue = 0;
+    int index = 0;  // its place on the title-deed tab, 1..28
 
     void Start() override;
 

@@ -294,7 +294,7 @@ void TitleDeedPanel::TogglePressed() {
     if (!sceneLoader->calculation) sceneLoader->SwitchCalculationOn();
     CheckLanguageCalculator();
     // The texts above end with a total of 0: a second tap must not hide the running total.
-    if (mortCalc) mortCalc->AdjustTotal(0);
+    if (mortCalc) mortCalc->ShowTotal();
     if (transactionParent) transactionParent->SetActive(true);
     if (Element* news = sceneLoader->newsUpdate.get()) news->SetAsFirstSibling();
 }

@@ -155,8 +155,7 @@ void GameKeeper::RestoreParts(const GameRecord& record) {
     if (EconManager* econ = engine().Find<EconManager>()) econ->Resume(record.economy);
     if (scene && record.calculation) {
         scene->SwitchCalculationOn();
-        scene->calcTrack = record.calcTrack;
-        scene->calculationTotal = record.calculationTotal;
+        scene->calculationModel.Restore(record.calcTrack);
         if (!scene->calcTrack.empty() && scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
     }
     if (ActionCard* card = engine().Find<ActionCard>()) card->Resume(record.xcards);

@@ -15,6 +15,7 @@
 #include "../engine/Object.h"
 #include "../engine/ScrollBar.h"
 #include "../engine/Text.h"
+#include "../game/Calculation.h"
 
 class ActionCard;
 class AudioManager;
@@ -93,11 +94,13 @@ public:
     kt::Button* mortgageButton = nullptr;
     bool calculation = false;
     bool situationAnimActive = false;
-    int calculationTotal = 0;
+    // The calculation's entries and total; calcTrack and calculationTotal read them.
+    Calculation calculationModel;
+    const int& calculationTotal = calculationModel.Total();
     int calcWizardCount = 0;
     std::vector<std::string> colorButton10Tags;
     std::vector<kt::Text*> titleDeedSwapLang;
-    std::vector<std::array<int, 3>> calcTrack;
+    const std::vector<Calculation::Entry>& calcTrack = calculationModel.Entries();
     float soundCountdown = 0;
     bool soundIsRunning = false;
     bool endGame = false;
@@ -172,11 +175,12 @@ public:
     void SetCalcWizLang();
     void CalcWizNext();
     void FinishCalcWiz();
-    void CheckRemoval(const std::string& name, int amount, int city, int button);
-    void SeperateCheckRemoval(int city, int button, int amount);
+    // A tap on a check of the panel that made it, and on one listed again from earlier.
+    void CheckRemoval(int city, int kind);
+    void SeparateCheckRemoval(int city, int button);
     void CreateConfirm(kt::Element* refer);
     void CancelRemoval();
-    void SeperateRemoveFromCalculation(int city, int button, int amount, kt::Element* destroy);
+    void SeparateRemoveFromCalculation(int city, int button, kt::Element* destroy);
     // Calculation mode on, by the calculator button or by a title deed's toggle.
     void SwitchCalculationOn();
     // The X-card clock again, with its short wait, unless a card is on screen.
@@ -207,7 +211,7 @@ public:
     void ResumeClocks();
 
     // The end of the game's side of the controller (SceneLoaderEndGame.cpp).
-    void ActivateEndGameCalc();
+    void ShowCashCounter();
 
     // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
     void SetupTutoWelcome();
@@ -227,4 +231,7 @@ private:
     void SetupGame();
     void WriteGameWizardTexts();
     void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
+    // The kept game and the history hear of the calculation's changes.
+    std::vector<kt::Connection> HearCalculation();
+    std::vector<kt::Connection> calculationHeard_ = HearCalculation();
 };

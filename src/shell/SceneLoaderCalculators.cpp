@@ -1,6 +1,5 @@
 // The calculators' side of the screen controller: calculation mode, the
 // calculator selector, the calculator guide and the removal dialog.
-#include <algorithm>
 
 #include "../calculators/EndGameCalc.h"
 #include "../calculators/MortgageCalculator.h"
@@ -98,7 +97,7 @@ void SceneLoader::OpenEndGameCalculator() {
 
 void SceneLoader::OpenCashCounter() {
     CloseCalculatorSelection();
-    ActivateEndGameCalc();
+    ShowCashCounter();
 }
 
 void SceneLoader::ActivateMortgageCalc() {
@@ -113,7 +112,7 @@ void SceneLoader::ActivateMortgageCalc() {
     RestartActionCard();
     Show(calcReminder, false);
     calculation = false;
-    calcTrack.clear();
+    calculationModel.Clear();
     if (calcWizards && calcWizards->ActiveSelf()) calcWizards->SetActive(false);
     KeepGameIn(engine());
 }
@@ -179,19 +178,18 @@ void SceneLoader::OpenRemovalDialog(Element* check, std::function<void()> onYes)
     yesButton->AddListener(std::move(onYes));
 }
 
-void SceneLoader::CheckRemoval(const std::string& name, int amount, int city, int button) {
+void SceneLoader::CheckRemoval(int city, int kind) {
     kt::Ref<Element> check = engine().currentSelection;
     kt::Ref<MortgageCalculator> calc = mortCalc;
-    OpenRemovalDialog(check.get(), [calc, check, name, amount, city, button] {
-        if (MortgageCalculator* c = calc.get()) c->RemoveFromCalculation(name, amount, city, button, check.get());
+    OpenRemovalDialog(check.get(), [calc, check, city, kind] {
+        if (MortgageCalculator* c = calc.get()) c->RemoveFromCalculation(city, kind, check.get());
     });
 }
 
-void SceneLoader::SeperateCheckRemoval(int city, int button, int amount) {
+void SceneLoader::SeparateCheckRemoval(int city, int button) {
     kt::Ref<Element> check = engine().currentSelection;
-    OpenRemovalDialog(check.get(), [this, check, city, button, amount] {
-        SeperateRemoveFromCalculation(city, button, amount, check.get());
-    });
+    OpenRemovalDialog(check.get(),
+                      [this, check, city, button] { SeparateRemoveFromCalculation(city, button, check.get()); });
 }
 
 void SceneLoader::CreateConfirm(Element* refer) {
@@ -217,7 +215,7 @@ void SceneLoader::CancelRemoval() {
     ClearRemovalDialog();
 }
 
-void SceneLoader::SeperateRemoveFromCalculation(int city, int button, int amount, Element* destroy) {
+void SceneLoader::SeparateRemoveFromCalculation(int city, int button, Element* destroy) {
     audioManager->NextPreviousPressed();
     MortgageCalculator* calc = mortCalc.get();
     // Only the land on show has its buttons here: another land of the group
@@ -227,19 +225,27 @@ void SceneLoader::SeperateRemoveFromCalculation(int city, int button, int amount
         if (Element* barrier = calc->BarrierFor(button)) barrier->SetActive(false);
     }
     ClearRemovalDialog();
+    calculationModel.Remove(city, button);
     if (calc) {
-        calc->AdjustTotal(-amount);
+        calc->ShowTotal();
         calc->DropCheck(destroy);
-    } else {
-        calculationTotal -= amount;
     }
-    auto it = std::find_if(calcTrack.begin(), calcTrack.end(), [&](const std::array<int, 3>& e) {
-        return e[MortgageCalculator::kCity] == city && e[MortgageCalculator::kButton] == button;
-    });
-    if (it != calcTrack.end()) calcTrack.erase(it);
     if (calcTrack.empty()) {
         if (mortgageButton) mortgageButton->SetInteractable(true);
         engine().Log("Interactable set to true");
     }
-    KeepGameIn(engine());
+}
+
+std::vector<kt::Connection> SceneLoader::HearCalculation() {
+    std::vector<kt::Connection> heard;
+    heard.push_back(calculationModel.entryAdded.Connect([this](const CalculationEntryAdded&) { KeepGameIn(engine()); }));
+    heard.push_back(
+        calculationModel.entryRemoved.Connect([this](const CalculationEntryRemoved&) { KeepGameIn(engine()); }));
+    heard.push_back(calculationModel.calculationEnded.Connect([this](const CalculationEnded& ended) {
+        if (ended.anyEntry)
+            NoteInHistory(engine(), HistoryEvent::Kind::Calculation, ended.total);
+        else
+            KeepGameIn(engine());
+    }));
+    return heard;
 }

@@ -5,7 +5,7 @@
 #include "AudioManager.h"
 #include "SceneLoader.h"
 
-void SceneLoader::ActivateEndGameCalc() {
+void SceneLoader::ShowCashCounter() {
     audioManager->PlayPressed();
     if (EconManager* econ = econManager ? econManager : engine().Find<EconManager>()) econ->StopCountdown();
     endGame = true;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calculators/PCalc.h"
+#include "calculators/PlayerCard.h"
 #include "calculators/PropertyFlow.h"
-#include "calculators/SC2.h"
+#include "calculators/AssetSheet.h"
 #include "calculators/TokenChoice.h"
 #include "economy/EconManager.h"
 #include "engine/Button.h"
@@ -28,7 +28,7 @@ bool Shown(const kt::Element* e) { return e && e->ActiveInHierarchy(); }
 
 void Finish(EndGameTable& app, const std::vector<int>& totals) {
     for (size_t i = 0; i < totals.size(); ++i)
-        app.Calc()->parentHolder->Child(static_cast<int>(i))->Get<PCalc>()->ChangeTextValue(totals[i], 0, 0, "");
+        app.Calc()->parentHolder->Child(static_cast<int>(i))->Get<PlayerCard>()->ChangeTextValue(totals[i], 0, 0, "");
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ TEST(EndGameCalcTest, CardsFollowTheTokensInOrderWithTheirColourAndLanguage) {
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(cards[i].name);
             kt::Element* card = holder->Child(i);
-            PCalc* player = card->Get<PCalc>();
+            PlayerCard* player = card->Get<PlayerCard>();
             EXPECT_EQ(card->name, cards[i].name);
             if (cards[i].set < 0) {
                 EXPECT_EQ(player->activeColorSet, nullptr);
@@ -130,7 +130,7 @@ TEST(EndGameCalcTest, ASheetWearsTheHeadersOfItsColourAndLanguage) {
     for (bool english : {true, false}) {
         EndGameTable app({"ClsBlue", "ClsYellow"}, 0, english);
         for (const char* name : {"blue", "yellow"}) {
-            SC2* sheet = app.OpenSheet(name);
+            AssetSheet* sheet = app.OpenSheet(name);
             ASSERT_TRUE(sheet);
             const int position = (std::string(name) == "blue" ? 1 : 5) + (english ? 0 : 6);
             EXPECT_EQ(sheet->cashHeaderBtnImg->Svg(), app.Calc()->cashHeader[position]);
@@ -146,7 +146,7 @@ TEST(EndGameCalcTest, ASheetWearsTheHeadersOfItsColourAndLanguage) {
         }
         EXPECT_NE(app.Calc()->cashHeader[1], app.Calc()->cashHeader[7]) << "the languages differ";
         EXPECT_NE(app.Calc()->cashHeader[1], app.Calc()->cashHeader[2]) << "the colours differ";
-        SC2* again = app.OpenSheet("blue");
+        AssetSheet* again = app.OpenSheet("blue");
         EXPECT_EQ(app.SoundTimes("colorWheelPressed").size(), 2u) << "a sheet shown again is not set up again";
         EXPECT_EQ(again, app.Sheet("blue"));
     }
@@ -174,7 +174,7 @@ TEST(EndGameCalcTest, TheSheetFollowsTheFirstEditionFlagInItsOrder) {
                                          &PrefsManager::kotaranMetro, &PrefsManager::kotaranIsle})
             prefs->*flag = false;
         for (bool PrefsManager::*flag : c.flags) prefs->*flag = true;
-        SC2* sheet = app.OpenSheet("blue");
+        AssetSheet* sheet = app.OpenSheet("blue");
         if (std::string(c.sheet).empty()) {
             EXPECT_FALSE(sheet);
             continue;
@@ -214,7 +214,7 @@ TEST(EndGameCalcTest, RanksGoFromTheHighestTotalAndSkipPlayersWithNothing) {
         EXPECT_EQ(app.Logs("Count: ").size(), c.totals.size() > 1 ? c.totals.size() : 0u);
         kt::Element* first = app.Calc()->parentHolder->Child(0);
         const bool crowned = c.ranks[0] == "1";
-        EXPECT_EQ(Shown(first->Get<PCalc>()->activeColorSet->FindDeep("Crown")), crowned);
+        EXPECT_EQ(Shown(first->Get<PlayerCard>()->activeColorSet->FindDeep("Crown")), crowned);
     }
 }
 
@@ -245,7 +245,7 @@ TEST(EndGameCalcTest, TheWinnerLineNamesTheTopTotalATieOrNoWinner) {
             EXPECT_FALSE(Shown(calc->winnerLine->element));
             for (size_t i = 0; i < c.totals.size(); ++i) {
                 EXPECT_FALSE(Shown(calc->winnerLine->element)) << "not before every player has finished";
-                calc->parentHolder->Child(static_cast<int>(i))->Get<PCalc>()->ChangeTextValue(c.totals[i], 0, 0, "");
+                calc->parentHolder->Child(static_cast<int>(i))->Get<PlayerCard>()->ChangeTextValue(c.totals[i], 0, 0, "");
             }
             EXPECT_TRUE(Shown(calc->winnerLine->element));
             EXPECT_FALSE(Shown(calc->hint->element));
@@ -261,10 +261,10 @@ TEST(EndGameCalcTest, TheWinnerLineNamesTheTopTotalATieOrNoWinner) {
 TEST(EndGameCalcTest, FinishingTheSheetsBringsTheWinnerLineAndAReFinishUpdatesIt) {
     EndGameTable app({"ClsRed", "ClsBlue"});
     EndGameCalc* calc = app.Calc();
-    SC2* red = app.OpenSheet("red");
+    AssetSheet* red = app.OpenSheet("red");
     ASSERT_TRUE(red && app.TapIn(red, "1000/Plus") && app.Finish(red));
     EXPECT_TRUE(Shown(calc->hint->element));
-    SC2* blue = app.OpenSheet("blue");
+    AssetSheet* blue = app.OpenSheet("blue");
     ASSERT_TRUE(blue && app.Finish(blue));
     EXPECT_FALSE(Shown(calc->hint->element));
     EXPECT_EQ(calc->winnerLine->Get(), "WINNER: RED with RM1000");
@@ -278,9 +278,9 @@ TEST(EndGameCalcTest, AFinishWithLessRanksEveryoneAgainAndClearsARankLeftWithNot
     EndGameTable app({"ClsRed", "ClsBlue", "ClsGreen"});
     Finish(app, {12000, 8000, 15000});
     ASSERT_EQ(app.Ranks(), (std::vector<std::string>{"2", "3", "1"}));
-    app.Calc()->parentHolder->Child(2)->Get<PCalc>()->ChangeTextValue(1000, 0, 0, "green");
+    app.Calc()->parentHolder->Child(2)->Get<PlayerCard>()->ChangeTextValue(1000, 0, 0, "green");
     EXPECT_EQ(app.Ranks(), (std::vector<std::string>{"1", "2", "3"}));
-    app.Calc()->parentHolder->Child(0)->Get<PCalc>()->ChangeTextValue(0, 0, 0, "red");
+    app.Calc()->parentHolder->Child(0)->Get<PlayerCard>()->ChangeTextValue(0, 0, 0, "red");
     EXPECT_EQ(app.Ranks(), (std::vector<std::string>{"", "1", "2"}));
     EndGameTable alone({"ClsRed"});
     Finish(alone, {300});
@@ -290,7 +290,7 @@ TEST(EndGameCalcTest, AFinishWithLessRanksEveryoneAgainAndClearsARankLeftWithNot
 
 TEST(EndGameCalcTest, CardsShowTheSheetsTotalsWithTheMortgagesAdded) {
     EndGameTable app({"ClsRed", "ClsBlue"});
-    SC2* sheet = app.OpenSheet("red");
+    AssetSheet* sheet = app.OpenSheet("red");
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(app.TapIn(sheet, "1000/Plus"));
     ASSERT_TRUE(app.Claim(sheet, 1));
@@ -302,7 +302,7 @@ TEST(EndGameCalcTest, CardsShowTheSheetsTotalsWithTheMortgagesAdded) {
     ASSERT_TRUE(app.Finish(sheet));
     EXPECT_FALSE(Shown(sheet->element));
     EXPECT_EQ(app.Texts("SOUND"), (std::vector<std::string>{"cashRegister"}));
-    PCalc* card = app.Card("red");
+    PlayerCard* card = app.Card("red");
     const int land = app.Entry(sheet, 1)->propertyValue, mortgage = app.Entry(sheet, 2)->mortgageValue;
     EXPECT_EQ(card->cashValue, 1000);
     EXPECT_EQ(card->propertyValue, land);

@@ -10,9 +10,9 @@
 
 #include "calculators/EndGameCalc.h"
 #include "calculators/MortgageCalculator.h"
-#include "calculators/PCalc.h"
+#include "calculators/PlayerCard.h"
 #include "calculators/PropertyFlow.h"
-#include "calculators/SC2.h"
+#include "calculators/AssetSheet.h"
 #include "economy/EconManager.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
@@ -316,10 +316,10 @@ std::string EndGameState(AppHarness& app) {
     EndGameCalc* calc = app.engine.Find<EndGameCalc>();
     std::string out;
     for (int i = 0; i < calc->parentHolder->ChildCount(); ++i)
-        if (PCalc* card = calc->parentHolder->Child(i)->Get<PCalc>())
+        if (PlayerCard* card = calc->parentHolder->Child(i)->Get<PlayerCard>())
             out += "card " + card->element->name + " " + std::to_string(card->totalValue) + " rank " + card->RankText() + "\n";
     for (int i = 0; i < calc->element->ChildCount(); ++i) {
-        SC2* sheet = calc->element->Child(i)->Get<SC2>();
+        AssetSheet* sheet = calc->element->Child(i)->Get<AssetSheet>();
         if (!sheet) continue;
         out += "sheet " + sheet->element->name + (sheet->element->ActiveSelf() ? " shown" : " hidden") + " cash " +
                std::to_string(sheet->totalCashAmount) + " " + sheet->totalCashAmountText->Get() + " | " +
@@ -346,7 +346,7 @@ TEST(GameKeeper, TheEndGameSheetsComeBackWithTheirNotesTitlesAndTotals) {
     std::string store, was;
     {
         EndGameTable table({"ClsBlue", "ClsRed", "ClsGreen"});
-        SC2* blue = table.OpenSheet("blue");
+        AssetSheet* blue = table.OpenSheet("blue");
         ASSERT_TRUE(blue);
         for (const char* tap : {"100/Plus", "100/Plus", "50/Plus"}) ASSERT_TRUE(table.TapIn(blue, tap));
         ASSERT_TRUE(table.Claim(blue, 1));
@@ -355,7 +355,7 @@ TEST(GameKeeper, TheEndGameSheetsComeBackWithTheirNotesTitlesAndTotals) {
         ASSERT_TRUE(table.TapEntry(blue, 3));
         for (const char* tap : {"propertyYesBtn", "mortgageBtnObj", "BuildingPanelClosed"}) ASSERT_TRUE(table.TapIn(blue, tap));
         ASSERT_TRUE(table.Finish(blue));
-        SC2* red = table.OpenSheet("red");
+        AssetSheet* red = table.OpenSheet("red");
         ASSERT_TRUE(red);
         ASSERT_TRUE(table.TapIn(red, "50/Plus"));
         ASSERT_TRUE(table.Claim(red, 4));
@@ -385,9 +385,9 @@ TEST(GameKeeper, AGameClosedOnceEveryoneFinishedComesBackWithItsWinner) {
     std::string store, was;
     {
         EndGameTable table({"ClsBlue", "ClsRed"});
-        SC2* blue = table.OpenSheet("blue");
+        AssetSheet* blue = table.OpenSheet("blue");
         ASSERT_TRUE(blue && table.TapIn(blue, "500/Plus") && table.Finish(blue));
-        SC2* red = table.OpenSheet("red");
+        AssetSheet* red = table.OpenSheet("red");
         ASSERT_TRUE(red && table.Finish(red));
         table.Advance(1);
         was = EndGameState(table);

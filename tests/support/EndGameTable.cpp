@@ -1,9 +1,9 @@
 #include "support/EndGameTable.h"
 
 #include "calculators/EndGameCalc.h"
-#include "calculators/PCalc.h"
+#include "calculators/PlayerCard.h"
 #include "calculators/PropertyFlow.h"
-#include "calculators/SC2.h"
+#include "calculators/AssetSheet.h"
 #include "engine/ScrollView.h"
 #include "shell/UIManager.h"
 
@@ -35,28 +35,28 @@ EndGameTable::EndGameTable(std::vector<std::string> tokens, int edition, bool en
 
 EndGameCalc* EndGameTable::Calc() const { return engine.Find<EndGameCalc>(); }
 
-PCalc* EndGameTable::Card(const std::string& name) const {
+PlayerCard* EndGameTable::Card(const std::string& name) const {
     Element* card = Calc()->parentHolder->FindChild(name);
-    return card ? card->Get<PCalc>() : nullptr;
+    return card ? card->Get<PlayerCard>() : nullptr;
 }
 
-SC2* EndGameTable::Sheet(const std::string& name) const {
+AssetSheet* EndGameTable::Sheet(const std::string& name) const {
     Element* sheet = Calc()->element->FindChild(name);
-    return sheet ? sheet->Get<SC2>() : nullptr;
+    return sheet ? sheet->Get<AssetSheet>() : nullptr;
 }
 
-SC2* EndGameTable::OpenSheet(const std::string& name) {
-    PCalc* card = Card(name);
+AssetSheet* EndGameTable::OpenSheet(const std::string& name) {
+    PlayerCard* card = Card(name);
     if (!card || !card->activeColorSet || !Tap(card->activeColorSet->Child(0))) return nullptr;
     return Sheet(name);
 }
 
-PropertyFlow* EndGameTable::Entry(SC2* sheet, int index) const {
+PropertyFlow* EndGameTable::Entry(AssetSheet* sheet, int index) const {
     Element* entry = sheet->propertyPanel->Child(index);
     return entry ? entry->Get<PropertyFlow>() : nullptr;
 }
 
-bool EndGameTable::TapEntry(SC2* sheet, int index) {
+bool EndGameTable::TapEntry(AssetSheet* sheet, int index) {
     Element* entry = sheet->propertyPanel->Child(index);
     auto* view = sheet->propertyPanel->Parent()->Get<kt::ScrollView>();
     if (!entry || !view) return false;
@@ -66,24 +66,24 @@ bool EndGameTable::TapEntry(SC2* sheet, int index) {
     return Tap(entry);
 }
 
-bool EndGameTable::TapIn(SC2* sheet, const std::string& path) { return Tap(Under(sheet->element, path)); }
+bool EndGameTable::TapIn(AssetSheet* sheet, const std::string& path) { return Tap(Under(sheet->element, path)); }
 
-bool EndGameTable::ShowTitleDeeds(SC2* sheet) {
+bool EndGameTable::ShowTitleDeeds(AssetSheet* sheet) {
     return sheet->propertyPanel->ActiveSelf() || TapIn(sheet, "propertyPanelBtn");
 }
 
-bool EndGameTable::ShowCash(SC2* sheet) { return sheet->cashPanel->ActiveSelf() || TapIn(sheet, "cashPanelBtn"); }
+bool EndGameTable::ShowCash(AssetSheet* sheet) { return sheet->cashPanel->ActiveSelf() || TapIn(sheet, "cashPanelBtn"); }
 
-bool EndGameTable::Claim(SC2* sheet, int index) {
+bool EndGameTable::Claim(AssetSheet* sheet, int index) {
     return ShowTitleDeeds(sheet) && TapEntry(sheet, index) && TapIn(sheet, "propertyYesBtn") &&
            TapIn(sheet, "BuildingPanelClosed");
 }
 
-bool EndGameTable::Finish(SC2* sheet) { return TapIn(sheet, "FinishedInput"); }
+bool EndGameTable::Finish(AssetSheet* sheet) { return TapIn(sheet, "FinishedInput"); }
 
 std::vector<std::string> EndGameTable::Ranks() const {
     std::vector<std::string> out;
     for (int i = 0; i < Calc()->parentHolder->ChildCount(); ++i)
-        if (PCalc* card = Calc()->parentHolder->Child(i)->Get<PCalc>()) out.push_back(card->RankText());
+        if (PlayerCard* card = Calc()->parentHolder->Child(i)->Get<PlayerCard>()) out.push_back(card->RankText());
     return out;
 }

@@ -8,9 +8,9 @@
 #include "support/AppHarness.h"
 
 class EndGameCalc;
-class PCalc;
+class PlayerCard;
 class PropertyFlow;
-class SC2;
+class AssetSheet;
 
 class EndGameTable : public AppHarness {
 public:
@@ -19,22 +19,22 @@ public:
                           bool english = true);
 
     EndGameCalc* Calc() const;
-    PCalc* Card(const std::string& name) const;
+    PlayerCard* Card(const std::string& name) const;
     // The sheet of that player, or null before their card was first tapped.
-    SC2* Sheet(const std::string& name) const;
+    AssetSheet* Sheet(const std::string& name) const;
     // Taps the player's card; the sheet it opens (or shows again).
-    SC2* OpenSheet(const std::string& name);
+    AssetSheet* OpenSheet(const std::string& name);
     // Title entry `index` (1..28) of the sheet.
-    PropertyFlow* Entry(SC2* sheet, int index) const;
+    PropertyFlow* Entry(AssetSheet* sheet, int index) const;
     // Scrolls the title-deed tab to the entry and taps it.
-    bool TapEntry(SC2* sheet, int index);
+    bool TapEntry(AssetSheet* sheet, int index);
     // Taps the named element inside the sheet (its tab, a button of the
     // building panel, a note row's "1000/Plus").
-    bool TapIn(SC2* sheet, const std::string& path);
-    bool ShowTitleDeeds(SC2* sheet);
-    bool ShowCash(SC2* sheet);
+    bool TapIn(AssetSheet* sheet, const std::string& path);
+    bool ShowTitleDeeds(AssetSheet* sheet);
+    bool ShowCash(AssetSheet* sheet);
     // YES on an entry not yet owned and the building panel closed again.
-    bool Claim(SC2* sheet, int index);
-    bool Finish(SC2* sheet);
+    bool Claim(AssetSheet* sheet, int index);
+    bool Finish(AssetSheet* sheet);
     std::vector<std::string> Ranks() const;  // by card, in order
 };

@@ -7,12 +7,12 @@
 
 #include "Monkey.h"
 #include "calculators/CashFlow.h"
-#include "calculators/EG1.h"
+#include "calculators/CashCounter.h"
 #include "calculators/EndGameCalc.h"
 #include "calculators/MortgageCalculator.h"
-#include "calculators/PCalc.h"
+#include "calculators/PlayerCard.h"
 #include "calculators/PropertyFlow.h"
-#include "calculators/SC2.h"
+#include "calculators/AssetSheet.h"
 #include "calculators/TokenChoice.h"
 #include "calculators/TokenColors.h"
 #include "economy/EconManager.h"
@@ -66,16 +66,16 @@ bool EndGameCalcShown(Monkey& m) {
     return calc && Shown(calc->element);
 }
 
-std::vector<SC2*> Sheets(Monkey& m) {
-    std::vector<SC2*> sheets;
-    if (EndGameCalc* calc = Game(m) ? m.App().Find<EndGameCalc>() : nullptr) calc->element->GetAllInChildren<SC2>(sheets);
+std::vector<AssetSheet*> Sheets(Monkey& m) {
+    std::vector<AssetSheet*> sheets;
+    if (EndGameCalc* calc = Game(m) ? m.App().Find<EndGameCalc>() : nullptr) calc->element->GetAllInChildren<AssetSheet>(sheets);
     return sheets;
 }
 
-std::vector<PCalc*> Cards(Monkey& m) {
-    std::vector<PCalc*> cards;
+std::vector<PlayerCard*> Cards(Monkey& m) {
+    std::vector<PlayerCard*> cards;
     EndGameCalc* calc = Game(m) ? m.App().Find<EndGameCalc>() : nullptr;
-    if (calc && calc->parentHolder) calc->parentHolder->GetAllInChildren<PCalc>(cards);
+    if (calc && calc->parentHolder) calc->parentHolder->GetAllInChildren<PlayerCard>(cards);
     return cards;
 }
 
@@ -84,9 +84,9 @@ bool TokenChoiceShown(Monkey& m) {
     return calc && calc->tokenChoice && Shown(calc->tokenChoice->element);
 }
 
-EG1* CashCounter(Monkey& m) {
+CashCounter* CashCounterOf(Monkey& m) {
     SceneLoader* scene = Game(m);
-    return scene && scene->endGameParent ? scene->endGameParent->Get<EG1>() : nullptr;
+    return scene && scene->endGameParent ? scene->endGameParent->Get<CashCounter>() : nullptr;
 }
 
 // The newest title deed's calculator while its section is on show.
@@ -301,11 +301,11 @@ std::string RemovalDialogHoldsOneCheck(Monkey& m) {
 // Each sheet adds up its entries and notes; no title deed has two owners, and
 // the taken titles are exactly the owned entries.
 std::string SheetsAddUp(Monkey& m) {
-    std::vector<SC2*> sheets = Sheets(m);
+    std::vector<AssetSheet*> sheets = Sheets(m);
     if (sheets.empty()) return {};
     std::set<std::pair<std::string, int>> owned;
     std::map<int, std::string> ownerOf;
-    for (SC2* sheet : sheets) {
+    for (AssetSheet* sheet : sheets) {
         const std::string& who = sheet->element->name;
         int td = 0, mg = 0, tdAmount = 0, mgAmount = 0, cash = 0;
         for (int i = 1; sheet->propertyPanel && i < sheet->propertyPanel->ChildCount(); ++i) {
@@ -362,10 +362,10 @@ std::string SheetsAddUp(Monkey& m) {
 std::string OneSheetEach(Monkey& m) {
     std::set<std::string> names;
     int shown = 0;
-    for (SC2* sheet : Sheets(m)) {
+    for (AssetSheet* sheet : Sheets(m)) {
         if (!names.insert(sheet->element->name).second) return "two sheets for " + sheet->element->name;
         shown += Shown(sheet->element);
-        PCalc* card = sheet->activePlayer.get();
+        PlayerCard* card = sheet->activePlayer.get();
         if (!card || card->playerSC2.get() != sheet->element || card->element->name != sheet->element->name)
             return sheet->element->name + "'s sheet is not its card's";
     }
@@ -378,9 +378,9 @@ std::string OneSheetEach(Monkey& m) {
 // A card's total is its three parts; the players above 0 hold ranks 1..k by
 // their totals, the others none.
 std::string CardsRankTrue(Monkey& m) {
-    std::vector<PCalc*> cards = Cards(m);
+    std::vector<PlayerCard*> cards = Cards(m);
     std::vector<std::pair<int, int>> ranked;  // total, rank
-    for (PCalc* card : cards) {
+    for (PlayerCard* card : cards) {
         if (card->totalValue != card->cashValue + card->propertyValue + card->mortgageValue)
             return card->element->name + "'s total " + Number(card->totalValue) + " is not the sum of its parts";
         if (!card->activeColorSet) continue;
@@ -404,23 +404,23 @@ std::string CardsRankTrue(Monkey& m) {
 std::string WinnerLineTrue(Monkey& m) {
     EndGameCalc* calc = Game(m) ? m.App().Find<EndGameCalc>() : nullptr;
     if (!EndGameCalcShown(m) || TokenChoiceShown(m) || !calc->winnerLine) return {};
-    std::vector<PCalc*> players;
-    for (PCalc* card : Cards(m)) {
+    std::vector<PlayerCard*> players;
+    for (PlayerCard* card : Cards(m)) {
         if (!card->activeColorSet) continue;
         if (Shown(card->playerSC2.get())) return {};
         players.push_back(card);
     }
-    const bool all = !players.empty() && std::all_of(players.begin(), players.end(), [](PCalc* p) { return bool(p->playerSC2); });
+    const bool all = !players.empty() && std::all_of(players.begin(), players.end(), [](PlayerCard* p) { return bool(p->playerSC2); });
     if (Shown(calc->winnerLine->element) != all) return all ? "every player finished, no winner line" : "a winner line too soon";
     if (calc->hint && Shown(calc->hint->element) == all) return "the hint with the winner line";
     if (!all) return {};
     int best = 0;
-    for (PCalc* p : players) best = std::max(best, p->totalValue);
+    for (PlayerCard* p : players) best = std::max(best, p->totalValue);
     const std::string line = calc->winnerLine->Get();
     if (best <= 0) return line.find("RM0") == std::string::npos ? "no total, the line reads " + line : std::string();
     if (line.find("RM" + Number(best)) == std::string::npos) return "the winner line misses RM" + Number(best) + ": " + line;
     const bool english = m.App().Find<PrefsManager>()->english;
-    for (PCalc* p : players)
+    for (PlayerCard* p : players)
         if (p->totalValue == best && line.find(tokens::ColorWord(p->element->name, english)) == std::string::npos)
             return "the winner line misses " + p->element->name;
     return {};
@@ -435,7 +435,7 @@ std::string EndGameQuestionEndsNothing(Monkey& m) {
 }
 
 std::string CashCounterAddsUp(Monkey& m) {
-    EG1* counter = CashCounter(m);
+    CashCounter* counter = CashCounterOf(m);
     Element* rows = counter ? counter->element->Child(0) : nullptr;
     if (!rows) return {};
     int sum = 0;
@@ -580,23 +580,23 @@ bool WinnerLine(Monkey& m) {
     return EndGameCalcShown(m) && calc->winnerLine && Shown(calc->winnerLine->element);
 }
 bool SheetShown(Monkey& m) {
-    for (SC2* sheet : Sheets(m))
+    for (AssetSheet* sheet : Sheets(m))
         if (Shown(sheet->element)) return true;
     return false;
 }
 bool BuildingPanel(Monkey& m) {
-    for (SC2* sheet : Sheets(m))
+    for (AssetSheet* sheet : Sheets(m))
         if (Shown(sheet->buildingPanel)) return true;
     return false;
 }
 bool TitleClaimed(Monkey& m) { return EndGameCalcShown(m) && !m.App().Find<EndGameCalc>()->takenTitles.empty(); }
 bool Ranked(Monkey& m) {
-    for (PCalc* card : Cards(m))
+    for (PlayerCard* card : Cards(m))
         if (!card->RankText().empty()) return true;
     return false;
 }
-bool CashCounterShown(Monkey& m) { return CashCounter(m) && Shown(CashCounter(m)->element); }
-bool NotesCounted(Monkey& m) { return CashCounterShown(m) && CashCounter(m)->totalCash > 0; }
+bool CashCounterShown(Monkey& m) { return CashCounterOf(m) && Shown(CashCounterOf(m)->element); }
+bool NotesCounted(Monkey& m) { return CashCounterShown(m) && CashCounterOf(m)->totalCash > 0; }
 template <Ref<Element> UIManager::*popUp>
 bool PopUp(Monkey& m) {
     UIManager* ui = m.App().Find<UIManager>();

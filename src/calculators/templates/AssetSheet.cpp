@@ -17,7 +17,7 @@
 #include "../BankNotes.h"
 #include "../CashFlow.h"
 #include "../PropertyFlow.h"
-#include "../SC2.h"
+#include "../AssetSheet.h"
 #include "NoteRow.h"
 
 using kt::Element;
@@ -43,19 +43,21 @@ std::vector<TitleDeedLands> EditionDeeds(Element* root, int edition) {
     return deeds;
 }
 
-kt::Text* Caption(SC2* sheet, kt::Text* text, const char* eng, const char* bm) {
+kt::Text* Caption(AssetSheet* sheet, kt::Text* text, const char* eng, const char* bm) {
     sheet->captions.push_back({text, eng, bm});
     return text;
 }
 
 // A title entry: child 0 the badge, child 1 the tick, then its colour, name and price.
-void AddEntry(Element* list, SC2* sheet, const TitleDeedLands& deed, int slot) {
+void AddEntry(Element* list, AssetSheet* sheet, const TitleDeedLands& deed, int slot) {
     Element* entry = AddBox(list, deed.townName, RectLayout::At(0, 0, 0, kEntryH), palette::white, 26)->element;
     auto* flow = entry->Add<PropertyFlow>();
     flow->propertyValue = deed.purchase;
     flow->houseValue = deed.buildHouse;
     flow->hotelValue = deed.buildHotel;
     flow->noProperty = slot >= 22;
+    flow->index = slot + 1;
+    sheet->entries.push_back(entry);
     entry->Add<kt::Button>([sheet] { sheet->PropertySelected(); });
 
     Element* badge = AddDecor(entry, "Badge", RectLayout::At(970, kEntryH / 2, 116, 116), "badge_house")->element;
@@ -74,7 +76,7 @@ void AddEntry(Element* list, SC2* sheet, const TitleDeedLands& deed, int slot) {
              palette::muted, true, kt::TextAlign::Right);
 }
 
-void AddTitleDeedTab(Element* root, SC2* sheet, const std::vector<TitleDeedLands>& deeds) {
+void AddTitleDeedTab(Element* root, AssetSheet* sheet, const std::vector<TitleDeedLands>& deeds) {
     RectLayout area = Span(0, 0, 1, 0);
     area.position = kt::Vec2(0, kBodyTop + kBodyH / 2 + 10);
     area.size = kt::Vec2(-62, kBodyH - 20);
@@ -90,17 +92,19 @@ void AddTitleDeedTab(Element* root, SC2* sheet, const std::vector<TitleDeedLands
     AddDecor(root, "PropertyMark", RectLayout::At(921, kBodyTop + 10, 560, 16), "", palette::gold, 8);
 }
 
-void AddCashTab(Element* root, SC2* sheet) {
+void AddCashTab(Element* root, AssetSheet* sheet) {
     Element* tab = AddBox(root, "cashPanel", RectLayout::At(621, kBodyTop + kBodyH / 2, 1242, kBodyH), palette::cream)->element;
     AddDecor(tab, "CashMark", RectLayout::At(321, 10, 560, 16), "", palette::gold, 8);
     const std::vector<int> notes = BankNoteValues(root->engine);
     const float rowH = 170, gap = 16;
     const float top = (kBodyH - notes.size() * (rowH + gap)) / 2;
+    sheet->notes.SetValues(notes);
     for (size_t i = 0; i < notes.size(); ++i) {
         NoteRow row = AddNoteRow(tab, RectLayout::At(621, top + i * (rowH + gap) + rowH / 2, 1134, rowH), notes[i],
                                  static_cast<int>(i), "0");
         auto* flow = row.row->Add<CashFlow>();
         flow->noteValue = notes[i];
+        flow->row = static_cast<int>(i);
         flow->noteAmountText = row.count;
         flow->minusBtn = row.minus;
         flow->sheet = sheet;
@@ -111,14 +115,14 @@ void AddCashTab(Element* root, SC2* sheet) {
     sheet->cashPanel = tab;
 }
 
-kt::Button* AddTabButton(Element* root, const char* name, float cx, SC2* sheet) {
+kt::Button* AddTabButton(Element* root, const char* name, float cx, AssetSheet* sheet) {
     auto* button = AddBox(root, name, RectLayout::At(cx, kTabY, 600, 200), kt::Color32(0, 0, 0, 0))
                        ->element->Add<kt::Button>([sheet] { sheet->ActivateCashPropertyPanel(); });
     return button;
 }
 
 // The totals of both tabs and FINISH, under them.
-void AddFooter(Element* root, SC2* sheet) {
+void AddFooter(Element* root, AssetSheet* sheet) {
     Element* footer = AddBox(root, "Footer", RectLayout::At(621, 1840, 1180, 300), palette::navy, 40)->element;
     auto line = [footer](const char* name, float cy, kt::TextAlign align, float cx, float w) {
         return AddLabel(footer, name, RectLayout::At(cx, cy, w, 80), "", 52, palette::white, true, align);
@@ -140,8 +144,8 @@ void AddFooter(Element* root, SC2* sheet) {
 }
 
 // An option of the building panel with the mark behind it that shows it is the entry's.
-Element* AddOption(Element* card, SC2* sheet, const char* name, const char* mark, kt::Element*& markOut, float cx,
-                   float cy, float w, const char* icon, const char* eng, const char* bm, void (SC2::*action)()) {
+Element* AddOption(Element* card, AssetSheet* sheet, const char* name, const char* mark, kt::Element*& markOut, float cx,
+                   float cy, float w, const char* icon, const char* eng, const char* bm, void (AssetSheet::*action)()) {
     markOut = AddDecor(card, mark, RectLayout::At(cx, cy, w + 36, 236), "", palette::gold, 50)->element;
     markOut->SetActive(false);
     Element* option = AddBox(card, name, RectLayout::At(cx, cy, w, 200), sheet->nonActiveColorCode, 40)->element;
@@ -152,7 +156,7 @@ Element* AddOption(Element* card, SC2* sheet, const char* name, const char* mark
     return option;
 }
 
-void AddBuildingPanel(Element* root, SC2* sheet) {
+void AddBuildingPanel(Element* root, AssetSheet* sheet) {
     Element* panel = Bleeding(AddBox(root, "buildingPanel", RectLayout::Fill(), palette::shade))->element;
     Element* card = AddBox(panel, "Card", RectLayout::At(621, 1104, 1140, 1420), palette::cream, 48)->element;
     Element* bar = AddBox(card, "DeedBar", RectLayout::At(570, 110, 1060, 160), palette::navy, 32)->element;
@@ -176,7 +180,7 @@ void AddBuildingPanel(Element* root, SC2* sheet) {
     AddDecor(card, "Divider", RectLayout::At(570, 560, 1000, 6), "", kt::Color32(30, 34, 52, 40), 3);
 
     sheet->houseBtnObj = AddOption(card, sheet, "houseBtnObj", "houseBox", sheet->houseBox, 570, 730, 560,
-                                   "icon_house", "HOUSES", "RUMAH", &SC2::HousePressed);
+                                   "icon_house", "HOUSES", "RUMAH", &AssetSheet::HousePressed);
     AddLabel(sheet->houseBtnObj, "Count", RectLayout::At(480, 100, 110, 110), "1", 84, palette::ink, true);
     sheet->houseBtnObj->FindChild("Label")->SetLayout(RectLayout::At(260, 100, 250, 80));
     auto step = [card, sheet](const char* name, float cx, const char* sign, int val) {
@@ -188,9 +192,9 @@ void AddBuildingPanel(Element* root, SC2* sheet) {
     sheet->houseRemoveBtn = step("houseRemoveBtn", 140, "\u2212", -1);
     sheet->houseAddBtn = step("houseAddBtn", 1000, "+", 1);
     sheet->hotelBtnObj = AddOption(card, sheet, "hotelBtnObj", "hotelBox", sheet->hotelBox, 310, 1010, 480,
-                                   "icon_hotel", "HOTEL", "HOTEL", &SC2::HotelPressed);
+                                   "icon_hotel", "HOTEL", "HOTEL", &AssetSheet::HotelPressed);
     sheet->mortgageBtnObj = AddOption(card, sheet, "mortgageBtnObj", "mortgageBox", sheet->mortgageBox, 830, 1010, 480,
-                                      "icon_mortgage", "MORTGAGE", "GADAI", &SC2::MortgagePressed);
+                                      "icon_mortgage", "MORTGAGE", "GADAI", &AssetSheet::MortgagePressed);
 
     kt::Button* done = AddTextButton(card, "BuildingPanelClosed", RectLayout::At(570, 1265, 620, 160), "", palette::navy,
                                      palette::white, [sheet] { sheet->BuildingPanelClosed(); });
@@ -210,7 +214,7 @@ kt::SoundSource* AddClick(Element* root, const char* cue, const char* clip) {
 void BuildAssetSheet(Element* root, int edition) {
     root->SetLayout(RectLayout::Fill());
     Bleeding(root->Add<kt::Image>("", palette::cream));
-    auto* sheet = root->Add<SC2>();
+    auto* sheet = root->Add<AssetSheet>();
     const std::vector<TitleDeedLands> deeds = EditionDeeds(root, edition);
 
     // The player's colour behind their token and name, edged so that white shows on cream.

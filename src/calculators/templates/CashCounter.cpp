@@ -9,7 +9,7 @@
 #include "../../engine/Text.h"
 #include "../../shell/TemplateKit.h"
 #include "../BankNotes.h"
-#include "../EG1.h"
+#include "../CashCounter.h"
 #include "NoteRow.h"
 
 using kt::Element;
@@ -25,9 +25,9 @@ constexpr int kRowsAbove = 4;
 
 void BuildCashCounter(Element* screen, SceneLoader* scene) {
     Bleeding(screen->Add<kt::Image>("", palette::night));
-    auto* counter = screen->Add<EG1>();
+    auto* counter = screen->Add<CashCounter>();
     counter->sceneLoader = scene;
-    counter->cashValueList = BankNoteValues(screen->engine);
+    counter->pile.SetValues(BankNoteValues(screen->engine));
 
     // The rows sit above and below the middle of the screen, where the coin is.
     Element* notes = AddGroup(screen, "Notes", RectLayout::Fill());
@@ -38,6 +38,7 @@ void BuildCashCounter(Element* screen, SceneLoader* scene) {
                                         : middle + kCoinR + 14 + (k - kRowsAbove) * (kRowH + kRowGap) + kRowH / 2;
         const int value = counter->cashValueList[i];
         NoteRow row = AddNoteRow(notes, RectLayout::At(621, cy, 1134, kRowH), value, k, "0");
+        counter->countTexts.push_back(row.count);
         row.minus->Bind([counter, value] { counter->ChangeCash(-value); });
         row.plus->Bind([counter, value] { counter->ChangeCash(value); });
     }

@@ -11,7 +11,7 @@
 #include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 #include "../EndGameCalc.h"
-#include "../PCalc.h"
+#include "../PlayerCard.h"
 #include "../TokenChoice.h"
 #include "../TokenColors.h"
 #include "AssetSheet.h"
@@ -68,7 +68,7 @@ void AddColorSet(Element* face, int index) {
 
 void BuildPlayerCard(Element* root) {
     root->SetLayout(RectLayout::At(0, 0, kCardW, kCardH));
-    auto* card = root->Add<PCalc>();
+    auto* card = root->Add<PlayerCard>();
     Element* face = AddGroup(root, "Face", RectLayout::Fill());
     for (int i = 0; i < tokens::kColorCount; ++i) {
         AddColorSet(face, i);

@@ -1,4 +1,4 @@
-#include "EG1.h"
+#include "CashCounter.h"
 
 #include <cstdlib>
 #include <string>
@@ -13,9 +13,9 @@
 
 using kt::Element;
 
-void EG1::Awake() { engine().Fill(audioManager, prefsManager); }
+void CashCounter::Awake() { engine().Fill(audioManager, prefsManager); }
 
-void EG1::OnEnable() {
+void CashCounter::OnEnable() {
     const bool english = prefsManager->english;
     if (title) title->Set(english ? "CASH COUNTER" : "KAUNTER WANG TUNAI");
     if (totalLabel) totalLabel->Set(english ? "TOTAL" : "JUMLAH");
@@ -26,36 +26,32 @@ void EG1::OnEnable() {
     engine().SetBackdrop("", palette::night);
 }
 
-void EG1::OnDisable() { engine().SetBackdrop(screenBackdrop, screenBackdropColor); }
+void CashCounter::OnDisable() { engine().SetBackdrop(screenBackdrop, screenBackdropColor); }
 
-void EG1::WriteTotal() {
+void CashCounter::WriteTotal() {
     if (totalText) totalText->Set("RM" + std::to_string(totalCash));
 }
 
-void EG1::ChangeCash(int value) {
+void CashCounter::ChangeCash(int value) {
     audioManager->NextPreviousPressed();
-    Element* button = engine().currentSelection.get();
-    Element* row = button ? button->Parent() : nullptr;
-    kt::Text* count = row ? row->GetInChildren<kt::Text>() : nullptr;
-    if (!count) return;
-    const int held = count->Get().empty() ? 0 : std::atoi(count->Get().c_str());
+    const int note = std::abs(value);
     // No one holds fewer than no notes.
-    if (value < 0 && held <= 0) return;
-    engine().Log(row->name);
-    count->Set(std::to_string(value < 0 ? held - 1 : held + 1));
-    totalCash += value;
+    if (pile.Add(pile.RowOf(note), value < 0 ? -1 : 1)) engine().Log(std::to_string(note));
+}
+
+void CashCounter::ShowPile(const PileChanged& change) {
+    const auto& counts = pile.Counts();
+    for (size_t i = 0; i < countTexts.size() && i < counts.size(); ++i)
+        if (countTexts[i] && (change.row < 0 || change.row == static_cast<int>(i)))
+            countTexts[i]->Set(std::to_string(counts[i]));
     WriteTotal();
 }
 
-void EG1::ExitPressed() {
+void CashCounter::ExitPressed() {
     audioManager->NextPreviousPressed();
     engine().Log("Total Cash: " + std::to_string(totalCash));
     sceneLoader->endGame = false;
-    totalCash = 0;
-    if (Element* notes = element->Child(0))
-        for (int i = 0; i < notes->ChildCount(); ++i)
-            if (kt::Text* count = notes->Child(i)->GetInChildren<kt::Text>()) count->Set("0");
-    WriteTotal();
+    pile.Clear();
     element->SetActive(false);
     sceneLoader->ResetCircle();
 }

@@ -18,7 +18,7 @@ class Text;
 
 class EndGameCalc;
 
-class PCalc : public kt::Component {
+class PlayerCard : public kt::Component {
 public:
     kt::Element* activeColorSet = nullptr;
     int cashValue = 0;
@@ -32,13 +32,14 @@ public:
     std::array<kt::Element*, 6> colorSets{};
     kt::Ref<kt::Element> playerSC2;  // none until the card is first tapped
     std::string token;               // the player's token picture ("ClsRed")
-    bool finished = false;           // the player has finished their sheet once
+    std::string player;              // the player's token colour, as the tally names them
     EndGameCalc* endGameCalc = nullptr;
 
     void Awake() override;
 
     // `lang` 1 English, 2 BM.
     void SetUp(int child, int lang);
+    // The values FINISH brings, shown here and handed to the tally.
     void ChangeTextValue(int cash, int property, int mortgage, const std::string& name);
     // The rank text on the colour set on show ("" for none); rank 1 wears the crown.
     void ShowRank(const std::string& rank);

@@ -1,4 +1,4 @@
-#include "calculators/SC2.h"
+#include "calculators/AssetSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "calculators/CashFlow.h"
 #include "calculators/EndGameCalc.h"
-#include "calculators/PCalc.h"
+#include "calculators/PlayerCard.h"
 #include "calculators/PropertyFlow.h"
 #include "calculators/TokenColors.h"
 #include "economy/EditionCatalog.h"
@@ -26,7 +26,7 @@ namespace {
 std::string TextOf(kt::Text* t) { return t ? t->Get() : "<none>"; }
 
 // Entry 1 priced as land 2000, a house 1000 and a hotel 3000.
-PropertyFlow* PriceFirstEntry(EndGameTable& app, SC2* sheet) {
+PropertyFlow* PriceFirstEntry(EndGameTable& app, AssetSheet* sheet) {
     PropertyFlow* entry = app.Entry(sheet, 1);
     entry->propertyValue = 2000;
     entry->houseValue = 1000;
@@ -37,9 +37,9 @@ PropertyFlow* PriceFirstEntry(EndGameTable& app, SC2* sheet) {
 
 }  // namespace
 
-TEST(SC2Test, OneEntryThroughHousesMortgageAndHotel) {
+TEST(AssetSheetTest, OneEntryThroughHousesMortgageAndHotel) {
     EndGameTable app;
-    SC2* sheet = app.OpenSheet("blue");
+    AssetSheet* sheet = app.OpenSheet("blue");
     ASSERT_TRUE(sheet);
     PropertyFlow* entry = PriceFirstEntry(app, sheet);
     ASSERT_TRUE(app.ShowTitleDeeds(sheet));
@@ -85,9 +85,9 @@ TEST(SC2Test, OneEntryThroughHousesMortgageAndHotel) {
     EXPECT_TRUE(app.Texts("WARN").empty());
 }
 
-TEST(SC2Test, NoOnAMortgagedEntryDropsItsCountNowAndItsValueAtTheClose) {
+TEST(AssetSheetTest, NoOnAMortgagedEntryDropsItsCountNowAndItsValueAtTheClose) {
     EndGameTable app;
-    SC2* sheet = app.OpenSheet("blue");
+    AssetSheet* sheet = app.OpenSheet("blue");
     PropertyFlow* entry = PriceFirstEntry(app, sheet);
     ASSERT_TRUE(app.Claim(sheet, 1));
     ASSERT_TRUE(app.TapEntry(sheet, 1));
@@ -121,9 +121,9 @@ TEST(SC2Test, NoOnAMortgagedEntryDropsItsCountNowAndItsValueAtTheClose) {
 
 // The chosen answer takes no second tap, yet is not drawn as switched off:
 // it wears its colour and a tick, and the other answer stays free.
-TEST(SC2Test, TheChosenAnswerLooksChosen) {
+TEST(AssetSheetTest, TheChosenAnswerLooksChosen) {
     EndGameTable app;
-    SC2* sheet = app.OpenSheet("blue");
+    AssetSheet* sheet = app.OpenSheet("blue");
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(app.ShowTitleDeeds(sheet));
     struct Step {
@@ -155,7 +155,7 @@ TEST(SC2Test, TheChosenAnswerLooksChosen) {
     }
 }
 
-TEST(SC2Test, TheHeaderSaysWhoseSheetItIs) {
+TEST(AssetSheetTest, TheHeaderSaysWhoseSheetItIs) {
     struct Case {
         const char* token;
         bool english;
@@ -171,7 +171,7 @@ TEST(SC2Test, TheHeaderSaysWhoseSheetItIs) {
         EndGameTable app({"ClsGreen", c.token}, 0, c.english);
         std::string player = std::string(c.token).substr(3);
         player[0] = static_cast<char>(std::tolower(player[0]));
-        SC2* sheet = app.OpenSheet(player);
+        AssetSheet* sheet = app.OpenSheet(player);
         ASSERT_TRUE(sheet);
         EXPECT_TRUE(sheet->playerName->element->ActiveInHierarchy());
         EXPECT_EQ(sheet->playerName->Get(), c.name);
@@ -181,9 +181,9 @@ TEST(SC2Test, TheHeaderSaysWhoseSheetItIs) {
     }
 }
 
-TEST(SC2Test, CashTabCountsNotesAndStopsAtNoNotes) {
+TEST(AssetSheetTest, CashTabCountsNotesAndStopsAtNoNotes) {
     EndGameTable app;
-    SC2* sheet = app.OpenSheet("blue");
+    AssetSheet* sheet = app.OpenSheet("blue");
     ASSERT_TRUE(sheet->cashPanel->ActiveSelf()) << "the sheet opens on its cash";
     auto row = [sheet](const char* value) { return sheet->cashPanel->FindChild(value)->Get<CashFlow>(); };
     app.events.clear();
@@ -207,9 +207,9 @@ TEST(SC2Test, CashTabCountsNotesAndStopsAtNoNotes) {
     EXPECT_EQ(sheet->totalCashAmountText->Get(), "TOTAL:    RM200") << "the sheet keeps its state";
 }
 
-TEST(SC2Test, TabsShowOneAtATime) {
+TEST(AssetSheetTest, TabsShowOneAtATime) {
     EndGameTable app;
-    SC2* sheet = app.OpenSheet("blue");
+    AssetSheet* sheet = app.OpenSheet("blue");
     app.events.clear();
     app.TapIn(sheet, "cashPanelBtn");
     EXPECT_TRUE(sheet->cashPanel->ActiveSelf()) << "the tab on show does not take a tap";
@@ -225,7 +225,7 @@ TEST(SC2Test, TabsShowOneAtATime) {
     }
 }
 
-TEST(SC2Test, ATitleDeedClaimedElsewhereIsBlockedWithTheClaimersMarker) {
+TEST(AssetSheetTest, ATitleDeedClaimedElsewhereIsBlockedWithTheClaimersMarker) {
     struct Case {
         const char* claimer;
         const char* marker;
@@ -240,7 +240,7 @@ TEST(SC2Test, ATitleDeedClaimedElsewhereIsBlockedWithTheClaimersMarker) {
         SCOPED_TRACE(c.claimer);
         const std::string token = std::string("Cls") + static_cast<char>(std::toupper(c.claimer[0])) + (c.claimer + 1);
         EndGameTable app({token, "ClsRed"});
-        SC2* claimer = app.OpenSheet(c.claimer);
+        AssetSheet* claimer = app.OpenSheet(c.claimer);
         ASSERT_TRUE(claimer);
         ASSERT_TRUE(app.Claim(claimer, 3));
         if (c.otherTaken) {
@@ -248,7 +248,7 @@ TEST(SC2Test, ATitleDeedClaimedElsewhereIsBlockedWithTheClaimersMarker) {
         }
         ASSERT_TRUE(app.Finish(claimer));
 
-        SC2* red = app.OpenSheet("red");
+        AssetSheet* red = app.OpenSheet("red");
         kt::Element* entry = red->propertyPanel->Child(3);
         EXPECT_FALSE(entry->Get<kt::Button>()->enabled);
         ASSERT_EQ(entry->ChildCount(), 6);
@@ -273,11 +273,11 @@ TEST(SC2Test, ATitleDeedClaimedElsewhereIsBlockedWithTheClaimersMarker) {
     }
 }
 
-TEST(SC2Test, EverySheetIsTheEditionsTitleDeedsAndTheBanksNotes) {
+TEST(AssetSheetTest, EverySheetIsTheEditionsTitleDeedsAndTheBanksNotes) {
     for (int edition = 0; edition < 6; ++edition) {
         SCOPED_TRACE(edition);
         EndGameTable app({"ClsBlue"}, edition);
-        SC2* sheet = app.OpenSheet("blue");
+        AssetSheet* sheet = app.OpenSheet("blue");
         ASSERT_TRUE(sheet);
         app.Advance(0.1);
         const auto& deeds = app.Deeds()->LoadList;
@@ -301,9 +301,9 @@ TEST(SC2Test, EverySheetIsTheEditionsTitleDeedsAndTheBanksNotes) {
     }
 }
 
-TEST(SC2Test, AUtilityIsOwnedOrMortgagedButNeverBuiltOn) {
+TEST(AssetSheetTest, AUtilityIsOwnedOrMortgagedButNeverBuiltOn) {
     EndGameTable app;
-    SC2* sheet = app.OpenSheet("blue");
+    AssetSheet* sheet = app.OpenSheet("blue");
     ASSERT_TRUE(app.ShowTitleDeeds(sheet));
     ASSERT_TRUE(app.TapEntry(sheet, 23));
     ASSERT_TRUE(app.TapIn(sheet, "propertyYesBtn"));
@@ -318,10 +318,10 @@ TEST(SC2Test, AUtilityIsOwnedOrMortgagedButNeverBuiltOn) {
 namespace {
 
 // What the two sheets' totals must agree with after any step.
-void CheckSheets(EndGameTable& app, const std::vector<SC2*>& sheets, int step) {
+void CheckSheets(EndGameTable& app, const std::vector<AssetSheet*>& sheets, int step) {
     std::set<std::pair<std::string, int>> owned;
     std::set<int> claimed;
-    for (SC2* sheet : sheets) {
+    for (AssetSheet* sheet : sheets) {
         int td = 0, mg = 0, tdAmount = 0, mgAmount = 0, cash = 0;
         for (int i = 1; i <= 28; ++i) {
             PropertyFlow* e = app.Entry(sheet, i);
@@ -365,7 +365,7 @@ void CheckSheets(EndGameTable& app, const std::vector<SC2*>& sheets, int step) {
 
 }  // namespace
 
-TEST(SC2Test, RandomTapsKeepTotalsCountsAndOwnersTrue) {
+TEST(AssetSheetTest, RandomTapsKeepTotalsCountsAndOwnersTrue) {
     EndGameTable app({"ClsBlue", "ClsRed"});
     std::mt19937 random(15);
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -373,8 +373,8 @@ TEST(SC2Test, RandomTapsKeepTotalsCountsAndOwnersTrue) {
     const char* panelTaps[] = {"propertyYesBtn", "propertyNoBtn", "houseBtnObj", "hotelBtnObj", "mortgageBtnObj",
                                "houseAddBtn",    "houseAddBtn",   "houseAddBtn", "houseRemoveBtn", "BuildingPanelClosed"};
     const char* notes[] = {"1000", "500", "100", "50", "20", "10", "5"};
-    std::vector<SC2*> sheets;
-    SC2* onShow = nullptr;
+    std::vector<AssetSheet*> sheets;
+    AssetSheet* onShow = nullptr;
     bool fourHouses = false, hotel = false, mortgage = false, bothClaim = false;
     for (int step = 0; step < 4000; ++step) {
         if (!onShow) {
@@ -389,7 +389,7 @@ TEST(SC2Test, RandomTapsKeepTotalsCountsAndOwnersTrue) {
                 case 1:
                 case 2: app.TapIn(onShow, std::string(notes[pick(7)]) + (pick(3) ? "/Plus" : "/Minus")); break;
                 case 3: {
-                    PCalc* card = onShow->activePlayer.get();
+                    PlayerCard* card = onShow->activePlayer.get();
                     const int cash = onShow->totalCashAmount, deeds = onShow->totalTDAmount;
                     const int mortgages = onShow->totalMortgageAmount;
                     ASSERT_TRUE(app.Finish(onShow));
@@ -406,7 +406,7 @@ TEST(SC2Test, RandomTapsKeepTotalsCountsAndOwnersTrue) {
         std::set<std::string> owners;
         for (const TakenTitle& t : app.Calc()->takenTitles) owners.insert(t.owner);
         bothClaim = bothClaim || owners.size() == 2;
-        for (SC2* sheet : sheets)
+        for (AssetSheet* sheet : sheets)
             for (int i = 1; i <= 28; ++i) {
                 PropertyFlow* e = app.Entry(sheet, i);
                 fourHouses = fourHouses || (e->house && e->houseAmount == 4);

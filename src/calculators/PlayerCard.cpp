@@ -1,4 +1,4 @@
-#include "PCalc.h"
+#include "PlayerCard.h"
 
 #include <algorithm>
 
@@ -20,9 +20,9 @@ kt::Text* RankLabel(Element* colorSet) {
 
 }  // namespace
 
-void PCalc::Awake() { engine().Fill(endGameCalc); }
+void PlayerCard::Awake() { engine().Fill(endGameCalc); }
 
-void PCalc::SetUp(int child, int lang) {
+void PlayerCard::SetUp(int child, int lang) {
     if (child < 0 || child >= static_cast<int>(colorSets.size()) || !colorSets[child]) return;
     Element* set = colorSets[child];
     set->SetActive(true);
@@ -43,8 +43,7 @@ void PCalc::SetUp(int child, int lang) {
     }
 }
 
-void PCalc::ChangeTextValue(int cash, int property, int mortgage, const std::string& /*name*/) {
-    finished = true;
+void PlayerCard::ChangeTextValue(int cash, int property, int mortgage, const std::string& /*name*/) {
     totalValue = cash + property + mortgage;
     cashValue = cash;
     propertyValue = property;
@@ -53,10 +52,10 @@ void PCalc::ChangeTextValue(int cash, int property, int mortgage, const std::str
     if (propertyText) propertyText->Set(std::to_string(property));
     if (mortgageText) mortgageText->Set(std::to_string(mortgage));
     if (totalText) totalText->Set(std::to_string(totalValue));
-    if (endGameCalc) endGameCalc->SortPlayers();
+    if (endGameCalc) endGameCalc->tally.Finish(player, cash, property, mortgage);
 }
 
-void PCalc::ShowRank(const std::string& rank) {
+void PlayerCard::ShowRank(const std::string& rank) {
     if (kt::Text* label = RankLabel(activeColorSet)) label->Set(rank);
     Element* button = activeColorSet ? activeColorSet->Child(0) : nullptr;
     Element* disc = button ? button->FindDeep("RankDisc") : nullptr;
@@ -65,7 +64,7 @@ void PCalc::ShowRank(const std::string& rank) {
     if (Element* hint = disc->FindChild("TapHint")) hint->SetActive(rank.empty());
 }
 
-std::string PCalc::RankText() const {
+std::string PlayerCard::RankText() const {
     kt::Text* label = RankLabel(activeColorSet);
     return label ? label->Get() : "";
 }

@@ -11,6 +11,7 @@
 #include "../base/Color.h"
 #include "../engine/Component.h"
 #include "../engine/Object.h"
+#include "../game/NotePile.h"
 
 namespace kt {
 class Button;
@@ -22,15 +23,17 @@ class Text;
 
 class AudioManager;
 class EndGameCalc;
-class PCalc;
+class PlayerCard;
 class PrefsManager;
 class PropertyFlow;
 
-class SC2 : public kt::Component {
+class AssetSheet : public kt::Component {
 public:
-    kt::Ref<PCalc> activePlayer;
+    kt::Ref<PlayerCard> activePlayer;
     kt::Element* activeProperty = nullptr;
-    kt::Element* propertyPanel = nullptr;  // children 1..28 are the title entries
+    kt::Element* propertyPanel = nullptr;  // holds the title entries
+    std::vector<kt::Element*> entries;     // the title entries 1..28, in order
+    std::string player;                    // whose sheet it is, a token colour
     kt::Element* cashPanel = nullptr;
     kt::Element* mortgageBtnObj = nullptr;
     kt::Element* hotelBtnObj = nullptr;
@@ -63,7 +66,8 @@ public:
     PropertyFlow* APS = nullptr;
     kt::Color32 activeColorCode{255, 255, 255, 255};
     kt::Color32 nonActiveColorCode{70, 70, 70, 255};
-    int totalCashAmount = 0;
+    NotePile notes;  // the cash tab's count, row by row
+    const int& totalCashAmount = notes.Total();
     int totalTD = 0;
     int totalMG = 0;
     int totalTDAmount = 0;
@@ -93,10 +97,11 @@ public:
     void OnEnable() override;  // each showing brings the taken titles up to date
 
     // `cashHeader` and `propertyHeader` are the tab header pictures (SVG).
-    void SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PCalc* active);
+    void SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PlayerCard* active);
     void AdjustTakenTitles();
+    // The title entry at `index` (1..28), or null.
+    kt::Element* EntryAt(int index) const;
     void ActivateCashPropertyPanel();
-    void CashFlowChange(int flow);
     void PropertySelected();
     // The building panel for the title entry `entry`, as a tap on it opens it.
     void SelectProperty(kt::Element* entry);
@@ -118,4 +123,6 @@ private:
     void SetHouseText(const std::string& text);
     void ShowMark(kt::Element* mark);
     void WriteTotals();
+    void ShowCash(const PileChanged& change);
+    kt::Connection notesHeard_ = notes.changed.Connect([this](const PileChanged& e) { ShowCash(e); });
 };

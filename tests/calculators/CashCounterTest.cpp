@@ -1,4 +1,4 @@
-#include "calculators/EG1.h"
+#include "calculators/CashCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Counter : AppHarness {
         EXPECT_TRUE(Tap(Scene()->endGameBtnImg->element));
         EXPECT_TRUE(Tap("OpenCashCounter"));
     }
-    EG1* Cash() const { return Scene()->endGameParent->Get<EG1>(); }
+    CashCounter* Cash() const { return Scene()->endGameParent->Get<CashCounter>(); }
     kt::Element* Row(const std::string& value) const { return Scene()->endGameParent->Child(0)->FindChild(value); }
     std::string Count(const std::string& value) const { return Row(value)->FindChild("Count")->Get<kt::Text>()->Get(); }
     bool Press(const std::string& value, bool plus) { return Tap(Row(value)->FindChild(plus ? "Plus" : "Minus")); }
@@ -30,7 +30,7 @@ struct Counter : AppHarness {
 
 }  // namespace
 
-TEST(EG1Test, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
+TEST(CashCounterTest, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     AppHarness app(AppHarness::OnGame());
     SceneLoader* scene = app.Scene();
     app.Advance(1);
@@ -51,7 +51,7 @@ TEST(EG1Test, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     EXPECT_FALSE(app.Ui()->exitPanel) << "the back key is ignored while the counter shows";
 }
 
-TEST(EG1Test, PlusAndMinusCountNotesAndTheTotal) {
+TEST(CashCounterTest, PlusAndMinusCountNotesAndTheTotal) {
     for (bool english : {true, false}) {
         Counter app(english);
         EXPECT_EQ(app.Cash()->title->Get(), english ? "CASH COUNTER" : "KAUNTER WANG TUNAI");
@@ -76,7 +76,7 @@ TEST(EG1Test, PlusAndMinusCountNotesAndTheTotal) {
     }
 }
 
-TEST(EG1Test, MinusWithNoNoteOnlyClicks) {
+TEST(CashCounterTest, MinusWithNoNoteOnlyClicks) {
     Counter app;
     for (bool counted : {false, true}) {
         SCOPED_TRACE(counted ? "counted up and down" : "untouched");
@@ -93,7 +93,7 @@ TEST(EG1Test, MinusWithNoNoteOnlyClicks) {
     }
 }
 
-TEST(EG1Test, ExitLogsTheTotalEmptiesTheCountsAndANewOpeningStartsFromNothing) {
+TEST(CashCounterTest, ExitLogsTheTotalEmptiesTheCountsAndANewOpeningStartsFromNothing) {
     Counter app;
     SceneLoader* scene = app.Scene();
     for (auto [row, plus] : {std::pair{"100", true}, {"100", true}, {"50", true}, {"50", false}})

@@ -1,4 +1,4 @@
-#include "SC2.h"
+#include "AssetSheet.h"
 
 #include "../engine/Button.h"
 #include "../engine/Element.h"
@@ -10,7 +10,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "EndGameCalc.h"
-#include "PCalc.h"
+#include "PlayerCard.h"
 #include "PropertyFlow.h"
 #include "TokenColors.h"
 
@@ -44,30 +44,32 @@ void Show(Element* e, bool on) {
 
 }  // namespace
 
-void SC2::Awake() { engine().Fill(endGameCalc, audioManager, prefsManager); }
+void AssetSheet::Awake() { engine().Fill(endGameCalc, audioManager, prefsManager); }
 
-void SC2::SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PCalc* active) {
+void AssetSheet::SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PlayerCard* active) {
     audioManager->ColorWheelPressed();
     if (cashHeaderBtnImg) cashHeaderBtnImg->SetSvg(cashHeader);
     if (propertyHeaderBtnImg) propertyHeaderBtnImg->SetSvg(propertyHeader);
     activePlayer = active;
-    if (active) active->playerSC2 = element;
+    if (active) {
+        player = active->player;
+        active->playerSC2 = element;
+    }
     ShowPlayer(active ? active->token : std::string());
 }
 
-// The sheet is named after its player's colour.
-void SC2::ShowPlayer(const std::string& token) {
-    const int colour = tokens::IndexOf(element->name);
+void AssetSheet::ShowPlayer(const std::string& token) {
+    const int colour = tokens::IndexOf(player);
     if (colour < 0) return;
     if (playerBadge) playerBadge->SetColor(tokens::kFill[colour]);
     if (playerToken) playerToken->SetPicture(token);
     if (playerName) {
-        playerName->Set(tokens::ColorWord(element->name, prefsManager->english));
+        playerName->Set(tokens::ColorWord(player, prefsManager->english));
         playerName->SetColor(tokens::Ink(colour));
     }
 }
 
-void SC2::MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen) {
+void AssetSheet::MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen) {
     if (!answer) return;
     Paint(answer, color);
     answer->SetInteractable(true);
@@ -75,7 +77,7 @@ void SC2::MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen) {
     if (Element* mark = answer->element->FindChild("Chosen")) mark->SetActive(chosen);
 }
 
-void SC2::Start() {
+void AssetSheet::Start() {
     eng = prefsManager->english;
     titleTD = eng ? "OWNED:" : "DIMILIKI:";
     titleMG = eng ? "MORTGAGED:" : "DIGADAI:";
@@ -86,15 +88,14 @@ void SC2::Start() {
     for (const Caption& c : captions) c.text->Set(eng ? c.eng : c.bm);
 }
 
-void SC2::OnEnable() { AdjustTakenTitles(); }
+void AssetSheet::OnEnable() { AdjustTakenTitles(); }
 
 // A blocked entry is switched off and greyed by hand rather than drawn as
 // disabled, which would also fade the colour of the owner's marker on it.
-void SC2::AdjustTakenTitles() {
+void AssetSheet::AdjustTakenTitles() {
     endGameCalc = engine().Find<EndGameCalc>();
     if (!endGameCalc || !propertyPanel) return;
-    for (int i = 1; i < propertyPanel->ChildCount(); ++i) {
-        Element* entry = propertyPanel->Child(i);
+    for (Element* entry : entries) {
         kt::Button* button = ButtonOf(entry);
         if (!button || button->enabled) continue;
         button->enabled = true;
@@ -103,8 +104,8 @@ void SC2::AdjustTakenTitles() {
             if (endGameCalc->IsTokenMarker(entry->Child(k))) engine().Destroy(entry->Child(k));
     }
     for (const TakenTitle& taken : endGameCalc->takenTitles) {
-        if (taken.owner == element->name) continue;
-        Element* entry = propertyPanel->Child(taken.index);
+        if (taken.owner == player) continue;
+        Element* entry = EntryAt(taken.index);
         kt::Button* button = ButtonOf(entry);
         if (!button) continue;
         button->enabled = false;
@@ -113,7 +114,11 @@ void SC2::AdjustTakenTitles() {
     }
 }
 
-void SC2::ActivateCashPropertyPanel() {
+Element* AssetSheet::EntryAt(int index) const {
+    return index >= 1 && index <= static_cast<int>(entries.size()) ? entries[index - 1] : nullptr;
+}
+
+void AssetSheet::ActivateCashPropertyPanel() {
     audioManager->NextPreviousPressed();
     if (Element* tapped = engine().currentSelection.get()) tapped->SetAsLastSibling();
     if (propertyPanel) propertyPanel->SetActive(!propertyPanel->ActiveSelf());
@@ -122,33 +127,32 @@ void SC2::ActivateCashPropertyPanel() {
     Tappable(cashPanelBtn, !cashPanelBtn->Interactable());
 }
 
-void SC2::CashFlowChange(int flow) {
+void AssetSheet::ShowCash(const PileChanged&) {
     normalButtonPress->Play();
-    totalCashAmount += flow;
     if (totalCashAmountText)
         totalCashAmountText->Set((eng ? "TOTAL:    RM" : "JUMLAH:    RM") + std::to_string(totalCashAmount));
 }
 
-void SC2::SetOption(Element* option, bool usable) {
+void AssetSheet::SetOption(Element* option, bool usable) {
     kt::Button* button = ButtonOf(option);
     Paint(button, usable ? activeColorCode : nonActiveColorCode);
     Tappable(button, usable);
 }
 
-void SC2::SetHouseText(const std::string& text) {
+void AssetSheet::SetHouseText(const std::string& text) {
     if (houseBtnObj)
         if (auto* label = houseBtnObj->FindDeep("Count")) label->Get<kt::Text>()->Set(text);
 }
 
-void SC2::ShowMark(Element* mark) {
+void AssetSheet::ShowMark(Element* mark) {
     Show(houseBox, mark == houseBox);
     Show(hotelBox, mark == hotelBox);
     Show(mortgageBox, mark == mortgageBox);
 }
 
-void SC2::PropertySelected() { SelectProperty(engine().currentSelection.get()); }
+void AssetSheet::PropertySelected() { SelectProperty(engine().currentSelection.get()); }
 
-void SC2::SelectProperty(Element* tapped) {
+void AssetSheet::SelectProperty(Element* tapped) {
     audioManager->NextPreviousPressed();
     PropertyFlow* entry = tapped ? tapped->Get<PropertyFlow>() : nullptr;
     if (!entry) return;
@@ -188,7 +192,7 @@ void SC2::SelectProperty(Element* tapped) {
     Show(buildingPanel, true);
 }
 
-void SC2::Owned(const std::string& own) {
+void AssetSheet::Owned(const std::string& own) {
     audioManager->NextPreviousPressed();
     if (!APS) return;
     const bool yes = own == "yes";
@@ -197,7 +201,7 @@ void SC2::Owned(const std::string& own) {
         SetOption(hotelBtnObj, yes);
     }
     SetOption(mortgageBtnObj, yes);
-    const int position = activeProperty->SiblingIndex();
+    const int position = APS->index;
     if (!yes) {
         if (APS->mortgage)
             totalMG -= 1;
@@ -210,18 +214,18 @@ void SC2::Owned(const std::string& own) {
         MarkAnswer(propertyNoBtn, kRed, true);
         ShowMark(nullptr);
         houseAmount = 1;
-        endGameCalc->Owned(false, activeProperty->name, element->name, position);
+        endGameCalc->Owned(false, activeProperty->name, player, position);
         APS->Reset();
     } else {
         APS->PropertyOwned();
         totalTD += 1;
         MarkAnswer(propertyYesBtn, kGreen, true);
         MarkAnswer(propertyNoBtn, kWhite, false);
-        endGameCalc->Owned(true, activeProperty->name, element->name, position);
+        endGameCalc->Owned(true, activeProperty->name, player, position);
     }
 }
 
-void SC2::HousePressed() {
+void AssetSheet::HousePressed() {
     normalButtonPress->Play();
     if (!APS) return;
     if (APS->mortgage) {
@@ -237,7 +241,7 @@ void SC2::HousePressed() {
     Tappable(houseRemoveBtn, true);
 }
 
-void SC2::HouseAdjusted(int val) {
+void AssetSheet::HouseAdjusted(int val) {
     normalButtonPress->Play();
     houseAmount += val;
     if (houseAmount < 1)
@@ -249,7 +253,7 @@ void SC2::HouseAdjusted(int val) {
     SetHouseText(std::to_string(houseAmount));
 }
 
-void SC2::HotelPressed() {
+void AssetSheet::HotelPressed() {
     normalButtonPress->Play();
     if (!APS) return;
     if (APS->mortgage) {
@@ -267,7 +271,7 @@ void SC2::HotelPressed() {
     Tappable(houseRemoveBtn, false);
 }
 
-void SC2::MortgagePressed() {
+void AssetSheet::MortgagePressed() {
     normalButtonPress->Play();
     if (!APS) return;
     houseAmount = 1;
@@ -283,7 +287,7 @@ void SC2::MortgagePressed() {
     totalMG += 1;
 }
 
-void SC2::BuildingPanelClosed() {
+void AssetSheet::BuildingPanelClosed() {
     nextPreviousButtonPress->Play();
     houseAmount = 1;
     for (Element* option : {houseBtnObj, hotelBtnObj, mortgageBtnObj}) {
@@ -315,17 +319,17 @@ void SC2::BuildingPanelClosed() {
     KeepGameIn(engine());
 }
 
-void SC2::WriteTotals() {
+void AssetSheet::WriteTotals() {
     if (totalTDText) totalTDText->Set(std::to_string(totalTD) + " " + titleTD);
     if (totalTDAmountText) totalTDAmountText->Set("RM" + std::to_string(totalTDAmount));
     if (totalMGText) totalMGText->Set(std::to_string(totalMG) + " " + titleMG);
     if (totalMortgageAmountText) totalMortgageAmountText->Set("RM" + std::to_string(totalMortgageAmount));
 }
 
-void SC2::FinishedInput() {
+void AssetSheet::FinishedInput() {
     audioManager->cashRegister->Play();
-    if (PCalc* card = activePlayer.get())
-        card->ChangeTextValue(totalCashAmount, totalTDAmount, totalMortgageAmount, element->name);
+    if (PlayerCard* card = activePlayer.get())
+        card->ChangeTextValue(totalCashAmount, totalTDAmount, totalMortgageAmount, player);
     element->SetActive(false);
     KeepGameIn(engine());
 }
