@@ -100,6 +100,9 @@ void GameKeeper::DiscardGame() {
 
 void GameKeeper::GameOpened() {
     openedAt = engine().Time();
+    if (ActionCard* card = engine().Find<ActionCard>())
+        cardDrawn = card->Model().cardDrawn.Connect(
+            [this](const XCardScheduler::CardDrawn& e) { Note(HistoryEvent::Kind::XCard, e.index); });
     restoring = false;
     if (resuming && hasOffer) {
         Restore(offer);
@@ -115,6 +118,7 @@ void GameKeeper::GameOpened() {
 
 void GameKeeper::GameClosed() {
     restoring = false;  // a screen gone before its parts came back takes them along
+    cardDrawn.Disconnect();
     if (!inGame) return;
     inGame = false;
     history.clear();

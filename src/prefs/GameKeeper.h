@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../base/Signal.h"
 #include "../engine/Component.h"
 #include "../engine/Element.h"
 #include "../engine/Object.h"
@@ -81,6 +82,7 @@ private:
     void RestoreParts(const GameRecord& record);
     bool unwritable = false;
     bool restoring = false;  // nothing is written until the continued game is whole
+    kt::Connection cardDrawn;  // the X cards' draws go into the history
     void CloseContinuePanel();
 };
 

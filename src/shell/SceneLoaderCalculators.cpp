@@ -53,7 +53,7 @@ void SceneLoader::ActivateCalculatorSelection() {
         if (actionCard->actionCardActive)
             ToggleActionCard();
         else
-            actionCard->CancelInvoke();
+            actionCard->CancelTimedCalls();
     }
     audioManager->NextPreviousPressed();
     Show(calculatorSelector, true);
@@ -102,7 +102,7 @@ void SceneLoader::ActivateMortgageCalc() {
 void SceneLoader::SwitchCalculationOn() {
     ShowCondition();
     calculation = true;
-    if (ActionCard* card = engine().Find<ActionCard>()) card->CancelInvoke();
+    if (ActionCard* card = engine().Find<ActionCard>()) card->CancelTimedCalls();
     MoveCircle();
     if (prefsManager->firstTimeMortgage) {
         SetCalcWizLang();

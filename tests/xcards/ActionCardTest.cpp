@@ -151,7 +151,7 @@ TEST_F(ActionCardTest, RestartAfterAnOverlayUsesTheShortGapOnce) {
             SCOPED_TRACE(CaseName(c) + ", overlay at " + std::to_string(openAt));
             Open(c.playerNum, 5);
             game->Advance(openAt);
-            Card()->CancelInvoke();
+            Card()->CancelTimedCalls();
             game->Advance(600);  // the overlay stays open a long while
             EXPECT_FALSE(Card()->actionCard);
 
@@ -359,7 +359,7 @@ TEST_F(ActionCardTest, CancellingInTheFirstSecondLeavesTheCardLargeAndWorking) {
     Open(0, 6);
     UntilCard();
     game->Advance(0.5);
-    Card()->CancelInvoke();
+    Card()->CancelTimedCalls();
     game->Advance(120);
     EXPECT_TRUE(Card()->cardMaximized);
     EXPECT_TRUE(Card()->actionCardActive);
@@ -603,7 +603,7 @@ TEST_F(ActionCardTest, TheOperationsOfACardThatIsGoneDoNothing) {
     UntilCard();
     game->Advance(2);
     // The end-game calculator takes a card off the screen while it is active.
-    Card()->CancelInvoke();
+    Card()->CancelTimedCalls();
     game->engine.Destroy(Card()->actionCard.get());
     game->Advance(0.1);
     ASSERT_FALSE(Card()->mainButton);
