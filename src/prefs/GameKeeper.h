@@ -82,7 +82,8 @@ private:
     void RestoreParts(const GameRecord& record);
     bool unwritable = false;
     bool restoring = false;  // nothing is written until the continued game is whole
-    kt::Connection cardDrawn;  // the X cards' draws go into the history
+    // The X cards: each draw goes into the history, an opened or closed card into the record.
+    kt::Connection cardDrawn, cardOpened, cardClosed;
     void CloseContinuePanel();
 };
 

@@ -4,7 +4,6 @@
 #include "../engine/Engine.h"
 #include "../base/FloatFormat.h"
 #include "../engine/SoundSource.h"
-#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/BackCloses.h"
@@ -17,6 +16,18 @@ using namespace kt;
 namespace {
 
 constexpr float kDestroyAfterClose = 0.7f;
+
+// The timed call is named for the operation whose step it runs.
+const char* StepName(XCardScheduler::Step step) {
+    switch (step) {
+        case XCardScheduler::Step::FirstWait: return "StartCountdown";
+        case XCardScheduler::Step::Card: return "ActivateActionCard";
+        case XCardScheduler::Step::Shrink: return "MinimizeActionCard";
+        case XCardScheduler::Step::Reminder: return "OpenReminder";
+        case XCardScheduler::Step::None: break;
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -126,21 +137,6 @@ XCardScheduler::Screen ActionCard::ScreenNow() const {
 }
 
 void ActionCard::TakeRestart(const XCardScheduler::Screen& screen) { sceneLoader->restarted = screen.restart; }
-
-namespace {
-
-const char* StepName(XCardScheduler::Step step) {
-    switch (step) {
-        case XCardScheduler::Step::FirstWait: return "StartCountdown";
-        case XCardScheduler::Step::Card: return "ActivateActionCard";
-        case XCardScheduler::Step::Shrink: return "MinimizeActionCard";
-        case XCardScheduler::Step::Reminder: return "OpenReminder";
-        case XCardScheduler::Step::None: break;
-    }
-    return "";
-}
-
-}  // namespace
 
 void ActionCard::Reschedule() {
     xCardGap = clock->Gap();
@@ -329,7 +325,6 @@ void ActionCard::ShowOpen(bool large) {
     CloseOnBack(actionCard.get(), [this, shown] {
         if (shown && shown == actionCard && mainButton && mainButton->enabled) CloseActionCard();
     });
-    KeepGameIn(engine());
 }
 
 void ActionCard::CloseActionCard() {
@@ -338,7 +333,6 @@ void ActionCard::CloseActionCard() {
     sceneLoader->restarted = false;
     clock->Close(engine().Time(), restart);
     Reschedule();
-    KeepGameIn(engine());
 }
 
 void ActionCard::ShowClosed() {
