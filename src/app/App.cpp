@@ -13,7 +13,6 @@
 #include "../shell/TemplateKit.h"
 #include "../shell/UIManager.h"
 #include "../shell/Wizard.h"
-#include "../xcards/DCJsonLoad.h"
 #include "AppScreens.h"
 
 using kt::Element;
@@ -42,7 +41,6 @@ void BuildPersistent(Element* root) {
     root->AddChild("JsonLoad")->Add<EditionCatalog>();
     root->AddChild("Wizard")->Add<Wizard>();
     root->AddChild("DeveloperManager")->Add<DeveloperManager>();
-    root->AddChild("DCJsonLoad")->Add<DCJsonLoad>();
     root->AddChild("GameKeeper")->Add<GameKeeper>();
     ui->multiFader = BuildFader(root);
 }

@@ -67,7 +67,7 @@ void EndGameCalc::Awake() { engine().Fill(sceneLoader, uiManager, prefsManager, 
 void EndGameCalc::Activate() {
     audioManager->PlayPressed();
     if (EconManager* econ = engine().Find<EconManager>()) econ->StopCountdown();
-    if (ActionCard* card = engine().Find<ActionCard>()) card->CancelInvoke();
+    if (ActionCard* card = engine().Find<ActionCard>()) card->CancelTimedCalls();
     sceneLoader->endGame = true;
     if (sceneLoader->colorButtons) sceneLoader->colorButtons->SetActive(false);
     // After a normal play no tokens were chosen: the players pick them first.
@@ -127,12 +127,7 @@ void EndGameCalc::SpawnPlayerPrefabs() {
 }
 
 void EndGameCalc::CheckActionCard() {
-    ActionCard* card = engine().Find<ActionCard>();
-    if (!card || !card->actionCardActive) return;
-    if (card->actionCard) engine().Destroy(card->actionCard.get());
-    // The card is gone for good; nothing may wait for it to close.
-    card->actionCardActive = false;
-    card->cardMaximized = false;
+    if (ActionCard* card = engine().Find<ActionCard>()) card->RemoveCard();
 }
 
 // The sheet templates follow the first edition flag in their own order.

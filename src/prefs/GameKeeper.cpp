@@ -114,6 +114,13 @@ void GameKeeper::LeaveGameElsewhere() {
 
 void GameKeeper::GameOpened() {
     openedAt = engine().Time();
+    if (ActionCard* card = engine().Find<ActionCard>()) {
+        XCardScheduler& cards = card->Model();
+        cardDrawn = cards.cardDrawn.Connect(
+            [this](const XCardScheduler::CardDrawn& e) { Note(HistoryEvent::Kind::XCard, e.index); });
+        cardOpened = cards.cardOpened.Connect([this](const XCardScheduler::CardOpened&) { KeepGame(); });
+        cardClosed = cards.cardClosed.Connect([this](const XCardScheduler::CardClosed&) { KeepGame(); });
+    }
     restoring = false;
     if (resuming && hasOffer) {
         Restore(offer);
@@ -130,6 +137,9 @@ void GameKeeper::GameOpened() {
 
 void GameKeeper::GameClosed() {
     restoring = false;  // a screen gone before its parts came back takes them along
+    cardDrawn.Disconnect();
+    cardOpened.Disconnect();
+    cardClosed.Disconnect();
     if (!inGame) return;
     inGame = false;
     engine().Device().Hold(kHoldName, false);

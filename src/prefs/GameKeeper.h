@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../base/Signal.h"
 #include "../engine/Component.h"
 #include "../engine/Element.h"
 #include "../engine/Object.h"
@@ -87,6 +88,8 @@ private:
     void RestoreParts(const GameRecord& record);
     bool unwritable = false;
     bool restoring = false;  // nothing is written until the continued game is whole
+    // The X cards: each draw goes into the history, an opened or closed card into the record.
+    kt::Connection cardDrawn, cardOpened, cardClosed;
     void CloseContinuePanel();
 };
 

@@ -52,7 +52,7 @@ void SceneLoader::ActivateCalculatorSelection() {
         if (actionCard->actionCardActive)
             ToggleActionCard();
         else
-            actionCard->CancelInvoke();
+            actionCard->CancelTimedCalls();
     }
     audioManager->NextPreviousPressed();
     ShowEndGameQuestion(false);
@@ -120,7 +120,7 @@ void SceneLoader::ActivateMortgageCalc() {
 void SceneLoader::SwitchCalculationOn() {
     ShowCondition();
     calculation = true;
-    if (ActionCard* card = engine().Find<ActionCard>()) card->CancelInvoke();
+    if (ActionCard* card = engine().Find<ActionCard>()) card->CancelTimedCalls();
     MoveCircle();
     if (prefsManager->firstTimeMortgage) {
         SetCalcWizLang();

@@ -12,11 +12,10 @@
 
 namespace {
 
-// The clocks of the game: the economy's chains and the X cards'.
+// The clocks of the game: the economy's chains (the X cards pause their own clock).
 std::vector<kt::Component*> GameClocks(kt::Engine& engine) {
     std::vector<kt::Component*> clocks;
     if (EconManager* econ = engine.Find<EconManager>()) clocks.push_back(econ);
-    if (ActionCard* card = engine.Find<ActionCard>()) clocks.push_back(card);
     return clocks;
 }
 
@@ -35,6 +34,7 @@ void SceneLoader::PauseClocks() {
     if (paused) return;
     paused = true;
     for (kt::Component* clock : GameClocks(engine())) clock->HoldInvokes();
+    if (ActionCard* card = engine().Find<ActionCard>()) card->PauseClock();
     if (pausedBadge) pausedBadge->SetActive(true);
     if (pauseIcon) pauseIcon->SetPicture("icon_play");
 }
@@ -43,6 +43,7 @@ void SceneLoader::ResumeClocks() {
     if (!paused) return;
     paused = false;
     for (kt::Component* clock : GameClocks(engine())) clock->ReleaseInvokes();
+    if (ActionCard* card = engine().Find<ActionCard>()) card->ResumeClock();
     if (pausedBadge) pausedBadge->SetActive(false);
     if (pauseIcon) pauseIcon->SetPicture("icon_pause");
 }

@@ -1,12 +1,9 @@
 #include "ActionCard.h"
 
-#include <algorithm>
-
 #include "../engine/Animator.h"
 #include "../engine/Engine.h"
 #include "../base/FloatFormat.h"
 #include "../engine/SoundSource.h"
-#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/BackCloses.h"
@@ -18,13 +15,19 @@ using namespace kt;
 
 namespace {
 
-constexpr float kFirstWait = 300;
-constexpr float kRestartGapMin = 90;
-constexpr float kRestartGapMax = 180;
-constexpr float kRetryWhileNews = 10;
-constexpr float kMinimizeAfter = 1;
-constexpr float kReminderAfter = 1.2f;
 constexpr float kDestroyAfterClose = 0.7f;
+
+// The timed call is named for the operation whose step it runs.
+const char* StepName(XCardScheduler::Step step) {
+    switch (step) {
+        case XCardScheduler::Step::FirstWait: return "StartCountdown";
+        case XCardScheduler::Step::Card: return "ActivateActionCard";
+        case XCardScheduler::Step::Shrink: return "MinimizeActionCard";
+        case XCardScheduler::Step::Reminder: return "OpenReminder";
+        case XCardScheduler::Step::None: break;
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -91,67 +94,118 @@ ActionCard::ActionCard() {
     };
 }
 
+ActionCard::~ActionCard() = default;
+
 void ActionCard::Awake() {
     engine().Fill(sceneLoader, audioManager, prefabManager, prefsManager, uiManager);
+    clock = std::make_unique<XCardScheduler>(engine().Random());
+    Listen();
+}
+
+void ActionCard::Listen() {
+    XCardScheduler& c = *clock;
+    heard.push_back(c.countdownStarted.Connect([this](const XCardScheduler::CountdownStarted& e) {
+        engine().Log("Invoked at StartCountdown with " + ShortestFloat(e.gap));
+    }));
+    heard.push_back(c.cardDue.Connect([this](const XCardScheduler::CardDue&) { engine().Log("AC activated"); }));
+    heard.push_back(c.cardDrawn.Connect([this](const XCardScheduler::CardDrawn& e) { ShowDrawn(e.index); }));
+    heard.push_back(c.cardShrunk.Connect([this](const XCardScheduler::CardShrunk&) { ShowSmall(); }));
+    heard.push_back(c.reminderDue.Connect([this](const XCardScheduler::ReminderDue&) { OpenReminder(); }));
+    heard.push_back(c.cardOpened.Connect([this](const XCardScheduler::CardOpened& e) { ShowOpen(e.large); }));
+    heard.push_back(c.cardClosed.Connect([this](const XCardScheduler::CardClosed&) { ShowClosed(); }));
+    heard.push_back(
+        c.cardResumed.Connect([this](const XCardScheduler::CardResumed& e) { ShowResumed(e.index, e.open); }));
+    // The one timed call stands still with the clock, so that it reads the times left.
+    heard.push_back(c.pauseChanged.Connect([this](const XCardScheduler::PauseChanged& e) {
+        if (e.paused)
+            HoldInvokes();
+        else
+            ReleaseInvokes();
+    }));
 }
 
 void ActionCard::Start() {
     DetermineGap();
-    if (!prefsManager->wizard) {
-        xCardGap = kFirstWait;
-        Invoke("StartCountdown", kFirstWait, [this] { StartCountdown(); });
-    }
+    if (!prefsManager->wizard) clock->Begin(engine().Time());
+    Reschedule();
 }
 
-void ActionCard::DetermineGap() {
-    if (prefsManager->playerNum < 5) {
-        minGap = 180;
-        maxGap = 300;
-    } else {
-        minGap = 120;
-        maxGap = 240;
-    }
+void ActionCard::DetermineGap() { clock->SetPlayers(prefsManager->playerNum); }
+
+XCardScheduler::Screen ActionCard::ScreenNow() const {
+    return {sceneLoader->situationAnimActive, static_cast<bool>(actionCard), sceneLoader->restarted};
+}
+
+void ActionCard::TakeRestart(const XCardScheduler::Screen& screen) { sceneLoader->restarted = screen.restart; }
+
+void ActionCard::Reschedule() {
+    xCardGap = clock->Gap();
+    actionCardActive = clock->Active();
+    cardMaximized = clock->Maximized();
+    clockStopped = clock->WasStopped();
+    CancelInvoke();
+    const XCardScheduler::Step step = clock->NextStep();
+    if (step == XCardScheduler::Step::None) return;
+    Invoke(StepName(step), static_cast<float>(clock->TimeLeft(engine().Time())), [this] { RunDue(); });
+}
+
+void ActionCard::RunDue() {
+    XCardScheduler::Screen screen = ScreenNow();
+    clock->AdvanceTo(engine().Time(), screen);
+    TakeRestart(screen);
+    Reschedule();
 }
 
 void ActionCard::StopClock() {
-    if (IsInvoking("StartCountdown") || IsInvoking("ActivateActionCard")) clockStopped = true;
-    CancelInvoke();
+    clock->StopClock();
+    Reschedule();
+}
+
+void ActionCard::CancelTimedCalls() {
+    clock->CancelAll();
+    Reschedule();
+}
+
+void ActionCard::PauseClock() {
+    clock->Pause(engine().Time());
+    Reschedule();
+}
+
+void ActionCard::ResumeClock() {
+    clock->Unpause(engine().Time());
+    Reschedule();
+}
+
+void ActionCard::RemoveCard() {
+    if (!clock->Active()) return;
+    if (actionCard) engine().Destroy(actionCard.get());
+    // The card is gone for good; nothing may wait for it to close.
+    clock->Discard();
+    Reschedule();
 }
 
 void ActionCard::StartCountdown() {
-    clockStopped = false;
-    CancelInvoke("StartCountdown");
-    CancelInvoke("ActivateActionCard");
-    float gap;
-    if (sceneLoader->restarted) {
-        gap = engine().Random().Range(kRestartGapMin, kRestartGapMax);
-        sceneLoader->restarted = false;
-    } else {
-        gap = engine().Random().Range(minGap, maxGap);
-    }
-    xCardGap = gap;
-    engine().Log("Invoked at StartCountdown with " + ShortestFloat(gap));
-    Invoke("ActivateActionCard", gap, [this] { ActivateActionCard(); });
+    const bool restart = sceneLoader->restarted;
+    sceneLoader->restarted = false;
+    clock->StartCountdown(engine().Time(), restart);
+    Reschedule();
 }
 
 void ActionCard::ActivateActionCard() {
-    // The card on show (or closing) has started, or will start, the next gap.
-    if (actionCard) return;
-    engine().Log("AC activated");
-    if (sceneLoader->situationAnimActive) {
-        Invoke("ActivateActionCard", kRetryWhileNews, [this] { ActivateActionCard(); });
-        return;
-    }
-    audioManager->actionCard->Play();
-    engine().Device().Vibrate();
+    XCardScheduler::Screen screen = ScreenNow();
+    clock->Activate(engine().Time(), screen);
+    TakeRestart(screen);
+    Reschedule();
+}
+
+void ActionCard::ShowDrawn(int idx) {
     actionCardActive = true;
     cardMaximized = true;
+    audioManager->actionCard->Play();
+    engine().Device().Vibrate();
     audioManager->LowerSoundVolume();
-
     if (!MakeCardView()) return;
-    RandomizeAction();
-    Invoke("MinimizeActionCard", kMinimizeAfter, [this] { MinimizeActionCard(); });
-    NoteInHistory(engine(), HistoryEvent::Kind::XCard, actionCardList.back());
+    AttachTexts(idx);
 }
 
 bool ActionCard::MakeCardView() {
@@ -173,45 +227,21 @@ const std::string& ActionCard::CardText(int idx, bool english) const {
     return english ? actionCardEng[i] : actionCardBM[i];
 }
 
-GameRecord::XCards ActionCard::Capture() const {
-    GameRecord::XCards x;
-    x.xCardGap = xCardGap;
-    x.recent.assign(actionCardList.begin(), actionCardList.end());
-    if (actionCardActive && !actionCardList.empty()) {
-        x.shown = actionCardList.back();
-        // A card in its first second is about to shrink; it comes back small.
-        x.opened = cardMaximized && !IsInvoking("MinimizeActionCard");
-        return x;
-    }
-    if (IsInvoking("StartCountdown")) {
-        x.clock = GameRecord::XCards::Clock::FirstWait;
-        x.left = TimeToInvoke("StartCountdown");
-    } else if (IsInvoking("ActivateActionCard")) {
-        x.clock = GameRecord::XCards::Clock::Gap;
-        x.left = TimeToInvoke("ActivateActionCard");
-    }
-    return x;
-}
+GameRecord::XCards ActionCard::Capture() const { return clock->Capture(engine().Time()); }
 
 void ActionCard::Resume(const GameRecord::XCards& saved) {
-    CancelInvoke();
-    xCardGap = saved.xCardGap;
-    actionCardList.assign(saved.recent.begin(), saved.recent.end());
-    if (saved.shown >= 0) {
-        if (!MakeCardView()) return;
-        actionCardActive = true;
-        AttachTexts(saved.shown);
-        if (saved.opened)
-            MaximizeActionCard();
-        else
-            MinimizeActionCard();
-        return;
-    }
-    const float left = static_cast<float>(saved.left);
-    if (saved.clock == GameRecord::XCards::Clock::FirstWait)
-        Invoke("StartCountdown", left, [this] { StartCountdown(); });
-    else if (saved.clock == GameRecord::XCards::Clock::Gap)
-        Invoke("ActivateActionCard", left, [this] { ActivateActionCard(); });
+    clock->Restore(saved, engine().Time());
+    Reschedule();
+}
+
+void ActionCard::ShowResumed(int idx, bool open) {
+    if (!MakeCardView()) return;
+    actionCardActive = true;
+    AttachTexts(idx);
+    if (open)
+        ShowOpen(false);
+    else
+        ShowSmall();
 }
 
 void ActionCard::FindCardParts(Element* card) {
@@ -232,27 +262,11 @@ void ActionCard::FindCardParts(Element* card) {
     mainButton = body->Child(2)->Get<Button>();
 }
 
-void ActionCard::RandomizeAction() {
-    int32_t idx = engine().Random().Range(0, kDeckSize);
-    while (std::find(actionCardList.begin(), actionCardList.end(), idx) != actionCardList.end())
-        idx = engine().Random().Range(0, kDeckSize);
-    AddToList(idx);
-    AttachTexts(idx);
-}
+void ActionCard::RandomizeAction() { AttachTexts(clock->Deck().Draw(clock->Random())); }
 
-void ActionCard::AddToList(int32_t idx) {
-    if (actionCardList.size() >= kRecentDraws) actionCardList.erase(actionCardList.begin());
-    actionCardList.push_back(idx);
-}
+void ActionCard::AddToList(int32_t idx) { clock->Deck().Remember(idx); }
 
-std::string ActionCard::DebugList() const {
-    std::string out;
-    for (int32_t idx : actionCardList) {
-        out += ' ';
-        out += std::to_string(idx);
-    }
-    return out;
-}
+std::string ActionCard::DebugList() const { return clock->Deck().DebugList(); }
 
 void ActionCard::AttachTexts(int32_t idx) {
     const bool english = prefsManager->english;
@@ -268,14 +282,19 @@ void ActionCard::AttachTexts(int32_t idx) {
 }
 
 void ActionCard::MinimizeActionCard() {
+    clock->Shrink(engine().Time());
+    Reschedule();
+}
+
+void ActionCard::ShowSmall() {
     FireTrigger("Minimize");
     cardMaximized = false;
-    if (prefsManager->firstTimeActionCard) Invoke("OpenReminder", kReminderAfter, [this] { OpenReminder(); });
+    if (prefsManager->firstTimeActionCard) clock->ExplainAfter(engine().Time());
 }
 
 void ActionCard::OpenReminder() {
     // A card closed while the panel was still due takes its panel with it.
-    if (!actionCardActive || !infoParent) return;
+    if (!clock->Active() || !infoParent) return;
     infoParent->FindDeep("Button")->Get<Button>()->AddListener([this] { CloseReminder(); });
     infoParent->SetActive(true);
 }
@@ -286,13 +305,17 @@ void ActionCard::CloseReminder() {
 }
 
 void ActionCard::MaximizeActionCard() {
-    if (!actionCardActive || !mainButton) return;
-    // A card opened as it pops up turns over where it stands and stays open
-    // until it is closed: it no longer shrinks to the side unread.
-    const bool large = cardMaximized;
-    CancelInvoke("MinimizeActionCard");
+    if (!clock->Active() || !mainButton) return;
+    clock->Open(engine().Time());
+    Reschedule();
+}
+
+// A card opened as it pops up turns over where it stands and stays open
+// until it is closed: it no longer shrinks to the side unread.
+void ActionCard::ShowOpen(bool large) {
     cardMaximized = true;
     FireTrigger(large ? "Turn" : "Maximize");
+    if (!mainButton) return;
     mainButton->RemoveAllListeners();
     kt::Ref<Element> shown = actionCard;
     mainButton->AddListener([this, shown] {
@@ -302,20 +325,24 @@ void ActionCard::MaximizeActionCard() {
     CloseOnBack(actionCard.get(), [this, shown] {
         if (shown && shown == actionCard && mainButton && mainButton->enabled) CloseActionCard();
     });
-    KeepGameIn(engine());
 }
 
 void ActionCard::CloseActionCard() {
-    if (!actionCardActive || !mainButton) return;
-    mainButton->SetInteractable(false);
+    if (!clock->Active() || !mainButton) return;
+    const bool restart = sceneLoader->restarted;
+    sceneLoader->restarted = false;
+    clock->Close(engine().Time(), restart);
+    Reschedule();
+}
+
+void ActionCard::ShowClosed() {
     actionCardActive = false;
     cardMaximized = false;
+    if (mainButton) mainButton->SetInteractable(false);
     if (prefsManager->firstTimeActionCard) CloseReminder();
     FireTrigger("Close");
     Closing(actionCard.get());
     engine().Destroy(actionCard.get(), kDestroyAfterClose);
-    StartCountdown();
-    KeepGameIn(engine());
 }
 
 void ActionCard::FireTrigger(const std::string& trigger) {

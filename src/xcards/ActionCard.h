@@ -1,10 +1,10 @@
 #pragma once
-// The X-card clock and deck of the Game screen: raises an action card at
-// random moments, shrinks it to a small card, opens it on a tap and closes it
-// on the next one (or the back key). A card tapped as it pops up opens where
-// it is and does not shrink. There is one clock and at most one card: StartCountdown()
-// replaces whatever activation is pending, and no card is raised while one
-// exists (its closing starts the next gap).
+// The X cards on the Game screen: shows the card that the clock in
+// game/XCardScheduler raises, shrinks it to a small card, opens it on a tap
+// and closes it on the next one (or the back key). A card tapped as it pops
+// up opens where it is and does not shrink. The component owns the clock and
+// keeps one timed call, named for the step it runs, to the clock's next
+// deadline; there is one clock and at most one card.
 //
 // Overlays that cover the game stop the clock while they are open:
 //
@@ -17,6 +17,7 @@
 // so that an overlay restarts only a clock that an overlay stopped.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@
 #include "../engine/Image.h"
 #include "../engine/Object.h"
 #include "../engine/Text.h"
+#include "../base/Signal.h"
 #include "../game/GameRecord.h"
+#include "../game/XCardScheduler.h"
 
 class SceneLoader;
 class AudioManager;
@@ -37,8 +40,8 @@ class UIManager;
 class ActionCard : public kt::Component {
 public:
     static constexpr bool kFindable = true;
-    static constexpr int kDeckSize = 18;
-    static constexpr size_t kRecentDraws = 10;
+    static constexpr int kDeckSize = XCardDeck::kSize;
+    static constexpr size_t kRecentDraws = XCardDeck::kRecentDraws;
 
     SceneLoader* sceneLoader = nullptr;
     AudioManager* audioManager = nullptr;
@@ -46,11 +49,7 @@ public:
     PrefsManager* prefsManager = nullptr;
     UIManager* uiManager = nullptr;
 
-private:
-    float minGap = 180;
-    float maxGap = 300;
-
-public:
+    // The clock's state as others read it, kept in step with the clock.
     float xCardGap = 0;
     bool actionCardActive = false;
     bool cardMaximized = false;
@@ -80,19 +79,29 @@ public:
 private:
     std::array<std::string, kDeckSize> actionCardEng;
     std::array<std::string, kDeckSize> actionCardBM;
-    std::vector<int32_t> actionCardList;
 
 public:
     kt::Ref<kt::Button> mainButton;
     kt::Ref<kt::Image> frontCardImg;
 
     ActionCard();
+    ~ActionCard() override;
     void Awake() override;
     void Start() override;
 
+    XCardScheduler& Model() { return *clock; }
+    const XCardScheduler& Model() const { return *clock; }
+
     void DetermineGap();
-    // Cancels every timed call (a card on show stays and keeps working).
+    // Cancels everything pending (a card on show stays and keeps working);
+    // StopClock also notes that a running clock was stopped.
     void StopClock();
+    void CancelTimedCalls();
+    // The pause of the game: nothing falls due, the times left stand still.
+    void PauseClock();
+    void ResumeClock();
+    // The end of the game takes the card on show away for good.
+    void RemoveCard();
     void StartCountdown();
     void ActivateActionCard();
     void RandomizeAction();
@@ -117,4 +126,18 @@ private:
     bool MakeCardView();
     void FindCardParts(kt::Element* card);
     void FireTrigger(const std::string& trigger);
+    void Listen();
+    void ShowDrawn(int idx);
+    void ShowSmall();
+    void ShowOpen(bool large);
+    void ShowClosed();
+    void ShowResumed(int idx, bool open);
+    // Runs what fell due, then points the one timed call at the next deadline.
+    void RunDue();
+    void Reschedule();
+    XCardScheduler::Screen ScreenNow() const;
+    void TakeRestart(const XCardScheduler::Screen& screen);
+
+    std::unique_ptr<XCardScheduler> clock;
+    std::vector<kt::Connection> heard;
 };

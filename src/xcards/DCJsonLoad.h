@@ -3,7 +3,8 @@
 // per card, as DCJsonSave writes it) when it is created, and sorts them into
 // the good and the bad cards, each in deck order. A text that does not hold
 // exactly 27 readable lines is reported ("Something wrong in
-// DecisionCards.json ...") and leaves both lists empty.
+// DecisionCards.json ...") and leaves both lists empty. Nothing in the app
+// makes one: the tests and the fuzzer check the packed file with it.
 #include <string>
 #include <vector>
 
@@ -23,7 +24,6 @@ struct LoadDC {
 
 class DCJsonLoad : public kt::Component {
 public:
-    static constexpr bool kFindable = true;
     static constexpr int kCardCount = 27;
     static constexpr const char* kResource = "DecisionCards.json";
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,18 +22,6 @@ namespace {
 
 const std::string kGapLine = "Invoked at StartCountdown with ";
 constexpr double kFrameSlack = 2 * kt::Engine::kFrame;
-
-struct GapCase {
-    int playerNum;
-    float minGap, maxGap;
-};
-
-// Player counts and the ordinary gap they give.
-const GapCase kGapCases[] = {
-    {0, 180, 300}, {2, 180, 300}, {3, 180, 300}, {4, 180, 300}, {5, 120, 240}, {6, 120, 240},
-};
-
-std::string CaseName(const GapCase& c) { return std::to_string(c.playerNum) + " players"; }
 
 float GapOf(const std::string& line) { return std::stof(line.substr(kGapLine.size())); }
 
@@ -83,93 +70,12 @@ protected:
     std::unique_ptr<AppHarness> game;
 };
 
-TEST_F(ActionCardTest, FirstCardComesAfterTheInitialWaitPlusAnOrdinaryGap) {
-    for (const GapCase& c : kGapCases) {
-        for (uint64_t seed : {1u, 2u, 3u, 4u}) {
-            SCOPED_TRACE(CaseName(c) + ", seed " + std::to_string(seed));
-            Open(c.playerNum, seed);
-            EXPECT_FLOAT_EQ(Card()->xCardGap, 300);
-            game->Advance(299.9);
-            EXPECT_TRUE(game->Logs(kGapLine).empty());
-            EXPECT_FALSE(Card()->actionCard);
-
-            double at = UntilCard();
-            auto gaps = game->Logs(kGapLine);
-            ASSERT_EQ(gaps.size(), 1u);
-            float gap = GapOf(gaps[0]);
-            EXPECT_GE(gap, c.minGap);
-            EXPECT_LE(gap, c.maxGap);
-            EXPECT_FLOAT_EQ(Card()->xCardGap, gap);
-            EXPECT_NEAR(at, 300 + gap, kFrameSlack);
-            EXPECT_GE(at, 300 + c.minGap);
-            EXPECT_LE(at, 300 + c.maxGap + kFrameSlack);
-        }
-    }
-}
-
 TEST_F(ActionCardTest, TutorialOnSchedulesNothing) {
     Open(0, 1, /*wizard=*/true);
     game->Advance(3 * 3600);
     EXPECT_FALSE(Card()->IsInvoking());
     EXPECT_TRUE(game->Logs("AC activated").empty());
     EXPECT_FALSE(game->Ui()->actionCard);
-}
-
-TEST_F(ActionCardTest, NextCardComesAnOrdinaryGapAfterTheClose) {
-    for (const GapCase& c : kGapCases) {
-        SCOPED_TRACE(CaseName(c));
-        Open(c.playerNum, 7);
-        for (int round = 0; round < 6; ++round) {
-            UntilCard();
-            double closedAt = OpenAndClose();
-            EXPECT_FALSE(Card()->actionCardActive);
-            float gap = GapOf(game->Logs(kGapLine).back());
-            EXPECT_FLOAT_EQ(Card()->xCardGap, gap);
-            EXPECT_GE(gap, c.minGap);
-            EXPECT_LE(gap, c.maxGap);
-            double at = UntilCard();
-            EXPECT_NEAR(at - closedAt, gap, kFrameSlack);
-        }
-    }
-}
-
-TEST_F(ActionCardTest, GapsAreRealNumbersNotWholeSeconds) {
-    Open(4, 11);
-    int fractional = 0;
-    for (int round = 0; round < 8; ++round) {
-        UntilCard();
-        OpenAndClose();
-        float gap = GapOf(game->Logs(kGapLine).back());
-        if (gap != static_cast<float>(static_cast<int>(gap))) ++fractional;
-    }
-    EXPECT_GT(fractional, 0);
-}
-
-TEST_F(ActionCardTest, RestartAfterAnOverlayUsesTheShortGapOnce) {
-    for (const GapCase& c : kGapCases) {
-        for (double openAt : {50.0, 400.0}) {  // during the initial wait and during an ordinary gap
-            SCOPED_TRACE(CaseName(c) + ", overlay at " + std::to_string(openAt));
-            Open(c.playerNum, 5);
-            game->Advance(openAt);
-            Card()->CancelInvoke();
-            game->Advance(600);  // the overlay stays open a long while
-            EXPECT_FALSE(Card()->actionCard);
-
-            game->Scene()->restarted = true;
-            Card()->StartCountdown();
-            EXPECT_FALSE(game->Scene()->restarted);
-            float gap = GapOf(game->Logs(kGapLine).back());
-            EXPECT_GE(gap, 90);
-            EXPECT_LE(gap, 180);
-            double restartedAt = game->Now();
-            EXPECT_NEAR(UntilCard() - restartedAt, gap, kFrameSlack);
-
-            OpenAndClose();
-            float after = GapOf(game->Logs(kGapLine).back());
-            EXPECT_GE(after, c.minGap);
-            EXPECT_LE(after, c.maxGap);
-        }
-    }
 }
 
 TEST_F(ActionCardTest, TheGameScreensInformationPanelStopsTheClockAndItsClosingRestartsIt) {
@@ -359,7 +265,7 @@ TEST_F(ActionCardTest, CancellingInTheFirstSecondLeavesTheCardLargeAndWorking) {
     Open(0, 6);
     UntilCard();
     game->Advance(0.5);
-    Card()->CancelInvoke();
+    Card()->CancelTimedCalls();
     game->Advance(120);
     EXPECT_TRUE(Card()->cardMaximized);
     EXPECT_TRUE(Card()->actionCardActive);
@@ -423,26 +329,6 @@ TEST_F(ActionCardTest, ACardClosedBeforeItsPanelIsDueNeverShowsThePanel) {
     EXPECT_FALSE(panel);
     EXPECT_FALSE(game->Prefs()->firstTimeActionCard);
     EXPECT_TRUE(game->Texts("WARN").empty());
-}
-
-TEST_F(ActionCardTest, NoCardRepeatsWithinTenDrawsAndEveryCardComesUp) {
-    Open(5, 21);
-    std::vector<int> drawn;
-    for (int round = 0; round < 120; ++round) {
-        UntilCard();
-        drawn.push_back(NewestDraw(Card()));
-        auto recent = ParseList(Card()->DebugList());
-        EXPECT_LE(recent.size(), 10u);
-        OpenAndClose();
-    }
-    for (size_t i = 0; i < drawn.size(); ++i)
-        for (size_t j = i > 10 ? i - 10 : 0; j < i; ++j)
-            EXPECT_NE(drawn[i], drawn[j]) << "draw " << i << " repeats draw " << j;
-    std::set<int> seen(drawn.begin(), drawn.end());
-    EXPECT_EQ(seen.size(), 18u);
-    bool eleventhRepeats = false;
-    for (size_t i = 11; i < drawn.size(); ++i) eleventhRepeats |= drawn[i] == drawn[i - 11];
-    EXPECT_TRUE(eleventhRepeats) << "the draw ten back never came up again at the eleventh";
 }
 
 TEST_F(ActionCardTest, RecentDrawsAreListedOldestFirstAndKeepTen) {
@@ -603,7 +489,7 @@ TEST_F(ActionCardTest, TheOperationsOfACardThatIsGoneDoNothing) {
     UntilCard();
     game->Advance(2);
     // The end-game calculator takes a card off the screen while it is active.
-    Card()->CancelInvoke();
+    Card()->CancelTimedCalls();
     game->engine.Destroy(Card()->actionCard.get());
     game->Advance(0.1);
     ASSERT_FALSE(Card()->mainButton);

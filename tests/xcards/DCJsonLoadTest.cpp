@@ -7,7 +7,6 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
-#include "support/AppHarness.h"
 #include "xcards/DeckLines.h"
 
 namespace {
@@ -34,11 +33,11 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TEST(DCJsonLoadTest, TheAppReadsThePackedDeckAtStartIntoGoodAndBadCards) {
-    AppHarness app;
-    DCJsonLoad* reader = app.engine.Find<DCJsonLoad>();
-    ASSERT_TRUE(reader);
-    EXPECT_EQ(app.Logs("LoadFromJson is running").size(), 1u);
+TEST(DCJsonLoadTest, ThePackedDeckReadsIntoGoodAndBadCards) {
+    kt::Engine engine{kt::HeadlessServices()};
+    kt::Element* e = engine.Build(engine.PersistentRoot(), "DCJsonLoad", [](kt::Element* root) { root->Add<DCJsonLoad>(); });
+    DCJsonLoad* reader = e->Get<DCJsonLoad>();
+    EXPECT_EQ(kt::RecorderOf(engine).Texts("LOG"), std::vector<std::string>{"LoadFromJson is running"});
     EXPECT_EQ(Indexes(reader->GoodCards), (std::vector<int>{1, 2, 7, 8, 9, 10, 15, 16, 17, 18, 23, 24, 25, 26, 27}));
     EXPECT_EQ(Indexes(reader->BadCards), (std::vector<int>{3, 4, 5, 6, 11, 12, 13, 14, 19, 20, 21, 22}));
     ASSERT_EQ(reader->LoadList.size(), 27u);
@@ -50,7 +49,7 @@ TEST(DCJsonLoadTest, TheAppReadsThePackedDeckAtStartIntoGoodAndBadCards) {
     EXPECT_EQ(jail.cardIndex, 11);
     EXPECT_EQ(jail.engLang, "Go straight to jail");
     EXPECT_EQ(jail.bmLang, "Langsung masuk penjara");
-    EXPECT_TRUE(app.Texts("WARN").empty());
+    EXPECT_TRUE(kt::RecorderOf(engine).Texts("WARN").empty());
 }
 
 TEST(DCJsonLoadTest, KeysComeInAnyOrderAndMissingOrOtherKeysChangeNothingElse) {
