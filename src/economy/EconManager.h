@@ -1,8 +1,9 @@
 #pragma once
-// The Game screen's economy: the current economic condition and the START
-// value, each changed by its own random clock, with the ten-second countdown
-// before every START change. The three timed chains share the screen's sound
-// lock (SceneLoader): while it is held they defer themselves by the time left.
+// The Game screen's economy: it drives the game's Economy (the condition, the
+// START value, the countdown and the sound lock) with its timed chains, one
+// random clock for the condition and one for START with the ten-second
+// countdown before every START change, and shows what the Economy tells it.
+// While the sound lock is held the chains defer themselves by the time left.
 //
 //   econ->gameInPlay = true;
 //   econ->StartCountDown();   // both clocks run until StopCountdown or the screen goes
@@ -16,6 +17,7 @@
 #include "../engine/Object.h"
 #include "../engine/Text.h"
 #include "../game/GameRecord.h"
+#include "../game/Economy.h"
 #include "../game/EconomyConditions.h"
 
 class AudioManager;
@@ -29,22 +31,22 @@ class SoundSource;
 class EconManager : public kt::Component {
 public:
     static constexpr bool kFindable = true;
-    static constexpr int condChangeGapMin = 60;
-    static constexpr int condChangeGapMax = 180;
-    static constexpr int salaryChangeGapMin = 120;
-    static constexpr int salaryChangeGapMax = 300;
-    static constexpr int salaryChangeAmountMin = 1;
-    static constexpr int salaryChangeAmountMax = 5;
-    static constexpr int salaryMin = 1000;
-    static constexpr int salaryMax = 2000;
+    static constexpr int salaryMin = Economy::salaryMin;
+    static constexpr int salaryMax = Economy::salaryMax;
 
+    EconManager();
+
+    // Whether each change schedules the next.
     bool gameInPlay = false;
-    int currentCondition = 0;
-    int previousCondition = 7;  // 7: none yet
-    int countDown = 10;
-    int startValue = 1400;
-    float salaryChangeGap = 0;
-    float condChangeGap = 0;
+    Economy economy;
+    // The Economy's state under the names the panels, the kept game and the
+    // tests use.
+    int& currentCondition = economy.currentCondition;
+    int& previousCondition = economy.previousCondition;
+    int& countDown = economy.countDown;
+    int& startValue = economy.startValue;
+    float& salaryChangeGap = economy.salaryChangeGap;
+    float& condChangeGap = economy.condChangeGap;
     kt::Ref<kt::Text> salaryCountdownText;
     kt::Ref<kt::Element> salaryCountdownRound;
     // The Game screen's START label and its idle animation (SceneLoader's
@@ -102,13 +104,26 @@ public:
     void ShowCountdownText();
     void Countdown();
 
-private:
+    // The lock the announcements share (the screen's sound countdown), and
+    // the pause of the economy's clocks, which keeps their times left.
+    void LockSound(float seconds);
     bool SoundLocked() const;
+    double SoundLockLeft() const;
+    void PauseClocks();
+    void ResumeClocks();
+
+private:
     void ScheduleClocks();
     void ShowBadge();
     void EndCountdown();
+    void OnConditionChanged(const ConditionChanged& e);
+    void OnStartChanged(const StartChanged& e);
+    void OnCountdownTicked(const CountdownTicked& e);
+    void OnCountdownEnded();
     void WriteSalary(const std::string& text);
     void ShowSalaryChange(int by);
     void ShowConditionInForce();
     void PlayCue(kt::SoundSource* AudioManager::*cue);
+
+    kt::Connection conditionHeard, startHeard, countdownStartHeard, tickHeard, countdownEndHeard;
 };

@@ -12,10 +12,9 @@
 
 namespace {
 
-// The clocks of the game: the economy's chains and the X cards'.
+// The X cards' clock; the economy pauses its own.
 std::vector<kt::Component*> GameClocks(kt::Engine& engine) {
     std::vector<kt::Component*> clocks;
-    if (EconManager* econ = engine.Find<EconManager>()) clocks.push_back(econ);
     if (ActionCard* card = engine.Find<ActionCard>()) clocks.push_back(card);
     return clocks;
 }
@@ -34,6 +33,7 @@ void SceneLoader::TogglePause() {
 void SceneLoader::PauseClocks() {
     if (paused) return;
     paused = true;
+    if (EconManager* econ = engine().Find<EconManager>()) econ->PauseClocks();
     for (kt::Component* clock : GameClocks(engine())) clock->HoldInvokes();
     if (pausedBadge) pausedBadge->SetActive(true);
     if (pauseIcon) pauseIcon->SetPicture("icon_play");
@@ -42,6 +42,7 @@ void SceneLoader::PauseClocks() {
 void SceneLoader::ResumeClocks() {
     if (!paused) return;
     paused = false;
+    if (EconManager* econ = engine().Find<EconManager>()) econ->ResumeClocks();
     for (kt::Component* clock : GameClocks(engine())) clock->ReleaseInvokes();
     if (pausedBadge) pausedBadge->SetActive(false);
     if (pauseIcon) pauseIcon->SetPicture("icon_pause");

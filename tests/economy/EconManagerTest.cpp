@@ -174,8 +174,8 @@ TEST(EconManagerTest, ConditionSwitchTakesTheLockAndRedrawsTheBanner) {
     s.econ->SwitchCondition();
     EXPECT_EQ(s.econ->previousCondition, 4);
     EXPECT_EQ(s.econ->currentCondition, next);
-    EXPECT_TRUE(s.scene->soundIsRunning);
-    EXPECT_FLOAT_EQ(s.scene->soundCountdown, 12);
+    EXPECT_TRUE(s.scene->SoundLocked());
+    EXPECT_DOUBLE_EQ(s.scene->SoundLockLeft(), 12);
     EXPECT_EQ(s.SoundTimes(Cue(s.Audio()->conditionChange)).size(), 1u);
     EXPECT_EQ(s.Logs("current condition: "), std::vector<std::string>{"current condition: " + std::to_string(next)});
     EXPECT_EQ(s.econ->condChangeGap, static_cast<float>(gap));
