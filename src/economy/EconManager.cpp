@@ -21,11 +21,35 @@ std::string GapText(float gap) {
     return std::to_string(minutes) + "m " + kt::ShortestFloat(std::fmod(gap, 60.0f)) + "s";
 }
 
+// The steps under the names of the operations they run.
+constexpr std::pair<EconomyStep, const char*> kStepNames[] = {
+    {EconomyStep::Countdown, "ShowCountdownText"},
+    {EconomyStep::Condition, "SwitchCondition"},
+    {EconomyStep::Start, "SwitchSalary"},
+    {EconomyStep::Tick, "Countdown"},
+};
+
+const char* StepName(EconomyStep step) {
+    for (const auto& [s, name] : kStepNames)
+        if (s == step) return name;
+    return "";
+}
+
+bool StepNamed(const std::string& name, EconomyStep& step) {
+    for (const auto& [s, n] : kStepNames)
+        if (name == n) {
+            step = s;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 EconManager::EconManager() {
     conditionHeard = economy.conditionChanged.Connect([this](const ConditionChanged& e) { OnConditionChanged(e); });
     startHeard = economy.startChanged.Connect([this](const StartChanged& e) { OnStartChanged(e); });
+    startDeferredHeard = economy.startDeferred.Connect([this](const StartDeferred&) { engine().Log("Else initiated"); });
     countdownStartHeard = economy.countdownStarted.Connect([this](const CountdownStarted&) {
         ShowBadge();
         PlayCue(&AudioManager::countdownSalary);
@@ -41,18 +65,18 @@ void EconManager::Awake() {
 
 void EconManager::StartCountDown() {
     WriteSalary(std::to_string(startValue));
-    economy.DrawGaps(engine().Random());
+    economy.Start(engine().Time(), engine().Random());
     engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
     engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
-    ScheduleClocks();
+    Schedule();
 }
 
 void EconManager::StopCountdown() {
     WriteSalary("1400");
-    economy.Reset();
+    if (salaryCountdownRound && salaryCountdownRound->ActiveSelf()) economy.EndCountdown();
+    economy.Stop();
     ShowConditionInForce();
-    if ((salaryCountdownRound && salaryCountdownRound->ActiveSelf()) || IsInvoking("Countdown")) EndCountdown();
-    CancelInvoke();
+    Schedule();
 }
 
 void EconManager::LoadGame() {
@@ -66,70 +90,44 @@ void EconManager::LoadGame() {
         prefsManager->ClearSavedGame();
         return;
     }
-    // A countdown cut short would leave its badge frozen and count on from
-    // where it stopped at the next START change.
-    const bool countdownRunning = IsInvoking("Countdown");
-    CancelInvoke();
-    if (countdownRunning) EndCountdown();
-    currentCondition = prefsManager->savedCondition;
-    if (!Economy::ConditionFits(currentCondition)) {
+    int condition = prefsManager->savedCondition;
+    if (!Economy::ConditionFits(condition)) {
         // The store is outside input; an index past the table would be read by every panel.
-        engine().Warn("Something wrong with the saved condition: " + std::to_string(currentCondition));
-        currentCondition = 0;
+        engine().Warn("Something wrong with the saved condition: " + std::to_string(condition));
+        condition = 0;
     }
+    // A countdown cut short ends: its badge would stay frozen and count on
+    // from where it stopped at the next START change.
+    economy.Load(engine().Time(), condition, salary, prefsManager->savedConditionCountdown,
+                 prefsManager->savedSalaryCountdown);
     ShowConditionInForce();
-    previousCondition = Economy::noCondition;
-    startValue = prefsManager->savedSalary;
     WriteSalary(std::to_string(startValue));
-    condChangeGap = prefsManager->savedConditionCountdown;
-    salaryChangeGap = prefsManager->savedSalaryCountdown;
-    ScheduleClocks();
+    Schedule();
     engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
     engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
     prefsManager->ClearSavedGame();
 }
 
-GameRecord::Economy EconManager::Capture() const {
-    GameRecord::Economy e;
-    economy.CaptureInto(e, engine().Time());
-    e.conditionLeft = TimeToInvoke("SwitchCondition");
-    e.salaryLeft = TimeToInvoke("SwitchSalary");
-    e.countdownLeft = TimeToInvoke("ShowCountdownText");
-    e.tickLeft = TimeToInvoke("Countdown");
-    return e;
-}
+GameRecord::Economy EconManager::Capture() const { return economy.Capture(engine().Time()); }
 
 void EconManager::Resume(const GameRecord::Economy& saved) {
-    const bool countdownRunning = IsInvoking("Countdown");
-    CancelInvoke();
-    if (countdownRunning) EndCountdown();
-    economy.RestoreFrom(saved, engine().Time());
+    economy.Restore(saved, engine().Time());
     ShowConditionInForce();
     WriteSalary(std::to_string(startValue));
-    // In the order the clocks are first scheduled, so steps due together run as they would have.
-    if (saved.countdownLeft >= 0)
-        Invoke("ShowCountdownText", static_cast<float>(saved.countdownLeft), [this] { ShowCountdownText(); });
-    if (saved.tickLeft >= 0) {
+    if (economy.Pending(EconomyStep::Tick)) {
         if (salaryCountdownText) salaryCountdownText->Set(std::to_string(countDown));
         ShowBadge();
-        InvokeRepeating("Countdown", static_cast<float>(saved.tickLeft), 1, [this] { Countdown(); });
     }
-    if (saved.conditionLeft >= 0) {
-        Invoke("SwitchCondition", static_cast<float>(saved.conditionLeft), [this] { SwitchCondition(); });
+    if (saved.conditionLeft >= 0)
         engine().Log("Invoked SwitchCondition with gap: " + GapText(static_cast<float>(saved.conditionLeft)));
-    }
-    if (saved.salaryLeft >= 0) {
-        Invoke("SwitchSalary", static_cast<float>(saved.salaryLeft), [this] { SwitchSalary(); });
+    if (saved.salaryLeft >= 0)
         engine().Log("Invoked SwitchSalary with gap: " + GapText(static_cast<float>(saved.salaryLeft)));
-    }
+    Schedule();
 }
 
 void EconManager::SwitchCondition() {
-    if (SoundLocked()) {
-        Invoke("SwitchCondition", static_cast<float>(SoundLockLeft()), [this] { SwitchCondition(); });
-        return;
-    }
     economy.SwitchCondition(engine().Time(), engine().Random());
+    Schedule();
 }
 
 void EconManager::OnConditionChanged(const ConditionChanged& e) {
@@ -138,19 +136,12 @@ void EconManager::OnConditionChanged(const ConditionChanged& e) {
     engine().Log("current condition: " + std::to_string(e.condition));
     engine().Log("Next condition change in: " + GapText(e.nextGap));
     if (sceneLoader && sceneLoader->calculation) sceneLoader->ShowCondition();
-    if (gameInPlay) Invoke("SwitchCondition", e.nextGap, [this] { SwitchCondition(); });
     NoteInHistory(engine(), HistoryEvent::Kind::Condition, e.condition);
 }
 
 void EconManager::SwitchSalary() {
-    // A lock that pushed this change's countdown past it makes the change
-    // wait for that countdown too, so that the countdown always comes first.
-    if (SoundLocked() || IsInvoking("ShowCountdownText")) {
-        engine().Log("Else initiated");
-        Invoke("SwitchSalary", static_cast<float>(SoundLockLeft()), [this] { SwitchSalary(); });
-        return;
-    }
-    economy.SwitchStart(engine().Random());
+    economy.SwitchStart(engine().Time(), engine().Random());
+    Schedule();
 }
 
 void EconManager::OnStartChanged(const StartChanged& e) {
@@ -160,24 +151,17 @@ void EconManager::OnStartChanged(const StartChanged& e) {
     ShowSalaryChange(e.value - e.before);
     PlayCue(&AudioManager::cashRegister);
     engine().Log("Next salary change in: " + GapText(e.nextGap));
-    if (gameInPlay) {
-        Invoke("SwitchSalary", e.nextGap, [this] { SwitchSalary(); });
-        Invoke("ShowCountdownText", e.nextGap - 10, [this] { ShowCountdownText(); });
-    }
     NoteInHistory(engine(), HistoryEvent::Kind::Start, e.value, e.before);
 }
 
 void EconManager::ShowCountdownText() {
-    if (SoundLocked()) {
-        Invoke("ShowCountdownText", static_cast<float>(SoundLockLeft()), [this] { ShowCountdownText(); });
-        return;
-    }
-    economy.StartCountdown(engine().Time());
-    InvokeRepeating("Countdown", 1, 1, [this] { Countdown(); });
+    economy.ShowCountdown(engine().Time());
+    Schedule();
 }
 
 void EconManager::Countdown() {
-    if (!economy.Tick()) CancelInvoke("Countdown");
+    economy.Tick(engine().Time());
+    Schedule();
 }
 
 void EconManager::OnCountdownTicked(const CountdownTicked& e) {
@@ -197,20 +181,48 @@ bool EconManager::SoundLocked() const { return economy.SoundLocked(engine().Time
 double EconManager::SoundLockLeft() const { return economy.SoundLockLeft(engine().Time()); }
 
 void EconManager::PauseClocks() {
-    HoldInvokes();
     economy.Pause(engine().Time());
+    Schedule();
 }
 
 void EconManager::ResumeClocks() {
-    ReleaseInvokes();
     economy.Resume(engine().Time());
+    Schedule();
 }
-void EconManager::ScheduleClocks() {
-    // The countdown goes first: a delay that counts as zero (a loaded START gap
-    // under 10 s) starts it before anything else due at once.
-    Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
-    Invoke("SwitchCondition", condChangeGap, [this] { SwitchCondition(); });
-    Invoke("SwitchSalary", salaryChangeGap, [this] { SwitchSalary(); });
+
+bool EconManager::IsInvoking(const std::string& name) const {
+    EconomyStep step;
+    return StepNamed(name, step) && economy.Pending(step);
+}
+
+bool EconManager::IsInvoking() const { return economy.AnyPending(); }
+
+double EconManager::TimeToInvoke(const std::string& name) const {
+    EconomyStep step;
+    return StepNamed(name, step) ? economy.TimeTo(step, engine().Time()) : -1;
+}
+
+std::vector<std::pair<std::string, double>> EconManager::PendingInvokes() const {
+    std::vector<std::pair<std::string, double>> out;
+    for (const auto& [step, left] : economy.PendingSteps(engine().Time())) out.push_back({StepName(step), left});
+    return out;
+}
+
+void EconManager::CancelInvoke() {
+    economy.Cancel();
+    Schedule();
+}
+
+void EconManager::Schedule() {
+    kt::Component::CancelInvoke("AdvanceEconomy");
+    const double due = economy.NextDeadline();
+    if (due < 0) return;
+    Invoke("AdvanceEconomy", static_cast<float>(due - engine().Time()), [this] { Advance(); });
+}
+
+void EconManager::Advance() {
+    economy.AdvanceTo(engine().Time(), engine().Random());
+    Schedule();
 }
 
 // The countdown's badge over a still START value.
@@ -221,11 +233,6 @@ void EconManager::ShowBadge() {
     }
     if (salaryCountdownRound) salaryCountdownRound->SetActive(true);
     if (underBadge) underBadge->SetActive(false);
-}
-
-void EconManager::EndCountdown() {
-    CancelInvoke("Countdown");
-    economy.EndCountdown();
 }
 
 void EconManager::OnCountdownEnded() {

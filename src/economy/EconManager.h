@@ -1,13 +1,21 @@
 #pragma once
-// The Game screen's economy: it drives the game's Economy (the condition, the
-// START value, the countdown and the sound lock) with its timed chains, one
-// random clock for the condition and one for START with the ten-second
-// countdown before every START change, and shows what the Economy tells it.
-// While the sound lock is held the chains defer themselves by the time left.
+// The Game screen's economy: it owns the game's Economy (the condition, the
+// START value with its countdown, the sound lock and their clocks), keeps one
+// timed call for the Economy's next deadline, and shows what the Economy
+// tells it: the condition's face and name, the START label and its change,
+// the countdown's badge, the cues, the log lines and the history's notes.
 //
 //   econ->gameInPlay = true;
 //   econ->StartCountDown();   // both clocks run until StopCountdown or the screen goes
+//
+// The Economy's steps answer under the names of the operations they run, as
+// the timed calls they were: IsInvoking, TimeToInvoke, PendingInvokes and
+// CancelInvoke here speak of "ShowCountdownText", "SwitchCondition",
+// "SwitchSalary" and "Countdown".
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../engine/Animator.h"
 #include "../base/Color.h"
@@ -36,11 +44,10 @@ public:
 
     EconManager();
 
-    // Whether each change schedules the next.
-    bool gameInPlay = false;
     Economy economy;
     // The Economy's state under the names the panels, the kept game and the
     // tests use.
+    bool& gameInPlay = economy.gameInPlay;
     int& currentCondition = economy.currentCondition;
     int& previousCondition = economy.previousCondition;
     int& countDown = economy.countDown;
@@ -112,8 +119,16 @@ public:
     void PauseClocks();
     void ResumeClocks();
 
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+    double TimeToInvoke(const std::string& name) const;
+    std::vector<std::pair<std::string, double>> PendingInvokes() const;
+    void CancelInvoke();
+
 private:
-    void ScheduleClocks();
+    // The one timed call, at the Economy's next deadline.
+    void Schedule();
+    void Advance();
     void ShowBadge();
     void EndCountdown();
     void OnConditionChanged(const ConditionChanged& e);
@@ -125,5 +140,5 @@ private:
     void ShowConditionInForce();
     void PlayCue(kt::SoundSource* AudioManager::*cue);
 
-    kt::Connection conditionHeard, startHeard, countdownStartHeard, tickHeard, countdownEndHeard;
+    kt::Connection conditionHeard, startHeard, startDeferredHeard, countdownStartHeard, tickHeard, countdownEndHeard;
 };

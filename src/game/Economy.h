@@ -1,19 +1,37 @@
 #pragma once
 // The game's economy: the condition in force and the one before it, the START
-// value, the second of the START countdown, the gaps drawn for the next
+// value, the START countdown and its second, the gaps drawn for the next
 // changes, and the sound lock that keeps one announcement from sounding over
-// another. It reads no clock: the caller gives "now" (the app's seconds) and
-// the random source, and hears every change as an event.
+// another, with their clocks as deadlines. It reads no clock: the caller gives
+// "now" (the app's seconds) and the random source, runs what fell due with
+// AdvanceTo, asks NextDeadline when to come back, and hears every change as
+// an event.
 //
 //   Economy economy;
 //   kt::Connection shown = economy.startChanged.Connect([](const StartChanged& e) { Show(e.value); });
-//   economy.DrawGaps(random);               // the first gaps, condition then START
-//   economy.SwitchStart(random);            // START moves by 100 to 500, within its bounds
-//   if (!economy.SoundLocked(now)) economy.SwitchCondition(now, random);
+//   economy.gameInPlay = true;
+//   economy.Start(now, random);           // the countdown, then the condition and START, each on its clock
+//   economy.AdvanceTo(later, random);     // runs what fell due, in due order
+//   double next = economy.NextDeadline();  // when to call AdvanceTo again (negative: nothing pending)
+//
+// Steps. A condition change takes the lock for 12 s and draws the condition,
+// then its next gap; a START change draws the direction, the steps of 100 and
+// its next gap, and with the game in play puts the next change after that gap
+// and its countdown 10 s before it; a countdown takes the lock for 10 s and
+// ticks once a second from its ten. A step that falls due under the lock
+// waits for the lock's end; a START change also waits for its countdown
+// (pushed past it by a lock) to come first. Steps due together run in due
+// order, equal times in the order they were set; a step set while AdvanceTo
+// runs waits for the next AdvanceTo, and a tick late by several seconds runs
+// once for each.
 //
 // The lock is a deadline: held from the take for its seconds, a new take
-// replacing what was left. Paused, the lock stands still and keeps its time
-// left; a take while paused keeps its whole length for the resume.
+// replacing what was left. Paused, nothing falls due and the lock and every
+// step keep their times left; what is set while paused keeps its whole delay.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "../base/RandomSource.h"
 #include "../base/Signal.h"
 #include "GameRecord.h"
@@ -39,6 +57,11 @@ struct CountdownTicked {
 
 struct CountdownEnded {};
 
+// A START change that fell due under the lock or before its countdown.
+struct StartDeferred {};
+
+enum class EconomyStep { Countdown, Condition, Start, Tick };
+
 class Economy {
 public:
     static constexpr int conditionCount = 7;
@@ -59,6 +82,8 @@ public:
     // built from float delays.
     static constexpr double dueTolerance = 1e-4;
 
+    // Whether each change sets the next.
+    bool gameInPlay = false;
     int currentCondition = 0;
     int previousCondition = noCondition;
     int countDown = countdownSeconds;
@@ -71,21 +96,35 @@ public:
     kt::Signal<CountdownStarted> countdownStarted;
     kt::Signal<CountdownTicked> countdownTicked;
     kt::Signal<CountdownEnded> countdownEnded;
+    kt::Signal<StartDeferred> startDeferred;
 
-    // The gaps to the first changes: the condition's, then START's.
-    void DrawGaps(kt::RandomSource& random);
-    // Takes the lock for the condition's announcement and draws the new
-    // condition, then the gap to the next change.
+    // Draws the gaps to the first changes (the condition's, then START's) and
+    // sets the countdown, the condition change and the START change.
+    void Start(double now, kt::RandomSource& random);
+    // The clocks from a kept START value and gaps (the condition as given),
+    // the countdown before anything else due at once.
+    void Load(double now, int condition, int start, float conditionGap, float startGap);
+    // Nothing pending any more, START and the condition as at the first start;
+    // a countdown under way ends.
+    void Stop();
+    // Every step dropped; a countdown under way ends.
+    void Cancel();
+
+    // The steps themselves, for when they fall due or are asked for at once.
     void SwitchCondition(double now, kt::RandomSource& random);
-    // Draws the direction, then the steps of 100, then the gap to the next change.
-    void SwitchStart(kt::RandomSource& random);
-    // Takes the lock for the countdown, which starts from its ten.
-    void StartCountdown(double now);
-    // One second of the countdown; at zero the countdown ends. False once it has.
-    bool Tick();
+    void SwitchStart(double now, kt::RandomSource& random);
+    void ShowCountdown(double now);
+    void Tick(double now);
     void EndCountdown();
-    // The game stopped: START and the condition as at the first start.
-    void Reset();
+
+    void AdvanceTo(double now, kt::RandomSource& random);
+    double NextDeadline() const;
+    bool Pending(EconomyStep step) const;
+    bool AnyPending() const { return !steps_.empty(); }
+    // Seconds until the step is next due (0 when overdue), negative when it is not pending.
+    double TimeTo(EconomyStep step, double now) const;
+    // Every pending step with its seconds to go, soonest first.
+    std::vector<std::pair<EconomyStep, double>> PendingSteps(double now) const;
 
     void LockSound(double now, double seconds);
     bool SoundLocked(double now) const;
@@ -99,16 +138,29 @@ public:
     static bool SavedClocksFit(int start, float conditionGap, float startGap);
     static bool ConditionFits(int condition) { return condition >= 0 && condition < conditionCount; }
 
-    // The state and the lock for a kept game (the caller adds its clocks'
-    // times to go), and put back from one: a countdown under way (tickLeft
-    // set) goes on from its second, a lock still held is taken again for
-    // what was left of it.
-    void CaptureInto(GameRecord::Economy& saved, double now) const;
-    void RestoreFrom(const GameRecord::Economy& saved, double now);
+    // The economy as times left, for a game kept while the app is closed,
+    // and put back from them: each step falls due after its time left, a
+    // countdown under way goes on from its second, the lock is held for what
+    // was left of it. Restore drops what was pending (a countdown under way ends).
+    GameRecord::Economy Capture(double now) const;
+    void Restore(const GameRecord::Economy& saved, double now);
 
 private:
+    struct Step {
+        EconomyStep step;
+        double due;
+        bool repeats;  // every second, from its first due time
+        unsigned long seq;
+        bool fresh;    // set while AdvanceTo runs: waits for the next one
+    };
     double Clock(double now) const { return paused_ ? pausedAt_ : now; }
+    void Set(EconomyStep step, double now, double delay, bool repeats = false);
+    void Drop(EconomyStep step);
+    void SetClocks(double now);
 
+    std::vector<Step> steps_;  // in the order they were set
+    unsigned long nextSeq_ = 1;
+    bool advancing_ = false;
     double lockUntil_ = 0;
     bool paused_ = false;
     double pausedAt_ = 0;
