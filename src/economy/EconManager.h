@@ -105,7 +105,7 @@ public:
     GameRecord::Economy Capture() const;
     void Resume(const GameRecord::Economy& saved);
 
-    // Timed operations, scheduled under their own names.
+    // The Economy's steps at once, under the names they answer to.
     void SwitchCondition();
     void SwitchSalary();
     void ShowCountdownText();
