@@ -21,10 +21,42 @@ std::string GapText(float gap) {
     return std::to_string(minutes) + "m " + kt::ShortestFloat(std::fmod(gap, 60.0f)) + "s";
 }
 
-// A saved interval is outside input: it becomes a delay and a line of text.
-bool SavedGapFits(float gap) { return std::isfinite(gap) && gap >= 0 && gap <= 24 * 3600; }
+// The steps under the names of the operations they run.
+constexpr std::pair<EconomyStep, const char*> kStepNames[] = {
+    {EconomyStep::Countdown, "ShowCountdownText"},
+    {EconomyStep::Condition, "SwitchCondition"},
+    {EconomyStep::Start, "SwitchSalary"},
+    {EconomyStep::Tick, "Countdown"},
+};
+
+const char* StepName(EconomyStep step) {
+    for (const auto& [s, name] : kStepNames)
+        if (s == step) return name;
+    return "";
+}
+
+bool StepNamed(const std::string& name, EconomyStep& step) {
+    for (const auto& [s, n] : kStepNames)
+        if (name == n) {
+            step = s;
+            return true;
+        }
+    return false;
+}
 
 }  // namespace
+
+EconManager::EconManager() {
+    conditionHeard = economy.conditionChanged.Connect([this](const ConditionChanged& e) { OnConditionChanged(e); });
+    startHeard = economy.startChanged.Connect([this](const StartChanged& e) { OnStartChanged(e); });
+    startDeferredHeard = economy.startDeferred.Connect([this](const StartDeferred&) { engine().Log("Else initiated"); });
+    countdownStartHeard = economy.countdownStarted.Connect([this](const CountdownStarted&) {
+        ShowBadge();
+        PlayCue(&AudioManager::countdownSalary);
+    });
+    tickHeard = economy.countdownTicked.Connect([this](const CountdownTicked& e) { OnCountdownTicked(e); });
+    countdownEndHeard = economy.countdownEnded.Connect([this](const CountdownEnded&) { OnCountdownEnded(); });
+}
 
 void EconManager::Awake() {
     engine().Fill(sceneLoader, audioManager, prefsManager);
@@ -33,186 +65,164 @@ void EconManager::Awake() {
 
 void EconManager::StartCountDown() {
     WriteSalary(std::to_string(startValue));
-    condChangeGap = static_cast<float>(engine().Random().Range(condChangeGapMin, condChangeGapMax));
-    salaryChangeGap = static_cast<float>(engine().Random().Range(salaryChangeGapMin, salaryChangeGapMax));
+    economy.Start(engine().Time(), engine().Random());
     engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
     engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
-    ScheduleClocks();
+    Schedule();
 }
 
 void EconManager::StopCountdown() {
     WriteSalary("1400");
-    currentCondition = 0;
-    previousCondition = 7;
+    if (salaryCountdownRound && salaryCountdownRound->ActiveSelf()) economy.EndCountdown();
+    economy.Stop();
     ShowConditionInForce();
-    if ((salaryCountdownRound && salaryCountdownRound->ActiveSelf()) || IsInvoking("Countdown")) EndCountdown();
-    startValue = 1400;
-    CancelInvoke();
+    Schedule();
 }
 
 void EconManager::LoadGame() {
     // A save that would put START off its scale or a clock out of reach is
     // no save: the clocks run on as they are.
     const int salary = prefsManager->savedSalary;
-    const bool salaryFits = salary >= salaryMin && salary <= salaryMax && salary % 100 == 0;
-    if (!salaryFits || !SavedGapFits(prefsManager->savedConditionCountdown) ||
-        !SavedGapFits(prefsManager->savedSalaryCountdown)) {
+    if (!Economy::SavedClocksFit(salary, prefsManager->savedConditionCountdown, prefsManager->savedSalaryCountdown)) {
         engine().Warn("Something wrong with the saved game: START " + std::to_string(salary) + ", gaps " +
                       kt::ShortestFloat(prefsManager->savedConditionCountdown) + " and " +
                       kt::ShortestFloat(prefsManager->savedSalaryCountdown));
         prefsManager->ClearSavedGame();
         return;
     }
-    // A countdown cut short would leave its badge frozen and count on from
-    // where it stopped at the next START change.
-    const bool countdownRunning = IsInvoking("Countdown");
-    CancelInvoke();
-    if (countdownRunning) EndCountdown();
-    currentCondition = prefsManager->savedCondition;
-    if (currentCondition < 0 || currentCondition >= static_cast<int>(conditions.size())) {
+    int condition = prefsManager->savedCondition;
+    if (!Economy::ConditionFits(condition)) {
         // The store is outside input; an index past the table would be read by every panel.
-        engine().Warn("Something wrong with the saved condition: " + std::to_string(currentCondition));
-        currentCondition = 0;
+        engine().Warn("Something wrong with the saved condition: " + std::to_string(condition));
+        condition = 0;
     }
+    // A countdown cut short ends: its badge would stay frozen and count on
+    // from where it stopped at the next START change.
+    economy.Load(engine().Time(), condition, salary, prefsManager->savedConditionCountdown,
+                 prefsManager->savedSalaryCountdown);
     ShowConditionInForce();
-    previousCondition = 7;
-    startValue = prefsManager->savedSalary;
     WriteSalary(std::to_string(startValue));
-    condChangeGap = prefsManager->savedConditionCountdown;
-    salaryChangeGap = prefsManager->savedSalaryCountdown;
-    ScheduleClocks();
+    Schedule();
     engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
     engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
     prefsManager->ClearSavedGame();
 }
 
-GameRecord::Economy EconManager::Capture() const {
-    GameRecord::Economy e;
-    e.startValue = startValue;
-    e.currentCondition = currentCondition;
-    e.previousCondition = previousCondition;
-    e.countDown = countDown;
-    e.salaryChangeGap = salaryChangeGap;
-    e.condChangeGap = condChangeGap;
-    e.conditionLeft = TimeToInvoke("SwitchCondition");
-    e.salaryLeft = TimeToInvoke("SwitchSalary");
-    e.countdownLeft = TimeToInvoke("ShowCountdownText");
-    e.tickLeft = TimeToInvoke("Countdown");
-    e.lockLeft = sceneLoader && sceneLoader->soundIsRunning ? sceneLoader->soundCountdown : 0;
-    return e;
-}
+GameRecord::Economy EconManager::Capture() const { return economy.Capture(engine().Time()); }
 
 void EconManager::Resume(const GameRecord::Economy& saved) {
-    const bool countdownRunning = IsInvoking("Countdown");
-    CancelInvoke();
-    if (countdownRunning) EndCountdown();
-    startValue = saved.startValue;
-    currentCondition = saved.currentCondition;
-    previousCondition = saved.previousCondition;
+    economy.Restore(saved, engine().Time());
     ShowConditionInForce();
-    salaryChangeGap = saved.salaryChangeGap;
-    condChangeGap = saved.condChangeGap;
     WriteSalary(std::to_string(startValue));
-    if (saved.lockLeft > 0) sceneLoader->StartSoundCountdown(static_cast<float>(saved.lockLeft));
-    // In the order the clocks are first scheduled, so steps due together run as they would have.
-    if (saved.countdownLeft >= 0)
-        Invoke("ShowCountdownText", static_cast<float>(saved.countdownLeft), [this] { ShowCountdownText(); });
-    if (saved.tickLeft >= 0) {
-        countDown = saved.countDown;
+    if (economy.Pending(EconomyStep::Tick)) {
         if (salaryCountdownText) salaryCountdownText->Set(std::to_string(countDown));
         ShowBadge();
-        InvokeRepeating("Countdown", static_cast<float>(saved.tickLeft), 1, [this] { Countdown(); });
     }
-    if (saved.conditionLeft >= 0) {
-        Invoke("SwitchCondition", static_cast<float>(saved.conditionLeft), [this] { SwitchCondition(); });
+    if (saved.conditionLeft >= 0)
         engine().Log("Invoked SwitchCondition with gap: " + GapText(static_cast<float>(saved.conditionLeft)));
-    }
-    if (saved.salaryLeft >= 0) {
-        Invoke("SwitchSalary", static_cast<float>(saved.salaryLeft), [this] { SwitchSalary(); });
+    if (saved.salaryLeft >= 0)
         engine().Log("Invoked SwitchSalary with gap: " + GapText(static_cast<float>(saved.salaryLeft)));
-    }
+    Schedule();
 }
 
 void EconManager::SwitchCondition() {
-    if (SoundLocked()) {
-        Invoke("SwitchCondition", sceneLoader->soundCountdown, [this] { SwitchCondition(); });
-        return;
-    }
-    sceneLoader->StartSoundCountdown(12);
-    previousCondition = currentCondition;
-    currentCondition = engine().Random().Range(0, static_cast<int>(conditions.size()));
+    economy.SwitchCondition(engine().Time(), engine().Random());
+    Schedule();
+}
+
+void EconManager::OnConditionChanged(const ConditionChanged& e) {
     PlayCue(&AudioManager::conditionChange);
     ShowConditionInForce();
-    engine().Log("current condition: " + std::to_string(currentCondition));
-    condChangeGap = static_cast<float>(engine().Random().Range(condChangeGapMin, condChangeGapMax));
-    engine().Log("Next condition change in: " + GapText(condChangeGap));
-    if (sceneLoader->calculation) sceneLoader->ShowCondition();
-    if (gameInPlay) Invoke("SwitchCondition", condChangeGap, [this] { SwitchCondition(); });
-    NoteInHistory(engine(), HistoryEvent::Kind::Condition, currentCondition);
+    engine().Log("current condition: " + std::to_string(e.condition));
+    engine().Log("Next condition change in: " + GapText(e.nextGap));
+    if (sceneLoader && sceneLoader->calculation) sceneLoader->ShowCondition();
+    NoteInHistory(engine(), HistoryEvent::Kind::Condition, e.condition);
 }
 
 void EconManager::SwitchSalary() {
-    // A lock that pushed this change's countdown past it makes the change
-    // wait for that countdown too, so that the countdown always comes first.
-    if (SoundLocked() || IsInvoking("ShowCountdownText")) {
-        engine().Log("Else initiated");
-        Invoke("SwitchSalary", SoundLocked() ? sceneLoader->soundCountdown : 0, [this] { SwitchSalary(); });
-        return;
-    }
-    const int before = startValue;
-    const int direction = engine().Random().Range(0, 2);
-    const int steps = engine().Random().Range(salaryChangeAmountMin, salaryChangeAmountMax + 1);
-    startValue += (direction == 1 ? 1 : -1) * steps * 100;
-    engine().Log("Fluctuated salary: " + std::to_string(startValue));
-    if (startValue < salaryMin) startValue = salaryMin;
-    if (startValue > salaryMax) startValue = salaryMax;
-    engine().Log("Adjusted salary: " + std::to_string(startValue));
-    WriteSalary(std::to_string(startValue));
-    ShowSalaryChange(startValue - before);
+    economy.SwitchStart(engine().Time(), engine().Random());
+    Schedule();
+}
+
+void EconManager::OnStartChanged(const StartChanged& e) {
+    engine().Log("Fluctuated salary: " + std::to_string(e.unclamped));
+    engine().Log("Adjusted salary: " + std::to_string(e.value));
+    WriteSalary(std::to_string(e.value));
+    ShowSalaryChange(e.value - e.before);
     PlayCue(&AudioManager::cashRegister);
-    salaryChangeGap = static_cast<float>(engine().Random().Range(salaryChangeGapMin, salaryChangeGapMax));
-    engine().Log("Next salary change in: " + GapText(salaryChangeGap));
-    if (gameInPlay) {
-        Invoke("SwitchSalary", salaryChangeGap, [this] { SwitchSalary(); });
-        Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
-    }
-    NoteInHistory(engine(), HistoryEvent::Kind::Start, startValue, before);
+    engine().Log("Next salary change in: " + GapText(e.nextGap));
+    NoteInHistory(engine(), HistoryEvent::Kind::Start, e.value, e.before);
 }
 
 void EconManager::ShowCountdownText() {
-    if (SoundLocked()) {
-        Invoke("ShowCountdownText", sceneLoader->soundCountdown, [this] { ShowCountdownText(); });
-        return;
-    }
-    sceneLoader->StartSoundCountdown(10);
-    ShowBadge();
-    PlayCue(&AudioManager::countdownSalary);
-    InvokeRepeating("Countdown", 1, 1, [this] { Countdown(); });
+    economy.ShowCountdown(engine().Time());
+    Schedule();
 }
 
 void EconManager::Countdown() {
-    --countDown;
-    if (countDown > 0) {
-        if (salaryCountdownText) salaryCountdownText->Set(std::to_string(countDown));
-        if (salaryCountdownRound) {
-            // Hidden and shown again so that its appearing animation replays.
-            salaryCountdownRound->SetActive(false);
-            salaryCountdownRound->SetActive(true);
-        }
-        PlayCue(&AudioManager::countdownSalary);
-        return;
-    }
-    EndCountdown();
+    economy.Tick(engine().Time());
+    Schedule();
 }
 
-bool EconManager::SoundLocked() const { return sceneLoader->soundIsRunning; }
+void EconManager::OnCountdownTicked(const CountdownTicked& e) {
+    if (salaryCountdownText) salaryCountdownText->Set(std::to_string(e.second));
+    if (salaryCountdownRound) {
+        // Hidden and shown again so that its appearing animation replays.
+        salaryCountdownRound->SetActive(false);
+        salaryCountdownRound->SetActive(true);
+    }
+    PlayCue(&AudioManager::countdownSalary);
+}
 
-void EconManager::ScheduleClocks() {
-    // The countdown goes first: a delay that counts as zero (a loaded START gap
-    // under 10 s) starts it before anything else due at once.
-    Invoke("ShowCountdownText", salaryChangeGap - 10, [this] { ShowCountdownText(); });
-    Invoke("SwitchCondition", condChangeGap, [this] { SwitchCondition(); });
-    Invoke("SwitchSalary", salaryChangeGap, [this] { SwitchSalary(); });
+void EconManager::LockSound(float seconds) { economy.LockSound(engine().Time(), seconds); }
+
+bool EconManager::SoundLocked() const { return economy.SoundLocked(engine().Time()); }
+
+double EconManager::SoundLockLeft() const { return economy.SoundLockLeft(engine().Time()); }
+
+void EconManager::PauseClocks() {
+    economy.Pause(engine().Time());
+    Schedule();
+}
+
+void EconManager::ResumeClocks() {
+    economy.Resume(engine().Time());
+    Schedule();
+}
+
+bool EconManager::IsInvoking(const std::string& name) const {
+    EconomyStep step;
+    return StepNamed(name, step) && economy.Pending(step);
+}
+
+bool EconManager::IsInvoking() const { return economy.AnyPending(); }
+
+double EconManager::TimeToInvoke(const std::string& name) const {
+    EconomyStep step;
+    return StepNamed(name, step) ? economy.TimeTo(step, engine().Time()) : -1;
+}
+
+std::vector<std::pair<std::string, double>> EconManager::PendingInvokes() const {
+    std::vector<std::pair<std::string, double>> out;
+    for (const auto& [step, left] : economy.PendingSteps(engine().Time())) out.push_back({StepName(step), left});
+    return out;
+}
+
+void EconManager::CancelInvoke() {
+    economy.Cancel();
+    Schedule();
+}
+
+void EconManager::Schedule() {
+    kt::Component::CancelInvoke("AdvanceEconomy");
+    const double due = economy.NextDeadline();
+    if (due < 0) return;
+    Invoke("AdvanceEconomy", static_cast<float>(due - engine().Time()), [this] { Advance(); });
+}
+
+void EconManager::Advance() {
+    economy.AdvanceTo(engine().Time(), engine().Random());
+    Schedule();
 }
 
 // The countdown's badge over a still START value.
@@ -225,9 +235,7 @@ void EconManager::ShowBadge() {
     if (underBadge) underBadge->SetActive(false);
 }
 
-void EconManager::EndCountdown() {
-    CancelInvoke("Countdown");
-    countDown = 10;
+void EconManager::OnCountdownEnded() {
     if (salaryCountdownText) salaryCountdownText->Set("10");
     if (salaryCountdownRound) salaryCountdownRound->SetActive(false);
     if (underBadge) underBadge->SetActive(true);
@@ -235,7 +243,7 @@ void EconManager::EndCountdown() {
 }
 
 void EconManager::ShowConditionInForce() {
-    const int cond = currentCondition >= 0 && currentCondition < static_cast<int>(conditions.size()) ? currentCondition : 0;
+    const int cond = Economy::ConditionFits(currentCondition) ? currentCondition : 0;
     if (conditionFace) conditionFace->SetPicture("face_" + std::to_string(cond));
     if (conditionName)
         SetBilingualText(conditionName->element, conditions[cond].conditionNameEng, conditions[cond].conditionNameBM);

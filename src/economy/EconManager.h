@@ -1,12 +1,21 @@
 #pragma once
-// The Game screen's economy: the current economic condition and the START
-// value, each changed by its own random clock, with the ten-second countdown
-// before every START change. The three timed chains share the screen's sound
-// lock (SceneLoader): while it is held they defer themselves by the time left.
+// The Game screen's economy: it owns the game's Economy (the condition, the
+// START value with its countdown, the sound lock and their clocks), keeps one
+// timed call for the Economy's next deadline, and shows what the Economy
+// tells it: the condition's face and name, the START label and its change,
+// the countdown's badge, the cues, the log lines and the history's notes.
 //
 //   econ->gameInPlay = true;
 //   econ->StartCountDown();   // both clocks run until StopCountdown or the screen goes
+//
+// The Economy's steps answer under the names of the operations they run, as
+// the timed calls they were: IsInvoking, TimeToInvoke, PendingInvokes and
+// CancelInvoke here speak of "ShowCountdownText", "SwitchCondition",
+// "SwitchSalary" and "Countdown".
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../engine/Animator.h"
 #include "../base/Color.h"
@@ -16,6 +25,7 @@
 #include "../engine/Object.h"
 #include "../engine/Text.h"
 #include "../game/GameRecord.h"
+#include "../game/Economy.h"
 #include "../game/EconomyConditions.h"
 
 class AudioManager;
@@ -29,22 +39,21 @@ class SoundSource;
 class EconManager : public kt::Component {
 public:
     static constexpr bool kFindable = true;
-    static constexpr int condChangeGapMin = 60;
-    static constexpr int condChangeGapMax = 180;
-    static constexpr int salaryChangeGapMin = 120;
-    static constexpr int salaryChangeGapMax = 300;
-    static constexpr int salaryChangeAmountMin = 1;
-    static constexpr int salaryChangeAmountMax = 5;
-    static constexpr int salaryMin = 1000;
-    static constexpr int salaryMax = 2000;
+    static constexpr int salaryMin = Economy::salaryMin;
+    static constexpr int salaryMax = Economy::salaryMax;
 
-    bool gameInPlay = false;
-    int currentCondition = 0;
-    int previousCondition = 7;  // 7: none yet
-    int countDown = 10;
-    int startValue = 1400;
-    float salaryChangeGap = 0;
-    float condChangeGap = 0;
+    EconManager();
+
+    Economy economy;
+    // The Economy's state under the names the panels, the kept game and the
+    // tests use.
+    bool& gameInPlay = economy.gameInPlay;
+    int& currentCondition = economy.currentCondition;
+    int& previousCondition = economy.previousCondition;
+    int& countDown = economy.countDown;
+    int& startValue = economy.startValue;
+    float& salaryChangeGap = economy.salaryChangeGap;
+    float& condChangeGap = economy.condChangeGap;
     kt::Ref<kt::Text> salaryCountdownText;
     kt::Ref<kt::Element> salaryCountdownRound;
     // The Game screen's START label and its idle animation (SceneLoader's
@@ -96,19 +105,40 @@ public:
     GameRecord::Economy Capture() const;
     void Resume(const GameRecord::Economy& saved);
 
-    // Timed operations, scheduled under their own names.
+    // The Economy's steps at once, under the names they answer to.
     void SwitchCondition();
     void SwitchSalary();
     void ShowCountdownText();
     void Countdown();
 
-private:
+    // The lock the announcements share (the screen's sound countdown), and
+    // the pause of the economy's clocks, which keeps their times left.
+    void LockSound(float seconds);
     bool SoundLocked() const;
-    void ScheduleClocks();
+    double SoundLockLeft() const;
+    void PauseClocks();
+    void ResumeClocks();
+
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+    double TimeToInvoke(const std::string& name) const;
+    std::vector<std::pair<std::string, double>> PendingInvokes() const;
+    void CancelInvoke();
+
+private:
+    // The one timed call, at the Economy's next deadline.
+    void Schedule();
+    void Advance();
     void ShowBadge();
     void EndCountdown();
+    void OnConditionChanged(const ConditionChanged& e);
+    void OnStartChanged(const StartChanged& e);
+    void OnCountdownTicked(const CountdownTicked& e);
+    void OnCountdownEnded();
     void WriteSalary(const std::string& text);
     void ShowSalaryChange(int by);
     void ShowConditionInForce();
     void PlayCue(kt::SoundSource* AudioManager::*cue);
+
+    kt::Connection conditionHeard, startHeard, startDeferredHeard, countdownStartHeard, tickHeard, countdownEndHeard;
 };

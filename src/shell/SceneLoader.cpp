@@ -44,8 +44,6 @@ void Show(const kt::Ref<Element>& e, bool on) {
 
 }  // namespace
 
-SceneLoader::SceneLoader() { SetPerFrame(true); }
-
 void SceneLoader::Start() {
     engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager, wizard);
     if (wizard) wizard->wizardCount = 0;
@@ -53,12 +51,6 @@ void SceneLoader::Start() {
     if (prefsManager) prefsManager->screenWizard = false;
     if (uiManager) uiManager->FindObjects();
     DetectScene();
-}
-
-void SceneLoader::Update(float dt) {
-    if (!soundIsRunning || paused) return;
-    soundCountdown -= dt;
-    if (soundCountdown <= 0) soundIsRunning = false;
 }
 
 void SceneLoader::DetectScene() {
@@ -200,8 +192,17 @@ void SceneLoader::SetupGame() {
 }
 
 void SceneLoader::StartSoundCountdown(float count) {
-    soundCountdown = count;
-    soundIsRunning = true;
+    if (EconManager* econ = engine().Find<EconManager>()) econ->LockSound(count);
+}
+
+bool SceneLoader::SoundLocked() const {
+    const EconManager* econ = engine().Find<EconManager>();
+    return econ && econ->SoundLocked();
+}
+
+double SceneLoader::SoundLockLeft() const {
+    const EconManager* econ = engine().Find<EconManager>();
+    return econ ? econ->SoundLockLeft() : 0;
 }
 
 std::string SceneLoader::StringCurrentScreen() { return ScreenName(screens); }

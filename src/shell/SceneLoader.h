@@ -101,8 +101,6 @@ public:
     std::vector<std::string> colorButton10Tags;
     std::vector<kt::Text*> titleDeedSwapLang;
     const std::vector<Calculation::Entry>& calcTrack = calculationModel.Entries();
-    float soundCountdown = 0;
-    bool soundIsRunning = false;
     bool endGame = false;
     // The pause button's state: every clock of the game stands still.
     bool paused = false;
@@ -120,9 +118,7 @@ public:
     kt::Text* endCalcBtnText = nullptr;
     kt::Text* cashCounterBtnText = nullptr;
 
-    SceneLoader();
     void Start() override;
-    void Update(float dt) override;  // the sound lock's countdown
     void OnDestroy() override;
     // A tap skips the Selection entrance or the edition's intro: what their
     // waits led to happens now, in the same order.
@@ -130,7 +126,10 @@ public:
     void SkipIntro();
 
     void DetectScene();
+    // The economy's sound lock, which its announcements share (free off the Game screen).
     void StartSoundCountdown(float count);
+    bool SoundLocked() const;
+    double SoundLockLeft() const;
     std::string StringCurrentScreen();
     std::string StringNextScreen();
     std::string StringPreviousScreen();

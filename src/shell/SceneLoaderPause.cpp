@@ -1,6 +1,4 @@
 // The pause's side of the screen controller.
-#include <vector>
-
 #include "../economy/EconManager.h"
 #include "../engine/Element.h"
 #include "../engine/Engine.h"
@@ -9,17 +7,6 @@
 #include "../xcards/ActionCard.h"
 #include "AudioManager.h"
 #include "SceneLoader.h"
-
-namespace {
-
-// The clocks of the game: the economy's chains (the X cards pause their own clock).
-std::vector<kt::Component*> GameClocks(kt::Engine& engine) {
-    std::vector<kt::Component*> clocks;
-    if (EconManager* econ = engine.Find<EconManager>()) clocks.push_back(econ);
-    return clocks;
-}
-
-}  // namespace
 
 void SceneLoader::TogglePause() {
     audioManager->NextPreviousPressed();
@@ -33,7 +20,7 @@ void SceneLoader::TogglePause() {
 void SceneLoader::PauseClocks() {
     if (paused) return;
     paused = true;
-    for (kt::Component* clock : GameClocks(engine())) clock->HoldInvokes();
+    if (EconManager* econ = engine().Find<EconManager>()) econ->PauseClocks();
     if (ActionCard* card = engine().Find<ActionCard>()) card->PauseClock();
     if (pausedBadge) pausedBadge->SetActive(true);
     if (pauseIcon) pauseIcon->SetPicture("icon_play");
@@ -42,7 +29,7 @@ void SceneLoader::PauseClocks() {
 void SceneLoader::ResumeClocks() {
     if (!paused) return;
     paused = false;
-    for (kt::Component* clock : GameClocks(engine())) clock->ReleaseInvokes();
+    if (EconManager* econ = engine().Find<EconManager>()) econ->ResumeClocks();
     if (ActionCard* card = engine().Find<ActionCard>()) card->ResumeClock();
     if (pausedBadge) pausedBadge->SetActive(false);
     if (pauseIcon) pauseIcon->SetPicture("icon_pause");

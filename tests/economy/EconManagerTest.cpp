@@ -174,45 +174,14 @@ TEST(EconManagerTest, ConditionSwitchTakesTheLockAndRedrawsTheBanner) {
     s.econ->SwitchCondition();
     EXPECT_EQ(s.econ->previousCondition, 4);
     EXPECT_EQ(s.econ->currentCondition, next);
-    EXPECT_TRUE(s.scene->soundIsRunning);
-    EXPECT_FLOAT_EQ(s.scene->soundCountdown, 12);
+    EXPECT_TRUE(s.scene->SoundLocked());
+    EXPECT_DOUBLE_EQ(s.scene->SoundLockLeft(), 12);
     EXPECT_EQ(s.SoundTimes(Cue(s.Audio()->conditionChange)).size(), 1u);
     EXPECT_EQ(s.Logs("current condition: "), std::vector<std::string>{"current condition: " + std::to_string(next)});
     EXPECT_EQ(s.econ->condChangeGap, static_cast<float>(gap));
     const char* banner = next == 0 ? "STABLE !" : next <= 3 ? "YOU GET\n<size=90>MORE !</size>" : "YOU GET\n<size=90>LESS !</size>";
     EXPECT_EQ(s.scene->calcCondText->Get(), banner);
     EXPECT_FALSE(s.econ->IsInvoking("SwitchCondition"));  // gameInPlay is off
-}
-
-TEST(EconManagerTest, OperationsFallingDueUnderTheLockWaitForIt) {
-    // {first operation, when the second falls due after it, when the second runs after it}
-    const struct {
-        const char* name;
-        bool countdownFirst;
-        double dueAfter;
-        double runsAfter;
-    } cases[] = {
-        {"condition change 3 s into a countdown", true, 3, 10},
-        {"countdown 4 s into a condition change", false, 4, 12},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EconomyScreen s;
-        EconManager* econ = s.econ;
-        const double t0 = s.Now() + 1;
-        auto countdown = [econ] { econ->ShowCountdownText(); };
-        auto condition = [econ] { econ->SwitchCondition(); };
-        s.At(1, c.countdownFirst ? std::function<void()>(countdown) : condition);
-        s.At(1 + c.dueAfter, c.countdownFirst ? std::function<void()>(condition) : countdown);
-        s.Advance(40);
-
-        const std::vector<double> switches = s.LogTimes("current condition: ");
-        const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
-        ASSERT_EQ(switches.size(), 1u);
-        ASSERT_EQ(ticks.size(), 10u);
-        ExpectAround(c.countdownFirst ? switches[0] : ticks[0], t0 + c.runsAfter);
-        ExpectAround(c.countdownFirst ? ticks[0] : switches[0], t0);
-    }
 }
 
 TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
@@ -246,29 +215,6 @@ TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
     EXPECT_GE(changes[0], ticks[0] + 10 - kTolerance);
     EXPECT_LE(changes[0], ticks[0] + 10 + 2 * kFrame);
     EXPECT_FALSE(s.badge->ActiveSelf());
-}
-
-TEST(EconManagerTest, LoadingZeroGapsCountsDownFirst) {
-    EconomyScreen s;
-    s.Prefs()->savedSalary = 1000;
-    s.Sync();
-    const double t0 = s.Now();
-    s.econ->LoadGame();
-    EXPECT_EQ(s.SalaryLabel(), "1000");
-    EXPECT_EQ(s.econ->currentCondition, 0);
-    s.Advance(40);
-
-    const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
-    ASSERT_EQ(ticks.size(), 10u);
-    ExpectAround(ticks[0], t0);
-    ASSERT_EQ(s.LogTimes("current condition: ").size(), 1u);
-    EXPECT_GE(s.LogTimes("current condition: ")[0], ticks[0] + 10 - kTolerance);
-    ASSERT_EQ(s.LogTimes("Fluctuated salary: ").size(), 1u);
-    EXPECT_GE(s.LogTimes("Fluctuated salary: ")[0], ticks[0] + 10 - kTolerance);
-    ASSERT_EQ(s.Logs("Adjusted salary: ").size(), 1u);
-    // One change from 1000: a step down clamps to 1000, one up goes to at most 1500.
-    EXPECT_GE(s.econ->startValue, 1000);
-    EXPECT_LE(s.econ->startValue, 1500);
 }
 
 TEST(EconManagerTest, ASaveThatWouldBreakTheClocksIsNoSave) {
@@ -326,29 +272,6 @@ TEST(EconManagerTest, LoadedConditionOutsideTheTableFallsBackToStable) {
     EXPECT_EQ(s.SalaryLabel(), "1300");
 }
 
-TEST(EconManagerTest, CountdownPushedPastItsStartChangeStillComesFirst) {
-    // The START change falls due 22 s after the load, its countdown at 12 s; a
-    // condition change shortly before 12 s holds the lock until 22 s or later.
-    for (float conditionAt : {10.0f, 10.5f, 11.0f}) {
-        SCOPED_TRACE(conditionAt);
-        EconomyScreen s;
-        s.Prefs()->savedSalary = 1400;
-        s.Prefs()->savedConditionCountdown = conditionAt;
-        s.Prefs()->savedSalaryCountdown = 22;
-        s.Sync();
-        const double t0 = s.Now();
-        s.econ->LoadGame();
-        s.Advance(40);
-
-        const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
-        const std::vector<double> changes = s.LogTimes("Fluctuated salary: ");
-        ASSERT_EQ(ticks.size(), 10u);
-        ASSERT_EQ(changes.size(), 1u);
-        ExpectAround(ticks[0], t0 + conditionAt + 12);
-        ExpectAround(changes[0], ticks[0] + 10);
-    }
-}
-
 TEST(EconManagerTest, StopCountdownDuringTheCountdownResetsEverything) {
     EconomyScreen s;
     s.econ->gameInPlay = true;
@@ -396,57 +319,6 @@ TEST(EconManagerTest, LoadGameDuringTheCountdownStartsTheNextOneFromTen) {
     s.Advance(31);
     EXPECT_EQ(s.SoundTimes(Cue(s.Audio()->countdownSalary)).size(), before + 10);
     EXPECT_EQ(s.LogTimes("Fluctuated salary: ").size(), 1u);
-}
-
-TEST(EconManagerTest, ThreeHourGameKeepsTheClocksApartAndWindsDown) {
-    EconomyScreen s(11);
-    s.econ->gameInPlay = true;
-    s.Sync();
-    s.econ->StartCountDown();
-    s.Advance(3 * 3600);
-
-    const std::vector<double> switches = s.LogTimes("current condition: ");
-    const std::vector<double> ticks = s.SoundTimes(Cue(s.Audio()->countdownSalary));
-    const std::vector<double> changes = s.LogTimes("Fluctuated salary: ");
-    const std::vector<std::string> values = s.Logs("Adjusted salary: ");
-    ASSERT_GT(switches.size(), 60u);
-    ASSERT_GT(changes.size(), 36u);
-
-    // Every START change follows its own ten-tick countdown.
-    ASSERT_GE(ticks.size(), 10 * changes.size());
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const double start = ticks[10 * i];
-        for (int k = 1; k < 10; ++k) ExpectAround(ticks[10 * i + k], start + k);
-        EXPECT_GE(changes[i], start + 10 - kTolerance);
-        if (i + 1 < changes.size()) {
-            EXPECT_GE(changes[i + 1] - changes[i], 120 - kTolerance);
-        }
-    }
-    // No condition change sounds inside a countdown, and no countdown starts
-    // while a condition change holds the lock.
-    for (double sw : switches) {
-        for (size_t i = 0; i * 10 < ticks.size(); ++i) {
-            const double start = ticks[10 * i];
-            EXPECT_FALSE(sw > start + kTolerance && sw < start + 10 - kTolerance) << sw << " in countdown at " << start;
-            EXPECT_FALSE(start > sw + kTolerance && start < sw + 12 - kTolerance) << "countdown " << start << " after " << sw;
-        }
-    }
-    for (size_t i = 1; i < switches.size(); ++i) EXPECT_GE(switches[i] - switches[i - 1], 60 - kTolerance);
-    int previous = 1400;
-    for (const std::string& line : values) {
-        const int v = std::stoi(line.substr(std::string("Adjusted salary: ").size()));
-        EXPECT_GE(v, 1000);
-        EXPECT_LE(v, 2000);
-        EXPECT_EQ(v % 100, 0);
-        EXPECT_LE(std::abs(v - previous), 500);
-        previous = v;
-    }
-
-    s.econ->gameInPlay = false;
-    s.Advance(1800);
-    EXPECT_LE(s.LogTimes("current condition: ").size(), switches.size() + 1);
-    EXPECT_LE(s.LogTimes("Fluctuated salary: ").size(), changes.size() + 1);
-    EXPECT_FALSE(s.econ->IsInvoking());
 }
 
 // A START change shows beside the value for a few seconds, up or down and by

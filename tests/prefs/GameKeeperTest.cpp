@@ -70,7 +70,7 @@ Snapshot Take(AppHarness& app) {
     s.badgeShown = Shown(econ->salaryCountdownRound);
     s.badgeText = econ->salaryCountdownText->Get();
     s.econTimers = econ->PendingInvokes();
-    s.lockLeft = app.Scene()->soundIsRunning ? app.Scene()->soundCountdown : 0;
+    s.lockLeft = app.Scene()->SoundLockLeft();
     ActionCard* card = app.Card();
     s.xCardGap = card->xCardGap;
     const double first = card->TimeToInvoke("StartCountdown");

@@ -29,7 +29,7 @@ struct Clocks {
 Clocks Read(AppHarness& app) {
     SceneLoader* scene = app.Scene();
     return {app.Econ()->PendingInvokes(), app.Card()->PendingInvokes(),
-            scene->soundIsRunning ? scene->soundCountdown : 0, app.Econ()->startValue,
+            scene->SoundLockLeft(), app.Econ()->startValue,
             app.Econ()->currentCondition, app.Econ()->countDown, app.Card()->cardMaximized};
 }
 

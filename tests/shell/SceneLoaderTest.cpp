@@ -189,29 +189,29 @@ TEST(SceneLoaderTest, GameUnderTheTutorialStandsStillInBahasaMalaysia) {
     EXPECT_FALSE(econ->IsInvoking());
 }
 
-// Frames run only when something is due; each one counts down the time since
-// the previous frame, so the lock is exact whenever a frame looks at it.
-TEST(SceneLoaderTest, SoundLockCountsDownPerFrameAndANewTakeReplacesTheRest) {
+// The screen's sound lock is the economy's: held for the seconds of its take
+// on the app's clock, a new take replacing what was left.
+TEST(SceneLoaderTest, SoundLockRunsOutOnTheClockAndANewTakeReplacesTheRest) {
     AppHarness app({.stored = {kTutorialDone}});
     app.Open("Game");
     SceneLoader* scene = app.Scene();
     scene->StartSoundCountdown(10);
     app.Advance(3);
     app.loop.Frame();
-    EXPECT_TRUE(scene->soundIsRunning);
-    EXPECT_NEAR(scene->soundCountdown, 7, 1e-4);
+    EXPECT_TRUE(scene->SoundLocked());
+    EXPECT_NEAR(scene->SoundLockLeft(), 7, 1e-4);
     scene->StartSoundCountdown(12);
     app.Advance(11.9);
     app.loop.Frame();
-    EXPECT_TRUE(scene->soundIsRunning);
+    EXPECT_TRUE(scene->SoundLocked());
     app.Advance(0.2);
     app.loop.Frame();
-    EXPECT_FALSE(scene->soundIsRunning);
-    EXPECT_LE(scene->soundCountdown, 0);
-    EXPECT_GT(scene->soundCountdown, -0.2f);
+    EXPECT_FALSE(scene->SoundLocked());
+    EXPECT_LE(scene->SoundLockLeft(), 0);
+    EXPECT_GT(scene->SoundLockLeft(), -0.2f);
     app.Advance(1);
     app.loop.Frame();
-    EXPECT_GT(scene->soundCountdown, -0.2f) << "a free lock no longer counts";
+    EXPECT_GT(scene->SoundLockLeft(), -0.2f) << "a free lock no longer counts";
 }
 
 TEST(SceneLoaderTest, OpenInfoStopsTheXCardClockOnGameOnlyAndOpensOnePanel) {

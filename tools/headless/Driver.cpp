@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "engine/headless/HeadlessServices.h"
 #include "app/App.h"
+#include "economy/EconManager.h"
 #include "xcards/DCJsonSave.h"
 
 namespace kt {
@@ -182,9 +183,12 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         if (engine.Time() != loop.Now()) loop.Frame();  // times left from now, not from the last frame
         std::vector<Component*> all;
         e->GetAllInChildren<Component>(all);
-        for (Component* c : all)
-            for (const auto& [name, left] : c->PendingInvokes())
+        for (Component* c : all) {
+            // The economy's clocks are its model's deadlines, under the names of their steps.
+            auto* econ = dynamic_cast<EconManager*>(c);
+            for (const auto& [name, left] : econ ? econ->PendingInvokes() : c->PendingInvokes())
                 std::fprintf(out, "%s.%s in %.3f\n", c->element->name.c_str(), name.c_str(), left);
+        }
         return true;
     }
     if (cmd == "hide") {
