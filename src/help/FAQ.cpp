@@ -197,7 +197,7 @@ void BuildFAQ(kt::Element* root) {
     SetSpokenName(AddIconButton(bar, "CloseFAQ", RectLayout::At(1130, 120, 160, 160), "icon_close", palette::red,
                                 [faq] { faq->CloseFAQ(); })
                       ->element,
-                  "Close", "Tutup");
+                  TextId::CloseSpoken);
 
     RectLayout area = RectLayout::Fill();
     area.size = Vec2(0, -kListTop);

@@ -252,7 +252,7 @@ void BuildRules(Element* root) {
     SetSpokenName(AddIconButton(root, "Exit", RectLayout::At(110, kHeaderHeight / 2, 160, 160), "icon_back",
                                 palette::red, [rules] { rules->Exit(); })
                       ->element,
-                  "Back", "Kembali");
+                  TextId::BackSpoken);
 }
 
 void BuildRulesPopUp(Element* root) {

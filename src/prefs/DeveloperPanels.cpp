@@ -81,7 +81,7 @@ void AddCloseButton(Element* card) {
     SetSpokenName(AddIconButton(card, "ClosePanel", RectLayout::At(kCardWidth - 40, 40, 160, 160), "icon_close",
                                 palette::red, [&e] { Close(e); })
                       ->element,
-                  "Close", "Tutup");
+                  TextId::CloseSpoken);
 }
 
 // A label over its value; the value is read by the panel each second.

@@ -185,7 +185,7 @@ void BuildHistoryPanel(Element* root) {
     SetSpokenName(AddIconButton(card, "CloseHistory", RectLayout::At(kCardWidth - 40, 40, 160, 160), "icon_close",
                                 palette::red, [panel] { panel->Close(); })
                       ->element,
-                  "Close", "Tutup");
+                  TextId::CloseSpoken);
 
     // A clear picture makes the whole viewport take the drags that scroll it.
     Element* viewport =

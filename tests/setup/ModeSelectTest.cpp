@@ -22,11 +22,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-struct Language {
+struct LanguageCase {
     bool english;
     const char* name;
 };
-const Language kLanguages[] = {{true, "English"}, {false, "BM"}};
+const LanguageCase kLanguages[] = {{true, "English"}, {false, "BM"}};
 
 std::string Text(const kt::Text* label) { return label ? label->Get() : "<no label>"; }
 
@@ -70,7 +70,7 @@ TEST(ModeSelectTest, PanelWritesEveryLabelInTheLanguageInForce) {
 }
 
 TEST(ModeSelectTest, ReminderNamesTheCashOfTheCountAndLeavesItsRunsOfBlanks) {
-    for (const Language& lang : kLanguages) {
+    for (const LanguageCase& lang : kLanguages) {
         for (int players = 2; players <= 6; ++players) {
             SCOPED_TRACE(std::string(lang.name) + ", " + std::to_string(players) + " players");
             ModeSelection app(lang.english);
@@ -200,7 +200,7 @@ TEST(ModeSelectTest, RevealShowsASlotEveryFifthOfASecondAndTokensTakeTapsAfterTh
 }
 
 TEST(ModeSelectTest, HeaderCountsUpAndEachPlayerSeesOnlyTheTokensLeft) {
-    for (const Language& lang : kLanguages) {
+    for (const LanguageCase& lang : kLanguages) {
         SCOPED_TRACE(lang.name);
         ModeSelection app(lang.english);
         ASSERT_TRUE(app.ChooseCount(3));

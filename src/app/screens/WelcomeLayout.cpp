@@ -43,8 +43,8 @@ void BuildWelcomeScreen(Element* root) {
     AddPicture(languages, "Title", RectLayout::At(621, 600, 1000, 400), "menu_title")->raycastTarget = false;
     AddPrompt(languages, "Prompt", "Choose your language", 1030, 54, false);
     AddPrompt(languages, "PromptBM", "Pilih bahasa anda", 1110, 46, true);
-    SetSpokenName(AddLanguageButton(languages, "Eng", "lang_Eng", 1360, 0.2f, loader), "English", "English");
-    SetSpokenName(AddLanguageButton(languages, "BM", "lang_BM", 1660, 0.35f, loader), "Bahasa Malaysia", "Bahasa Malaysia");
+    SetSpokenName(AddLanguageButton(languages, "Eng", "lang_Eng", 1360, 0.2f, loader), TextId::EnglishName);
+    SetSpokenName(AddLanguageButton(languages, "BM", "lang_BM", 1660, 0.35f, loader), TextId::MalayName);
 
     loader->welcomeSets = AddGroup(screen, "welcomeSets", RectLayout::Fill());
     Element* cover = AddScreenCover(screen);
