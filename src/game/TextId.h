@@ -111,6 +111,7 @@ enum class TextId {
     ContinueQuestion,
     ContinueNoStartsNew,
     ContinueOtherWindow,
+    ContinueOk,  // the same in both
     ContinuePlayedFor,  // "{}" is the time played
     ContinueHours,      // between the hours and the minutes
     ContinueStart,
@@ -128,6 +129,39 @@ enum class TextId {
     ImmunityRule,
     HandReminder,  // "{}" is the hand's worth
     SelectToken,   // "{}" is the player's number
+
+    // Developer panels
+    DevStopped,
+    DevIn,
+    DevNone,
+    DevConditionPart,
+    DevGapsPart,
+    DevSavedGameTitle,
+    DevSaved,
+    DevSave,
+    DevLoad,
+    DevGameOptions,
+    DevDeveloperOptions,
+    DevLanguage,
+    DevFirstRunTutorial,
+    DevOn,
+    DevOff,
+    DevSavedGame,
+    DevThisVersion,
+    DevUnknown,
+    DevNewestVersion,
+    DevChecking,
+    DevNoAnswer,
+    DevUpdate,
+    DevAvailable,
+    DevCondition,
+    DevStartValue,
+    DevNextStartChange,
+    DevNextConditionChange,
+    DevNextXCard,
+    DevOnShow,
+    DevAGap,
+    DevGapsDrawn,
 
     Count
 };

@@ -166,9 +166,10 @@ void SceneLoader::SetupMenu() {
 }
 
 void SceneLoader::SetupGame() {
-    const bool english = prefsManager->LanguageInForce() == Language::Eng;
     if (collectText) ShowText(collectText->element, TextId::Collect);
-    if (endGameBtnImg) endGameBtnImg->SetPicture(english ? uiManager->endGameEng : uiManager->endGameBM);
+    if (endGameBtnImg)
+        endGameBtnImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? uiManager->endGameEng
+                                                                                   : uiManager->endGameBM);
     if (colorButtonsParent && kotaranLoader) {
         const auto& colors = kotaranLoader->colorList;
         int painted = colorButtonsParent->ChildCount() - 1;

@@ -186,14 +186,14 @@ void UIManager::CloseInfoPanel() {
 
 void UIManager::AdjustUI() {
     prefsManager->SwitchLanguage();
-    const bool english = prefsManager->LanguageInForce() == Language::Eng;
+    const Language language = prefsManager->LanguageInForce();
     SceneLoader* scene = sceneLoader.get();
     Screens screen = scene ? scene->screens : Screens::Welcome;
     if (scene && screen == Screens::Selection) {
-        if (scene->disclaimerEng) scene->disclaimerEng->SetActive(english);
-        if (scene->disclaimerBM) scene->disclaimerBM->SetActive(!english);
+        if (scene->disclaimerEng) scene->disclaimerEng->SetActive(language == Language::Eng);
+        if (scene->disclaimerBM) scene->disclaimerBM->SetActive(language == Language::BM);
     } else if (scene && screen == Screens::Game) {
-        if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(english ? endGameEng : endGameBM);
+        if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
         if (Shown(scene->mainTitledeedParent) && titledeed)
             if (auto* panel = titledeed->GetInChildren<PrefabLoad>()) panel->MatchLanguagee();
     } else {

@@ -95,7 +95,7 @@ TEST(ModeSelectTest, ReminderNamesTheCashOfTheCountAndLeavesItsRunsOfBlanks) {
                           std::string::npos)
                     << text;
             }
-            EXPECT_EQ(text, ModeSelect::ReminderText(lang.english, players));
+            EXPECT_EQ(text, ModeSelect::ReminderText(lang.english ? Language::Eng : Language::BM, players));
         }
     }
 }
@@ -207,7 +207,7 @@ TEST(ModeSelectTest, HeaderCountsUpAndEachPlayerSeesOnlyTheTokensLeft) {
         ASSERT_TRUE(app.ToTokenChoice());
         ModeSelect* mode = app.Mode();
         for (int player = 1; player <= 3; ++player) {
-            EXPECT_EQ(Text(mode->selectTokenText), ModeSelect::HeaderText(lang.english, player));
+            EXPECT_EQ(Text(mode->selectTokenText), ModeSelect::HeaderText(lang.english ? Language::Eng : Language::BM, player));
             const std::string picked = app.PickToken();
             ASSERT_FALSE(picked.empty());
             EXPECT_FALSE(Shown(mode->reminderParent));
@@ -219,7 +219,7 @@ TEST(ModeSelectTest, HeaderCountsUpAndEachPlayerSeesOnlyTheTokensLeft) {
             for (int i = 0; i < 6; ++i) left += app.Find("Token" + std::to_string(i)) != nullptr;
             EXPECT_EQ(left, 6 - player);
         }
-        EXPECT_EQ(ModeSelect::HeaderText(lang.english, 2),
+        EXPECT_EQ(ModeSelect::HeaderText(lang.english ? Language::Eng : Language::BM, 2),
                   lang.english ? "PLAYER 2 PLEASE\nSELECT\nYOUR TOKEN" : "PEMAIN 2 SILA\nPILIH\nTOKEN ANDA");
     }
 }
