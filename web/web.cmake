@@ -41,7 +41,7 @@ foreach(layer kotaran_base kotaran_engine kotaran_components kotaran_web kotaran
 endforeach()
 if(GAME_SOURCES)
   target_compile_options(kotaran_game PRIVATE ${WEB_COMPILE_FLAGS})
-endforeach()
+endif()
 
 function(kotaran_web_executable name outdir)
   add_executable(${name} ${ARGN} $<TARGET_OBJECTS:kotaran_web>)

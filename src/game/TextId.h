@@ -25,6 +25,7 @@ enum class TextId {
     Tagline,
 
     // Welcome pages
+    ChooseLanguage,  // shown in both at once, before there is a choice
     WelcomeTitle,  // one per page
     WelcomeBody,   // one per page
     StartTutorial,

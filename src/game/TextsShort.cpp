@@ -25,6 +25,7 @@ std::vector<TextEntry> ShortTexts() {
     {TextId::Tagline, {"Property trading with a living economy"}, {"Jual beli hartanah dengan ekonomi yang hidup"}},
 
     // Welcome pages
+    {TextId::ChooseLanguage, {"Choose your language"}, {"Pilih bahasa anda"}},
     {TextId::StartTutorial, {"START TUTORIAL"}, {"MULA TUTORIAL"}},
     {TextId::GetBoardGame, {"Get the KOTARAN board game"}, {"Dapatkan permainan papan KOTARAN"}},
 

@@ -57,7 +57,7 @@ void Rules::OpenPopUp(int _end) {
                 Element* child = conditionButtonParent->Child(i);
                 if (!child) continue;
                 if (auto* name = child->GetInChildren<kt::Text>())
-                    name->Set(Filled(TextOf(TextId::RulesCondition, language), std::to_string(i + 1)));
+                    ShowFilled(name->element, TextId::RulesCondition, std::to_string(i + 1));
                 if (auto* tap = child->Get<kt::Button>()) tap->AddListener([this] { ShowConditions(); });
             }
             conditionButtonParent->SetActive(true);

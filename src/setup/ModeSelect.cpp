@@ -160,7 +160,8 @@ void ModeSelect::SkipReveal() {
 }
 
 void ModeSelect::ChoosingHeader() {
-    if (selectTokenText) selectTokenText->Set(HeaderText(prefsManager->LanguageInForce(), fastGame->cardsOpened + 1));
+    if (selectTokenText)
+        ShowFilled(selectTokenText->element, TextId::SelectToken, std::to_string(fastGame->cardsOpened + 1));
 }
 
 void ModeSelect::BackPressed() {

@@ -18,16 +18,18 @@ const std::string& TextInForce(kt::Engine& engine, TextId id, size_t index) {
 
 void Bilingual::Write() {
     const Language language = LanguageInForce(engine());
-    const std::string& text = id != TextId::Count ? TextOf(id, language, index) : language == Language::Eng ? eng : bm;
+    const std::string text =
+        id != TextId::Count ? Filled(TextOf(id, language, index), value) : language == Language::Eng ? eng : bm;
     if (spoken)
         element->SetAccessibleName(text);
     else if (auto* label = element->Get<kt::Text>())
         label->Set(text);
 }
 
-void Bilingual::Show(TextId text, size_t entry) {
+void Bilingual::Show(TextId text, size_t entry, const std::string& filling) {
     id = text;
     index = entry;
+    value = filling;
     Write();
 }
 
@@ -63,6 +65,10 @@ void SetSpokenName(kt::Element* element, TextId id, size_t index) {
 
 void ShowText(kt::Element* element, TextId id, size_t index) {
     if (element) Follower(element, false)->Show(id, index);
+}
+
+void ShowFilled(kt::Element* element, TextId id, const std::string& value) {
+    if (element) Follower(element, false)->Show(id, 0, value);
 }
 
 void SetSpokenName(kt::Element* element, const std::string& eng, const std::string& bm) {

@@ -19,12 +19,13 @@ public:
     // below instead (texts that are not in the table).
     TextId id = TextId::Count;
     size_t index = 0;
+    std::string value;  // what takes the place of the text's "{}"
     std::string eng, bm;
     bool spoken = false;  // the accessible name, not the label
 
     void Awake() override { Write(); }
     void Write();
-    void Show(TextId text, size_t entry = 0);
+    void Show(TextId text, size_t entry = 0, const std::string& filling = std::string());
     void Set(const std::string& english, const std::string& malay);
     static void WriteAll(kt::Engine& engine);
 };
@@ -39,6 +40,8 @@ const std::string& TextInForce(kt::Engine& engine, TextId id, size_t index = 0);
 void SetSpokenName(kt::Element* element, TextId id, size_t index = 0);
 // Makes the label of `element` show the text `id` in the language in force.
 void ShowText(kt::Element* element, TextId id, size_t index = 0);
+// The same for a text with a "{}", which shows `value` there.
+void ShowFilled(kt::Element* element, TextId id, const std::string& value);
 // The same for two strings that are not in the table.
 void SetSpokenName(kt::Element* element, const std::string& eng, const std::string& bm);
 void SetBilingualText(kt::Element* element, const std::string& eng, const std::string& bm);

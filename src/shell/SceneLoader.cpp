@@ -109,7 +109,7 @@ void SceneLoader::SetupSelection() {
         MoveWiz();
         if (!wizards.empty())
             if (kt::Text* text = Wizard::FirstText(wizards[0].get()))
-                text->Set(TextOf(TextId::TutorialStep, prefsManager->LanguageInForce(), 0));
+                ShowText(text->element, TextId::TutorialStep, 0);
     }
     prefsManager->VersionSwitcher(-1);
     if (uiManager->modeSelectFor >= 0) {

@@ -43,8 +43,8 @@ void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
     pulse.ambient = "pulse";
     idle->defaultClip = "Idle";
     scene->startValueAnim = idle;
-    scene->collectText =
-        AddLabel(parent, "collectText", RectLayout::At(621, 900 - kTop, 700, 80), TextId::Collect, 56, palette::white, true);
+    scene->collectText = AddLabel(parent, "collectText", RectLayout::At(621, 900 - kTop, 700, 80), TextId::Collect, 56,
+                                  palette::white, true);
     scene->collectText->SetShadow(0, 4);
 
     // The countdown on the coin's left, under its caption; a change on its right.
@@ -82,8 +82,8 @@ void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
 // face's place while it counts.
 Element* AddCalcReminder(Element* parent, SceneLoader* scene) {
     Element* banner = AddBox(parent, "calcReminder", RectLayout::At(621, 660, 1140, 560), palette::navy, 44)->element;
-    AddLabel(banner, "Title", RectLayout::At(760, 130, 720, 200), "MORTGAGE\nCALCULATOR", 70, palette::gold, true);
-    AddLabel(banner, "Subtitle", RectLayout::At(760, 290, 720, 80), "Select your transaction", 44, palette::cream);
+    AddLabel(banner, "Title", RectLayout::At(760, 130, 720, 200), TextId::CalcTitle, 70, palette::gold, true);
+    AddLabel(banner, "Subtitle", RectLayout::At(760, 290, 720, 80), TextId::SelectTransaction, 44, palette::cream);
     scene->calcEmojiImg = AddPicture(banner, "calcEmojiImg", RectLayout::At(184, 270, 230, 230), "calcface_0");
     scene->calcCondText = AddLabel(banner, "calcCondText", RectLayout::At(760, 440, 720, 160), "", 64, palette::white, true);
     banner->SetActive(false);
