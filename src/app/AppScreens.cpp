@@ -50,8 +50,8 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterScreen("Menu", BuildMenuScreen);
     engine.RegisterScreen("Game", BuildGameScreen);
 
-    engine.RegisterTemplate("WelcomeEng", [](Element* root) { BuildWelcomePages(root, true); });
-    engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, false); });
+    engine.RegisterTemplate("WelcomeEng", [](Element* root) { BuildWelcomePages(root, Language::Eng); });
+    engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, Language::BM); });
     engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
     engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);

@@ -41,8 +41,7 @@ public:
     void CloseFAQ();
 
 private:
-    static const std::array<std::string, 13> questionsEng, answersEng, questionsBM, answersBM;
-    static const std::array<float, 13> questionsEngAdj, answersEngAdj, questionsBMAdj, answersBMAdj;
+    static const std::array<std::array<float, 13>, 2> questionHeights, answerHeights;
     // The row index that the button's name gives, or -1.
     static int IndexOf(const kt::Element* row);
     void SetRowHeight(kt::Element* row, float height);

@@ -50,7 +50,6 @@ public:
 private:
     bool popUp = false;
     bool ConditionPopUp = false;
-    static const std::array<std::string, 29> rulesEng, rulesBM;
     // Sizes the pop-up's scrolled page to its text and buttons.
     void FitPopUp();
 };

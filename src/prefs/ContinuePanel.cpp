@@ -6,6 +6,7 @@
 #include "../engine/Engine.h"
 #include "../engine/Image.h"
 #include "../engine/Text.h"
+#include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 #include "../shell/screens/ExitPanel.h"
 #include "../shell/UIManager.h"
@@ -20,18 +21,18 @@ namespace {
 constexpr float kWidth = 1000;
 constexpr float kTokenSize = 130;
 
-std::string PlayedText(double seconds, bool english) {
+std::string PlayedText(double seconds, Language language) {
     const long minutes = static_cast<long>(seconds / 60);
-    std::string span = minutes >= 60 ? std::to_string(minutes / 60) + (english ? " h " : " j ") +
+    std::string span = minutes >= 60 ? std::to_string(minutes / 60) + TextOf(TextId::ContinueHours, language) +
                                            std::to_string(minutes % 60) + " min"
                                      : std::to_string(minutes) + " min";
-    return (english ? "Played for " : "Sudah dimainkan ") + span;
+    return Filled(TextOf(TextId::ContinuePlayedFor, language), span);
 }
 
-std::string PlayersText(const GameRecord& game, bool english) {
-    std::string start = std::string(english ? "START" : "MULA") + " RM" + std::to_string(game.economy.startValue);
+std::string PlayersText(const GameRecord& game, Language language) {
+    std::string start = TextOf(TextId::ContinueStart, language) + " RM" + std::to_string(game.economy.startValue);
     if (game.players <= 0) return start;
-    return std::to_string(game.players) + (english ? " players" : " pemain") + "  \u00b7  " + start;
+    return std::to_string(game.players) + TextOf(TextId::ContinuePlayers, language) + "  \u00b7  " + start;
 }
 
 }  // namespace
@@ -39,12 +40,11 @@ std::string PlayersText(const GameRecord& game, bool english) {
 namespace {
 
 // The kept game's edition, players and START under a title; the caller adds the buttons.
-Element* BuildGamePanel(Element* root, const std::string& title, float titleSize, float height) {
+Element* BuildGamePanel(Element* root, TextId title, float titleSize, float height) {
     kt::Engine& engine = root->engine;
-    PrefsManager* prefs = engine.Find<PrefsManager>();
     UIManager* ui = engine.Find<UIManager>();
     GameKeeper* keeper = engine.Find<GameKeeper>();
-    const bool english = !prefs || prefs->english;
+    const Language language = LanguageInForce(engine);
     const GameRecord game = keeper ? keeper->offer : GameRecord();
 
     root->SetLayout(RectLayout::Fill());
@@ -67,8 +67,8 @@ Element* BuildGamePanel(Element* root, const std::string& title, float titleSize
                      RectLayout::At(first + i * (kTokenSize + 20), kTokenSize / 2, kTokenSize, kTokenSize), game.tokens[i]);
         y += 160;
     }
-    AddLabel(body, "Players", RectLayout::At(kWidth / 2, y, 920, 80), PlayersText(game, english), 56, palette::ink, true);
-    AddLabel(body, "Played", RectLayout::At(kWidth / 2, y + 80, 920, 60), PlayedText(game.played, english), 44,
+    AddLabel(body, "Players", RectLayout::At(kWidth / 2, y, 920, 80), PlayersText(game, language), 56, palette::ink, true);
+    AddLabel(body, "Played", RectLayout::At(kWidth / 2, y + 80, 920, 60), PlayedText(game.played, language), 44,
              palette::muted);
     return body;
 }
@@ -76,30 +76,25 @@ Element* BuildGamePanel(Element* root, const std::string& title, float titleSize
 }  // namespace
 
 void BuildContinuePanel(Element* root) {
-    PrefsManager* prefs = root->engine.Find<PrefsManager>();
-    const bool english = !prefs || prefs->english;
-    Element* body = BuildGamePanel(root, english ? "CONTINUE\nYOUR GAME?" : "TERUSKAN\nPERMAINAN ANDA?", 80, 1170);
+    Element* body = BuildGamePanel(root, TextId::ContinueQuestion, 80, 1170);
     const float buttons = body->Layout().size.y - 200;
     // Going on is the answer a table expects; starting afresh drops the game.
-    AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 160), english ? "YES" : "YA", palette::teal,
+    AddTextButton(body, "Yes", RectLayout::At(270, buttons, 380, 160), TextId::Yes, palette::teal,
                   palette::white, nullptr);
-    AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 160), english ? "NO" : "TIDAK", palette::red,
+    AddTextButton(body, "No", RectLayout::At(730, buttons, 380, 160), TextId::No, palette::red,
                   palette::white, nullptr);
     AddLabel(body, "NoStartsAfresh", RectLayout::At(kWidth / 2, buttons + 120, 920, 60),
-             english ? "NO starts a new game" : "TIDAK untuk permainan baru", 40, palette::muted);
+             TextId::ContinueNoStartsNew, 40, palette::muted);
 
     AddQuestionMotion(root);
 }
 
 void BuildOtherWindowPanel(Element* root) {
-    PrefsManager* prefs = root->engine.Find<PrefsManager>();
     GameKeeper* keeper = root->engine.Find<GameKeeper>();
-    const bool english = !prefs || prefs->english;
-    Element* body = BuildGamePanel(
-        root, english ? "This game is open in another window" : "Permainan ini dibuka di tetingkap lain", 64, 1050);
+    Element* body = BuildGamePanel(root, TextId::ContinueOtherWindow, 64, 1050);
     if (Element* title = body->FindDeep("Question")) title->Get<kt::Text>()->SetWrap(true);
     const float button = body->Layout().size.y - 160;
-    AddTextButton(body, "LeaveGameElsewhere", RectLayout::At(kWidth / 2, button, 380, 160), "OK", palette::teal,
+    AddTextButton(body, "LeaveGameElsewhere", RectLayout::At(kWidth / 2, button, 380, 160), TextId::ContinueOk, palette::teal,
                   palette::white, [keeper] {
                       if (keeper) keeper->LeaveGameElsewhere();
                   });

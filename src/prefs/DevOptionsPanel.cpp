@@ -12,6 +12,6 @@ void DevOptionsPanel::Start() {
 }
 
 void DevOptionsPanel::Refresh() {
-    const bool english = !prefsManager || prefsManager->english;
-    for (const Row& row : rows) row.value->Set(row.read(english));
+    const Language language = prefsManager ? prefsManager->LanguageInForce() : Language::Eng;
+    for (const Row& row : rows) row.value->Set(row.read(language));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../engine/Component.h"
+#include "../game/Language.h"
 
 namespace kt {
 class Text;
@@ -17,7 +18,7 @@ class DevOptionsPanel : public kt::Component {
 public:
     struct Row {
         kt::Text* value;
-        std::function<std::string(bool english)> read;
+        std::function<std::string(Language language)> read;
     };
     std::vector<Row> rows;
     PrefsManager* prefsManager = nullptr;

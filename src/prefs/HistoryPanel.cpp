@@ -85,27 +85,28 @@ std::string HistoryPanel::ClockText(double seconds) {
     return h > 0 ? std::to_string(h) + ":" + two(m) + ":" + two(s) : std::to_string(m) + ":" + two(s);
 }
 
-std::string HistoryPanel::EventText(const HistoryEvent& e, bool english) const {
+std::string HistoryPanel::EventText(const HistoryEvent& e, Language language) const {
     const std::string rm = "RM" + std::to_string(e.value);
+    auto text = [language, &rm](TextId id) { return Filled(TextOf(id, language), rm); };
     switch (e.kind) {
         case HistoryEvent::Kind::Condition: {
             EconManager* econ = engine().Find<EconManager>();
             if (!econ || e.value < 0 || e.value >= static_cast<int>(econ->conditions.size())) return std::to_string(e.value);
             const EconomyConditions& c = econ->conditions[e.value];
-            return english ? c.conditionNameEng : c.conditionNameBM;
+            return language == Language::Eng ? c.conditionNameEng : c.conditionNameBM;
         }
         case HistoryEvent::Kind::Start:
-            if (e.value > e.previous) return (english ? "START up to " : "MULA naik ke ") + rm;
-            if (e.value < e.previous) return (english ? "START down to " : "MULA turun ke ") + rm;
-            return (english ? "START stays at " : "MULA kekal ") + rm;
+            if (e.value > e.previous) return text(TextId::HistoryStartUp);
+            if (e.value < e.previous) return text(TextId::HistoryStartDown);
+            return text(TextId::HistoryStartStays);
         case HistoryEvent::Kind::XCard: {
             ActionCard* card = engine().Find<ActionCard>();
-            return card ? card->CardText(e.value, english) : std::string();
+            return card ? card->CardText(e.value, language == Language::Eng) : std::string();
         }
         case HistoryEvent::Kind::Calculation:
-            return (english ? "Calculation ended, total " : "Pengiraan tamat, jumlah ") + rm;
-        case HistoryEvent::Kind::Pause: return english ? "Game paused" : "Permainan dijeda";
-        case HistoryEvent::Kind::Resume: return english ? "Game resumed" : "Permainan disambung";
+            return text(TextId::HistoryCalculationEnded);
+        case HistoryEvent::Kind::Pause: return TextOf(TextId::HistoryPaused, language);
+        case HistoryEvent::Kind::Resume: return TextOf(TextId::HistoryResumed, language);
     }
     return "";
 }
@@ -113,11 +114,9 @@ std::string HistoryPanel::EventText(const HistoryEvent& e, bool english) const {
 void HistoryPanel::Refresh() {
     Element* list = content.get();
     if (!list || !gameKeeper) return;
-    const bool english = !prefsManager || prefsManager->english;
+    const Language language = LanguageInForce(engine());
     const auto& events = gameKeeper->history;
-    if (subtitle)
-        subtitle->Set((english ? "Newest first  \u00b7  game time " : "Terbaru di atas  \u00b7  masa permainan ") +
-                      ClockText(gameKeeper->GameTime()));
+    if (subtitle) subtitle->Set(TextOf(TextId::HistoryNewestFirst, language) + ClockText(gameKeeper->GameTime()));
     // Inside a timed call or a tap a destroyed row stays in the list until the
     // call is over: the rows are counted once, then hidden and let go.
     std::vector<Element*> rows;
@@ -132,7 +131,7 @@ void HistoryPanel::Refresh() {
     float y = 0;
     for (auto it = events.rbegin(); it != events.rend(); ++it) {
         const HistoryEvent& e = *it;
-        const std::string text = EventText(e, english);
+        const std::string text = EventText(e, language);
         const bool card = e.kind == HistoryEvent::Kind::XCard;
         const size_t lines = card ? (Letters(text) + kCharsPerLine - 1) / kCharsPerLine : 1;
         const float height = card ? 110 + lines * kLineHeight : kRowHeight;
@@ -146,7 +145,7 @@ void HistoryPanel::Refresh() {
         if (e.kind == HistoryEvent::Kind::Condition && econ && e.value >= 0 && e.value < 7)
             ink = econ->conditions[e.value].textColor;
         if (card) {
-            AddLabel(row, "Title", TopLeftAt(kTextLeft + 10, 20, kTextWidth, 50), english ? "X CARD" : "KAD X", 36,
+            AddLabel(row, "Title", TopLeftAt(kTextLeft + 10, 20, kTextWidth, 50), TextOf(TextId::HistoryXCard, language), 36,
                      kCardRed, true, TextAlign::Left);
             AddLabel(row, "Text", TopLeftAt(kTextLeft + 10, 75, kTextWidth, lines * kLineHeight), text, 40,
                      palette::ink, false, TextAlign::TopLeft);
@@ -172,20 +171,18 @@ void HistoryPanel::Close() {
 }
 
 void BuildHistoryPanel(Element* root) {
-    PrefsManager* prefs = root->engine.Find<PrefsManager>();
-    const bool english = !prefs || prefs->english;
     root->SetLayout(RectLayout::Fill());
     Bleeding(root->Add<kt::Image>("", palette::shade));
     auto* panel = root->Add<HistoryPanel>();
 
     Element* card = AddBox(root, "Body", RectLayout::At(621, 1104, kCardWidth, 2000), palette::cream, 48)->element;
-    AddLabel(card, "Title", RectLayout::At(kCardWidth / 2, 110, 760, 110), english ? "HISTORY" : "SEJARAH", 72,
+    AddLabel(card, "Title", RectLayout::At(kCardWidth / 2, 110, 760, 110), TextId::History, 72,
              palette::navy, true);
     panel->subtitle = AddLabel(card, "Subtitle", RectLayout::At(kCardWidth / 2, 200, 1000, 60), "", 40, palette::muted);
     SetSpokenName(AddIconButton(card, "CloseHistory", RectLayout::At(kCardWidth - 40, 40, 160, 160), "icon_close",
                                 palette::red, [panel] { panel->Close(); })
                       ->element,
-                  "Close", "Tutup");
+                  TextId::CloseSpoken);
 
     // A clear picture makes the whole viewport take the drags that scroll it.
     Element* viewport =
@@ -204,11 +201,7 @@ void BuildHistoryPanel(Element* root) {
     panel->view = viewport->Add<kt::ScrollView>();
     panel->view->content = list;
     panel->emptyNote = AddLabel(card, "NothingYet", RectLayout::At(kCardWidth / 2, 700, 960, 300),
-                                english ? "Nothing has happened yet.\nThe economy's changes, X cards and\ncalculations "
-                                          "will be listed here."
-                                        : "Belum ada apa-apa berlaku.\nPerubahan ekonomi, kad X dan\npengiraan akan "
-                                          "disenaraikan di sini.",
-                                44, palette::muted)
+                                TextId::HistoryNothingYet, 44, palette::muted)
                            ->element;
 
     auto* anim = root->Add<kt::Animator>();

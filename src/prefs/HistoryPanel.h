@@ -8,6 +8,7 @@
 #include "../engine/Component.h"
 #include "../engine/Element.h"
 #include "../engine/Object.h"
+#include "../game/Language.h"
 
 namespace kt {
 class ScrollView;
@@ -38,7 +39,7 @@ public:
     // "12:35" under an hour, "1:05:12" from then on.
     static std::string ClockText(double seconds);
     // What a row says of the event, in one language.
-    std::string EventText(const HistoryEvent& e, bool english) const;
+    std::string EventText(const HistoryEvent& e, Language language) const;
 
 private:
     bool closing = false;

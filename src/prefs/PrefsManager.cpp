@@ -21,6 +21,9 @@ std::string TrimmedLower(const std::string& s) {
     return out;
 }
 
+// The page's language for the screen reader.
+const char* LanguageCode(Language language) { return language == Language::Eng ? "en" : "ms"; }
+
 }  // namespace
 
 PrefsManager::PrefsManager() { sourceVersion = AppSetting("versionFile"); }
@@ -46,13 +49,13 @@ bool PrefsManager::ConvertStringToBool(const std::string& input) {
 void PrefsManager::CheckPrefs() {
     english = ConvertStringToBool(engine().Store().GetString("English"));
     wizard = ConvertStringToBool(engine().Store().GetString("Wizard"));
-    engine().SetLanguage(english ? "en" : "ms");
+    engine().SetLanguage(LanguageCode(LanguageInForce()));
 }
 
 void PrefsManager::SwitchLanguage() {
     english = !english;
-    engine().Store().SetString("English", english ? "true" : "false");
-    engine().SetLanguage(english ? "en" : "ms");
+    engine().Store().SetString("English", LanguageInForce() == Language::Eng ? "true" : "false");
+    engine().SetLanguage(LanguageCode(LanguageInForce()));
     Bilingual::WriteAll(engine());
 }
 

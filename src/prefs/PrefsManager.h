@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../engine/Component.h"
+#include "../game/Language.h"
 #include "VersionNumber.h"
 
 class PrefsManager : public kt::Component {
@@ -46,6 +47,9 @@ public:
     // surrounding white space ignored.
     bool ConvertStringToBool(const std::string& input);
     void CheckPrefs();
+    // The language every text is shown in, from `english`.
+    Language LanguageInForce() const { return english ? Language::Eng : Language::BM; }
+    // Switches the language, keeps the choice and writes every text on show again.
     void SwitchLanguage();
     void SwitchWizard();
     void SwitchScreenWizard();

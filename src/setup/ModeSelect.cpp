@@ -8,6 +8,7 @@
 #include "../engine/Image.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
@@ -17,50 +18,12 @@ using kt::Element;
 
 namespace {
 
-struct Pair {
-    const char* eng;
-    const char* bm;
-};
-
-const Pair kNormalPlay{"NORMAL PLAY", "MAIN BIASA"};
-const Pair kQuickPlay{"QUICK PLAY", "MAIN PANTAS"};
-const Pair kSelectPlayer{"SELECT NUMBER OF PLAYERS", "PILIH BILANGAN PEMAIN"};
-const Pair kFinalReminder{"Be sure all players are ready!", "Pastikan semua pemain bersedia!"};
-const Pair kCollect{"COLLECT", "KUMPUL"};
-const Pair kTurnReminder1{"Please determine", "Sila tentukan"};
-const Pair kTurnReminder2{"each player's turn now", "giliran setiap pemain"};
-const Pair kHouse{
-    "Each player has the choice to buy a maximum of 2\nhouses according to the value on the\nboard / title deed the "
-    "player owns",
-    "Setiap pemain mempunyai pilihan untuk membeli maksimum 2 buah rumah mengikut nilai di papan permainan / kad "
-    "'SURAT HAKMILIK' yang dimilikinya"};
-const Pair kImmunity{
-    "<color=\"#EE2732\"><size=23>IMMUNITY ROUND</size></color>\nEach player DOES NOT get privileges nor "
-    "penalties\nduring the first full circle around the board until\nplayer passes the 'START' space",
-    "<color=\"#EE2732\"><size=23>Pusingan Immuniti</size></color>\nSetiap pemain TIDAK akan mendapat "
-    "apa-apa\nfaedah atau penalti untuk pusingan\npertama sehingga dia melalui petak 'MULA'"};
-
-// The sentence "a few ... & some ..." leaves room in its runs of blanks for
-// the pictures of title deeds and bank notes.
-std::string Blanks(size_t n) { return std::string(n, ' '); }
-
-std::string ReminderEng(const std::string& amount) {
-    return "<color=red><size=80>IN THE NEXT SCREEN</size></color>\nEach player collects\n\na few" + Blanks(18) + "& some" +
-           Blanks(14) + "\n\nthat totals RM<color=green><size=90>" + amount + "</size></color> in value\ndetermined by the app";
-}
-
-std::string ReminderBM(const std::string& amount) {
-    return "<color=red><size=70>DI SKRIN SETERUSNYA</size></color>\nSetiap pemain menerima\n\nbeberapa" + Blanks(20) +
-           "& sejumlah" + Blanks(15) + "\n\nyang bernilai RM<color=green><size=80>" + amount +
-           "</size></color>\nditentukan dalam aplikasi";
-}
-
 void Show(const kt::Ref<Element>& e, bool on) {
     if (e) e->SetActive(on);
 }
 
-void Write(kt::Text* label, const Pair& text, bool english) {
-    if (label) label->Set(english ? text.eng : text.bm);
+void Write(kt::Text* label, TextId text) {
+    if (label) ShowText(label->element, text);
 }
 
 void SwitchOffAnimator(const kt::Ref<Element>& e) {
@@ -70,14 +33,12 @@ void SwitchOffAnimator(const kt::Ref<Element>& e) {
 
 }  // namespace
 
-std::string ModeSelect::ReminderText(bool english, int num) {
-    const std::string amount = num < 5 ? "15,000" : "10,000";
-    return english ? ReminderEng(amount) : ReminderBM(amount);
+std::string ModeSelect::ReminderText(Language language, int num) {
+    return Filled(TextOf(TextId::HandReminder, language), num < 5 ? "15,000" : "10,000");
 }
 
-std::string ModeSelect::HeaderText(bool english, int player) {
-    const std::string n = std::to_string(player);
-    return english ? "PLAYER " + n + " PLEASE\nSELECT\nYOUR TOKEN" : "PEMAIN " + n + " SILA\nPILIH\nTOKEN ANDA";
+std::string ModeSelect::HeaderText(Language language, int player) {
+    return Filled(TextOf(TextId::SelectToken, language), std::to_string(player));
 }
 
 void ModeSelect::Awake() {
@@ -91,16 +52,15 @@ void ModeSelect::Start() {
 }
 
 void ModeSelect::SetTexts() {
-    const bool english = prefsManager->english;
-    Write(normalPlayText, kNormalPlay, english);
-    Write(quickPlayText, kQuickPlay, english);
-    Write(selectPlayerText, kSelectPlayer, english);
-    Write(finalReminderText, kFinalReminder, english);
-    Write(collectText, kCollect, english);
-    Write(turnReminderText1, kTurnReminder1, english);
-    Write(turnReminderTurnText2, kTurnReminder2, english);
-    Write(houseText, kHouse, english);
-    Write(immunityText, kImmunity, english);
+    Write(normalPlayText, TextId::NormalPlay);
+    Write(quickPlayText, TextId::QuickPlay);
+    Write(selectPlayerText, TextId::SelectPlayers);
+    Write(finalReminderText, TextId::FinalReminder);
+    Write(collectText, TextId::CollectHand);
+    Write(turnReminderText1, TextId::TurnReminder1);
+    Write(turnReminderTurnText2, TextId::TurnReminder2);
+    Write(houseText, TextId::HouseRule);
+    Write(immunityText, TextId::ImmunityRule);
 }
 
 void ModeSelect::PlayerPressed(int num) {
@@ -146,10 +106,10 @@ void ModeSelect::PlaceTokens(Element* layout) {
 }
 
 void ModeSelect::ReminderLanguage(int num) {
-    const bool english = prefsManager->english;
-    kt::Text* label = english ? reminderEngText : reminderBMText;
+    const Language language = prefsManager->LanguageInForce();
+    kt::Text* label = language == Language::Eng ? reminderEngText : reminderBMText;
     if (!label) return;
-    label->Set(ReminderText(english, num));
+    label->Set(ReminderText(language, num));
     if (Element* parent = label->element->Parent()) parent->SetActive(true);
 }
 
@@ -200,7 +160,8 @@ void ModeSelect::SkipReveal() {
 }
 
 void ModeSelect::ChoosingHeader() {
-    if (selectTokenText) selectTokenText->Set(HeaderText(prefsManager->english, fastGame->cardsOpened + 1));
+    if (selectTokenText)
+        ShowFilled(selectTokenText->element, TextId::SelectToken, std::to_string(fastGame->cardsOpened + 1));
 }
 
 void ModeSelect::BackPressed() {

@@ -12,6 +12,7 @@
 #include "../engine/Element.h"
 #include "../engine/Object.h"
 #include "../engine/Text.h"
+#include "../game/Language.h"
 
 class AudioManager;
 class FastGame;
@@ -77,8 +78,8 @@ public:
     void CloseModeSelect();
 
     // The reminder text as the current language writes it for `num` players.
-    static std::string ReminderText(bool english, int num);
-    static std::string HeaderText(bool english, int player);
+    static std::string ReminderText(Language language, int num);
+    static std::string HeaderText(Language language, int player);
 
 private:
     void SetTexts();

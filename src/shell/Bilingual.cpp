@@ -7,16 +7,34 @@
 #include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 
+Language LanguageInForce(kt::Engine& engine) {
+    const PrefsManager* prefs = engine.Find<PrefsManager>();
+    return prefs ? prefs->LanguageInForce() : Language::Eng;
+}
+
+const std::string& TextInForce(kt::Engine& engine, TextId id, size_t index) {
+    return TextOf(id, LanguageInForce(engine), index);
+}
+
 void Bilingual::Write() {
-    const PrefsManager* prefs = engine().Find<PrefsManager>();
-    const std::string& text = !prefs || prefs->english ? eng : bm;
+    const Language language = LanguageInForce(engine());
+    const std::string text =
+        id != TextId::Count ? Filled(TextOf(id, language, index), value) : language == Language::Eng ? eng : bm;
     if (spoken)
         element->SetAccessibleName(text);
     else if (auto* label = element->Get<kt::Text>())
         label->Set(text);
 }
 
+void Bilingual::Show(TextId text, size_t entry, const std::string& filling) {
+    id = text;
+    index = entry;
+    value = filling;
+    Write();
+}
+
 void Bilingual::Set(const std::string& english, const std::string& malay) {
+    id = TextId::Count;
     eng = english;
     bm = malay;
     Write();
@@ -30,24 +48,33 @@ void Bilingual::WriteAll(kt::Engine& engine) {
 
 namespace {
 
-void Follow(kt::Element* element, bool spoken, const std::string& eng, const std::string& bm) {
-    if (!element) return;
+// The element's Bilingual of that kind, made on the first call.
+Bilingual* Follower(kt::Element* element, bool spoken) {
     for (auto& c : element->Components())
-        if (auto* b = dynamic_cast<Bilingual*>(c.get()); b && b->spoken == spoken) {
-            b->Set(eng, bm);
-            return;
-        }
+        if (auto* b = dynamic_cast<Bilingual*>(c.get()); b && b->spoken == spoken) return b;
     auto* b = element->Add<Bilingual>();
     b->spoken = spoken;
-    b->Set(eng, bm);
+    return b;
 }
 
 }  // namespace
 
+void SetSpokenName(kt::Element* element, TextId id, size_t index) {
+    if (element) Follower(element, true)->Show(id, index);
+}
+
+void ShowText(kt::Element* element, TextId id, size_t index) {
+    if (element) Follower(element, false)->Show(id, index);
+}
+
+void ShowFilled(kt::Element* element, TextId id, const std::string& value) {
+    if (element) Follower(element, false)->Show(id, 0, value);
+}
+
 void SetSpokenName(kt::Element* element, const std::string& eng, const std::string& bm) {
-    Follow(element, true, eng, bm);
+    if (element) Follower(element, true)->Set(eng, bm);
 }
 
 void SetBilingualText(kt::Element* element, const std::string& eng, const std::string& bm) {
-    Follow(element, false, eng, bm);
+    if (element) Follower(element, false)->Set(eng, bm);
 }

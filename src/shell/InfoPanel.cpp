@@ -36,17 +36,17 @@ void AddRule(Element* card, const std::string& name, float y) {
     AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, 4), Color32(226, 230, 240))->raycastTarget = false;
 }
 
-// A full-width row with an icon and a caption in both languages (none: the
-// row writes its own).
-Element* AddRow(InfoPanel* panel, Element* card, const std::string& name, float y, const char* icon, Color32 ink,
-                const std::string& eng, const std::string& bm, std::function<void()> onTap) {
+// A full-width row with an icon and a caption, which the caller writes.
+Element* AddRow(Element* card, const std::string& name, float y, const char* icon, Color32 ink,
+                std::function<void()> onTap) {
     Element* row = AddBox(card, name, RectLayout::At(kCardWidth / 2, y, 880, kRowH), kRow, 40)->element;
     AddPicture(row, "Icon", RectLayout::At(80, kRowH / 2, 80, 80), icon, ink)->raycastTarget = false;
-    Text* caption = AddLabel(row, "Label", RectLayout::At(500, kRowH / 2, 700, 110), "", 50, ink, true, TextAlign::Left);
-    if (!eng.empty()) panel->captions.push_back({caption, eng, bm});
+    AddLabel(row, "Label", RectLayout::At(500, kRowH / 2, 700, 110), "", 50, ink, true, TextAlign::Left);
     row->Add<Button>()->Bind(std::move(onTap));
     return row;
 }
+
+Element* RowLabel(Element* row) { return row->FindChild("Label"); }
 
 }  // namespace
 
@@ -57,9 +57,8 @@ void InfoPanel::Awake() {
 }
 
 void InfoPanel::SetupLanguage() {
-    languageButtonImg->SetPicture(prefsManager->english ? engButton : bmButton);
-    header->Set(prefsManager->english ? "OPTIONS" : "PILIHAN");
-    WriteCaptions();
+    languageButtonImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? engButton : bmButton);
+    WriteStates();
 }
 
 void InfoPanel::SetupButton() {
@@ -70,9 +69,8 @@ void InfoPanel::SetupButton() {
 
 void InfoPanel::SwitchLanguage() {
     audioManager->NextPreviousPressed();
-    languageButtonImg->SetPicture(prefsManager->english ? bmButton : engButton);
+    languageButtonImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? bmButton : engButton);
     uiManager->AdjustUI();
-    WriteCaptions();
 }
 
 void InfoPanel::ActivateScreenWizard() {
@@ -105,24 +103,20 @@ void InfoPanel::SwitchSound() {
 void InfoPanel::SwitchShortAnimations() {
     audioManager->NextPreviousPressed();
     prefsManager->SwitchShortAnimations();
-    WriteCaptions();
+    WriteStates();
 }
 
-void InfoPanel::WriteCaptions() {
-    const bool english = prefsManager->english;
-    for (const Caption& c : captions) c.text->Set(english ? c.eng : c.bm);
+void InfoPanel::WriteStates() {
     WriteSoundRow();
     if (!shortState) return;
     const bool on = prefsManager->ShortAnimations();
-    shortState->Set(on ? (english ? "ON" : "HIDUP") : (english ? "OFF" : "MATI"));
+    ShowText(shortState->element, on ? TextId::On : TextId::Off);
     if (auto* pill = shortState->element->Parent()->Get<Image>()) pill->SetColor(on ? kOn : kMuted);
 }
 
 void InfoPanel::WriteSoundRow() {
     const bool muted = audioManager && audioManager->muted;
-    const bool english = prefsManager->english;
-    if (soundCaption)
-        soundCaption->Set(muted ? (english ? "SOUND: OFF" : "BUNYI: MATI") : (english ? "SOUND: ON" : "BUNYI: HIDUP"));
+    if (soundCaption) ShowText(soundCaption->element, muted ? TextId::SoundOff : TextId::SoundOn);
     if (soundIcon) soundIcon->SetPicture(SoundIcon(muted));
 }
 
@@ -143,35 +137,38 @@ void BuildInfoPanel(Element* root) {
     Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, kCardWidth, height), kWhite32, 56)->element;
 
     panel->header = AddLabel(card, "header", RectLayout::At(kCardWidth / 2, 110, 700, 110), "", 72, kInk, true);
+    ShowText(panel->header->element, TextId::Options);
     AddBox(card, "Accent", RectLayout::At(kCardWidth / 2, 180, 120, 10), kAccent, 5);
 
     Element* exit = AddBox(card, "exitButton", RectLayout::At(kCardWidth - 100, 100, 156, 156), kRow, 78)->element;
     AddPicture(exit, "Icon", RectLayout::At(78, 78, 72, 72), "icon_close", kInk)->raycastTarget = false;
-    SetSpokenName(exit, "Close", "Tutup");
+    SetSpokenName(exit, TextId::CloseSpoken);
     panel->exitButton = exit->Add<Button>();
 
     Text* languageLabel =
         AddLabel(card, "LanguageLabel", RectLayout::At(kCardWidth / 2, 285, 880, 70), "", 48, kMuted, true);
-    panel->captions.push_back({languageLabel, "LANGUAGE (TAP TO CHANGE)", "BAHASA (TEKAN UNTUK TUKAR)"});
+    ShowText(languageLabel->element, TextId::LanguageLabel);
     panel->languageButtonImg =
         AddPicture(card, "languageButtonImg", RectLayout::At(kCardWidth / 2, 410, 525, 168), panel->engButton);
     panel->languageButtonImg->element->Add<Button>()->Bind([panel] { panel->SwitchLanguage(); });
-    SetSpokenName(panel->languageButtonImg->element, "Language: English", "Bahasa: Bahasa Malaysia");
+    SetSpokenName(panel->languageButtonImg->element, TextId::LanguageSpoken);
 
     AddRule(card, "Rule0", 570);
     if (tutorialRow)
-        AddRow(panel, card, "ActivateScreenWizard", tutorialTop, "icon_tutorial", kInk, "SCREEN TUTORIAL", "TUTORIAL SKRIN",
-               [panel] { panel->ActivateScreenWizard(); });
-    AddRow(panel, card, "OpenRules", rowsTop, "icon_rules", kInk, "RULES", "PERATURAN",
-           [panel] { panel->OpenRules(); });
-    AddRow(panel, card, "OpenFAQ", rowsTop + kRowStep, "icon_faq", kInk, "QUESTIONS & ANSWERS", "SOALAN & JAWAPAN",
-           [panel] { panel->OpenFAQ(); });
-    Element* sound = AddRow(panel, card, "SwitchSound", rowsTop + 2 * kRowStep, "icon_sound", kInk, "", "",
-                            [panel] { panel->SwitchSound(); });
-    panel->soundCaption = sound->FindChild("Label")->Get<Text>();
+        ShowText(RowLabel(AddRow(card, "ActivateScreenWizard", tutorialTop, "icon_tutorial", kInk,
+                                 [panel] { panel->ActivateScreenWizard(); })),
+                 TextId::ScreenTutorial);
+    ShowText(RowLabel(AddRow(card, "OpenRules", rowsTop, "icon_rules", kInk, [panel] { panel->OpenRules(); })),
+             TextId::Rules);
+    ShowText(RowLabel(AddRow(card, "OpenFAQ", rowsTop + kRowStep, "icon_faq", kInk, [panel] { panel->OpenFAQ(); })),
+             TextId::QuestionsAnswers);
+    Element* sound =
+        AddRow(card, "SwitchSound", rowsTop + 2 * kRowStep, "icon_sound", kInk, [panel] { panel->SwitchSound(); });
+    panel->soundCaption = RowLabel(sound)->Get<Text>();
     panel->soundIcon = sound->FindChild("Icon")->Get<Image>();
-    Element* shortRow = AddRow(panel, card, "SwitchShortAnimations", rowsTop + 3 * kRowStep, "icon_play", kInk,
-                               "SHORT ANIMATIONS", "ANIMASI RINGKAS", [panel] { panel->SwitchShortAnimations(); });
+    Element* shortRow = AddRow(card, "SwitchShortAnimations", rowsTop + 3 * kRowStep, "icon_play", kInk,
+                               [panel] { panel->SwitchShortAnimations(); });
+    ShowText(RowLabel(shortRow), TextId::ShortAnimations);
     Element* state = AddBox(shortRow, "State", RectLayout::At(770, kRowH / 2, 170, 96), kOn, 48)->element;
     state->Get<Image>()->raycastTarget = false;
     panel->shortState = AddLabel(state, "Label", RectLayout::Fill(), "", 48, palette::white, true);
@@ -180,8 +177,10 @@ void BuildInfoPanel(Element* root) {
         AddRule(card, "Rule1", rowsEnd);
         for (size_t k = 0; k < links.size(); ++k) {
             const std::string url = links[k].url;
-            AddRow(panel, card, links[k].name, linksTop + kRowStep / 2 + k * kRowStep, "icon_link", kLinkInk,
-                   links[k].label, links[k].labelBM, [panel, url] { panel->OpenLink(url); });
+            // A link's caption comes with the settings, in both languages.
+            SetBilingualText(RowLabel(AddRow(card, links[k].name, linksTop + kRowStep / 2 + k * kRowStep, "icon_link",
+                                             kLinkInk, [panel, url] { panel->OpenLink(url); })),
+                             links[k].label, links[k].labelBM);
         }
     }
 

@@ -3,7 +3,6 @@
 // questions and answers and outside links. Opened by SceneLoader.OpenInfo and
 // closed by UIManager.CloseInfoPanel.
 #include <string>
-#include <vector>
 
 #include "../engine/Component.h"
 #include "../engine/Object.h"
@@ -47,17 +46,12 @@ public:
     void SwitchShortAnimations();
     kt::Text* shortState = nullptr;
 
-    // The labels of the panel's buttons, rewritten with the header.
-    struct Caption {
-        kt::Text* text;
-        std::string eng, bm;
-    };
-    std::vector<Caption> captions;
     kt::Text* soundCaption = nullptr;
     kt::Image* soundIcon = nullptr;
 
 private:
-    void WriteCaptions();
+    // The rows whose text tells a state: sound, short animations.
+    void WriteStates();
     void WriteSoundRow();
 };
 

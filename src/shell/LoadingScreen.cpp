@@ -8,6 +8,7 @@
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "AudioManager.h"
+#include "Bilingual.h"
 #include "UIManager.h"
 #include "TemplateKit.h"
 
@@ -18,8 +19,6 @@ namespace {
 constexpr Color32 kNight(16, 28, 68);
 // Short animations: the 10.2 s of the sequence in about one.
 constexpr float kShortPace = 0.1f;
-const char* const kTaglineEng = "Property trading with a living economy";
-const char* const kTaglineBM = "Jual beli hartanah dengan ekonomi yang hidup";
 
 void Show(const Ref<Element>& e) {
     if (e) e->SetActive(true);
@@ -73,11 +72,10 @@ void LoadingScreen::Begin() {
         {0.5f,
          [this] {
              if (!prefsManager->wizard) audioManager->intro->Play();
-             const bool english = prefsManager->english;
              if (Text* text = loadingText ? loadingText->GetInChildren<Text>() : nullptr)
-                 text->Set(english ? "LOADING" : "MEMUATKAN");
+                 ShowText(text->element, TextId::Loading);
              if (Element* tagline = logoFader ? logoFader->FindDeep("Tagline") : nullptr)
-                 tagline->Get<Text>()->Set(english ? kTaglineEng : kTaglineBM);
+                 ShowText(tagline, TextId::Tagline);
              Show(loadingText);
          }},
         {1.5f,
@@ -161,7 +159,7 @@ void BuildLoadingScreen(Element* root) {
     // The fader covers the logo and brings up the game's wordmark.
     Element* fader = Hidden(Bleeding(AddBox(screen, "logoFader", RectLayout::Fill(), kNight))->element);
     AddPicture(fader, "Title", RectLayout::At(621, 960, 1040, 416), "menu_title")->raycastTarget = false;
-    AddLabel(fader, "Tagline", RectLayout::At(621, 1260, 1000, 80), kTaglineEng, 46, Color32(255, 255, 255, 210));
+    AddLabel(fader, "Tagline", RectLayout::At(621, 1260, 1000, 80), TextOf(TextId::Tagline, Language::Eng), 46, Color32(255, 255, 255, 210));
     auto* faderAnim = fader->Add<Animator>();
     faderAnim->AddClip("Show", 2.0f)
         .AddTrack("", Prop::Opacity, {{0, 0, Ease::InOutQuad}, {0.8f, 1}})

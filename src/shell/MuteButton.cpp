@@ -19,10 +19,7 @@ void MuteButton::Show(bool muted) {
     if (disc) disc->SetColor(muted ? mutedDisc : soundOnDisc);
     if (icon) icon->SetPicture(SoundIcon(muted));
     // Read aloud as what a tap does.
-    if (muted)
-        SetSpokenName(element, "Turn the sound on", "Hidupkan bunyi");
-    else
-        SetSpokenName(element, "Turn the sound off", "Matikan bunyi");
+    SetSpokenName(element, muted ? TextId::SoundOnSpoken : TextId::SoundOffSpoken);
 }
 
 MuteButton* AddMuteButton(kt::Element* parent, const kt::RectLayout& r) {

@@ -16,6 +16,7 @@
 #include "AppSettings.h"
 #include "AudioManager.h"
 #include "BackCloses.h"
+#include "Bilingual.h"
 #include "PrefabManager.h"
 #include "UIManager.h"
 #include "Wizard.h"
@@ -100,7 +101,7 @@ void SceneLoader::SetupSelection() {
         MoveWiz();
         if (!wizards.empty())
             if (kt::Text* text = Wizard::FirstText(wizards[0].get()))
-                text->Set(prefsManager->english ? UIManager::wizardEng[0] : UIManager::wizardBM[0]);
+                ShowText(text->element, TextId::TutorialStep, 0);
     }
     prefsManager->VersionSwitcher(-1);
     if (uiManager->modeSelectFor >= 0) {
@@ -157,9 +158,10 @@ void SceneLoader::SetupMenu() {
 }
 
 void SceneLoader::SetupGame() {
-    bool english = prefsManager->english;
-    if (collectText) collectText->Set(english ? uiManager->collectEng : uiManager->collectBM);
-    if (endGameBtnImg) endGameBtnImg->SetPicture(english ? uiManager->endGameEng : uiManager->endGameBM);
+    if (collectText) ShowText(collectText->element, TextId::Collect);
+    if (endGameBtnImg)
+        endGameBtnImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? uiManager->endGameEng
+                                                                                   : uiManager->endGameBM);
     if (colorButtonsParent && kotaranLoader) {
         const auto& colors = kotaranLoader->colorList;
         int painted = colorButtonsParent->ChildCount() - 1;
@@ -216,11 +218,12 @@ void SceneLoader::CloseCover() { Show(screenCover, false); }
 
 void SceneLoader::WelcomeLanguage(const std::string& _lang) {
     audioManager->NextPreviousPressed();
-    bool english = _lang == "Eng";
+    const Language language = _lang == "Eng" ? Language::Eng : Language::BM;
     if (welcomeSets)
-        engine().Instantiate(english ? prefabManager->welcomeEng : prefabManager->welcomeBM, welcomeSets.get());
+        engine().Instantiate(language == Language::Eng ? prefabManager->welcomeEng : prefabManager->welcomeBM,
+                             welcomeSets.get());
     Show(welcLangParent, false);
-    if (prefsManager->english != english) prefsManager->SwitchLanguage();
+    if (prefsManager->LanguageInForce() != language) prefsManager->SwitchLanguage();
 }
 
 void SceneLoader::KotaranSelected(int version) {

@@ -13,6 +13,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
 #include "AudioManager.h"
+#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 
@@ -36,17 +37,17 @@ void DestroyChildren(Element* parent, const std::function<bool(Element*)>& which
     }
 }
 
-void SetText(Element* e, const std::string& text) {
-    if (auto* label = e ? e->GetInChildren<kt::Text>() : nullptr) label->Set(text);
+// The label inside `e` shows the text `id`.
+void SetText(Element* e, TextId id, size_t index = 0) {
+    if (auto* label = e ? e->GetInChildren<kt::Text>() : nullptr) ShowText(label->element, id, index);
 }
 
 }  // namespace
 
 void SceneLoader::ActivateCalculatorSelection() {
-    const bool english = prefsManager->english;
-    if (mortgageCalcBtnText) mortgageCalcBtnText->Set(english ? "Exit to\nMenu" : "Keluar ke\nMenu");
-    if (endCalcBtnText) endCalcBtnText->Set(english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
-    if (cashCounterBtnText) cashCounterBtnText->Set(english ? "Cash\nCounter" : "Kaunter\nWang Tunai");
+    if (mortgageCalcBtnText) ShowText(mortgageCalcBtnText->element, TextId::ExitToMenu);
+    if (endCalcBtnText) ShowText(endCalcBtnText->element, TextId::EndGameCalculator);
+    if (cashCounterBtnText) ShowText(cashCounterBtnText->element, TextId::CashCounter);
     actionCard = engine().Find<ActionCard>();
     if (actionCard) {
         if (actionCard->actionCardActive)
@@ -138,9 +139,9 @@ void SceneLoader::RestartActionCard() {
 
 void SceneLoader::SetCalcWizLang() {
     if (!calcWizards) return;
-    const auto& texts = prefsManager->english ? UIManager::calcReminderEng : UIManager::calcReminderBM;
-    for (int i = 0; i < calcWizards->ChildCount() && i < static_cast<int>(texts.size()); ++i)
-        SetText(calcWizards->Child(i)->FindChild("Tuto"), texts[i]);
+    const int count = static_cast<int>(TextCount(TextId::CalcGuide));
+    for (int i = 0; i < calcWizards->ChildCount() && i < count; ++i)
+        SetText(calcWizards->Child(i)->FindChild("Tuto"), TextId::CalcGuide, i);
 }
 
 void SceneLoader::CalcWizNext() {
@@ -171,9 +172,8 @@ void SceneLoader::OpenRemovalDialog(Element* check, std::function<void()> onYes)
     CreateConfirm(check);
     if (!yesButton) return;
     yesButton->RemoveAllListeners();
-    const bool english = prefsManager->english;
-    SetText(yesButton->element, english ? "YES" : "YA");
-    if (yesNoParent) SetText(yesNoParent->FindChild("CancelRemoval"), english ? "NO" : "TIDAK");
+    SetText(yesButton->element, TextId::Yes);
+    if (yesNoParent) SetText(yesNoParent->FindChild("CancelRemoval"), TextId::No);
     Show(yesNoParent, true);
     yesButton->AddListener(std::move(onYes));
 }

@@ -8,6 +8,7 @@
 #include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "AudioManager.h"
+#include "Bilingual.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
@@ -26,8 +27,8 @@ kt::Button* WelcomeButton(const kt::Ref<Element>& panel) {
     return button ? button->Get<kt::Button>() : nullptr;
 }
 
-void SetText(kt::Text* label, const std::string& text) {
-    if (label) label->Set(text);
+void SetText(kt::Text* label, TextId text, size_t index = 0) {
+    if (label) ShowText(label->element, text, index);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void SceneLoader::SetupTutoWelcome() {
     Element* body = panel->Child(0);
     Element* heading = body ? body->Child(3) : nullptr;
     if (heading)
-        SetText(heading->GetInChildren<kt::Text>(), prefsManager->english ? "Let's begin the tutorial!" : "Mari mulakan tutorial!");
+        SetText(heading->GetInChildren<kt::Text>(), TextId::BeginTutorial);
 }
 
 void SceneLoader::MoveWiz() {
@@ -82,25 +83,21 @@ void SceneLoader::NextWizard() {
 }
 
 void SceneLoader::WriteDeedWizardTexts() {
-    const bool english = prefsManager->english;
-    const auto& texts = english ? UIManager::wizardEng : UIManager::wizardBM;
     for (size_t i = 0; i < titleDeedSwapLang.size(); ++i) {
         kt::Text* label = titleDeedSwapLang[i];
         if (!label) continue;
         if (static_cast<int>(i) < kDeedExplanations) {
-            label->Set(texts[i + kDeedTextsFrom]);
+            SetText(label, TextId::TutorialStep, i + kDeedTextsFrom);
             continue;
         }
-        label->Set(english ? "END OF TUTORIAL" : "TUTORIAL TAMAT");
+        SetText(label, TextId::EndOfTutorial);
         Element* parent = label->element->Parent();
-        if (Element* subtitle = parent ? parent->Child(1) : nullptr)
-            SetText(subtitle->Get<kt::Text>(), english ? "Have Fun!" : "Berseronoklah!");
+        if (Element* subtitle = parent ? parent->Child(1) : nullptr) SetText(subtitle->Get<kt::Text>(), TextId::HaveFun);
     }
 }
 
 void SceneLoader::WriteGameWizardTexts() {
-    const auto& texts = prefsManager->english ? UIManager::wizardEng : UIManager::wizardBM;
     for (int i = 0; i < 3 && i < static_cast<int>(wizards.size()); ++i)
-        SetText(Wizard::ChildText(wizards[i].get()), texts[i + 1]);
+        SetText(Wizard::ChildText(wizards[i].get()), TextId::TutorialStep, i + 1);
     WriteDeedWizardTexts();
 }

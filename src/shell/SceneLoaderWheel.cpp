@@ -6,6 +6,7 @@
 #include "../engine/Image.h"
 #include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
+#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 
@@ -16,10 +17,8 @@ namespace {
 // The calculator's face for each condition: selling pays more when prices rise.
 constexpr int kCalcFace[7] = {0, 4, 5, 6, 1, 2, 3};
 
-void SetLabel(Element* parent, int child, const std::string& text) {
-    if (!parent) return;
-    if (Element* e = parent->Child(child))
-        if (auto* label = e->Get<Text>()) label->Set(text);
+void SetLabel(Element* parent, int child, TextId text) {
+    if (Element* e = parent ? parent->Child(child) : nullptr) ShowText(e, text);
 }
 
 }  // namespace
@@ -27,22 +26,21 @@ void SetLabel(Element* parent, int child, const std::string& text) {
 void SceneLoader::ShowCondition() {
     EconManager* econ = econManager ? econManager : engine().Find<EconManager>();
     if (!econ) return;
-    const bool english = prefsManager->english;
-    SetLabel(calcReminder.get(), 0, english ? "MORTGAGE\nCALCULATOR" : "KALKULATOR\nGADAIAN");
-    SetLabel(calcReminder.get(), 1, english ? "Select your transaction" : "Pilih transaksi anda");
+    SetLabel(calcReminder.get(), 0, TextId::CalcTitle);
+    SetLabel(calcReminder.get(), 1, TextId::SelectTransaction);
     const int cond = econ->currentCondition;
     const int face = cond >= 0 && cond < 7 ? kCalcFace[cond] : 0;
     if (calcEmojiImg && face < static_cast<int>(uiManager->stableEmojies.size()))
         calcEmojiImg->SetPicture(uiManager->stableEmojies[face]);
     if (!calcCondText) return;
     if (cond <= 0) {
-        calcCondText->Set(english ? "STABLE !" : "STABIL !");
+        ShowText(calcCondText->element, TextId::CalcStable);
         calcCondText->SetColor(econ->stableColor);
     } else if (cond <= 3) {
-        calcCondText->Set(english ? "YOU GET\n<size=90>MORE !</size>" : "ANDA DAPAT\n<size=90>LEBIH!</size>");
+        ShowText(calcCondText->element, TextId::CalcMore);
         calcCondText->SetColor(econ->badColor);
     } else {
-        calcCondText->Set(english ? "YOU GET\n<size=90>LESS !</size>" : "ANDA DAPAT\n<size=75>KURANG!</size>");
+        ShowText(calcCondText->element, TextId::CalcLess);
         calcCondText->SetColor(econ->goodColor);
     }
 }

@@ -69,6 +69,20 @@ kt::Button* AddTextButton(Element* parent, const std::string& name, const RectLa
     return button;
 }
 
+kt::Text* AddLabel(Element* parent, const std::string& name, const RectLayout& r, TextId text, float size,
+                   kt::Color32 color, bool bold, kt::TextAlign align) {
+    kt::Text* label = AddLabel(parent, name, r, "", size, color, bold, align);
+    ShowText(label->element, text);
+    return label;
+}
+
+kt::Button* AddTextButton(Element* parent, const std::string& name, const RectLayout& r, TextId label,
+                          kt::Color32 fill, kt::Color32 ink, std::function<void()> handler) {
+    kt::Button* button = AddTextButton(parent, name, r, "", fill, ink, std::move(handler));
+    ShowText(button->element->FindChild("Label"), label);
+    return button;
+}
+
 kt::Button* AddIconButton(Element* parent, const std::string& name, const RectLayout& r, const std::string& icon,
                           kt::Color32 disc, std::function<void()> handler) {
     kt::Image* body = AddBox(parent, name, r, disc, r.size.x * 0.5f);
@@ -82,7 +96,7 @@ kt::Button* AddIconButton(Element* parent, const std::string& name, const RectLa
 
 kt::Button* AddSkipButton(Element* parent, const std::string& name, std::function<void()> onTap) {
     Element* skip = Bleeding(AddBox(parent, name, RectLayout::Fill(), kt::Color32(0, 0, 0, 0)))->element;
-    SetSpokenName(skip, "Skip", "Langkau");
+    SetSpokenName(skip, TextId::SkipSpoken);
     RectLayout foot;
     foot.anchorMin = foot.anchorMax = kt::Vec2(0.5f, 1);
     foot.pivot = kt::Vec2(0.5f, 1);
@@ -91,7 +105,7 @@ kt::Button* AddSkipButton(Element* parent, const std::string& name, std::functio
     kt::Image* pill = AddBox(skip, "SkipHint", foot, kt::Color32(14, 20, 44, 190), 48);
     pill->raycastTarget = false;
     kt::Text* label = AddLabel(pill->element, "Label", RectLayout::Fill(), "", 50, palette::white, true);
-    SetBilingualText(label->element, "Tap to skip", "Ketik untuk langkau");
+    ShowText(label->element, TextId::TapToSkip);
     pill->element->SetActive(false);
     auto* hint = skip->Add<SkipHint>();
     hint->hint = pill->element;

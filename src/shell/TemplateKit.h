@@ -12,6 +12,7 @@
 #include "../base/Color.h"
 #include "../base/Geometry.h"
 #include "../engine/RenderSink.h"
+#include "../game/TextId.h"
 
 namespace kt {
 class Button;
@@ -50,6 +51,11 @@ kt::Text* AddLabel(kt::Element* parent, const std::string& name, const kt::RectL
 // button's life (run-time listeners may be added instead).
 kt::Button* AddTextButton(kt::Element* parent, const std::string& name, const kt::RectLayout& r,
                           const std::string& label, kt::Color32 fill, kt::Color32 ink, std::function<void()> handler);
+// The same two showing the text `text` of the table, which follows the language.
+kt::Text* AddLabel(kt::Element* parent, const std::string& name, const kt::RectLayout& r, TextId text, float size,
+                   kt::Color32 color, bool bold = false, kt::TextAlign align = kt::TextAlign::Center);
+kt::Button* AddTextButton(kt::Element* parent, const std::string& name, const kt::RectLayout& r, TextId label,
+                          kt::Color32 fill, kt::Color32 ink, std::function<void()> handler);
 // A round button showing a white icon on a coloured disc.
 kt::Button* AddIconButton(kt::Element* parent, const std::string& name, const kt::RectLayout& r,
                           const std::string& icon, kt::Color32 disc, std::function<void()> handler);

@@ -13,85 +13,25 @@
 #include "AppSettings.h"
 #include "AudioManager.h"
 #include "BackCloses.h"
+#include "Bilingual.h"
 #include "InfoPanel.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
 
 using kt::Element;
 
-const std::array<std::string, 8> UIManager::calcEngStrings = {
-    "Calculator is <color=\"lime\">active</color>\n\nSelect your next\ntransaction",
-    "Remove?",
-    "MORTGAGE LAND",
-    "SELL HOUSE / HOTEL",
-    "CALCULATOR (RM)",
-    "NEXT",
-    "EXIT",
-    "Total = <size=25>RM</size> 0",
-};
+namespace {
 
-const std::array<std::string, 8> UIManager::calcBMStrings = {
-    "Kalkulator <color=\"lime\">aktif</color>\n\nPilih transaksi anda\nseterusnya",
-    "Keluarkan?",
-    "GADAI TANAH",
-    "JUAL RUMAH / HOTEL",
-    "KALKULATOR (RM)",
-    "SETERUS",
-    "KELUAR",
-    "Jumlah = <size=25>RM</size> 0",
-};
+std::array<std::string, 8> CalcPanelTexts(Language language) {
+    std::array<std::string, 8> texts;
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = TextOf(TextId::CalcPanel, language, i);
+    return texts;
+}
 
-const std::array<std::string, 5> UIManager::calcReminderEng = {
-    "Tap to select the city you want to do transaction on at the top bar",
-    "Choose if you want to mortgage the land and/or sell a house/hotel",
-    "If you wish to remove a property from the calculator, simply press the property",
-    "To mortgage/sell other properties, tap on this button to proceed",
-    "Once you are finished mortgaging/selling, check your total and press this button to stop calculation and exit",
-};
+}  // namespace
 
-const std::array<std::string, 5> UIManager::calcReminderBM = {
-    "Pilih dari bar atas, bandar yang anda ingin lakukan transaksi dengan.",
-    "Pilih sama ada anda ingin gadaikan tanah atau/dan jual rumah/hotel.",
-    "Jika anda ingin keluarkan hartanah dari kalkulator, tekan hartanah tersebut.",
-    "Untuk menggadai/jual hartanah lain, tekan butang 'SETERUS'.",
-    "Apabila anda tamat gadai/jual, semak jumlah anda dan tekan 'KELUAR' untuk hentikan pengiraan.",
-};
-
-const std::array<std::string, 13> UIManager::wizardEng = {
-    "Select a version of KOTARAN to play with.",
-    "• This shows the value of the 'START' space\n• It changes every now and then.",
-    "This button opens up the calculator for mortgaging and selling properties",
-    "• When you stop at a land on the\n  board, refer the color of the land.\n\n• Tap the same color on the\n  color "
-    "wheel\n\n• For now, press on any color\n  to proceed",
-    "This section indicates the\ncurrent condition.\n\nAll costs and values will vary\naccording to the "
-    "condition.\n\nCondition changes every\nnow and then.",
-    "Cost to purchase the land.",
-    "Cost to purchase a house.",
-    "Cost to purchase a hotel.",
-    "Rent payment\nto TitleDeed owner.",
-    "Rent payment\nto House owner.",
-    "Rent payment\nto Hotel owner",
-    "Pressing this button will take you back to the color wheel.",
-    "Tap here to replay the tutorial for the active screen, adjust settings and view extra rules.",
-};
-
-const std::array<std::string, 13> UIManager::wizardBM = {
-    "Pilih versi KOTARAN untuk bermain bersama.",
-    "• Ini mempamerkan nilai petak 'MULA'\n• Ia bertukar dari semasa ke semasa.",
-    "Butang ini membuka kalkulator untuk gadaian dan jualan hartanah",
-    "• Bila anda berhenti atas sebuah\n  tanah di papan permainan, sila rujuk\n  kepada warna tanah tersebut.\n\n• "
-    "Sentuh warna yang sama di roda\n  warna\n\n• Untuk sementara waktu, sila tekan\n  mana-mana warna.",
-    "Bahagian ini menunjukkan\nkeadaan terkini.\n\nSegala kos dan nilai akan berubah\nmengikut keadaan "
-    "tersebut.\n\nKeadaan akan berubah\ndari semasa ke semasa.",
-    "Kos untuk membeli tanah ini.",
-    "Kos untuk membeli sebuah rumah.",
-    "Kos untuk membeli sebuah hotel.",
-    "Bayaran sewa kepada\npemegang Surat Hakmilik ",
-    "Bayaran sewa\nkepada pemilik Rumah",
-    "Bayaran sewa\nkepada pemilik Hotel",
-    "Butang ini akan membawa anda balik ke roda warna apabila ditekan.",
-    "Tekan sini untuk ulang balik tutorial pada skrin yang aktif, mengubah tetapan dan lihat peraturan selanjutnya.",
-};
+const std::array<std::string, 8> UIManager::calcEngStrings = CalcPanelTexts(Language::Eng);
+const std::array<std::string, 8> UIManager::calcBMStrings = CalcPanelTexts(Language::BM);
 
 namespace {
 
@@ -200,13 +140,12 @@ void UIManager::SetupExitPanel() {
         if (auto* button = no->Get<kt::Button>()) button->AddListener([this] { ExitScene("No"); });
     Element* bar = body->FindDeep("BlackBar");
     kt::Text* question = bar ? bar->GetInChildren<kt::Text>() : nullptr;
-    const auto& texts = prefsManager->english ? panelTextEng : panelTextBM;
     switch (scene->screens) {
         case Screens::Selection:
-            if (question) question->Set(texts[0]);
+            if (question) ShowText(question->element, TextId::ExitQuestion, 0);
             break;
         case Screens::Game:
-            if (question) question->Set(texts[3]);
+            if (question) ShowText(question->element, TextId::ExitQuestion, 3);
             break;
         default: engine().Warn("Something wrong with SetupExitPanel"); break;
     }
@@ -247,18 +186,14 @@ void UIManager::CloseInfoPanel() {
 
 void UIManager::AdjustUI() {
     prefsManager->SwitchLanguage();
-    bool english = prefsManager->english;
-    if (infoPanel)
-        if (auto* panel = infoPanel->GetInChildren<InfoPanel>())
-            if (panel->header) panel->header->Set(english ? "OPTIONS" : "PILIHAN");
+    const Language language = prefsManager->LanguageInForce();
     SceneLoader* scene = sceneLoader.get();
     Screens screen = scene ? scene->screens : Screens::Welcome;
     if (scene && screen == Screens::Selection) {
-        if (scene->disclaimerEng) scene->disclaimerEng->SetActive(english);
-        if (scene->disclaimerBM) scene->disclaimerBM->SetActive(!english);
+        if (scene->disclaimerEng) scene->disclaimerEng->SetActive(language == Language::Eng);
+        if (scene->disclaimerBM) scene->disclaimerBM->SetActive(language == Language::BM);
     } else if (scene && screen == Screens::Game) {
-        if (scene->collectText) scene->collectText->Set(english ? collectEng : collectBM);
-        if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(english ? endGameEng : endGameBM);
+        if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
         if (Shown(scene->mainTitledeedParent) && titledeed)
             if (auto* panel = titledeed->GetInChildren<TitleDeedPanel>()) panel->MatchLanguage();
     } else {
@@ -306,7 +241,7 @@ void UIManager::SetupUpdatePanel() {
     if (!body) return;
     Element* bar = body->FindDeep("BlackBar");
     if (kt::Text* question = bar ? bar->GetInChildren<kt::Text>() : nullptr)
-        question->Set(prefsManager->english ? "UPDATE?" : "KEMASKINI?");
+        ShowText(question->element, TextId::UpdateQuestion);
     if (Element* yes = body->FindDeep("Yes"))
         if (auto* button = yes->Get<kt::Button>()) button->AddListener([this] { UpdateGame("Yes"); });
     if (Element* no = body->FindDeep("No"))

@@ -1,8 +1,7 @@
 #pragma once
 // Screen changes with the fade, the back key, the exit panel, the closing of
 // the information panel and the language switch of the screen on show. Holds
-// the references to the open pop-ups (empty once a pop-up is destroyed) and the
-// app's shared text tables.
+// the references to the open pop-ups (empty once a pop-up is destroyed).
 #include <array>
 #include <string>
 #include <vector>
@@ -25,15 +24,9 @@ public:
     AudioManager* audioManager = nullptr;
     PrefabManager* prefabManager = nullptr;
     DeveloperManager* developerManager = nullptr;
-    std::string nextEng = "NEXT", nextBM = "SETERUS";
-    std::string finishEng = "FINISH", finishBM = "TAMAT";
-    std::string toggleCalcEng = "MORTGAGE / SELL", toggleCalcBM = "GADAI / JUAL";
-    std::string collectEng = "Collect", collectBM = "Memungut";
-    std::string tapAnywhereEng = "* Tap anywhere to continue", tapAnywhereBM = "* Tekan untuk teruskan";
+    // The calculator panel's captions (TextId::CalcPanel) as the title deed's panel reads them.
     static const std::array<std::string, 8> calcEngStrings;
     static const std::array<std::string, 8> calcBMStrings;
-    static const std::array<std::string, 5> calcReminderEng;
-    static const std::array<std::string, 5> calcReminderBM;
     kt::Ref<kt::Element> infoPanel;
     kt::Ref<kt::Element> exitPanel;
     kt::Ref<kt::Element> tutoWelc;
@@ -59,12 +52,6 @@ public:
                                               "calcface_4", "calcface_5", "calcface_6"};
     std::vector<std::string> kotaranLogo = {"logo_Classic", "logo_Grand", "logo_Pocket",
                                             "logo_Seaside", "logo_Metro", "logo_Isle"};
-    std::array<std::string, 4> panelTextBM = {"KELUAR?", "KELUAR KE MENU?", "KELUAR TUTORIAL?", "KELUAR KE MENU?"};
-    std::array<std::string, 4> panelTextEng = {"QUIT?", "EXIT TO MENU?", "EXIT TUTORIAL?", "EXIT TO MENU?"};
-    static const std::array<std::string, 13> wizardEng;
-    static const std::array<std::string, 13> wizardBM;
-    std::vector<std::string> listOfNewsBM;
-    std::vector<std::string> listOfNewsENG;
     std::vector<int> objectToLoad;
     kt::Ref<kt::Element> multiFader;
 

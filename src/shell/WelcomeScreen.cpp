@@ -6,6 +6,7 @@
 #include "../engine/Engine.h"
 #include "../engine/Image.h"
 #include "../engine/Text.h"
+#include "../game/Texts.h"
 #include "../prefs/PrefsManager.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
@@ -17,61 +18,9 @@ using namespace kt;
 
 namespace {
 
-struct Page {
-    const char* title;
-    const char* body;
-    const char* picture;
-};
-
-const Page kPagesEng[] = {
-    {"WELCOME!",
-     "Lay the phone beside the board. KOTARAN companion plays the bank's price list and the economy of your game.",
-     "app_icon"},
-    {"TAP YOUR LAND'S COLOUR",
-     "When you stop on a land, tap the colour of that land on the colour wheel. Its title deeds open with today's "
-     "costs, rents and mortgage values.",
-     "welcome_wheel"},
-    {"PRICES FOLLOW THE ECONOMY",
-     "The economy changes every now and then. When it booms prices rise, when it slows they fall. The value of "
-     "the START space moves too, between RM1000 and RM2000, after a ten-second countdown.",
-     "welcome_start"},
-    {"X CARDS",
-     "Now and then an X card pops up. The player whose turn it is opens it and does what it says.",
-     "welcome_xcard"},
-    {"CALCULATORS",
-     "The calculators work out mortgages and sales at today's prices, count cash, and total every player's "
-     "wealth at the end of the game.",
-     "welcome_calculator"},
-    {"READY TO PLAY?",
-     "A short tutorial comes next and shows you around. You can replay it any time from the OPTIONS panel.",
-     "welcome_tutorial"},
-};
-
-const Page kPagesBM[] = {
-    {"SELAMAT DATANG!",
-     "Letakkan telefon di sebelah papan permainan. KOTARAN companion memainkan senarai harga bank dan ekonomi "
-     "permainan anda.",
-     "app_icon"},
-    {"TEKAN WARNA TANAH ANDA",
-     "Bila anda berhenti di sebuah tanah, tekan warna tanah itu pada roda warna. Surat hakmiliknya dibuka dengan "
-     "kos, sewa dan nilai gadaian terkini.",
-     "welcome_wheel"},
-    {"HARGA MENGIKUT EKONOMI",
-     "Ekonomi berubah dari semasa ke semasa. Bila ekonomi rancak harga naik, bila perlahan harga turun. Nilai "
-     "petak MULA juga berubah, antara RM1000 dan RM2000, selepas kiraan detik sepuluh saat.",
-     "welcome_start"},
-    {"KAD X",
-     "Sekali-sekala sebuah kad X akan muncul. Pemain yang sedang bermain membukanya dan ikut arahannya.",
-     "welcome_xcard"},
-    {"KALKULATOR",
-     "Kalkulator mengira gadaian dan jualan pada harga terkini, mengira wang tunai, dan menjumlahkan kekayaan "
-     "setiap pemain di akhir permainan.",
-     "welcome_calculator"},
-    {"SEDIA UNTUK BERMAIN?",
-     "Tutorial ringkas akan menyusul dan menunjukkan cara menggunakan aplikasi. Anda boleh mengulanginya bila-bila "
-     "masa dari panel PILIHAN.",
-     "welcome_tutorial"},
-};
+// The picture of each page; its title and text are the table's.
+const char* const kPictures[] = {"app_icon",          "welcome_wheel",      "welcome_start",
+                                 "welcome_xcard",     "welcome_calculator", "welcome_tutorial"};
 
 constexpr int kPageCount = 6;
 constexpr Color32 kInk(22, 38, 92);
@@ -80,7 +29,7 @@ constexpr Color32 kOrange(255, 150, 30);
 constexpr Color32 kGreen(36, 168, 92);
 constexpr Color32 kDotOff(210, 214, 224);
 
-void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int index, bool english) {
+void BuildPage(Element* pages, WelcomeScreen* welcome, int index, Language language) {
     Element* e = pages->AddChild("Page" + std::to_string(index));
     e->SetLayout(RectLayout::Fill());
     e->SetActive(false);
@@ -93,11 +42,13 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
     AddBox(e, "Shadow", RectLayout::At(621, 1124, 1100, 1860), Color32(0, 0, 0, 50), 64);
     Element* card = AddBox(e, "Card", RectLayout::At(621, 1104, 1100, 1860), kWhite32, 64)->element;
 
-    AddLabel(card, "Title", RectLayout::At(550, 170, 1000, 130), page.title, 68, kInk, true);
+    AddLabel(card, "Title", RectLayout::At(550, 170, 1000, 130), TextOf(TextId::WelcomeTitle, language, index), 68, kInk,
+             true);
     const float side = index == 0 ? 600 : 880;  // the app's icon is square, the scenes 4:3
-    AddPicture(card, "Picture", RectLayout::At(550, 640, side, index == 0 ? 600 : 660), page.picture)->raycastTarget =
+    AddPicture(card, "Picture", RectLayout::At(550, 640, side, index == 0 ? 600 : 660), kPictures[index])->raycastTarget =
         false;
-    Text* body = AddLabel(card, "Body", RectLayout::At(550, 1230, 960, 420), page.body, 46, kBodyInk);
+    Text* body = AddLabel(card, "Body", RectLayout::At(550, 1230, 960, 420), TextOf(TextId::WelcomeBody, language, index),
+                          46, kBodyInk);
     body->SetLineSpacing(1.25f);
 
     Element* dots = AddGroup(card, "Dots", RectLayout::At(550, 1500, kPageCount * 52, 28));
@@ -109,18 +60,18 @@ void BuildPage(Element* pages, WelcomeScreen* welcome, const Page& page, int ind
 
     if (index + 1 < kPageCount) {
         const int next = index + 1;
-        AddTextButton(card, std::to_string(next), RectLayout::At(550, 1700, 640, 160), english ? "NEXT" : "SETERUS",
+        AddTextButton(card, std::to_string(next), RectLayout::At(550, 1700, 640, 160), TextOf(TextId::Next, language),
                       kOrange, kWhite32, [welcome, next] { welcome->NextScreen(next); });
         return;
     }
     // Without a product page the last page's button sits where the others do.
     const bool purchase = LinkConfigured("productPage");
     AddTextButton(card, "FinalScreen", RectLayout::At(550, purchase ? 1610 : 1700, 760, 160),
-                  english ? "START TUTORIAL" : "MULA TUTORIAL", kGreen, kWhite32,
+                  TextOf(TextId::StartTutorial, language), kGreen, kWhite32,
                   [welcome] { welcome->FinalScreen(); });
     if (!purchase) return;
     AddTextButton(card, "PurchaseLink", RectLayout::At(550, 1770, 800, 160),
-                  english ? "Get the KOTARAN board game" : "Dapatkan permainan papan KOTARAN", Color32(0, 0, 0, 0),
+                  TextOf(TextId::GetBoardGame, language), Color32(0, 0, 0, 0),
                   Color32(30, 100, 210), [welcome] { welcome->PurchaseLink(); });
 }
 
@@ -162,12 +113,11 @@ void WelcomeScreen::PurchaseLink() {
     OpenSettingLink(engine().Device(), "productPage");
 }
 
-void BuildWelcomePages(Element* root, bool english) {
+void BuildWelcomePages(Element* root, Language language) {
     root->SetLayout(RectLayout::Fill());
     auto* welcome = root->Add<WelcomeScreen>();
-    const Page* pages = english ? kPagesEng : kPagesBM;
     for (int i = 0; i < kPageCount; ++i) {
-        BuildPage(root, welcome, pages[i], i, english);
+        BuildPage(root, welcome, i, language);
         welcome->welcomeScreens.push_back(root->Child(i));
         if (i > 0) CloseOnBack(root->Child(i), [welcome, i] { welcome->PreviousScreen(i); });
     }

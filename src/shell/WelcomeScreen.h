@@ -8,6 +8,7 @@
 #include "../engine/Component.h"
 #include "../engine/Element.h"
 #include "../engine/Object.h"
+#include "../game/Language.h"
 
 class AudioManager;
 class PrefsManager;
@@ -30,5 +31,5 @@ public:
     void PurchaseLink();
 };
 
-// The pages of the "WelcomeEng" (english) or "WelcomeBM" template under `root`.
-void BuildWelcomePages(kt::Element* root, bool english);
+// The pages of the "WelcomeEng" or "WelcomeBM" template under `root`, in `language`.
+void BuildWelcomePages(kt::Element* root, Language language);

@@ -9,6 +9,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
 #include "AudioManager.h"
+#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 
@@ -29,8 +30,8 @@ void Show(Element* e, bool on) {
     if (e) e->SetActive(on);
 }
 
-void SetText(kt::Text* label, const std::string& text) {
-    if (label) label->Set(text);
+void SetText(kt::Text* label, TextId text, size_t index = 0) {
+    if (label) ShowText(label->element, text, index);
 }
 
 // The first-run tutorial's way out, over the layer of its steps or beside it.
@@ -150,8 +151,6 @@ void Wizard::OpenScreenWizard() {
 }
 
 void Wizard::StartReplay(SceneLoader* scene) {
-    const bool english = prefsManager->english;
-    const auto& texts = english ? UIManager::wizardEng : UIManager::wizardBM;
     maxCount = 0;
     if (scene->screens == Screens::Selection) {
         maxCount = 1;
@@ -164,7 +163,7 @@ void Wizard::StartReplay(SceneLoader* scene) {
             });
             OpenScreenWizButton(exit);
         }
-        SetText(FirstText(Step(scene, 0)), texts[0]);
+        SetText(FirstText(Step(scene, 0)), TextId::TutorialStep, 0);
     } else if (scene->screens == Screens::Game && !uiManager->titledeed) {
         engine().Log("Titledeed not active");
         maxCount = 3;
@@ -178,10 +177,10 @@ void Wizard::StartReplay(SceneLoader* scene) {
                 audioManager->NextPreviousPressed();
             });
         }
-        SetText(ChildText(Step(scene, 0)), texts[1]);
-        SetText(ChildText(Step(scene, 1)), texts[2]);
+        SetText(ChildText(Step(scene, 0)), TextId::TutorialStep, 1);
+        SetText(ChildText(Step(scene, 1)), TextId::TutorialStep, 2);
         // The replay shows the exit button on this step, and its text says so.
-        SetText(ChildText(Step(scene, 2)), english ? newInstructWheelEng : newInstructWheelBM);
+        SetText(ChildText(Step(scene, 2)), TextId::TutorialWheel);
     } else if (scene->screens == Screens::Game) {
         engine().Log("Titledeed active");
         wizardCount = 3;

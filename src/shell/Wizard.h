@@ -28,13 +28,6 @@ public:
     int maxCount = 0;
     std::string nextButton = "icon_next";
     std::string exitSprite = "icon_exit";
-    std::string newInstructWheelEng =
-        "• When you stop at a land on the\n  board, refer the color of the land.\n\n• Tap the same color on the\n  color "
-        "wheel.\n\n• Press on any color to proceed,\n  or press exit button to exit\n  the tutorial.";
-    std::string newInstructWheelBM =
-        "• Bila anda berhenti atas sebuah\n  tanah di papan permainan, sila rujuk\n  kepada warna tanah tersebut.\n\n• "
-        "Sentuh warna yang sama di roda warna\n\n• Tekan mana-mana warna untuk\n  teruskan, atau tekan butang\n  keluar "
-        "untuk menamatkan tutorial.";
 
     void Awake() override;
 

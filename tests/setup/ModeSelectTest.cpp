@@ -22,11 +22,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-struct Language {
+struct LanguageCase {
     bool english;
     const char* name;
 };
-const Language kLanguages[] = {{true, "English"}, {false, "BM"}};
+const LanguageCase kLanguages[] = {{true, "English"}, {false, "BM"}};
 
 std::string Text(const kt::Text* label) { return label ? label->Get() : "<no label>"; }
 
@@ -70,7 +70,7 @@ TEST(ModeSelectTest, PanelWritesEveryLabelInTheLanguageInForce) {
 }
 
 TEST(ModeSelectTest, ReminderNamesTheCashOfTheCountAndLeavesItsRunsOfBlanks) {
-    for (const Language& lang : kLanguages) {
+    for (const LanguageCase& lang : kLanguages) {
         for (int players = 2; players <= 6; ++players) {
             SCOPED_TRACE(std::string(lang.name) + ", " + std::to_string(players) + " players");
             ModeSelection app(lang.english);
@@ -95,7 +95,7 @@ TEST(ModeSelectTest, ReminderNamesTheCashOfTheCountAndLeavesItsRunsOfBlanks) {
                           std::string::npos)
                     << text;
             }
-            EXPECT_EQ(text, ModeSelect::ReminderText(lang.english, players));
+            EXPECT_EQ(text, ModeSelect::ReminderText(lang.english ? Language::Eng : Language::BM, players));
         }
     }
 }
@@ -200,14 +200,14 @@ TEST(ModeSelectTest, RevealShowsASlotEveryFifthOfASecondAndTokensTakeTapsAfterTh
 }
 
 TEST(ModeSelectTest, HeaderCountsUpAndEachPlayerSeesOnlyTheTokensLeft) {
-    for (const Language& lang : kLanguages) {
+    for (const LanguageCase& lang : kLanguages) {
         SCOPED_TRACE(lang.name);
         ModeSelection app(lang.english);
         ASSERT_TRUE(app.ChooseCount(3));
         ASSERT_TRUE(app.ToTokenChoice());
         ModeSelect* mode = app.Mode();
         for (int player = 1; player <= 3; ++player) {
-            EXPECT_EQ(Text(mode->selectTokenText), ModeSelect::HeaderText(lang.english, player));
+            EXPECT_EQ(Text(mode->selectTokenText), ModeSelect::HeaderText(lang.english ? Language::Eng : Language::BM, player));
             const std::string picked = app.PickToken();
             ASSERT_FALSE(picked.empty());
             EXPECT_FALSE(Shown(mode->reminderParent));
@@ -219,7 +219,7 @@ TEST(ModeSelectTest, HeaderCountsUpAndEachPlayerSeesOnlyTheTokensLeft) {
             for (int i = 0; i < 6; ++i) left += app.Find("Token" + std::to_string(i)) != nullptr;
             EXPECT_EQ(left, 6 - player);
         }
-        EXPECT_EQ(ModeSelect::HeaderText(lang.english, 2),
+        EXPECT_EQ(ModeSelect::HeaderText(lang.english ? Language::Eng : Language::BM, 2),
                   lang.english ? "PLAYER 2 PLEASE\nSELECT\nYOUR TOKEN" : "PEMAIN 2 SILA\nPILIH\nTOKEN ANDA");
     }
 }

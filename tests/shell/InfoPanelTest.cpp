@@ -187,3 +187,41 @@ TEST(InfoPanelTest, OverTheModeSelectionThePanelOffersNoScreenTutorial) {
         EXPECT_LT(card.y + card.h - lastBottom, 200) << "no gap left at the card's foot";
     }
 }
+
+// A switch from the panel writes every text on show again at once: the
+// panel's own, and those of the screen behind it, whoever wrote them.
+TEST(InfoPanelTest, ASwitchOverTheGameScreenRewritesEveryTextOnShow) {
+    AppHarness game(AppHarness::OnGame());
+    game.Advance(10);
+    ASSERT_TRUE(game.Tap("mortgageButton"));
+    game.Scene()->OpenInfo();
+    game.Advance(0.5);
+    auto label = [&game](const char* name) {
+        kt::Element* e = game.Find(name);
+        kt::Text* text = e ? e->GetInChildren<kt::Text>() : nullptr;
+        return text ? text->Get() : std::string("(none)");
+    };
+    struct Case {
+        const char* element;
+        const char* eng;
+        const char* bm;
+    };
+    const Case cases[] = {
+        {"header", "OPTIONS", "PILIHAN"},
+        {"LanguageLabel", "LANGUAGE (TAP TO CHANGE)", "BAHASA (TEKAN UNTUK TUKAR)"},
+        {"OpenRules", "RULES", "PERATURAN"},
+        {"SwitchSound", "SOUND: ON", "BUNYI: HIDUP"},
+        {"State", "OFF", "MATI"},
+        {"collectText", "Collect", "Memungut"},
+        {"calcCondText", "STABLE !", "STABIL !"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(label(c.element), c.eng) << c.element;
+    kt::Element* banner = game.Scene()->calcReminder.get();
+    EXPECT_EQ(banner->Child(0)->Get<kt::Text>()->Get(), "MORTGAGE\nCALCULATOR");
+
+    ASSERT_TRUE(game.Tap("languageButtonImg"));
+    for (const Case& c : cases) EXPECT_EQ(label(c.element), c.bm) << c.element;
+    EXPECT_EQ(banner->Child(0)->Get<kt::Text>()->Get(), "KALKULATOR\nGADAIAN");
+    EXPECT_EQ(banner->Child(1)->Get<kt::Text>()->Get(), "Pilih transaksi anda");
+    EXPECT_TRUE(game.Texts("WARN").empty());
+}

@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "prefs/GameKeeper.h"
 #include "game/GameRecord.h"
+#include "game/Texts.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
@@ -267,9 +268,10 @@ TEST(SceneLoaderCalculators, GuideWalksItsFivePagesAndEndsWithExit) {
         SceneLoader* scene = game.Scene();
         ASSERT_TRUE(game.TapCalculatorButton());
         EXPECT_EQ(GuidePage(scene), -1) << "the guide belongs to the title deed";
-        const auto& texts = english ? UIManager::calcReminderEng : UIManager::calcReminderBM;
+        const Language language = english ? Language::Eng : Language::BM;
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(scene->calcWizards->Child(i)->FindChild("Tuto")->Get<kt::Text>()->Get(), texts[i]);
+            EXPECT_EQ(scene->calcWizards->Child(i)->FindChild("Tuto")->Get<kt::Text>()->Get(),
+                      TextOf(TextId::CalcGuide, language, i));
         ASSERT_TRUE(game.OpenColour(kBlueWheel));
         EXPECT_EQ(GuidePage(scene), 0);
         ASSERT_TRUE(game.TapLand(3));

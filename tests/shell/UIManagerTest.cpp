@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
+#include "game/Texts.h"
 #include "prefs/DeveloperManager.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
@@ -366,9 +367,9 @@ TEST(UIManagerTest, ExitPanelOnAScreenItDoesNotKnowWarnsAndKeepsItsText) {
 }
 
 TEST(UIManagerTest, SharedTablesKeepTheirExactSpacing) {
-    EXPECT_EQ(UIManager::wizardBM[8], "Bayaran sewa kepada\npemegang Surat Hakmilik ");
-    EXPECT_EQ(UIManager::wizardEng[10], "Rent payment\nto Hotel owner");
-    EXPECT_EQ(UIManager::wizardEng[3],
+    EXPECT_EQ(TextOf(TextId::TutorialStep, Language::BM, 8), "Bayaran sewa kepada\npemegang Surat Hakmilik ");
+    EXPECT_EQ(TextOf(TextId::TutorialStep, Language::Eng, 10), "Rent payment\nto Hotel owner");
+    EXPECT_EQ(TextOf(TextId::TutorialStep, Language::Eng, 3),
               "• When you stop at a land on the\n  board, refer the color of the land.\n\n• Tap the same color on "
               "the\n  color wheel\n\n• For now, press on any color\n  to proceed");
     EXPECT_EQ(UIManager::calcEngStrings[7], "Total = <size=25>RM</size> 0");

@@ -13,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/Texts.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/SkipHint.h"
@@ -26,19 +27,25 @@ namespace {
 
 const std::string kGapLine = "Invoked at StartCountdown with ";
 
-struct Language {
+struct LanguageCase {
     const char* button;  // on the Welcome screen
     bool english;
     const char* welcome;
     const char* endTitle;
     const char* endSubtitle;
 };
-const Language kLanguages[] = {
+const LanguageCase kLanguages[] = {
     {"Eng", true, "Let's begin the tutorial!", "END OF TUTORIAL", "Have Fun!"},
     {"BM", false, "Mari mulakan tutorial!", "TUTORIAL TAMAT", "Berseronoklah!"},
 };
 
-const std::array<std::string, 13>& Texts(bool english) { return english ? UIManager::wizardEng : UIManager::wizardBM; }
+// The tutorial's steps in one language.
+std::vector<std::string> Texts(bool english) {
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < TextCount(TextId::TutorialStep); ++i)
+        texts.push_back(TextOf(TextId::TutorialStep, english ? Language::Eng : Language::BM, i));
+    return texts;
+}
 
 // A first launch from the logo through the language choice and the welcome
 // pages to the Selection screen, past the switch's fade.
@@ -161,7 +168,7 @@ double LastGap(const AppHarness& app) {
 }  // namespace
 
 TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
-    for (const Language& lang : kLanguages) {
+    for (const LanguageCase& lang : kLanguages) {
         SCOPED_TRACE(lang.button);
         AppHarness app;
         ThroughWelcome(app, lang.button);
@@ -204,7 +211,7 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
 // steps and a title deed's, then the player count of that edition with the
 // tutorial off for good.
 TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
-    for (const Language& lang : kLanguages) {
+    for (const LanguageCase& lang : kLanguages) {
         SCOPED_TRACE(lang.button);
         const auto& texts = Texts(lang.english);
         AppHarness app;
@@ -320,7 +327,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_EQ(app.Texts("LOG").back(), "Titledeed not active");
         EXPECT_TRUE(Shown(scene->wizards[0]));
         EXPECT_FALSE(Shown(scene->wizards[1]));
-        EXPECT_EQ(Wizard::ChildText(scene->wizards[0].get())->Get(), UIManager::wizardEng[1]);
+        EXPECT_EQ(Wizard::ChildText(scene->wizards[0].get())->Get(), TextOf(TextId::TutorialStep, Language::Eng, 1));
         EXPECT_FALSE(scene->mortgageButton->Interactable());
         EXPECT_TRUE(scene->startValueAnim->element->Ambient().empty()) << "the START value holds still";
 
@@ -333,7 +340,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         ASSERT_TRUE(app.Tap("NextWizard"));
         EXPECT_TRUE(Shown(scene->wizards[2]));
         EXPECT_TRUE(Shown(scene->screenWizExit->element));
-        EXPECT_EQ(Wizard::ChildText(scene->wizards[2].get())->Get(), app.engine.FindObject<Wizard>()->newInstructWheelEng);
+        EXPECT_EQ(Wizard::ChildText(scene->wizards[2].get())->Get(), TextOf(TextId::TutorialWheel, Language::Eng));
         app.Advance(1.05);
 
         if (byColour) {
@@ -365,7 +372,7 @@ TEST(WizardTest, ReplayOnATitleDeedRunsItsSixStepsAndRestoresTheFace) {
     EXPECT_EQ(app.Texts("LOG").back(), "Titledeed active");
     EXPECT_TRUE(Shown(scene->wizards[3]));
     EXPECT_FALSE(Shown(scene->wizards[2]));
-    EXPECT_EQ(scene->titleDeedSwapLang[0]->Get(), UIManager::wizardEng[4]);
+    EXPECT_EQ(scene->titleDeedSwapLang[0]->Get(), TextOf(TextId::TutorialStep, Language::Eng, 4));
     EXPECT_FALSE(Shown(scene->tdWizNextButton));
     app.Advance(1.5);
     ASSERT_TRUE(Shown(scene->tdWizNextButton));
@@ -401,7 +408,7 @@ TEST(WizardTest, ReplayOnSelectionEndsByItsExitAndAScreenChangeEndsItToo) {
     app.Advance(0.65);
     Element* step = scene->wizards[0].get();
     EXPECT_TRUE(Shown(scene->wizards[0]));
-    EXPECT_EQ(Wizard::FirstText(step)->Get(), UIManager::wizardBM[0]);
+    EXPECT_EQ(Wizard::FirstText(step)->Get(), TextOf(TextId::TutorialStep, Language::BM, 0));
     EXPECT_FALSE(Shown(scene->screenWizExit->element));
     app.Advance(1);
     ASSERT_TRUE(app.Tap("screenWizExit"));

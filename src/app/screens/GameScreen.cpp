@@ -43,8 +43,8 @@ void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
     pulse.ambient = "pulse";
     idle->defaultClip = "Idle";
     scene->startValueAnim = idle;
-    scene->collectText =
-        AddLabel(parent, "collectText", RectLayout::At(621, 900 - kTop, 700, 80), "Collect", 56, palette::white, true);
+    scene->collectText = AddLabel(parent, "collectText", RectLayout::At(621, 900 - kTop, 700, 80), TextId::Collect, 56,
+                                  palette::white, true);
     scene->collectText->SetShadow(0, 4);
 
     // The countdown on the coin's left, under its caption; a change on its right.
@@ -55,7 +55,7 @@ void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
                                  palette::white, true);
     caption->SetShadow(0, 4);
     caption->SetLineSpacing(0.95f);
-    SetBilingualText(caption->element, "NEW START\nIN", "MULA BAHARU\nDALAM");
+    ShowText(caption->element, TextId::NewStartIn);
     kt::Text* change = AddLabel(parent, "salaryChange", RectLayout::At(1010, 650 - kTop, 330, 120), "", 64, palette::white, true);
     change->SetShadow(0, 4);
     auto* shown = change->element->Add<kt::Animator>();
@@ -82,8 +82,8 @@ void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
 // face's place while it counts.
 Element* AddCalcReminder(Element* parent, SceneLoader* scene) {
     Element* banner = AddBox(parent, "calcReminder", RectLayout::At(621, 660, 1140, 560), palette::navy, 44)->element;
-    AddLabel(banner, "Title", RectLayout::At(760, 130, 720, 200), "MORTGAGE\nCALCULATOR", 70, palette::gold, true);
-    AddLabel(banner, "Subtitle", RectLayout::At(760, 290, 720, 80), "Select your transaction", 44, palette::cream);
+    AddLabel(banner, "Title", RectLayout::At(760, 130, 720, 200), TextId::CalcTitle, 70, palette::gold, true);
+    AddLabel(banner, "Subtitle", RectLayout::At(760, 290, 720, 80), TextId::SelectTransaction, 44, palette::cream);
     scene->calcEmojiImg = AddPicture(banner, "calcEmojiImg", RectLayout::At(184, 270, 230, 230), "calcface_0");
     scene->calcCondText = AddLabel(banner, "calcCondText", RectLayout::At(760, 440, 720, 160), "", 64, palette::white, true);
     banner->SetActive(false);
@@ -109,7 +109,7 @@ Element* AddPausedBadge(Element* main) {
     AddDecor(badge, "Icon", RectLayout::At(500, 400, 130, 130), "icon_pause", palette::gold);
     kt::Text* words = AddLabel(badge, "PausedText", RectLayout::At(500, 560, 440, 120), "", 84, palette::gold, true);
     words->SetWrap(false);
-    SetBilingualText(words->element, "PAUSED", "DIJEDA");
+    ShowText(words->element, TextId::Paused);
     badge->SetActive(false);
     return badge;
 }
@@ -150,21 +150,21 @@ void BuildGameScreen(Element* root) {
     kt::Image* endGame = AddPicture(main, "endGameBtnImg", RectLayout::At(320, 2070, 500, 160), "endgame_Eng");
     endGame->element->Add<kt::Button>([scene] { scene->ActivateCalculatorSelection(); });
     scene->endGameBtnImg = endGame;
-    SetSpokenName(endGame->element, "End game", "Tamat permainan");
+    SetSpokenName(endGame->element, TextId::EndGameSpoken);
     scene->mortgageButton = AddIconButton(main, "mortgageButton", RectLayout::At(1000, 2070, 190, 190),
                                           "icon_calculator", palette::red,
                                           [scene] { scene->ActivateMortgageCalc(); });
-    SetSpokenName(scene->mortgageButton->element, "Mortgage calculator", "Kalkulator gadaian");
+    SetSpokenName(scene->mortgageButton->element, TextId::MortgageCalculatorSpoken);
     kt::Button* info = AddIconButton(main, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
                                      [scene] { scene->OpenInfo(); });
-    SetSpokenName(info->element, "Options", "Pilihan");
+    SetSpokenName(info->element, TextId::OptionsSpoken);
     kt::Button* history = AddIconButton(main, "OpenHistory", RectLayout::At(1116, 300, 160, 160), "icon_history",
                                         palette::navy, [scene] { scene->OpenHistory(); });
-    SetSpokenName(history->element, "The game so far", "Permainan setakat ini");
+    SetSpokenName(history->element, TextId::HistorySpoken);
     AddMuteButton(main, RectLayout::At(120, 120, 160, 160));
     kt::Button* pause = AddIconButton(main, "TogglePause", RectLayout::At(120, 300, 160, 160), "icon_pause",
                                       palette::navy, [scene] { scene->TogglePause(); });
-    SetSpokenName(pause->element, "Pause", "Jeda");
+    SetSpokenName(pause->element, TextId::PauseSpoken);
     scene->pauseIcon = pause->element->FindChild("Icon")->Get<kt::Image>();
     scene->pauseButton = pause->element;
     BuildWheelTutorial(main, scene);

@@ -24,35 +24,24 @@ namespace {
 
 const std::array<const char*, 6> kEditions = {"Classic", "Grand", "Pocket", "Seaside", "Metro", "Isle"};
 
-const char* kDisclaimerEng =
-    "This app accompanies the KOTARAN board game. Its prices, rents, economic conditions and events are made "
-    "up for play and are not real financial information.";
-const char* kDisclaimerBM =
-    "Aplikasi ini mengiringi permainan papan KOTARAN. Harga, sewa, keadaan ekonomi dan peristiwanya direka "
-    "untuk permainan dan bukan maklumat kewangan sebenar.";
-
-const std::array<const char*, 3> kTaglineEng = {"Every land has its price.", "Every price can change.",
-                                                "The bank now lives in your phone."};
-const std::array<const char*, 3> kTaglineBM = {"Setiap tanah ada harganya.", "Setiap harga boleh berubah.",
-                                               "Bank kini ada di dalam telefon anda."};
-
-Element* AddDisclaimer(Element* root, const char* name, const char* text) {
+Element* AddDisclaimer(Element* root, const char* name, Language language) {
     Element* box = AddBox(root, name, RectLayout::At(621, 1850, 1100, 250), kt::Color32(27, 42, 74, 200), 36)->element;
-    AddLabel(box, "Text", RectLayout::Fill(36), text, 40, palette::cream);
+    AddLabel(box, "Text", RectLayout::Fill(36), TextOf(TextId::Disclaimer, language), 40, palette::cream);
     return box;
 }
 
-void AddTagline(Element* parent, const char* name, const std::array<const char*, 3>& lines) {
+void AddTagline(Element* parent, const char* name, Language language) {
     Element* group = AddGroup(parent, name, RectLayout::Fill());
     for (int i = 0; i < 3; ++i)
-        AddLabel(group, "Line" + std::to_string(i), RectLayout::At(621, 1150 + i * 150, 1100, 130), lines[i], i == 2 ? 70 : 64,
+        AddLabel(group, "Line" + std::to_string(i), RectLayout::At(621, 1150 + i * 150, 1100, 130),
+                 TextOf(TextId::SelectionTagline, language, i), i == 2 ? 70 : 64,
                  i == 2 ? palette::gold : palette::cream, i == 2);
 }
 
 // The entrance: a curtain with the name and the tagline that lifts after
 // 13 s. Everything it moves lies inside the tagline, so that its first pose
 // leaves the screen itself untouched.
-kt::Animator* AddEntrance(Element* root, bool english, Element*& tagline) {
+kt::Animator* AddEntrance(Element* root, Language language, Element*& tagline) {
     Element* entrance = AddGroup(root, "entranceAnim", RectLayout::Fill());
     tagline = AddGroup(entrance, "taglineTextParent", RectLayout::Fill());
     Bleeding(AddBox(tagline, "Curtain", RectLayout::Fill(), palette::navy));
@@ -60,9 +49,9 @@ kt::Animator* AddEntrance(Element* root, bool english, Element*& tagline) {
     for (int i = 0; i < 3; ++i)
         AddPicture(tagline, "Coin" + std::to_string(i), RectLayout::At(300 + i * 320, -200, 170, 170), "prop_coin")
             ->raycastTarget = false;
-    AddTagline(tagline, "TaglineEng", kTaglineEng);
-    AddTagline(tagline, "TaglineBM", kTaglineBM);
-    tagline->FindChild(english ? "TaglineBM" : "TaglineEng")->SetActive(false);
+    AddTagline(tagline, "TaglineEng", Language::Eng);
+    AddTagline(tagline, "TaglineBM", Language::BM);
+    tagline->FindChild(language == Language::Eng ? "TaglineBM" : "TaglineEng")->SetActive(false);
 
     auto* anim = entrance->Add<kt::Animator>();
     kt::Clip& clip = anim->AddClip("Entrance", 13.0f);
@@ -92,8 +81,6 @@ kt::Animator* AddEntrance(Element* root, bool english, Element*& tagline) {
 
 void BuildSelectionScreen(Element* root) {
     kt::Engine& engine = root->engine;
-    PrefsManager* prefs = engine.Find<PrefsManager>();
-    bool english = !prefs || prefs->english;
 
     AddBackground(root, "bg_selection", kt::Color32(140, 206, 240));
     AddPicture(root, "Title", RectLayout::At(621, 300, 800, 320), "menu_title")->raycastTarget = false;
@@ -108,18 +95,18 @@ void BuildSelectionScreen(Element* root) {
         SetSpokenName(logo->element, std::string("KOTARAN ") + kEditions[i], std::string("KOTARAN ") + kEditions[i]);
     }
 
-    scene->disclaimerEng = AddDisclaimer(root, "disclaimerEng", kDisclaimerEng);
-    scene->disclaimerBM = AddDisclaimer(root, "disclaimerBM", kDisclaimerBM);
+    scene->disclaimerEng = AddDisclaimer(root, "disclaimerEng", Language::Eng);
+    scene->disclaimerBM = AddDisclaimer(root, "disclaimerBM", Language::BM);
     kt::Button* info = AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
                                      [scene] { scene->OpenInfo(); });
-    SetSpokenName(info->element, "Options", "Pilihan");
+    SetSpokenName(info->element, TextId::OptionsSpoken);
     if (LinkConfigured("productPage"))
         SetSpokenName(AddIconButton(root, "OpenLink", RectLayout::At(621, 2090, 160, 160), "icon_link", palette::teal,
                                     [scene] { scene->OpenLink(); })->element,
-                      "The KOTARAN board game", "Permainan papan KOTARAN");
+                      TextId::BoardGameSpoken);
 
     Element* tagline = nullptr;
-    scene->entranceAnim = AddEntrance(root, english, tagline);
+    scene->entranceAnim = AddEntrance(root, LanguageInForce(engine), tagline);
     scene->taglineTextParent = tagline;
     BuildSelectionTutorial(root, scene);
     scene->screenCover = AddScreenCover(root);

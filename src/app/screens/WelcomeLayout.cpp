@@ -25,7 +25,7 @@ Element* AddLanguageButton(Element* parent, const char* lang, const char* pictur
     return e;
 }
 
-void AddPrompt(Element* parent, const char* name, const char* text, float y, float size, bool italic) {
+void AddPrompt(Element* parent, const char* name, const std::string& text, float y, float size, bool italic) {
     Text* t = AddLabel(parent, name, RectLayout::At(621, y, 1100, 80), text, size, kWhite32, !italic);
     t->SetItalic(italic);
     t->SetShadow(0, 4, Color32(0, 0, 0, 90));
@@ -41,10 +41,10 @@ void BuildWelcomeScreen(Element* root) {
 
     Element* languages = AddGroup(screen, "welcLangParent", RectLayout::Fill());
     AddPicture(languages, "Title", RectLayout::At(621, 600, 1000, 400), "menu_title")->raycastTarget = false;
-    AddPrompt(languages, "Prompt", "Choose your language", 1030, 54, false);
-    AddPrompt(languages, "PromptBM", "Pilih bahasa anda", 1110, 46, true);
-    SetSpokenName(AddLanguageButton(languages, "Eng", "lang_Eng", 1360, 0.2f, loader), "English", "English");
-    SetSpokenName(AddLanguageButton(languages, "BM", "lang_BM", 1660, 0.35f, loader), "Bahasa Malaysia", "Bahasa Malaysia");
+    AddPrompt(languages, "Prompt", TextOf(TextId::ChooseLanguage, Language::Eng), 1030, 54, false);
+    AddPrompt(languages, "PromptBM", TextOf(TextId::ChooseLanguage, Language::BM), 1110, 46, true);
+    SetSpokenName(AddLanguageButton(languages, "Eng", "lang_Eng", 1360, 0.2f, loader), TextId::EnglishName);
+    SetSpokenName(AddLanguageButton(languages, "BM", "lang_BM", 1660, 0.35f, loader), TextId::MalayName);
 
     loader->welcomeSets = AddGroup(screen, "welcomeSets", RectLayout::Fill());
     Element* cover = AddScreenCover(screen);

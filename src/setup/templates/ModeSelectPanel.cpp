@@ -156,7 +156,7 @@ void BuildReminder(Element* page, ModeSelect* mode) {
     mode->reminderBMText = AddReminder(texts, kReminderBM);
     Element* next = AddPicture(parent, "nextButton", RectLayout::At(621, kButtonsY - 40, 240, 240), "button_next")->element;
     next->Add<kt::Button>()->Bind([mode] { mode->NextReminder(); });
-    SetSpokenName(next, "Next", "Seterusnya");
+    SetSpokenName(next, TextId::NextSpoken);
     mode->nextButton = next;
 
     // The token choice: the arrangement goes in as the first child, under the cover.
@@ -268,11 +268,11 @@ void BuildModeSelect(Element* root) {
     SetSpokenName(AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::teal,
                                 [mode] { mode->sceneLoader->OpenInfo(); })
                       ->element,
-                  "Options", "Pilihan");
+                  TextId::OptionsSpoken);
     SetSpokenName(AddIconButton(root, "CloseModeSelect", RectLayout::At(126, 120, 160, 160), "icon_close", palette::red,
                                 [mode] { mode->CloseModeSelect(); })
                       ->element,
-                  "Close", "Tutup");
+                  TextId::CloseSpoken);
     mode->cover = Hidden(AddBox(root, "cover", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element);
 
     auto* anim = root->Add<kt::Animator>();

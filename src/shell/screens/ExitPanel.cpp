@@ -14,15 +14,13 @@ using kt::RectLayout;
 namespace {
 
 kt::Element* BuildQuestionPanel(kt::Element* root, const char* question) {
-    PrefsManager* prefs = root->engine.Find<PrefsManager>();
-    bool english = !prefs || prefs->english;
     root->SetLayout(RectLayout::Fill());
     Bleeding(root->Add<kt::Image>("", palette::shade));
     kt::Element* body = AddBox(root, "Body", RectLayout::At(621, 1104, 940, 620), palette::cream, 48)->element;
     kt::Element* bar = AddBox(body, "BlackBar", RectLayout::At(470, 170, 860, 220), palette::navy, 32)->element;
     AddLabel(bar, "Question", RectLayout::Fill(20), question, 84, palette::white, true);
-    AddTextButton(body, "Yes", RectLayout::At(250, 470, 360, 160), english ? "YES" : "YA", palette::red, palette::white, nullptr);
-    AddTextButton(body, "No", RectLayout::At(690, 470, 360, 160), english ? "NO" : "TIDAK", palette::teal, palette::white, nullptr);
+    AddTextButton(body, "Yes", RectLayout::At(250, 470, 360, 160), TextId::Yes, palette::red, palette::white, nullptr);
+    AddTextButton(body, "No", RectLayout::At(690, 470, 360, 160), TextId::No, palette::teal, palette::white, nullptr);
 
     AddQuestionMotion(root);
     return body;

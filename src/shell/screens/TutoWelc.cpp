@@ -23,12 +23,12 @@ void BuildTutoWelc(Element* root) {
     Element* heading = AddGroup(card, "Heading", RectLayout::At(500, 800, 900, 170));
     AddLabel(heading, "Text", RectLayout::Fill(), "", 72, palette::navy, true);
     kt::Button* start = AddIconButton(card, "Button", RectLayout::At(500, 1010, 210, 210), "icon_play", palette::red, nullptr);
-    SetSpokenName(start->element, "Start the tutorial", "Mula tutorial");
+    SetSpokenName(start->element, TextId::StartTutorialSpoken);
     kt::Button* skip = AddTextButton(card, "SkipTutorial", RectLayout::At(800, 120, 340, 160), "", palette::navy,
                                      palette::white, nullptr);
     kt::Text* label = skip->element->GetInChildren<kt::Text>();
     label->SetSize(56);
-    SetBilingualText(label->element, "SKIP", "LANGKAU");
+    ShowText(label->element, TextId::Skip);
     auto* pulse = start->element->Add<kt::Animator>();
     kt::Clip& beat = pulse->AddClip("Pulse", 1.2f);
     beat.loop = true;

@@ -60,7 +60,7 @@ void AddSkip(Element* layer, SceneLoader* scene, const RectLayout& at = kSkipAtC
                                      [scene] { scene->SkipTutorial(); });
     kt::Text* label = skip->element->GetInChildren<kt::Text>();
     label->SetSize(52);  // LANGKAU fits the narrow one under the sound button
-    SetBilingualText(label->element, "SKIP", "LANGKAU");
+    ShowText(label->element, TextId::Skip);
     skip->element->SetActive(false);
 }
 
@@ -68,13 +68,13 @@ void AddNextButton(Element* step, SceneLoader* scene, float cx, float cy) {
     SetSpokenName(AddIconButton(step, "NextWizard", RectLayout::At(cx, cy, kNextSize, kNextSize), "icon_next",
                                 palette::teal, [scene] { scene->NextWizard(); })
                       ->element,
-                  "Next", "Seterusnya");
+                  TextId::NextSpoken);
 }
 
 kt::Button* AddExitButton(Element* parent, float cx, float cy) {
     kt::Button* exit = AddIconButton(parent, "screenWizExit", RectLayout::At(cx, cy, kNextSize, kNextSize), "icon_exit",
                                      palette::red, nullptr);
-    SetSpokenName(exit->element, "Exit the tutorial", "Keluar dari tutorial");
+    SetSpokenName(exit->element, TextId::ExitTutorialSpoken);
     exit->element->SetActive(false);
     return exit;
 }
@@ -232,7 +232,7 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     AddSkip(steps, scene);
     kt::Button* next = AddIconButton(steps, "tdWizNextButton", RectLayout::At(621, kButtonsY, 180, 180), "icon_next",
                                      palette::teal, [scene] { scene->NextWizard(); });
-    SetSpokenName(next->element, "Next", "Seterusnya");
+    SetSpokenName(next->element, TextId::NextSpoken);
     auto* pulse = next->element->Add<kt::Animator>();
     kt::Clip& clip = pulse->AddClip("Pulse", 1.2f);
     clip.loop = true;

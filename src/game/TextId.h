@@ -1,0 +1,168 @@
+#pragma once
+// One id for every text the app shows, grouped by the screen that shows it.
+// Texts.h reads them; a long text (the rules' paragraphs, the questions and
+// answers, the tutorial's steps...) is one id with an entry per index.
+
+enum class TextId {
+    // Shared by several screens
+    Yes,
+    No,
+    Next,
+    CloseSpoken,
+    OptionsSpoken,
+    NextSpoken,
+    Skip,
+    SkipSpoken,
+    TapToSkip,
+    Rules,
+    QuestionsAnswers,
+    BackSpoken,
+    EnglishName,  // each language by its own name, the same in both
+    MalayName,
+
+    // Logo screen
+    Loading,
+    Tagline,
+
+    // Welcome pages
+    ChooseLanguage,  // shown in both at once, before there is a choice
+    WelcomeTitle,  // one per page
+    WelcomeBody,   // one per page
+    StartTutorial,
+    GetBoardGame,
+
+    // OPTIONS
+    Options,
+    LanguageLabel,
+    LanguageSpoken,
+    ScreenTutorial,
+    SoundOn,
+    SoundOff,
+    SoundOnSpoken,   // what a tap on the speaker does
+    SoundOffSpoken,
+    ShortAnimations,
+    On,
+    Off,
+
+    // Exit and update panels
+    ExitQuestion,  // on Selection, in the tutorial, on the Game screen
+    UpdateQuestion,
+
+    // Selection and the message before the game
+    Disclaimer,
+    SelectionTagline,  // its three lines
+    BoardGameSpoken,
+    MenuMessage,
+    Play,
+
+    // Game screen
+    Collect,
+    NewStartIn,
+    Paused,
+    EndGameSpoken,
+    MortgageCalculatorSpoken,
+    HistorySpoken,
+    PauseSpoken,
+
+    // The calculator's menu, guide and panel
+    CalcTitle,
+    SelectTransaction,
+    CalcStable,
+    CalcMore,
+    CalcLess,
+    ExitToMenu,
+    EndGameCalculator,
+    CashCounter,
+    CalcGuide,  // one per step of the first calculation's guide
+    CalcPanel,  // the calculator panel's captions, by position
+
+    // Tutorial
+    TutorialStep,  // one per step
+    TutorialWheel,
+    BeginTutorial,
+    EndOfTutorial,
+    HaveFun,
+    StartTutorialSpoken,
+    ExitTutorialSpoken,
+
+    // Rules
+    RulesParagraph,  // a paragraph that starts with two line breaks goes on its section
+    RulesSection,    // the sections' captions
+    RulesHint,
+    RulesCondition,  // "{}" is the condition's number
+
+    // Questions and answers
+    FaqQuestion,
+    FaqAnswer,  // starts with a line break, to show under its question
+    FaqHint,
+
+    // History
+    History,
+    HistoryNewestFirst,
+    HistoryNothingYet,
+    HistoryXCard,
+    HistoryStartUp,    // "{}" is the amount, here and below
+    HistoryStartDown,
+    HistoryStartStays,
+    HistoryCalculationEnded,
+    HistoryPaused,
+    HistoryResumed,
+
+    // The offer of the kept game
+    ContinueQuestion,
+    ContinueNoStartsNew,
+    ContinueOtherWindow,
+    ContinueOk,  // the same in both
+    ContinuePlayedFor,  // "{}" is the time played
+    ContinueHours,      // between the hours and the minutes
+    ContinueStart,
+    ContinuePlayers,    // after the player count
+
+    // Mode selection
+    NormalPlay,
+    QuickPlay,
+    SelectPlayers,
+    FinalReminder,
+    CollectHand,
+    TurnReminder1,
+    TurnReminder2,
+    HouseRule,
+    ImmunityRule,
+    HandReminder,  // "{}" is the hand's worth
+    SelectToken,   // "{}" is the player's number
+
+    // Developer panels
+    DevStopped,
+    DevIn,
+    DevNone,
+    DevConditionPart,
+    DevGapsPart,
+    DevSavedGameTitle,
+    DevSaved,
+    DevSave,
+    DevLoad,
+    DevGameOptions,
+    DevDeveloperOptions,
+    DevLanguage,
+    DevFirstRunTutorial,
+    DevOn,
+    DevOff,
+    DevSavedGame,
+    DevThisVersion,
+    DevUnknown,
+    DevNewestVersion,
+    DevChecking,
+    DevNoAnswer,
+    DevUpdate,
+    DevAvailable,
+    DevCondition,
+    DevStartValue,
+    DevNextStartChange,
+    DevNextConditionChange,
+    DevNextXCard,
+    DevOnShow,
+    DevAGap,
+    DevGapsDrawn,
+
+    Count
+};
