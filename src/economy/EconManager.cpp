@@ -7,11 +7,9 @@
 #include "../engine/Engine.h"
 #include "../base/FloatFormat.h"
 #include "../engine/SoundSource.h"
-#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
-#include "../shell/SceneLoader.h"
 
 namespace {
 
@@ -59,7 +57,7 @@ EconManager::EconManager() {
 }
 
 void EconManager::Awake() {
-    engine().Fill(sceneLoader, audioManager, prefsManager);
+    engine().Fill(audioManager, prefsManager);
     ShowConditionInForce();
 }
 
@@ -135,8 +133,6 @@ void EconManager::OnConditionChanged(const ConditionChanged& e) {
     ShowConditionInForce();
     engine().Log("current condition: " + std::to_string(e.condition));
     engine().Log("Next condition change in: " + GapText(e.nextGap));
-    if (sceneLoader && sceneLoader->calculation) sceneLoader->ShowCondition();
-    NoteInHistory(engine(), HistoryEvent::Kind::Condition, e.condition);
 }
 
 void EconManager::SwitchSalary() {
@@ -151,7 +147,6 @@ void EconManager::OnStartChanged(const StartChanged& e) {
     ShowSalaryChange(e.value - e.before);
     PlayCue(&AudioManager::cashRegister);
     engine().Log("Next salary change in: " + GapText(e.nextGap));
-    NoteInHistory(engine(), HistoryEvent::Kind::Start, e.value, e.before);
 }
 
 void EconManager::ShowCountdownText() {

@@ -30,7 +30,6 @@
 
 class AudioManager;
 class PrefsManager;
-class SceneLoader;
 
 namespace kt {
 class SoundSource;
@@ -89,7 +88,6 @@ public:
     std::array<EconomyConditions, 7> conditions{DefaultCond, GoodCondMin, GoodCondMed, GoodCondMax,
                                                 BadCondMin,  BadCondMed,  BadCondMax};
 
-    SceneLoader* sceneLoader = nullptr;
     AudioManager* audioManager = nullptr;
     PrefsManager* prefsManager = nullptr;
 

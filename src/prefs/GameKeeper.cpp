@@ -9,6 +9,9 @@
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"
+#include "../game/Calculation.h"
+#include "../game/Economy.h"
+#include "../game/XCardScheduler.h"
 #include "../shell/AudioManager.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
@@ -112,15 +115,9 @@ void GameKeeper::LeaveGameElsewhere() {
     uiManager->ChangeScene("Selection", 0);
 }
 
-void GameKeeper::GameOpened() {
+void GameKeeper::GameOpened(const GameModels& models) {
     openedAt = engine().Time();
-    if (ActionCard* card = engine().Find<ActionCard>()) {
-        XCardScheduler& cards = card->Model();
-        cardDrawn = cards.cardDrawn.Connect(
-            [this](const XCardScheduler::CardDrawn& e) { Note(HistoryEvent::Kind::XCard, e.index); });
-        cardOpened = cards.cardOpened.Connect([this](const XCardScheduler::CardOpened&) { KeepGame(); });
-        cardClosed = cards.cardClosed.Connect([this](const XCardScheduler::CardClosed&) { KeepGame(); });
-    }
+    Hear(models);
     restoring = false;
     if (resuming && hasOffer) {
         Restore(offer);
@@ -135,11 +132,38 @@ void GameKeeper::GameOpened() {
     KeepGame();
 }
 
+// Joined after the screen's own views, so the screen shows a change before it is kept.
+void GameKeeper::Hear(const GameModels& models) {
+    heard_.clear();
+    models_ = models;
+    if (Economy* economy = models.economy) {
+        heard_.push_back(economy->conditionChanged.Connect(
+            [this](const ConditionChanged& e) { Note(HistoryEvent::Kind::Condition, e.condition); }));
+        heard_.push_back(economy->startChanged.Connect(
+            [this](const StartChanged& e) { Note(HistoryEvent::Kind::Start, e.value, e.before); }));
+    }
+    if (XCardScheduler* cards = models.cards) {
+        heard_.push_back(cards->cardDrawn.Connect(
+            [this](const XCardScheduler::CardDrawn& e) { Note(HistoryEvent::Kind::XCard, e.index); }));
+        heard_.push_back(cards->cardOpened.Connect([this](const XCardScheduler::CardOpened&) { KeepGame(); }));
+        heard_.push_back(cards->cardClosed.Connect([this](const XCardScheduler::CardClosed&) { KeepGame(); }));
+    }
+    if (Calculation* calculation = models.calculation) {
+        heard_.push_back(calculation->entryAdded.Connect([this](const CalculationEntryAdded&) { KeepGame(); }));
+        heard_.push_back(calculation->entryRemoved.Connect([this](const CalculationEntryRemoved&) { KeepGame(); }));
+        heard_.push_back(calculation->calculationEnded.Connect([this](const CalculationEnded& e) {
+            if (e.anyEntry)
+                Note(HistoryEvent::Kind::Calculation, e.total);
+            else
+                KeepGame();
+        }));
+    }
+}
+
 void GameKeeper::GameClosed() {
     restoring = false;  // a screen gone before its parts came back takes them along
-    cardDrawn.Disconnect();
-    cardOpened.Disconnect();
-    cardClosed.Disconnect();
+    heard_.clear();
+    models_ = {};
     if (!inGame) return;
     inGame = false;
     engine().Device().Hold(kHoldName, false);
@@ -221,13 +245,15 @@ GameRecord GameKeeper::Capture() const {
     r.edition = edition >= 0 && edition <= 5 ? edition : 0;
     r.players = prefsManager->playerNum;
     r.tokens = uiManager->tokenColors;
-    if (EconManager* econ = engine().Find<EconManager>()) r.economy = econ->Capture();
-    if (ActionCard* card = engine().Find<ActionCard>()) r.xcards = card->Capture();
+    if (models_.economy) r.economy = models_.economy->Capture(engine().Time());
+    if (models_.cards) r.xcards = models_.cards->Capture(engine().Time());
+    if (models_.calculation) {
+        r.calculationTotal = models_.calculation->Total();
+        r.calcTrack = models_.calculation->Entries();
+    }
     if (SceneLoader* scene = engine().Find<SceneLoader>()) {
         r.paused = scene->paused;
         r.calculation = scene->calculation;
-        r.calculationTotal = scene->calculationTotal;
-        r.calcTrack = scene->calcTrack;
     }
     if (EndGameCalc* calc = engine().Find<EndGameCalc>()) r.endGame = calc->Capture();
     r.history = history;

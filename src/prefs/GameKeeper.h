@@ -6,8 +6,13 @@
 // screen offers to continue it; "Yes" opens the Game screen as it was, its
 // clocks running on from the times they had left.
 //
-//   keeper->Note(HistoryEvent::Kind::Condition, 3);  // an event of the game, kept at once
-//   keeper->KeepGame();                              // a change without an event
+//   keeper->GameOpened({&economy, &cards, &calculation});  // hears and reads the screen's models
+//   keeper->Note(HistoryEvent::Kind::Pause, 0);            // an event of the game, kept at once
+//   keeper->KeepGame();                                    // a change without an event
+//
+// The models' events reach the history and the record by themselves: a
+// condition or START change, an X card drawn, opened or closed, a
+// calculation's entry added or removed and its end.
 //
 // One exists for the app's run. A game played with the first-run tutorial is
 // not kept.
@@ -25,9 +30,19 @@ class Engine;
 }
 
 class AudioManager;
+class Calculation;
+class Economy;
 class EditionCatalog;
 class PrefsManager;
 class UIManager;
+class XCardScheduler;
+
+// The Game screen's models, alive while the screen is.
+struct GameModels {
+    Economy* economy = nullptr;
+    XCardScheduler* cards = nullptr;
+    Calculation* calculation = nullptr;
+};
 
 class GameKeeper : public kt::Component {
 public:
@@ -73,7 +88,7 @@ public:
     void LeaveGameElsewhere();
 
     // The Game screen's start, once all its parts have started, and its end.
-    void GameOpened();
+    void GameOpened(const GameModels& models);
     void GameClosed();
     // The parts of a continued game that come back a frame later (the
     // end-game sheets) are back: from now on the game is kept again.
@@ -88,8 +103,10 @@ private:
     void RestoreParts(const GameRecord& record);
     bool unwritable = false;
     bool restoring = false;  // nothing is written until the continued game is whole
-    // The X cards: each draw goes into the history, an opened or closed card into the record.
-    kt::Connection cardDrawn, cardOpened, cardClosed;
+    // Each model's changes: an event of the game goes into the history, any other change into the record.
+    void Hear(const GameModels& models);
+    GameModels models_;
+    std::vector<kt::Connection> heard_;
     void CloseContinuePanel();
 };
 

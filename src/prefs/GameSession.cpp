@@ -6,7 +6,7 @@
 void GameSession::Awake() { engine().Fill(gameKeeper); }
 
 void GameSession::Start() {
-    if (gameKeeper) gameKeeper->GameOpened();
+    if (gameKeeper) gameKeeper->GameOpened(models ? models() : GameModels{});
 }
 
 void GameSession::OnDestroy() {

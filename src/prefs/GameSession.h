@@ -2,13 +2,16 @@
 // One visit of the Game screen as the GameKeeper sees it. It is the screen's
 // last part, so it starts after every other: a game being continued is put
 // back over the screen's fresh set-up. The screen's end is the game's end.
-#include "../engine/Component.h"
+#include <functional>
 
-class GameKeeper;
+#include "../engine/Component.h"
+#include "GameKeeper.h"
 
 class GameSession : public kt::Component {
 public:
     GameKeeper* gameKeeper = nullptr;
+    // The screen's models once every part has started, given by whoever builds the screen.
+    std::function<GameModels()> models;
 
     void Awake() override;
     void Start() override;

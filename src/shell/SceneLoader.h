@@ -20,6 +20,7 @@
 class ActionCard;
 class AudioManager;
 class EconManager;
+class Economy;
 class FastGame;
 class EditionCatalog;
 class MortgageCalculator;
@@ -159,6 +160,8 @@ public:
 
     // The colour wheel's side of the controller (SceneLoaderWheel.cpp).
     void ShowCondition();
+    // Calculation mode's banner follows the economy's condition from now on.
+    void HearCondition(Economy& economy);
     void MoveCircle();
     void ResetCircle();
     void ExitTitleDeed();
@@ -230,7 +233,5 @@ private:
     void SetupGame();
     void WriteGameWizardTexts();
     void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
-    // The kept game and the history hear of the calculation's changes.
-    std::vector<kt::Connection> HearCalculation();
-    std::vector<kt::Connection> calculationHeard_ = HearCalculation();
+    kt::Connection conditionHeard_;
 };

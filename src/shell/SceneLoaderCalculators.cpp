@@ -235,17 +235,3 @@ void SceneLoader::SeparateRemoveFromCalculation(int city, int button, Element* d
         engine().Log("Interactable set to true");
     }
 }
-
-std::vector<kt::Connection> SceneLoader::HearCalculation() {
-    std::vector<kt::Connection> heard;
-    heard.push_back(calculationModel.entryAdded.Connect([this](const CalculationEntryAdded&) { KeepGameIn(engine()); }));
-    heard.push_back(
-        calculationModel.entryRemoved.Connect([this](const CalculationEntryRemoved&) { KeepGameIn(engine()); }));
-    heard.push_back(calculationModel.calculationEnded.Connect([this](const CalculationEnded& ended) {
-        if (ended.anyEntry)
-            NoteInHistory(engine(), HistoryEvent::Kind::Calculation, ended.total);
-        else
-            KeepGameIn(engine());
-    }));
-    return heard;
-}

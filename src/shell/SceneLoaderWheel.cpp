@@ -23,6 +23,12 @@ void SetLabel(Element* parent, int child, TextId text) {
 
 }  // namespace
 
+void SceneLoader::HearCondition(Economy& economy) {
+    conditionHeard_ = economy.conditionChanged.Connect([this](const ConditionChanged&) {
+        if (calculation) ShowCondition();
+    });
+}
+
 void SceneLoader::ShowCondition() {
     EconManager* econ = econManager ? econManager : engine().Find<EconManager>();
     if (!econ) return;

@@ -570,3 +570,116 @@ TEST(GameKeeper, ANewGameReplacesTheOneThatWasNotContinued) {
     EXPECT_EQ(kept.edition, 2);
     EXPECT_EQ(kept.played, 0);
 }
+
+// Each change made on a model alone, no component asked: its event reaches
+// the history and the kept record, which then holds the game as it stands.
+TEST(GameKeeper, AModelsEventAloneReachesTheHistoryAndTheKeptRecord) {
+    using Op = std::function<std::string(AppHarness&)>;  // the newest history event it adds, "" for none
+    auto now = [](AppHarness& g) { return g.engine.Time(); };
+    auto cards = [](AppHarness& g) -> XCardScheduler& { return g.Card()->Model(); };
+    auto calc = [](AppHarness& g) -> Calculation& { return g.Scene()->calculationModel; };
+    auto draw = [&](AppHarness& g) {
+        int drawn = -1;
+        kt::Connection heard = cards(g).cardDrawn.Connect([&](const XCardScheduler::CardDrawn& e) { drawn = e.index; });
+        XCardScheduler::Screen screen;
+        cards(g).Activate(now(g), screen);
+        return drawn;
+    };
+    auto none = [](AppHarness&) { return std::string(); };
+    struct Case {
+        const char* name;
+        Op before;  // brings the model to where the change can happen
+        Op change;
+    };
+    const Case cases[] = {
+        {"condition changed", none,
+         [&](AppHarness& g) {
+             g.Econ()->economy.SwitchCondition(now(g), g.engine.Random());
+             return "0 " + std::to_string(g.Econ()->currentCondition) + " 0";
+         }},
+        {"START changed",
+         [](AppHarness& g) {
+             g.Econ()->economy.Cancel();  // the first countdown would hold the change back
+             return std::string();
+         },
+         [&](AppHarness& g) {
+             const int before = g.Econ()->startValue;
+             g.Econ()->economy.SwitchStart(now(g), g.engine.Random());
+             return "1 " + std::to_string(g.Econ()->startValue) + " " + std::to_string(before);
+         }},
+        {"X card drawn", none, [&](AppHarness& g) { return "2 " + std::to_string(draw(g)) + " 0"; }},
+        {"X card opened",
+         [&](AppHarness& g) {
+             draw(g);
+             cards(g).Shrink(now(g));
+             return std::string();
+         },
+         [&](AppHarness& g) {
+             EXPECT_TRUE(cards(g).Open(now(g)));
+             return std::string();
+         }},
+        {"X card closed",
+         [&](AppHarness& g) {
+             draw(g);
+             return std::string();
+         },
+         [&](AppHarness& g) {
+             EXPECT_TRUE(cards(g).Close(now(g), false));
+             return std::string();
+         }},
+        {"calculation entry added", none,
+         [&](AppHarness& g) {
+             EXPECT_TRUE(calc(g).Add(3, Calculation::kMortgage, 500));
+             return std::string();
+         }},
+        {"calculation entry removed",
+         [&](AppHarness& g) {
+             EXPECT_TRUE(calc(g).Add(3, Calculation::kMortgage, 500));
+             return std::string();
+         },
+         [&](AppHarness& g) {
+             EXPECT_TRUE(calc(g).Remove(3, Calculation::kMortgage));
+             return std::string();
+         }},
+        {"calculation ended",
+         [&](AppHarness& g) {
+             EXPECT_TRUE(calc(g).Add(3, Calculation::kMortgage, 500));
+             EXPECT_TRUE(calc(g).Add(5, Calculation::kSellHouse2, 250));
+             return std::string();
+         },
+         [&](AppHarness& g) {
+             calc(g).End();
+             return std::string("3 750 0");
+         }},
+        {"empty calculation ended", none,
+         [&](AppHarness& g) {
+             calc(g).End();
+             return std::string();
+         }},
+    };
+    auto describe = [](const HistoryEvent& e) {
+        return std::to_string(static_cast<int>(e.kind)) + " " + std::to_string(e.value) + " " + std::to_string(e.previous);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness game(AppHarness::OnGame());
+        game.Advance(5);
+        GameKeeper* keeper = game.engine.Find<GameKeeper>();
+        c.before(game);
+        const size_t events = keeper->history.size();
+        const int writes = keeper->writes;
+        const std::string added = c.change(game);
+        EXPECT_GT(keeper->writes, writes) << "the record is written";
+        if (added.empty()) {
+            EXPECT_EQ(keeper->history.size(), events);
+        } else {
+            EXPECT_EQ(keeper->history.size(), events + 1);
+            if (keeper->history.size() == events + 1) {
+                EXPECT_EQ(describe(keeper->history.back()), added);
+                EXPECT_DOUBLE_EQ(keeper->history.back().time, keeper->GameTime());
+            }
+        }
+        EXPECT_EQ(game.engine.Store().GetString(GameKeeper::kStoreKey), keeper->Capture().Write())
+            << "the kept record is the game as it stands";
+    }
+}

@@ -32,6 +32,7 @@ EconomyScreen::EconomyScreen(uint64_t seed) : AppHarness(Options{{}, seed, -1, "
         econ->salaryCountdownText = badgeText;
         econ->salaryValue = scene->salaryValue;
         econ->startValueAnim = startValueAnim;
+        scene->HearCondition(econ->economy);
     });
     Open("Game");
 }

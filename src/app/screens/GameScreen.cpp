@@ -125,7 +125,8 @@ void BuildGameScreen(Element* root) {
     // The digit names the title-deed template of the edition's special lands.
     scene->colorButton10Tags = {"3", "4", "3", "5", "6", "7"};
     auto* econ = root->AddChild("EconManager")->Add<EconManager>();
-    root->AddChild("ActionCard")->Add<ActionCard>();
+    auto* cards = root->AddChild("ActionCard")->Add<ActionCard>();
+    scene->HearCondition(econ->economy);
 
     Element* main = AddGroup(root, "mainGameParent", RectLayout::Fill());
     scene->mainGameParent = main;
@@ -190,7 +191,10 @@ void BuildGameScreen(Element* root) {
     BuildCashCounter(scene->endGameParent.get(), scene);
     scene->endGameParent->SetActive(false);
     BuildEndGameCalc(root);
-    root->AddChild("GameSession")->Add<GameSession>();  // after every other part
+    // After every other part: the kept game and the history hear the models after the screen's views.
+    root->AddChild("GameSession")->Add<GameSession>()->models = [=] {
+        return GameModels{&econ->economy, &cards->Model(), &scene->calculationModel};
+    };
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
