@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../calculators/EndGameCalc.h"
-#include "../economy/EconManager.h"
 #include "../economy/EditionCatalog.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
@@ -14,9 +12,7 @@
 #include "../game/XCardScheduler.h"
 #include "../shell/AudioManager.h"
 #include "../shell/PrefabManager.h"
-#include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
-#include "../xcards/ActionCard.h"
 #include "HistoryPanel.h"
 #include "PrefsManager.h"
 
@@ -115,8 +111,9 @@ void GameKeeper::LeaveGameElsewhere() {
     uiManager->ChangeScene("Selection", 0);
 }
 
-void GameKeeper::GameOpened(const GameModels& models) {
+void GameKeeper::GameOpened(const GameModels& models, KeptGameView* view) {
     openedAt = engine().Time();
+    view_ = view;
     Hear(models);
     restoring = false;
     if (resuming && hasOffer) {
@@ -164,6 +161,7 @@ void GameKeeper::GameClosed() {
     restoring = false;  // a screen gone before its parts came back takes them along
     heard_.clear();
     models_ = {};
+    view_ = nullptr;
     if (!inGame) return;
     inGame = false;
     engine().Device().Hold(kHoldName, false);
@@ -179,33 +177,12 @@ void GameKeeper::Restore(const GameRecord& record) {
     engine().Audio().muted = muted;
 }
 
-// Calculation mode first: switching it on stops the X-card clock, which the
-// cards' own state then sets as it was.
 void GameKeeper::RestoreParts(const GameRecord& record) {
     history = record.history;
     playedBefore = record.played;
-    SceneLoader* scene = engine().Find<SceneLoader>();
-    if (scene) scene->playerNum = record.players;
-    if (EconManager* econ = engine().Find<EconManager>()) econ->Resume(record.economy);
-    if (scene && record.calculation) {
-        scene->SwitchCalculationOn();
-        scene->calculationModel.Restore(record.calcTrack);
-        if (!scene->calcTrack.empty() && scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
-    }
-    if (ActionCard* card = engine().Find<ActionCard>()) card->Resume(record.xcards);
-    if (scene && record.paused) scene->PauseClocks();
-    if (record.endGame.on) {
-        // The calculator stops the economy and the X cards for good; its sheets follow.
-        if (EndGameCalc* calc = engine().Find<EndGameCalc>()) {
-            restoring = true;
-            calc->Resume(record.endGame);
-        }
-        return;
-    }
-    // Nothing reopens what stopped the clock (an OPTIONS panel, the
-    // calculator selector): it starts again as when such an overlay closes.
-    const bool stopped = record.xcards.clock == GameRecord::XCards::Clock::Stopped && record.xcards.shown < 0;
-    if (scene && stopped && !record.calculation) scene->RestartActionCard();
+    // The end-game calculator says when its sheets are back, from a frame later.
+    restoring = record.endGame.on;
+    if (!view_ || !view_->Restore(record)) restoring = false;
 }
 
 void GameKeeper::Restored() {
@@ -251,11 +228,7 @@ GameRecord GameKeeper::Capture() const {
         r.calculationTotal = models_.calculation->Total();
         r.calcTrack = models_.calculation->Entries();
     }
-    if (SceneLoader* scene = engine().Find<SceneLoader>()) {
-        r.paused = scene->paused;
-        r.calculation = scene->calculation;
-    }
-    if (EndGameCalc* calc = engine().Find<EndGameCalc>()) r.endGame = calc->Capture();
+    if (view_) view_->Capture(r);
     r.history = history;
     return r;
 }

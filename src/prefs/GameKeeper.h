@@ -6,7 +6,7 @@
 // screen offers to continue it; "Yes" opens the Game screen as it was, its
 // clocks running on from the times they had left.
 //
-//   keeper->GameOpened({&economy, &cards, &calculation});  // hears and reads the screen's models
+//   keeper->GameOpened({&economy, &cards, &calculation}, view);  // hears the screen's models
 //   keeper->Note(HistoryEvent::Kind::Pause, 0);            // an event of the game, kept at once
 //   keeper->KeepGame();                                    // a change without an event
 //
@@ -24,6 +24,7 @@
 #include "../engine/Element.h"
 #include "../engine/Object.h"
 #include "../game/GameRecord.h"
+#include "KeptGameView.h"
 
 namespace kt {
 class Engine;
@@ -88,7 +89,7 @@ public:
     void LeaveGameElsewhere();
 
     // The Game screen's start, once all its parts have started, and its end.
-    void GameOpened(const GameModels& models);
+    void GameOpened(const GameModels& models, KeptGameView* view);
     void GameClosed();
     // The parts of a continued game that come back a frame later (the
     // end-game sheets) are back: from now on the game is kept again.
@@ -106,6 +107,7 @@ private:
     // Each model's changes: an event of the game goes into the history, any other change into the record.
     void Hear(const GameModels& models);
     GameModels models_;
+    KeptGameView* view_ = nullptr;  // the rest of the Game screen's state
     std::vector<kt::Connection> heard_;
     void CloseContinuePanel();
 };

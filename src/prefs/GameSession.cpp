@@ -6,7 +6,7 @@
 void GameSession::Awake() { engine().Fill(gameKeeper); }
 
 void GameSession::Start() {
-    if (gameKeeper) gameKeeper->GameOpened(models ? models() : GameModels{});
+    if (gameKeeper) gameKeeper->GameOpened(models ? models() : GameModels{}, view);
 }
 
 void GameSession::OnDestroy() {

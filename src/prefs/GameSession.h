@@ -12,6 +12,7 @@ public:
     GameKeeper* gameKeeper = nullptr;
     // The screen's models once every part has started, given by whoever builds the screen.
     std::function<GameModels()> models;
+    KeptGameView* view = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -21,6 +21,7 @@
 #include "../../shell/screens/TutorialSteps.h"
 #include "../../xcards/ActionCard.h"
 #include "GameSides.h"
+#include "KeptGameScreen.h"
 
 using kt::Ease;
 using kt::Element;
@@ -192,9 +193,9 @@ void BuildGameScreen(Element* root) {
     scene->endGameParent->SetActive(false);
     BuildEndGameCalc(root);
     // After every other part: the kept game and the history hear the models after the screen's views.
-    root->AddChild("GameSession")->Add<GameSession>()->models = [=] {
-        return GameModels{&econ->economy, &cards->Model(), &scene->calculationModel};
-    };
+    auto* session = root->AddChild("GameSession")->Add<GameSession>();
+    session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &scene->calculationModel}; };
+    session->view = session->element->Add<KeptGameScreen>();
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);

@@ -1,0 +1,42 @@
+#include "KeptGameScreen.h"
+
+#include "../../calculators/EndGameCalc.h"
+#include "../../economy/EconManager.h"
+#include "../../engine/Button.h"
+#include "../../engine/Engine.h"
+#include "../../shell/SceneLoader.h"
+#include "../../xcards/ActionCard.h"
+
+void KeptGameScreen::Capture(GameRecord& record) const {
+    if (SceneLoader* scene = engine().Find<SceneLoader>()) {
+        record.paused = scene->paused;
+        record.calculation = scene->calculation;
+    }
+    if (EndGameCalc* calc = engine().Find<EndGameCalc>()) record.endGame = calc->Capture();
+}
+
+// Calculation mode first: switching it on stops the X-card clock, which the
+// cards' own state then sets as it was.
+bool KeptGameScreen::Restore(const GameRecord& record) {
+    SceneLoader* scene = engine().Find<SceneLoader>();
+    if (scene) scene->playerNum = record.players;
+    if (EconManager* econ = engine().Find<EconManager>()) econ->Resume(record.economy);
+    if (scene && record.calculation) {
+        scene->SwitchCalculationOn();
+        scene->calculationModel.Restore(record.calcTrack);
+        if (!scene->calcTrack.empty() && scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
+    }
+    if (ActionCard* card = engine().Find<ActionCard>()) card->Resume(record.xcards);
+    if (scene && record.paused) scene->PauseClocks();
+    if (record.endGame.on) {
+        // The calculator stops the economy and the X cards for good; its sheets follow.
+        EndGameCalc* calc = engine().Find<EndGameCalc>();
+        if (calc) calc->Resume(record.endGame);
+        return calc != nullptr;
+    }
+    // Nothing reopens what stopped the clock (an OPTIONS panel, the
+    // calculator selector): it starts again as when such an overlay closes.
+    const bool stopped = record.xcards.clock == GameRecord::XCards::Clock::Stopped && record.xcards.shown < 0;
+    if (scene && stopped && !record.calculation) scene->RestartActionCard();
+    return false;
+}
