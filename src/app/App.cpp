@@ -13,6 +13,7 @@
 #include "../shell/TemplateKit.h"
 #include "../shell/UIManager.h"
 #include "../shell/Wizard.h"
+#include "AppKeptGameHost.h"
 #include "AppScreens.h"
 
 using kt::Element;
@@ -41,7 +42,7 @@ void BuildPersistent(Element* root) {
     root->AddChild("JsonLoad")->Add<EditionCatalog>();
     root->AddChild("Wizard")->Add<Wizard>();
     root->AddChild("DeveloperManager")->Add<DeveloperManager>();
-    root->AddChild("GameKeeper")->Add<GameKeeper>();
+    root->AddChild("GameKeeper")->Add<GameKeeper>()->host = root->AddChild("KeptGameHost")->Add<AppKeptGameHost>();
     ui->multiFader = BuildFader(root);
 }
 

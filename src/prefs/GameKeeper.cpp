@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../economy/EditionCatalog.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"
 #include "../game/Calculation.h"
 #include "../game/Economy.h"
 #include "../game/XCardScheduler.h"
-#include "../shell/AudioManager.h"
-#include "../shell/PrefabManager.h"
-#include "../shell/UIManager.h"
 #include "HistoryPanel.h"
 #include "PrefsManager.h"
 
@@ -27,7 +23,7 @@ void NoteInHistory(kt::Engine& engine, HistoryEvent::Kind kind, int value, int p
 }
 
 void GameKeeper::Awake() {
-    engine().Fill(prefsManager, uiManager, audioManager, jsonLoad);
+    engine().Fill(prefsManager);
     ReadStoredGame();
 }
 
@@ -56,10 +52,7 @@ void GameKeeper::ReadStoredGame() {
 
 void GameKeeper::OfferContinue(Element* parent) {
     if (!hasOffer || continuePanel) return;
-    PrefabManager* prefabs = engine().Find<PrefabManager>();
-    if (!prefabs) return;
-    Element* panel =
-        engine().Instantiate(openElsewhere ? prefabs->otherWindowPanelPrefab : prefabs->continuePanelPrefab, parent);
+    Element* panel = host ? host->MakeOffer(parent, openElsewhere) : nullptr;
     if (!panel) return;
     continuePanel = panel;
     if (openElsewhere) return;
@@ -81,34 +74,34 @@ void GameKeeper::CloseContinuePanel() {
 // The Selection screen is passed by: the edition and the players are taken
 // as it and the mode selection would have set them.
 void GameKeeper::ContinueGame() {
-    if (!hasOffer || resuming || openElsewhere) return;
-    audioManager->NextPreviousPressed();
-    jsonLoad->LoadFromJson(offer.edition);
+    if (!hasOffer || resuming || openElsewhere || !host) return;
+    host->PlayPress();
+    host->LoadEdition(offer.edition);
     prefsManager->VersionSwitcher(-1);
     prefsManager->VersionSwitcher(offer.edition);
     prefsManager->playerNum = offer.players;
-    uiManager->tokenColors = offer.tokens;
+    host->SetTokens(offer.tokens);
     resuming = true;
     CloseContinuePanel();
-    uiManager->ChangeScene("Game", 0);
+    host->OpenScreen("Game");
 }
 
 void GameKeeper::DiscardGame() {
-    if (!hasOffer || resuming || openElsewhere) return;
-    audioManager->NextPreviousPressed();
+    if (!hasOffer || resuming || openElsewhere || !host) return;
+    host->PlayPress();
     hasOffer = false;
     engine().Store().Delete(kStoreKey);
     engine().Device().Hold(kHoldName, false);
     CloseContinuePanel();
-    uiManager->ChangeScene("Selection", 0);
+    host->OpenScreen("Selection");
 }
 
 void GameKeeper::LeaveGameElsewhere() {
-    if (!hasOffer || !openElsewhere) return;
-    audioManager->NextPreviousPressed();
+    if (!hasOffer || !openElsewhere || !host) return;
+    host->PlayPress();
     hasOffer = false;
     CloseContinuePanel();
-    uiManager->ChangeScene("Selection", 0);
+    host->OpenScreen("Selection");
 }
 
 void GameKeeper::GameOpened(const GameModels& models, KeptGameView* view) {
@@ -221,7 +214,7 @@ GameRecord GameKeeper::Capture() const {
     const int edition = prefsManager->kotaranVersion;
     r.edition = edition >= 0 && edition <= 5 ? edition : 0;
     r.players = prefsManager->playerNum;
-    r.tokens = uiManager->tokenColors;
+    if (host) r.tokens = host->Tokens();
     if (models_.economy) r.economy = models_.economy->Capture(engine().Time());
     if (models_.cards) r.xcards = models_.cards->Capture(engine().Time());
     if (models_.calculation) {

@@ -24,18 +24,16 @@
 #include "../engine/Element.h"
 #include "../engine/Object.h"
 #include "../game/GameRecord.h"
+#include "KeptGameHost.h"
 #include "KeptGameView.h"
 
 namespace kt {
 class Engine;
 }
 
-class AudioManager;
 class Calculation;
 class Economy;
-class EditionCatalog;
 class PrefsManager;
-class UIManager;
 class XCardScheduler;
 
 // The Game screen's models, alive while the screen is.
@@ -54,9 +52,8 @@ public:
     static constexpr const char* kHoldName = "game";
 
     PrefsManager* prefsManager = nullptr;
-    UIManager* uiManager = nullptr;
-    AudioManager* audioManager = nullptr;
-    EditionCatalog* jsonLoad = nullptr;
+    // The app around the keeper: the offer's panel, the screen changes.
+    KeptGameHost* host = nullptr;
 
     // The stored game found at launch, on offer until continued or discarded.
     bool hasOffer = false;
