@@ -7,8 +7,8 @@
 // clocks running on from the times they had left.
 //
 //   keeper->GameOpened({&economy, &cards, &calculation}, view);  // hears the screen's models
-//   keeper->Note(HistoryEvent::Kind::Pause, 0);            // an event of the game, kept at once
-//   keeper->KeepGame();                                    // a change without an event
+//   keeper->Note(HistoryEvent::Kind::Pause, 0);                  // an event of the game, kept at once
+//   keeper->KeepGame();                                          // a change without an event
 //
 // The models' events reach the history and the record by themselves: a
 // condition or START change, an X card drawn, opened or closed, a
