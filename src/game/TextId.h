@@ -75,6 +75,27 @@ enum class TextId {
     CashCounter,
     CalcGuide,  // one per step of the first calculation's guide
     CalcPanel,  // the calculator panel's captions, by position
+    CalcTotal,  // "{}" is the running total
+    CalcRent,
+
+    // The title-deed panel
+    DeedStand,      // a land's captions: its costs, then its rent
+    DeedHeader,     // a special card's value caption, by kind
+    DeedTownNames,  // a special card's list of its lands, by kind
+    DeedLoan,       // the mortgage and interest rows
+    DeedSubtitle,   // by kind, from the industries on
+
+    // X cards
+    XCardAction,    // the deck's instructions, by deck index
+    XCardReminder,  // the explanation's two cases
+    XCardTitle,
+    XCardOr,
+    XCardInfoTitle,
+    XCardCloseInfo,
+    XCardOpenCard,
+    XCardTapToOpen,
+    XCardSpoken,
+    XCardCloseExplanationSpoken,
 
     // Tutorial
     TutorialStep,  // one per step

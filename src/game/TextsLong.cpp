@@ -305,5 +305,134 @@ std::vector<TextEntry> LongTexts() {
     "KELUAR",
     "Jumlah = <size=25>RM</size> 0",
      }},
+    {TextId::XCardAction,
+     {
+    "You went exploring. Go forward to the nearest unowned land.",
+    "Big Bully! Choose a victim. The victim surrenders either a title deed card without houses/hotel OR a house.",
+    "Teleportation zone! Exchange your token position with any player (except the player in jail).",
+    "It is your birthday! Every player gives RM100 to you.",
+    "Oh no! Your properties are hit by a landslide. Remove any 2 houses and give back to the bank.",
+    "You inherited 2 family houses. Take 2 houses from the bank and place on any of your land.",
+    "You got into an accident, receive an insurance claim of RM800 from the bank.",
+    "Lucky Draw! With your eyes closed, pick one piece of money note from any player.",
+    "Money comes! Every player place RM200 in the middle of the board and whoever stopover first exactly on "
+    "\u2018START\u2019 space will take all.",
+    "Your properties are under renovation. No rental fees are to be collected until your next turn.",
+    "You organised an Open House. Give RM100 to each player as a door gift.",
+    "You are caught speeding. Fine RM200.",
+    "You have been hospitalized, you miss your turn.",
+    "You control the game! Throw the dice for the next player.",
+    "Pick a player to exchange a \"Title Deed\" with. Both players make their own choice.",
+    "Aha! You\u2019re caught bribing, go to jail.",
+    "This is crazy! Give your next rental collection to the next player.",
+    "Nothing happened. Just kidding!",
+     },
+     {
+    "Anda sedang mengembara, gerak ke hadapan ke tanah yang belum dimiliki.",
+    "Pembuli! Pilih seorang mangsa. Mangsa perlu menyerahkan sama ada kad SURAT HAKMILIK tanpa rumah/hotel ATAU "
+    "sebuah rumah.",
+    "Zon teleportasi! Tukar kedudukan token anda dengan mana-mana pemain kecuali pemain yang berada di dalam "
+    "penjara.",
+    "Hari jadi anda! Setiap pemain memberi anda RM100.",
+    "Oh tidak! Hartanah anda dilanda tanah runtuh. Alihkan mana-mana 2 buah rumah anda dan serahkan kepada bank.",
+    "Anda mewarisi 2 buah rumah pusaka. Ambil 2 buah rumah dari bank dan letak dimana-mana tanah yang anda "
+    "miliki.",
+    "Menerima tuntutan insurans sebanyak RM800 daripada Bank kerana kemalangan",
+    "Cabutan bertuah! Dengan mata tertutup, pilih sehelai nota wang dari mana-mana pemain.",
+    "Rezeki! Setiap pemain meletakkan RM200 di atas papan permainan dan sesiapa mendarat di petak \u2018MULA\u2019 "
+    "akan mendapat keseluruhan wang.",
+    "Hartanah anda sedang diubah suai. Tiada sebarang kutipan sewa sehingga giliran anda yang seterusnya.",
+    "Anda menganjurkan Rumah Terbuka, beri RM100 kepada setiap pemain sebagai cenderahati.",
+    "Denda RM200 kerana memandu melebihi had laju.",
+    "Anda telah dimasukkan ke hospital, anda terlepas giliran anda.",
+    "Anda sedang mengawal permainan! Lemparkan dadu untuk pemain seterusnya.",
+    "Pilih seorang pemain untuk bertukar \"Surat Hakmilik\" dengannya. Kedua-dua pemain boleh membuat pilihan "
+    "masing-masing.",
+    "Aha! Anda ditangkap kerana memberi rasuah, langsung ke penjara.",
+    "Ini gila! Beri kutipan sewa anda seterusnya kepada pemain seterusnya.",
+    "Tiada apa-apa berlaku. Bergurau saja!",
+     }},
+    {TextId::XCardReminder,
+     {
+    "When an 'X CARD' pops up, the current player opens it and follow its instructions only AFTER player "
+    "completes any current transaction",
+    "When an 'X CARD' pops up before the current player rolls the dice, player needs to first open it and "
+    "follow its instruction (player misses ONE turn if the instruction is \"Go to jail\")",
+     },
+     {
+    "Apabila 'Kad X' muncul pada giliran pemain semasa, pemain tersebut perlu membukanya dan mengikuti arahan "
+    "SELEPAS dia menyelesaikan segala transaksi",
+    "Apabila 'Kad X' muncul sebelum giliran pemain semasa melemparkan dadu, pemain perlu membukanya dan "
+    "mengikuti arahan (Pemain terlepas SATU giliran jika arahan adalah \"Langsung ke penjara\").",
+     }},
+    {TextId::DeedStand,
+     {
+    "LAND COST",
+    "HOUSE COST",
+    "HOTEL COST",
+    "(RM)  RENT",
+     },
+     {
+    "KOS TANAH",
+    "KOS RUMAH",
+    "KOS HOTEL",
+    "(RM)  SEWA",
+     }},
+    {TextId::DeedHeader,
+     {
+    "UTILITY VALUE",
+    "PLANTATION VALUE",
+    "INDUSTRY VALUE",
+    "PARK VALUE",
+    "TRANSPORT HUB VALUE",
+    "GATEWAY VALUE",
+     },
+     {
+    "NILAI KEMUDAHAN",
+    "NILAI LADANG",
+    "NILAI INDUSTRI",
+    "NILAI TAMAN",
+    "NILAI HAB TRANSPORT",
+    "NILAI PINTU MASUK",
+     }},
+    {TextId::DeedTownNames,
+     {
+    "UTILITIES - Water Supply \u2022 Electricity Supply",
+    "PLANTATIONS - Rubber \u2022 Pineapple \u2022 Oil Palm \u2022 Coconut",
+    "\u2022\tAutomobile\t\t\t\u2022\tBiotechnology\n\u2022\tPharmaceutical\t\t\u2022\tTelecommunication",
+    "\u2022\tMangrove Park\t\t\u2022\tNational Park\n\u2022\tGeopark\t\t\t\t\t\u2022\tMarine Park",
+    "\u2022\tTBS\t\t\t\u2022\tKL Sentral\n\u2022\tKLIA\t\t\u2022\tPudu Sentral",
+    "\u2022\tFerry\t\t\t\t\u2022\tAirport\n\u2022\tBridge\t\t\t\t\u2022\tHarbour",
+     },
+     {
+    "KEMUDAHAN - Bekalan Air \u2022 Bekalan Elektrik",
+    "LADANG - Getah \u2022 Nenas \u2022 Kelapa Sawit \u2022 Kelapa",
+    "\u2022\tAutomobil\t\t\t\t\u2022\tBioteknologi\n\u2022\tFarmaseutikal\t\t\u2022\tTelekomunikasi",
+    "\u2022\tMangrove Park\t\t\u2022\tNational Park\n\u2022\tGeopark\t\t\t\t\t\u2022\tMarine Park",
+    "\u2022\tTBS\t\t\t\u2022\tKL Sentral\n\u2022\tKLIA\t\t\u2022\tPudu Sentral",
+    "\u2022\tFeri\t\t\t\t\t\u2022\tLapangan Terbang\n\u2022\tJambatan\t\t\u2022\tPelabuhan",
+     }},
+    {TextId::DeedLoan,
+     {
+    "MORTGAGE",
+    "INTEREST",
+     },
+     {
+    "GADAIAN",
+    "FAEDAH",
+     }},
+    {TextId::DeedSubtitle,
+     {
+    "INDUSTRIES",
+    "PARKS",
+    "TRANSPORT HUBS",
+    "GATEWAY",
+     },
+     {
+    "INDUSTRI",
+    "TAMAN",
+    "HAB PENGANGKUTAN",
+    "PINTU MASUK",
+     }},
     };
 }

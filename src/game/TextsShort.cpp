@@ -173,6 +173,20 @@ std::vector<TextEntry> ShortTexts() {
     {TextId::DevOnShow, {"on show"}, {"sedang dipapar"}},
     {TextId::DevAGap, {" + a gap"}, {" + satu tempoh"}},
     {TextId::DevGapsDrawn, {"Gaps drawn (START / condition / X card)"}, {"Tempoh dicabut (MULA / keadaan / kad X)"}},
+
+    // X cards
+    {TextId::XCardTitle, {"\u2022   X CARD   \u2022"}, {"\u2022   KAD X   \u2022"}},
+    {TextId::XCardOr, {"OR"}, {"ATAU"}},
+    {TextId::XCardInfoTitle, {" X CARD"}, {"KAD X"}},
+    {TextId::XCardCloseInfo, {"CLOSE INFO"}, {"TUTUP INFO"}},
+    {TextId::XCardOpenCard, {"OPEN X CARD"}, {"BUKA KAD X"}},
+    {TextId::XCardTapToOpen, {"TAP TO OPEN"}, {"KETIK UNTUK BUKA"}},
+    {TextId::XCardSpoken, {"X card"}, {"Kad X"}},
+    {TextId::XCardCloseExplanationSpoken, {"Close the explanation"}, {"Tutup penerangan"}},
+
+    // The calculator's panel
+    {TextId::CalcTotal, {"Total = <size=25>RM</size> {}"}, {"Jumlah = <size=25>RM</size> {}"}},
+    {TextId::CalcRent, {"RENT"}, {"SEWA"}},
     };
 }
 

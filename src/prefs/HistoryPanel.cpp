@@ -100,8 +100,7 @@ std::string HistoryPanel::EventText(const HistoryEvent& e, Language language) co
             if (e.value < e.previous) return text(TextId::HistoryStartDown);
             return text(TextId::HistoryStartStays);
         case HistoryEvent::Kind::XCard: {
-            ActionCard* card = engine().Find<ActionCard>();
-            return card ? card->CardText(e.value, language == Language::Eng) : std::string();
+            return engine().Find<ActionCard>() ? ActionCard::CardText(e.value, language) : std::string();
         }
         case HistoryEvent::Kind::Calculation:
             return text(TextId::HistoryCalculationEnded);

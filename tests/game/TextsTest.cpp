@@ -39,6 +39,10 @@ TEST(Texts, LongTextsKeepTheirEntriesInOrder) {
         {TextId::ExitQuestion, 4, 2, Language::Eng, "EXIT TUTORIAL?"},
         {TextId::WelcomeTitle, 6, 5, Language::BM, "SEDIA UNTUK BERMAIN?"},
         {TextId::RulesSection, 10, 9, Language::Eng, "X cards"},
+        {TextId::XCardAction, 18, 17, Language::BM, "Tiada apa-apa berlaku. Bergurau saja!"},
+        {TextId::XCardReminder, 2, 1, Language::Eng,
+         "When an 'X CARD' pops up before the current player rolls the dice, player needs to first open it and follow "
+         "its instruction (player misses ONE turn if the instruction is \"Go to jail\")"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextCount(c.id), c.count);
