@@ -47,9 +47,7 @@ void TokenChoice::Open() {
 
 void TokenChoice::WriteHeader() {
     if (!header) return;
-    const std::string n = std::to_string(uiManager->tokenColors.size() + 1);
-    header->Set(prefsManager->english ? "PLAYER " + n + " PLEASE\nSELECT YOUR TOKEN"
-                                      : "PEMAIN " + n + " SILA\nPILIH TOKEN ANDA");
+    ShowFilled(header->element, TextId::TokenChoiceHeader, std::to_string(uiManager->tokenColors.size() + 1));
 }
 
 void TokenChoice::TokenPressed() {

@@ -78,6 +78,45 @@ enum class TextId {
     CalcTotal,  // "{}" is the running total
     CalcRent,
 
+    // The end game's calculators
+    ColourWord,  // a player by colour index, then orange
+    SheetCashTab,
+    SheetTitleDeedsTab,
+    CashCounterTitle,
+    CashCounterTotal,
+    CashCounterExit,
+    TokenChoiceHeader,  // "{}" is the player's number
+    SheetOwned,      // "{}" is the count, here and below
+    SheetMortgaged,
+    SheetCashTotal,  // "{}" is the amount
+    SheetOwnQuestion,
+    SheetListHint,
+    SheetFinish,
+    SheetHouses,
+    SheetHotel,
+    SheetMortgage,
+    SheetDone,
+    EndGameHint,
+    NoWinner,
+    Winner,       // "{}" is the player and the amount, joined by WinnerWith
+    WinnerWith,
+    TiedWinners,  // "{}" is the players, joined by WinnerAnd, and the amount
+    WinnerAnd,
+
+    // The colour wheel
+    WheelPrompt,
+
+    // The economy's conditions, by number
+    ConditionName,
+
+    // The news
+    NewsLive,
+    NewsBreaking,
+    NewsHeadline,  // one per news screen
+    NewsTicker,
+    NewsVerdict,   // the stable economy, prices up, prices down
+    NewsCrime,
+
     // The title-deed panel
     DeedStand,      // a land's captions: its costs, then its rent
     DeedHeader,     // a special card's value caption, by kind

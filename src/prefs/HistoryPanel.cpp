@@ -92,8 +92,7 @@ std::string HistoryPanel::EventText(const HistoryEvent& e, Language language) co
         case HistoryEvent::Kind::Condition: {
             EconManager* econ = engine().Find<EconManager>();
             if (!econ || e.value < 0 || e.value >= static_cast<int>(econ->conditions.size())) return std::to_string(e.value);
-            const EconomyConditions& c = econ->conditions[e.value];
-            return language == Language::Eng ? c.conditionNameEng : c.conditionNameBM;
+            return TextOf(TextId::ConditionName, language, static_cast<size_t>(e.value));
         }
         case HistoryEvent::Kind::Start:
             if (e.value > e.previous) return text(TextId::HistoryStartUp);
