@@ -96,6 +96,16 @@ enum class TextId {
     SheetHotel,
     SheetMortgage,
     SheetDone,
+    CardCash,  // a player's card
+    CardDeeds,
+    CardMortgaged,
+    CardTotal,
+    EndGameQuestion,
+    EndGameQuestionDetail,
+    ExitToMenuSpoken,
+    TokenSpoken,      // by colour index
+    NoteFewerSpoken,  // "{}" is the note's value
+    NoteMoreSpoken,
     EndGameHint,
     NoWinner,
     Winner,       // "{}" is the player and the amount, joined by WinnerWith

@@ -498,5 +498,8 @@ std::vector<TextEntry> LongTexts() {
     {TextId::ColourWord,
      {"BLACK", "BLUE", "GREEN", "RED", "WHITE", "YELLOW", "ORANGE"},
      {"HITAM", "BIRU", "HIJAU", "MERAH", "PUTIH", "KUNING", "OREN"}},
+    {TextId::TokenSpoken,
+     {"Black token", "Blue token", "Green token", "Red token", "White token", "Yellow token"},
+     {"Token hitam", "Token biru", "Token hijau", "Token merah", "Token putih", "Token kuning"}},
     };
 }

@@ -221,6 +221,16 @@ std::vector<TextEntry> ShortTexts() {
     {TextId::SheetHotel, {"HOTEL"}, {"HOTEL"}},
     {TextId::SheetMortgage, {"MORTGAGE"}, {"GADAI"}},
     {TextId::SheetDone, {"DONE"}, {"SELESAI"}},
+    {TextId::EndGameQuestion, {"END THE GAME?"}, {"TAMATKAN PERMAINAN?"}},
+    {TextId::EndGameQuestionDetail, {"The economy and the X cards stop for good, and each player counts what they own."},
+     {"Ekonomi dan kad X berhenti buat selamanya, dan setiap pemain mengira harta masing-masing."}},
+    {TextId::ExitToMenuSpoken, {"Exit to menu"}, {"Keluar ke menu"}},
+    {TextId::NoteFewerSpoken, {"One RM{} note fewer"}, {"Kurang sekeping RM{}"}},
+    {TextId::NoteMoreSpoken, {"One RM{} note more"}, {"Tambah sekeping RM{}"}},
+    {TextId::CardCash, {"CASH"}, {"WANG TUNAI"}},
+    {TextId::CardDeeds, {"TITLE DEEDS"}, {"HAKMILIK"}},
+    {TextId::CardMortgaged, {"MORTGAGED"}, {"DIGADAI"}},
+    {TextId::CardTotal, {"TOTAL (RM)"}, {"JUMLAH (RM)"}},
     };
 }
 

@@ -75,6 +75,10 @@ void SetSpokenName(kt::Element* element, TextId id, size_t index) {
     if (element) Follower(element, true)->Show(id, index);
 }
 
+void SetSpokenName(kt::Element* element, TextId id, const std::string& value) {
+    if (element) Follower(element, true)->Show(id, 0, value);
+}
+
 void ShowText(kt::Element* element, TextId id, size_t index) {
     if (element) Follower(element, false)->Show(id, index);
 }

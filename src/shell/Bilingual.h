@@ -41,6 +41,8 @@ const std::string& TextInForce(kt::Engine& engine, TextId id, size_t index = 0);
 // Gives `element` a spoken name that follows the language (a second call
 // replaces it).
 void SetSpokenName(kt::Element* element, TextId id, size_t index = 0);
+// The same for a spoken name with a "{}", which says `value` there.
+void SetSpokenName(kt::Element* element, TextId id, const std::string& value);
 // Makes the label of `element` show the text `id` in the language in force.
 void ShowText(kt::Element* element, TextId id, size_t index = 0);
 // The same for a text with a "{}", which shows `value` there.

@@ -48,6 +48,8 @@ TEST(Texts, LongTextsKeepTheirEntriesInOrder) {
          "\u2022\tFeri\t\t\t\t\t\u2022\tLapangan Terbang\n\u2022\tJambatan\t\t\u2022\tPelabuhan"},
         {TextId::DeedLoan, 2, 1, Language::BM, "FAEDAH"},
         {TextId::DeedSubtitle, 4, 3, Language::Eng, "GATEWAY"},
+        {TextId::ColourWord, 7, 6, Language::BM, "OREN"},
+        {TextId::TokenSpoken, 6, 5, Language::BM, "Token kuning"},
         {TextId::XCardAction, 18, 17, Language::BM, "Tiada apa-apa berlaku. Bergurau saja!"},
         {TextId::XCardReminder, 2, 1, Language::Eng,
          "When an 'X CARD' pops up before the current player rolls the dice, player needs to first open it and follow "
