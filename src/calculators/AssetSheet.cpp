@@ -8,6 +8,7 @@
 #include "../engine/Text.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/AudioManager.h"
 #include "EndGameCalc.h"
 #include "PlayerCard.h"
@@ -64,7 +65,7 @@ void AssetSheet::ShowPlayer(const std::string& token) {
     if (playerBadge) playerBadge->SetColor(tokens::kFill[colour]);
     if (playerToken) playerToken->SetPicture(token);
     if (playerName) {
-        playerName->Set(tokens::ColorWord(player, prefsManager->english));
+        ShowText(playerName->element, TextId::ColourWord, static_cast<size_t>(tokens::WordIndexOf(player)));
         playerName->SetColor(tokens::Ink(colour));
     }
 }
@@ -78,14 +79,11 @@ void AssetSheet::MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen) 
 }
 
 void AssetSheet::Start() {
-    eng = prefsManager->english;
-    titleTD = eng ? "OWNED:" : "DIMILIKI:";
-    titleMG = eng ? "MORTGAGED:" : "DIGADAI:";
-    if (totalTDText) totalTDText->Set("0 " + titleTD);
-    if (totalMGText) totalMGText->Set("0 " + titleMG);
-    if (ownQuestion) ownQuestion->Set(eng ? "Do you own this?" : "Anda miliki ini?");
-    if (totalCashAmountText) totalCashAmountText->Set(eng ? "TOTAL:    RM0" : "JUMLAH:    RM0");
-    for (const Caption& c : captions) c.text->Set(eng ? c.eng : c.bm);
+    if (totalTDText) ShowFilled(totalTDText->element, TextId::SheetOwned, "0");
+    if (totalMGText) ShowFilled(totalMGText->element, TextId::SheetMortgaged, "0");
+    if (ownQuestion) ShowText(ownQuestion->element, TextId::SheetOwnQuestion);
+    if (totalCashAmountText) ShowFilled(totalCashAmountText->element, TextId::SheetCashTotal, "0");
+    for (const Caption& c : captions) ShowText(c.text->element, c.id);
 }
 
 void AssetSheet::OnEnable() { AdjustTakenTitles(); }
@@ -129,8 +127,7 @@ void AssetSheet::ActivateCashPropertyPanel() {
 
 void AssetSheet::ShowCash(const PileChanged&) {
     normalButtonPress->Play();
-    if (totalCashAmountText)
-        totalCashAmountText->Set((eng ? "TOTAL:    RM" : "JUMLAH:    RM") + std::to_string(totalCashAmount));
+    if (totalCashAmountText) ShowFilled(totalCashAmountText->element, TextId::SheetCashTotal, std::to_string(totalCashAmount));
 }
 
 void AssetSheet::SetOption(Element* option, bool usable) {
@@ -320,9 +317,9 @@ void AssetSheet::BuildingPanelClosed() {
 }
 
 void AssetSheet::WriteTotals() {
-    if (totalTDText) totalTDText->Set(std::to_string(totalTD) + " " + titleTD);
+    if (totalTDText) ShowFilled(totalTDText->element, TextId::SheetOwned, std::to_string(totalTD));
     if (totalTDAmountText) totalTDAmountText->Set("RM" + std::to_string(totalTDAmount));
-    if (totalMGText) totalMGText->Set(std::to_string(totalMG) + " " + titleMG);
+    if (totalMGText) ShowFilled(totalMGText->element, TextId::SheetMortgaged, std::to_string(totalMG));
     if (totalMortgageAmountText) totalMortgageAmountText->Set("RM" + std::to_string(totalMortgageAmount));
 }
 

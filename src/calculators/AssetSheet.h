@@ -12,6 +12,7 @@
 #include "../engine/Component.h"
 #include "../engine/Object.h"
 #include "../game/NotePile.h"
+#include "../game/TextId.h"
 
 namespace kt {
 class Button;
@@ -80,13 +81,10 @@ public:
     EndGameCalc* endGameCalc = nullptr;
     AudioManager* audioManager = nullptr;
     PrefsManager* prefsManager = nullptr;
-    bool eng = true;
-    std::string titleTD, titleMG;
-
-    // The sheet's other labels, written in the sheet's language when it starts.
+    // The sheet's other labels, written when it starts.
     struct Caption {
         kt::Text* text;
-        std::string eng, bm;
+        TextId id;
     };
     std::vector<Caption> captions;
     // The building panel's name of the title entry being edited.

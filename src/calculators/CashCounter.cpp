@@ -8,6 +8,7 @@
 #include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/TemplateKit.h"
 
@@ -16,10 +17,9 @@ using kt::Element;
 void CashCounter::Awake() { engine().Fill(audioManager, prefsManager); }
 
 void CashCounter::OnEnable() {
-    const bool english = prefsManager->english;
-    if (title) title->Set(english ? "CASH COUNTER" : "KAUNTER WANG TUNAI");
-    if (totalLabel) totalLabel->Set(english ? "TOTAL" : "JUMLAH");
-    if (exitLabel) exitLabel->Set(english ? "EXIT" : "KELUAR");
+    if (title) ShowText(title->element, TextId::CashCounterTitle);
+    if (totalLabel) ShowText(totalLabel->element, TextId::CashCounterTotal);
+    if (exitLabel) ShowText(exitLabel->element, TextId::CashCounterExit);
     WriteTotal();
     screenBackdrop = engine().BackdropPicture();
     screenBackdropColor = engine().BackdropColor();

@@ -12,6 +12,7 @@
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/TemplateKit.h"
 #include "../shell/UIManager.h"
@@ -39,11 +40,11 @@ constexpr KnownColor kKnownColors[] = {
 };
 
 // "RED", "RED and BLUE", "RED, BLUE and GREEN".
-std::string JoinNames(const std::vector<std::string>& names, bool english) {
+std::string JoinNames(const std::vector<std::string>& players, Language language) {
     std::string out;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += i + 1 == names.size() ? (english ? " and " : " dan ") : ", ";
-        out += names[i];
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (i > 0) out += i + 1 == players.size() ? TextOf(TextId::WinnerAnd, language) : ", ";
+        out += tokens::ColorWord(players[i], language);
     }
     return out;
 }
@@ -57,8 +58,9 @@ std::string Lower(std::string s) {
 
 EndGameCalc::EndGameCalc() {
     for (int i = 0; i < 12; ++i) {
-        cashHeader[i] = SheetTabSvg(i % 6, i < 6, SheetTab::Cash);
-        propertyHeader[i] = SheetTabSvg(i % 6, i < 6, SheetTab::TitleDeeds);
+        const Language language = i < 6 ? Language::Eng : Language::BM;
+        cashHeader[i] = SheetTabSvg(i % 6, language, SheetTab::Cash);
+        propertyHeader[i] = SheetTabSvg(i % 6, language, SheetTab::TitleDeeds);
     }
 }
 
@@ -82,10 +84,8 @@ void EndGameCalc::Activate() {
             uiManager->SetupExitPanel();
         });
     }
-    if (header) header->SetPicture(prefsManager->english ? engHeader : bmHeader);
-    if (hint)
-        hint->Set(prefsManager->english ? "Tap your card to count your cash and title deeds"
-                                        : "Tekan kad anda untuk mengira wang dan hakmilik anda");
+    if (header) header->SetPicture(LanguageInForce(engine()) == Language::Eng ? engHeader : bmHeader);
+    if (hint) ShowText(hint->element, TextId::EndGameHint);
     WriteWinner();
     CheckActionCard();
     // The calculator stays till the screen goes: the bands around the stage take its colour.
@@ -95,7 +95,7 @@ void EndGameCalc::Activate() {
 }
 
 void EndGameCalc::SpawnPlayerPrefabs() {
-    const int lang = prefsManager->english ? 1 : 2;
+    const int lang = 1 + static_cast<int>(LanguageInForce(engine()));  // the card's label sets: 1 English, 2 BM
     for (const std::string& token : uiManager->tokenColors) {
         Element* card = engine().Instantiate(playerCalcPrefab, parentHolder);
         if (!card) continue;
@@ -206,7 +206,7 @@ void EndGameCalc::Resume(const GameRecord::EndGame& saved) {
         if (!player) continue;
         const auto& sets = player->colorSets;
         const int colour = static_cast<int>(std::find(sets.begin(), sets.end(), player->activeColorSet) - sets.begin());
-        OpenSheet(player, colour + (prefsManager->english ? 0 : 6));
+        OpenSheet(player, colour + 6 * static_cast<int>(LanguageInForce(engine())));
     }
     Invoke("ResumeSheets", 0, [this, saved] { ResumeSheets(saved); });
 }
@@ -298,19 +298,20 @@ void EndGameCalc::WriteWinner() {
     if (!winnerLine) return;
     winnerLine->element->SetActive(done);
     if (!done) return;
-    const bool english = prefsManager->english;
     if (result.kind == Kind::NoWinner) {
-        winnerLine->Set(english ? "NO WINNER: every total is RM0" : "TIADA PEMENANG: semua jumlah RM0");
+        ShowText(winnerLine->element, TextId::NoWinner);
         return;
     }
-    std::vector<std::string> names;
-    for (const std::string& player : result.players) names.push_back(tokens::ColorWord(player, english));
     const std::string amount = "RM" + std::to_string(result.amount);
-    if (result.kind == Kind::Winner)
-        winnerLine->Set((english ? "WINNER: " : "PEMENANG: ") + names[0] + (english ? " with " : " dengan ") + amount);
-    else
-        winnerLine->Set(english ? "TIE FOR WINNER: " + JoinNames(names, true) + ", " + amount + " each"
-                                : "PEMENANG SERI: " + JoinNames(names, false) + ", " + amount + " seorang");
+    // The value names the players, so it is worded in each language.
+    std::string value[2];
+    for (Language language : {Language::Eng, Language::BM}) {
+        value[static_cast<int>(language)] =
+            result.kind == Kind::Winner
+                ? tokens::ColorWord(result.players[0], language) + TextOf(TextId::WinnerWith, language) + amount
+                : JoinNames(result.players, language) + ", " + amount;
+    }
+    ShowFilled(winnerLine->element, result.kind == Kind::Winner ? TextId::Winner : TextId::TiedWinners, value[0], value[1]);
 }
 
 const std::string& EndGameCalc::TokenMarkerOf(const std::string& owner) const {

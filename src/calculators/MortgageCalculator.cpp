@@ -13,6 +13,7 @@
 #include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
@@ -86,7 +87,7 @@ void MortgageCalculator::DisplayValues() {
 void MortgageCalculator::FillReminder() {
     if (!reminderParent) return;
     if (Element* opener = reminderParent->Parent()->FindChild("OpenDropdown"))
-        if (auto* label = opener->GetInChildren<Text>()) label->Set(prefsManager->english ? "RENT" : "SEWA");
+        if (auto* label = opener->GetInChildren<Text>()) ShowText(label->element, TextId::CalcRent);
     for (int key = static_cast<int>(TitleDeedFigures::Figure::OneLandRent);
          key <= static_cast<int>(TitleDeedFigures::Figure::HotelRent); ++key)
         if (Element* row = reminderParent->FindDeep("Rent" + std::to_string(key)))
@@ -210,8 +211,7 @@ void MortgageCalculator::InstantiateCheck(int add) {
 
 void MortgageCalculator::ShowTotal() {
     if (!finalTotal) return;
-    finalTotal->Set(std::string(prefsManager->english ? "Total" : "Jumlah") + " = <size=25>RM</size> " +
-                    std::to_string(sceneLoader->calculationTotal));
+    ShowFilled(finalTotal->element, TextId::CalcTotal, std::to_string(sceneLoader->calculationTotal));
 }
 
 void MortgageCalculator::RemoveFromCalculation(int city, int kind, Element* destroy) {

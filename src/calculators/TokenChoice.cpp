@@ -14,12 +14,6 @@
 #include "EndGameCalc.h"
 #include "TokenColors.h"
 
-namespace {
-
-const char* const kMalayColours[tokens::kColorCount] = {"hitam", "biru", "hijau", "merah", "putih", "kuning"};
-
-}  // namespace
-
 void TokenChoice::Awake() { engine().Fill(endGameCalc, uiManager, prefsManager, prefabManager, audioManager); }
 
 void TokenChoice::Open() {
@@ -35,7 +29,7 @@ void TokenChoice::Open() {
         // "ClsBlack": a set's prefix, then the colour.
         const std::string colour = pictures[i].size() > 3 ? pictures[i].substr(3) : pictures[i];
         for (size_t k = 0; k < tokens::kCapitalNames.size(); ++k)
-            if (colour == tokens::kCapitalNames[k]) SetSpokenName(tokens[i], colour + " token", std::string("Token ") + kMalayColours[k]);
+            if (colour == tokens::kCapitalNames[k]) SetSpokenName(tokens[i], TextId::TokenSpoken, k);
     }
     if (doneButton) {
         doneButton->element->SetActive(playerCount == 0);
@@ -47,9 +41,7 @@ void TokenChoice::Open() {
 
 void TokenChoice::WriteHeader() {
     if (!header) return;
-    const std::string n = std::to_string(uiManager->tokenColors.size() + 1);
-    header->Set(prefsManager->english ? "PLAYER " + n + " PLEASE\nSELECT YOUR TOKEN"
-                                      : "PEMAIN " + n + " SILA\nPILIH TOKEN ANDA");
+    ShowFilled(header->element, TextId::TokenChoiceHeader, std::to_string(uiManager->tokenColors.size() + 1));
 }
 
 void TokenChoice::TokenPressed() {

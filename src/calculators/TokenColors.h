@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../base/Color.h"
+#include "../game/Texts.h"
 
 namespace tokens {
 
@@ -23,13 +24,13 @@ inline int IndexOf(const std::string& name) {
     return name == "orange" ? 0 : -1;
 }
 
+// The entry of TextId::ColourWord that names a player's colour, or -1.
+inline int WordIndexOf(const std::string& name) { return name == "orange" ? kColorCount : IndexOf(name); }
+
 // A player's colour as a text names it.
-inline std::string ColorWord(const std::string& name, bool english) {
-    constexpr std::array<const char*, kColorCount> eng = {"BLACK", "BLUE", "GREEN", "RED", "WHITE", "YELLOW"};
-    constexpr std::array<const char*, kColorCount> bm = {"HITAM", "BIRU", "HIJAU", "MERAH", "PUTIH", "KUNING"};
-    if (name == "orange") return english ? "ORANGE" : "OREN";
-    const int i = IndexOf(name);
-    return i < 0 ? name : english ? eng[i] : bm[i];
+inline std::string ColorWord(const std::string& name, Language language) {
+    const int i = WordIndexOf(name);
+    return i < 0 ? name : TextOf(TextId::ColourWord, language, static_cast<size_t>(i));
 }
 
 // Text on a card or header of that colour: dark on white and yellow.

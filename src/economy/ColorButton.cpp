@@ -10,6 +10,7 @@
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
@@ -18,9 +19,6 @@
 #include "EconManager.h"
 
 using namespace kt;
-
-const char* const ColorButton::verdictEng[3] = {"NO CHANGES", "YOU PAY MORE", "YOU PAY LESS"};
-const char* const ColorButton::verdictBM[3] = {"TIADA PERUBAHAN", "ANDA BAYAR LEBIH", "ANDA BAYAR KURANG"};
 
 namespace {
 
@@ -33,10 +31,7 @@ void ColorButton::Awake() {
                   developerManager);
 }
 
-std::string ColorButton::Verdict(int cond, bool english) {
-    const int row = cond <= 0 ? 0 : (cond <= 3 ? 1 : 2);
-    return english ? verdictEng[row] : verdictBM[row];
-}
+size_t ColorButton::VerdictRow(int cond) { return cond <= 0 ? 0 : (cond <= 3 ? 1 : 2); }
 
 int ColorButton::RandomChosenNews(int cond) {
     if (cond >= 1 && cond <= 3) return engine().Random().Range(1, 7);
@@ -98,7 +93,7 @@ void ColorButton::RunNews() {
         audioManager->LowerSoundVolume();
     }
     chosenNews = RandomChosenNews(localCurCond);
-    Element* newsSet = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->Child(prefsManager->english ? 0 : 1) : nullptr;
+    Element* newsSet = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->Child(static_cast<int>(LanguageInForce(engine()))) : nullptr;
     Element* screen = newsSet ? newsSet->Child(chosenNews) : nullptr;
     sceneLoader->chosenCondScreen = screen;
     shortNews = prefsManager->ShortAnimations();
@@ -160,15 +155,14 @@ void ColorButton::ShowSkip(bool on) {
 void ColorButton::ShowBanner(Element* screen) {
     Element* banner = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->FindChild("newsBanner") : nullptr;
     if (!banner) return;
-    const bool english = prefsManager->english;
     Element* source = screen ? screen->FindDeep("Headline") : nullptr;
     const Text* headline = source ? source->Get<Text>() : nullptr;
     if (Element* e = banner->FindDeep("Headline"))
         if (auto* label = e->Get<Text>()) label->Set(headline ? headline->Get() : "");
     if (Element* e = banner->FindDeep("Verdict"))
-        if (auto* label = e->Get<Text>()) label->Set(Verdict(localCurCond, english));
+        if (e->Get<Text>()) ShowText(e, TextId::NewsVerdict, VerdictRow(localCurCond));
     if (Element* e = banner->FindDeep("Breaking"))
-        if (auto* label = e->Get<Text>()) label->Set(english ? "BREAKING NEWS" : "BERITA TERKINI");
+        if (e->Get<Text>()) ShowText(e, TextId::NewsBreaking);
     banner->SetActive(true);
     Ref<Element> shown(banner);
     Invoke("HideBanner", kBannerTime, [shown] {
@@ -192,7 +186,7 @@ void ColorButton::ShowEmoji() {
     if (emoji) {
         emoji->SetActive(true);
         if (Element* verdict = emoji->Child(1))
-            if (auto* label = verdict->Get<Text>()) label->Set(Verdict(localCurCond, prefsManager->english));
+            if (verdict->Get<Text>()) ShowText(verdict, TextId::NewsVerdict, VerdictRow(localCurCond));
     }
     if (Element* screen = sceneLoader->chosenCondScreen.get()) screen->SetActive(false);
     Invoke("ShrinkEmoji", shortNews ? 0 : kEmojiHold, [this] { ShrinkEmoji(); });
@@ -227,14 +221,15 @@ void ColorButton::PlaceSituation(Element* parent) {
     if (chosenNews < 0 || chosenNews >= static_cast<int>(prefabManager->situationsArray.size())) return;
     Element* scene = engine().Instantiate(prefabManager->situationsArray[chosenNews], parent);
     if (!scene) return;
-    const bool english = prefsManager->english;
+    // The signs are pictures, one per language.
+    const bool inEnglish = LanguageInForce(engine()) == Language::Eng;
     if (chosenNews == 3) {
         if (Element* opening = scene->FindDeep("GrandOpening"))
-            if (auto* image = opening->Get<Image>()) image->SetPicture(english ? uiManager->engOpening : uiManager->bmOpening);
+            if (auto* image = opening->Get<Image>()) image->SetPicture(inEnglish ? uiManager->engOpening : uiManager->bmOpening);
         if (Element* sign = scene->FindDeep("Signboard"))
-            if (auto* image = sign->Get<Image>()) image->SetPicture(english ? uiManager->engParking : uiManager->bmParking);
+            if (auto* image = sign->Get<Image>()) image->SetPicture(inEnglish ? uiManager->engParking : uiManager->bmParking);
     }
     if (chosenNews == 7)
         if (Element* text = scene->FindDeep("Text"))
-            if (auto* label = text->Get<Text>()) label->Set(english ? "CRIME RATE INCREASED" : "KADAR JENAYAH MENINGKAT");
+            if (text->Get<Text>()) ShowText(text, TextId::NewsCrime);
 }

@@ -41,15 +41,13 @@ public:
     int localCurCond = 0;
     int chosenNews = 0;
 
-    static const char* const verdictEng[3];  // stable, prices rise, prices fall
-    static const char* const verdictBM[3];
-
     void Awake() override;
 
     // The tap (bound to the button's Button component).
     void ColorPressed();
     int RandomChosenNews(int cond);
-    static std::string Verdict(int cond, bool english);
+    // The entry of TextId::NewsVerdict that condition `cond` shows.
+    static size_t VerdictRow(int cond);
     void SkipNews();
 
 private:

@@ -240,8 +240,7 @@ void EconManager::OnCountdownEnded() {
 void EconManager::ShowConditionInForce() {
     const int cond = Economy::ConditionFits(currentCondition) ? currentCondition : 0;
     if (conditionFace) conditionFace->SetPicture("face_" + std::to_string(cond));
-    if (conditionName)
-        SetBilingualText(conditionName->element, conditions[cond].conditionNameEng, conditions[cond].conditionNameBM);
+    if (conditionName) ShowText(conditionName->element, TextId::ConditionName, static_cast<size_t>(cond));
 }
 
 void EconManager::WriteSalary(const std::string& text) {

@@ -73,18 +73,13 @@ public:
     kt::Color32 goodColor{248, 73, 84, 255};
     kt::Color32 badColor{32, 195, 53, 255};
 
-    EconomyConditions DefaultCond{1.0f, 1.0f, 1.0f, "The economy is stable", "Ekonomi stabil", stableColor};
-    EconomyConditions GoodCondMin{1.15f, 1.15f, 1.15f, "New highway proposed to serve the area",
-                                  "Lebuh raya baru dicadangkan untuk dibina", goodColor};
-    EconomyConditions GoodCondMed{1.3f, 1.3f, 1.3f, "University and school built nearby",
-                                  "Universiti dan sekolah dibina berdekatan", goodColor};
-    EconomyConditions GoodCondMax{1.45f, 1.45f, 1.45f, "New shopping mall to be built nearby",
-                                  "Pusat membeli-belah baru akan dibina berdekatan", goodColor};
-    EconomyConditions BadCondMin{0.85f, 0.85f, 0.85f, "Crime rate increased", "Kadar jenayah meningkat", badColor};
-    EconomyConditions BadCondMed{0.7f, 0.7f, 0.7f, "Neigbouring land gazetted as cemetery",
-                                 "Tanah berdekatan diwartakan sebagai tanah perkuburan", badColor};
-    EconomyConditions BadCondMax{0.55f, 0.55f, 0.55f, "Town planning implementation failed",
-                                 "Pelaksanaan perancangan bandar gagal", badColor};
+    EconomyConditions DefaultCond{1.0f, 1.0f, 1.0f, stableColor};
+    EconomyConditions GoodCondMin{1.15f, 1.15f, 1.15f, goodColor};
+    EconomyConditions GoodCondMed{1.3f, 1.3f, 1.3f, goodColor};
+    EconomyConditions GoodCondMax{1.45f, 1.45f, 1.45f, goodColor};
+    EconomyConditions BadCondMin{0.85f, 0.85f, 0.85f, badColor};
+    EconomyConditions BadCondMed{0.7f, 0.7f, 0.7f, badColor};
+    EconomyConditions BadCondMax{0.55f, 0.55f, 0.55f, badColor};
     std::array<EconomyConditions, 7> conditions{DefaultCond, GoodCondMin, GoodCondMed, GoodCondMax,
                                                 BadCondMin,  BadCondMed,  BadCondMax};
 

@@ -58,7 +58,7 @@ void AddTapPrompt(Element* circle) {
     text->SetColor(palette::ink);
     text->SetBold(true);
     text->SetWrap(false);
-    SetBilingualText(words, "TAP YOUR\nCOLOUR", "SENTUH\nWARNA ANDA");
+    ShowText(words, TextId::WheelPrompt);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ Element* BuildNewsLayer(Element* parent) {
         set->SetLayout(RectLayout::Fill());
         for (int k = 0; k < kNewsCount; ++k) {
             Element* screen = set->AddChild("News" + std::to_string(k));
-            BuildNewsScreen(screen, k, language == 0);
+            BuildNewsScreen(screen, k, static_cast<Language>(language));
             screen->SetActive(false);
         }
     }

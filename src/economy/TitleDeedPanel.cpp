@@ -10,6 +10,7 @@
 #include "../engine/Text.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
 #include "../shell/Wizard.h"
@@ -19,32 +20,12 @@
 
 using namespace kt;
 
-const std::array<const char*, 4> TitleDeedPanel::engWordsStand = {"LAND COST", "HOUSE COST", "HOTEL COST", "(RM)  RENT"};
-const std::array<const char*, 4> TitleDeedPanel::bmWordsStand = {"KOS TANAH", "KOS RUMAH", "KOS HOTEL", "(RM)  SEWA"};
-const std::array<const char*, 6> TitleDeedPanel::engWordsHeader = {"UTILITY VALUE", "PLANTATION VALUE",    "INDUSTRY VALUE",
-                                                               "PARK VALUE",    "TRANSPORT HUB VALUE", "GATEWAY VALUE"};
-const std::array<const char*, 6> TitleDeedPanel::bmWordsHeader = {"NILAI KEMUDAHAN", "NILAI LADANG",        "NILAI INDUSTRI",
-                                                              "NILAI TAMAN",     "NILAI HAB TRANSPORT", "NILAI PINTU MASUK"};
-const std::array<const char*, 6> TitleDeedPanel::townNamesEng = {
-    "UTILITIES - Water Supply \u2022 Electricity Supply",
-    "PLANTATIONS - Rubber \u2022 Pineapple \u2022 Oil Palm \u2022 Coconut",
-    "\u2022\tAutomobile\t\t\t\u2022\tBiotechnology\n\u2022\tPharmaceutical\t\t\u2022\tTelecommunication",
-    "\u2022\tMangrove Park\t\t\u2022\tNational Park\n\u2022\tGeopark\t\t\t\t\t\u2022\tMarine Park",
-    "\u2022\tTBS\t\t\t\u2022\tKL Sentral\n\u2022\tKLIA\t\t\u2022\tPudu Sentral",
-    "\u2022\tFerry\t\t\t\t\u2022\tAirport\n\u2022\tBridge\t\t\t\t\u2022\tHarbour",
-};
-const std::array<const char*, 6> TitleDeedPanel::townNamesBM = {
-    "KEMUDAHAN - Bekalan Air \u2022 Bekalan Elektrik",
-    "LADANG - Getah \u2022 Nenas \u2022 Kelapa Sawit \u2022 Kelapa",
-    "\u2022\tAutomobil\t\t\t\t\u2022\tBioteknologi\n\u2022\tFarmaseutikal\t\t\u2022\tTelekomunikasi",
-    "\u2022\tMangrove Park\t\t\u2022\tNational Park\n\u2022\tGeopark\t\t\t\t\t\u2022\tMarine Park",
-    "\u2022\tTBS\t\t\t\u2022\tKL Sentral\n\u2022\tKLIA\t\t\u2022\tPudu Sentral",
-    "\u2022\tFeri\t\t\t\t\t\u2022\tLapangan Terbang\n\u2022\tJambatan\t\t\u2022\tPelabuhan",
-};
-const std::array<const char*, 2> TitleDeedPanel::engWordsLoan = {"MORTGAGE", "INTEREST"};
-const std::array<const char*, 2> TitleDeedPanel::bmWordsLoan = {"GADAIAN", "FAEDAH"};
-const std::array<const char*, 4> TitleDeedPanel::subTitlesEng = {"INDUSTRIES", "PARKS", "TRANSPORT HUBS", "GATEWAY"};
-const std::array<const char*, 4> TitleDeedPanel::subTitlesBM = {"INDUSTRI", "TAMAN", "HAB PENGANGKUTAN", "PINTU MASUK"};
+namespace {
+
+constexpr size_t kRentCaption = 3;  // of the land's captions, the rent's heads a special card's table too
+
+}  // namespace
+
 const std::array<const char*, 8> TitleDeedPanel::shortNamePlant = {"RUBBER", "COCONUT", "OIL PALM", "PINEAPPLE",
                                                               "GETAH",  "KELAPA",  "K. SAWIT", "NENAS"};
 const std::array<const char*, 8> TitleDeedPanel::shortNameIndus = {"AUTO", "BIOTECH", "PHARMA", "TELECOM",
@@ -210,7 +191,7 @@ void TitleDeedPanel::MatchNames() {
     // The calculator's short form of every card of the edition, by cardIndex - 1.
     std::vector<std::string>& shortForms = mortCalc->shortForms;
     shortForms.assign(table->begin(), table->end());
-    const int L = prefsManager->english ? 0 : 1;
+    const int L = static_cast<int>(LanguageInForce(engine()));  // the first half of each list is English
     const int kind = Kind();
     for (int j = 0; j < 4; ++j) {
         switch (version) {
@@ -258,34 +239,38 @@ void TitleDeedPanel::MatchNumbers() {
 }
 
 void TitleDeedPanel::MatchLanguage() {
-    const bool english = prefsManager->english;
     const int kind = Kind();
-    for (size_t i = 0; i < loanCaptions.size() && i < engWordsLoan.size(); ++i)
-        if (loanCaptions[i]) loanCaptions[i]->Set(english ? engWordsLoan[i] : bmWordsLoan[i]);
+    for (size_t i = 0; i < loanCaptions.size() && i < TextCount(TextId::DeedLoan); ++i)
+        if (loanCaptions[i]) ShowText(loanCaptions[i]->element, TextId::DeedLoan, i);
     if (kind < 0) {
-        for (size_t i = 0; i < switchableText.size() && i < engWordsStand.size(); ++i)
-            if (switchableText[i]) switchableText[i]->Set(english ? engWordsStand[i] : bmWordsStand[i]);
+        for (size_t i = 0; i < switchableText.size() && i < TextCount(TextId::DeedStand); ++i)
+            if (switchableText[i]) ShowText(switchableText[i]->element, TextId::DeedStand, i);
         engine().Log((townNames ? townNames->Get() : std::string()) + " 451");
         return;
     }
     if (kind >= 2 && townNames)
         if (Element* sub = townNames->element->Child(0))
-            if (auto* label = sub->Get<Text>()) label->Set(english ? subTitlesEng[kind - 2] : subTitlesBM[kind - 2]);
-    if (townNames) townNames->Set(english ? townNamesEng[kind] : townNamesBM[kind]);
+            if (sub->Get<Text>()) ShowText(sub, TextId::DeedSubtitle, static_cast<size_t>(kind - 2));
+    if (townNames) ShowText(townNames->element, TextId::DeedTownNames, static_cast<size_t>(kind));
     if (switchableText.size() > 0 && switchableText[0])
-        switchableText[0]->Set(english ? engWordsHeader[kind] : bmWordsHeader[kind]);
-    if (switchableText.size() > 1 && switchableText[1]) switchableText[1]->Set(english ? "(RM)  RENT" : "(RM)  SEWA");
+        ShowText(switchableText[0]->element, TextId::DeedHeader, static_cast<size_t>(kind));
+    if (switchableText.size() > 1 && switchableText[1]) ShowText(switchableText[1]->element, TextId::DeedStand, kRentCaption);
     engine().Log((townNames ? townNames->Get() : std::string()) + " 451");
 }
 
 void TitleDeedPanel::CheckLanguageCalculator() {
-    const auto& strings = prefsManager->english ? UIManager::calcEngStrings : UIManager::calcBMStrings;
     if (Element* dialog = sceneLoader->yesNoParent.get())
         if (Element* bar = dialog->Child(0))
             if (Element* labelElement = bar->Child(0))
-                if (auto* label = labelElement->Get<Text>()) label->Set(strings[1]);
-    for (size_t i = 0; i < calcLangTexts.size() && i + 2 < strings.size(); ++i)
-        if (calcLangTexts[i]) calcLangTexts[i]->Set(strings[i + 2]);
+                if (labelElement->Get<Text>()) ShowText(labelElement, TextId::CalcPanel, 1);
+    // The last caption is the total, which shows the running amount once there is one.
+    for (size_t i = 0; i < calcLangTexts.size() && i + 2 < TextCount(TextId::CalcPanel); ++i)
+        if (calcLangTexts[i]) {
+            if (i + 3 == TextCount(TextId::CalcPanel))
+                ShowFilled(calcLangTexts[i]->element, TextId::CalcTotal, "0");
+            else
+                ShowText(calcLangTexts[i]->element, TextId::CalcPanel, i + 2);
+        }
 }
 
 void TitleDeedPanel::TogglePressed() {

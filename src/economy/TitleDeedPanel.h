@@ -64,16 +64,6 @@ public:
     std::vector<std::string> townNameList;
     std::vector<int> townIndexList;
 
-    static const std::array<const char*, 4> engWordsStand;
-    static const std::array<const char*, 4> bmWordsStand;
-    static const std::array<const char*, 6> engWordsHeader;
-    static const std::array<const char*, 6> bmWordsHeader;
-    static const std::array<const char*, 6> townNamesEng;
-    static const std::array<const char*, 6> townNamesBM;
-    static const std::array<const char*, 2> engWordsLoan;
-    static const std::array<const char*, 2> bmWordsLoan;
-    static const std::array<const char*, 4> subTitlesEng;  // kinds 2 to 5
-    static const std::array<const char*, 4> subTitlesBM;
     static const std::array<const char*, 8> shortNamePlant;
     static const std::array<const char*, 8> shortNameIndus;
     static const std::array<const char*, 4> shortNameUtil;

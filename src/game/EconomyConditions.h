@@ -1,9 +1,7 @@
 #pragma once
 // One economic condition: the multipliers it applies to the title-deed
-// figures, its names and the colour of the texts that follow it.
-#include <string>
-#include <utility>
-
+// figures and the colour of the texts that follow it. Its name is the entry
+// of TextId::ConditionName at the condition's number.
 #include "../base/Color.h"
 
 class EconomyConditions {
@@ -11,16 +9,11 @@ public:
     float purchaseMult;
     float rentMult;
     float mortgageMult;
-    std::string conditionNameEng;
-    std::string conditionNameBM;
     kt::Color32 textColor;
 
-    EconomyConditions(float purchaseMult_, float rentMult_, float mortgageMult_, std::string conditionNameEng_,
-                      std::string conditionNameBM_, kt::Color32 textColor_)
+    EconomyConditions(float purchaseMult_, float rentMult_, float mortgageMult_, kt::Color32 textColor_)
         : purchaseMult(purchaseMult_),
           rentMult(rentMult_),
           mortgageMult(mortgageMult_),
-          conditionNameEng(std::move(conditionNameEng_)),
-          conditionNameBM(std::move(conditionNameBM_)),
           textColor(textColor_) {}
 };

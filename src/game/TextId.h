@@ -75,6 +75,76 @@ enum class TextId {
     CashCounter,
     CalcGuide,  // one per step of the first calculation's guide
     CalcPanel,  // the calculator panel's captions, by position
+    CalcTotal,  // "{}" is the running total
+    CalcRent,
+
+    // The end game's calculators
+    ColourWord,  // a player by colour index, then orange
+    SheetCashTab,
+    SheetTitleDeedsTab,
+    CashCounterTitle,
+    CashCounterTotal,
+    CashCounterExit,
+    TokenChoiceHeader,  // "{}" is the player's number
+    SheetOwned,      // "{}" is the count, here and below
+    SheetMortgaged,
+    SheetCashTotal,  // "{}" is the amount
+    SheetOwnQuestion,
+    SheetListHint,
+    SheetFinish,
+    SheetHouses,
+    SheetHotel,
+    SheetMortgage,
+    SheetDone,
+    CardCash,  // a player's card
+    CardDeeds,
+    CardMortgaged,
+    CardTotal,
+    EndGameQuestion,
+    EndGameQuestionDetail,
+    ExitToMenuSpoken,
+    TokenSpoken,      // by colour index
+    NoteFewerSpoken,  // "{}" is the note's value
+    NoteMoreSpoken,
+    EndGameHint,
+    NoWinner,
+    Winner,       // "{}" is the player and the amount, joined by WinnerWith
+    WinnerWith,
+    TiedWinners,  // "{}" is the players, joined by WinnerAnd, and the amount
+    WinnerAnd,
+
+    // The colour wheel
+    WheelPrompt,
+
+    // The economy's conditions, by number
+    ConditionName,
+
+    // The news
+    NewsLive,
+    NewsBreaking,
+    NewsHeadline,  // one per news screen
+    NewsTicker,
+    NewsVerdict,   // the stable economy, prices up, prices down
+    NewsCrime,
+
+    // The title-deed panel
+    DeedStand,      // a land's captions: its costs, then its rent
+    DeedHeader,     // a special card's value caption, by kind
+    DeedTownNames,  // a special card's list of its lands, by kind
+    DeedLoan,       // the mortgage and interest rows
+    DeedSubtitle,   // by kind, from the industries on
+
+    // X cards
+    XCardAction,    // the deck's instructions, by deck index
+    XCardReminder,  // the explanation's two cases
+    XCardTitle,
+    XCardOr,
+    XCardInfoTitle,
+    XCardCloseInfo,
+    XCardOpenCard,
+    XCardTapToOpen,
+    XCardSpoken,
+    XCardCloseExplanationSpoken,
 
     // Tutorial
     TutorialStep,  // one per step

@@ -173,6 +173,64 @@ std::vector<TextEntry> ShortTexts() {
     {TextId::DevOnShow, {"on show"}, {"sedang dipapar"}},
     {TextId::DevAGap, {" + a gap"}, {" + satu tempoh"}},
     {TextId::DevGapsDrawn, {"Gaps drawn (START / condition / X card)"}, {"Tempoh dicabut (MULA / keadaan / kad X)"}},
+
+    // X cards
+    {TextId::XCardTitle, {"\u2022   X CARD   \u2022"}, {"\u2022   KAD X   \u2022"}},
+    {TextId::XCardOr, {"OR"}, {"ATAU"}},
+    {TextId::XCardInfoTitle, {" X CARD"}, {"KAD X"}},
+    {TextId::XCardCloseInfo, {"CLOSE INFO"}, {"TUTUP INFO"}},
+    {TextId::XCardOpenCard, {"OPEN X CARD"}, {"BUKA KAD X"}},
+    {TextId::XCardTapToOpen, {"TAP TO OPEN"}, {"KETIK UNTUK BUKA"}},
+    {TextId::XCardSpoken, {"X card"}, {"Kad X"}},
+    {TextId::XCardCloseExplanationSpoken, {"Close the explanation"}, {"Tutup penerangan"}},
+
+    // The calculator's panel
+    {TextId::CalcTotal, {"Total = <size=25>RM</size> {}"}, {"Jumlah = <size=25>RM</size> {}"}},
+    {TextId::CalcRent, {"RENT"}, {"SEWA"}},
+
+    // The news
+    {TextId::NewsLive, {"LIVE"}, {"LANGSUNG"}},
+    {TextId::NewsBreaking, {"BREAKING NEWS"}, {"BERITA TERKINI"}},
+    {TextId::NewsTicker, {"KOTARAN NEWS \u2022 PROPERTY DESK"}, {"BERITA KOTARAN \u2022 MEJA HARTANAH"}},
+    {TextId::NewsCrime, {"CRIME RATE INCREASED"}, {"KADAR JENAYAH MENINGKAT"}},
+
+    // The colour wheel
+    {TextId::WheelPrompt, {"TAP YOUR\nCOLOUR"}, {"SENTUH\nWARNA ANDA"}},
+
+    // The end game's calculators
+    {TextId::SheetCashTab, {"CASH"}, {"WANG TUNAI"}},
+    {TextId::SheetTitleDeedsTab, {"TITLE DEEDS"}, {"HAKMILIK"}},
+    {TextId::CashCounterTitle, {"CASH COUNTER"}, {"KAUNTER WANG TUNAI"}},
+    {TextId::CashCounterTotal, {"TOTAL"}, {"JUMLAH"}},
+    {TextId::CashCounterExit, {"EXIT"}, {"KELUAR"}},
+    {TextId::TokenChoiceHeader, {"PLAYER {} PLEASE\nSELECT YOUR TOKEN"}, {"PEMAIN {} SILA\nPILIH TOKEN ANDA"}},
+    {TextId::EndGameHint, {"Tap your card to count your cash and title deeds"},
+     {"Tekan kad anda untuk mengira wang dan hakmilik anda"}},
+    {TextId::NoWinner, {"NO WINNER: every total is RM0"}, {"TIADA PEMENANG: semua jumlah RM0"}},
+    {TextId::Winner, {"WINNER: {}"}, {"PEMENANG: {}"}},
+    {TextId::WinnerWith, {" with "}, {" dengan "}},
+    {TextId::TiedWinners, {"TIE FOR WINNER: {} each"}, {"PEMENANG SERI: {} seorang"}},
+    {TextId::WinnerAnd, {" and "}, {" dan "}},
+    {TextId::SheetOwned, {"{} OWNED:"}, {"{} DIMILIKI:"}},
+    {TextId::SheetMortgaged, {"{} MORTGAGED:"}, {"{} DIGADAI:"}},
+    {TextId::SheetCashTotal, {"TOTAL:    RM{}"}, {"JUMLAH:    RM{}"}},
+    {TextId::SheetOwnQuestion, {"Do you own this?"}, {"Anda miliki ini?"}},
+    {TextId::SheetListHint, {"Tap each title deed you own"}, {"Tekan setiap hakmilik anda"}},
+    {TextId::SheetFinish, {"FINISH"}, {"TAMAT"}},
+    {TextId::SheetHouses, {"HOUSES"}, {"RUMAH"}},
+    {TextId::SheetHotel, {"HOTEL"}, {"HOTEL"}},
+    {TextId::SheetMortgage, {"MORTGAGE"}, {"GADAI"}},
+    {TextId::SheetDone, {"DONE"}, {"SELESAI"}},
+    {TextId::EndGameQuestion, {"END THE GAME?"}, {"TAMATKAN PERMAINAN?"}},
+    {TextId::EndGameQuestionDetail, {"The economy and the X cards stop for good, and each player counts what they own."},
+     {"Ekonomi dan kad X berhenti buat selamanya, dan setiap pemain mengira harta masing-masing."}},
+    {TextId::ExitToMenuSpoken, {"Exit to menu"}, {"Keluar ke menu"}},
+    {TextId::NoteFewerSpoken, {"One RM{} note fewer"}, {"Kurang sekeping RM{}"}},
+    {TextId::NoteMoreSpoken, {"One RM{} note more"}, {"Tambah sekeping RM{}"}},
+    {TextId::CardCash, {"CASH"}, {"WANG TUNAI"}},
+    {TextId::CardDeeds, {"TITLE DEEDS"}, {"HAKMILIK"}},
+    {TextId::CardMortgaged, {"MORTGAGED"}, {"DIGADAI"}},
+    {TextId::CardTotal, {"TOTAL (RM)"}, {"JUMLAH (RM)"}},
     };
 }
 

@@ -147,8 +147,8 @@ void BuildGameDevOpt(Element* root) {
     AddRow(panel, card, 0, TextOf(TextId::DevCondition, language), [econ, none](Language lang) -> std::string {
         EconManager* m = econ();
         if (!m || m->currentCondition < 0 || m->currentCondition >= static_cast<int>(m->conditions.size())) return none;
-        const EconomyConditions& c = m->conditions[m->currentCondition];
-        return std::to_string(m->currentCondition) + " · " + (lang == Language::Eng ? c.conditionNameEng : c.conditionNameBM);
+        return std::to_string(m->currentCondition) + " · " +
+               TextOf(TextId::ConditionName, lang, static_cast<size_t>(m->currentCondition));
     });
     AddRow(panel, card, 1, TextOf(TextId::DevStartValue, language), [econ, none](Language) -> std::string {
         EconManager* m = econ();

@@ -92,16 +92,14 @@ std::string HistoryPanel::EventText(const HistoryEvent& e, Language language) co
         case HistoryEvent::Kind::Condition: {
             EconManager* econ = engine().Find<EconManager>();
             if (!econ || e.value < 0 || e.value >= static_cast<int>(econ->conditions.size())) return std::to_string(e.value);
-            const EconomyConditions& c = econ->conditions[e.value];
-            return language == Language::Eng ? c.conditionNameEng : c.conditionNameBM;
+            return TextOf(TextId::ConditionName, language, static_cast<size_t>(e.value));
         }
         case HistoryEvent::Kind::Start:
             if (e.value > e.previous) return text(TextId::HistoryStartUp);
             if (e.value < e.previous) return text(TextId::HistoryStartDown);
             return text(TextId::HistoryStartStays);
         case HistoryEvent::Kind::XCard: {
-            ActionCard* card = engine().Find<ActionCard>();
-            return card ? card->CardText(e.value, language == Language::Eng) : std::string();
+            return engine().Find<ActionCard>() ? ActionCard::CardText(e.value, language) : std::string();
         }
         case HistoryEvent::Kind::Calculation:
             return text(TextId::HistoryCalculationEnded);

@@ -19,7 +19,9 @@ const std::string& TextInForce(kt::Engine& engine, TextId id, size_t index) {
 void Bilingual::Write() {
     const Language language = LanguageInForce(engine());
     const std::string text =
-        id != TextId::Count ? Filled(TextOf(id, language, index), value) : language == Language::Eng ? eng : bm;
+        id != TextId::Count
+            ? Filled(TextOf(id, language, index), valueWorded && language == Language::BM ? malayValue : value)
+            : language == Language::Eng ? eng : bm;
     if (spoken)
         element->SetAccessibleName(text);
     else if (auto* label = element->Get<kt::Text>())
@@ -30,6 +32,16 @@ void Bilingual::Show(TextId text, size_t entry, const std::string& filling) {
     id = text;
     index = entry;
     value = filling;
+    valueWorded = false;
+    Write();
+}
+
+void Bilingual::ShowWorded(TextId text, const std::string& englishFilling, const std::string& malayFilling) {
+    id = text;
+    index = 0;
+    value = englishFilling;
+    malayValue = malayFilling;
+    valueWorded = true;
     Write();
 }
 
@@ -63,12 +75,20 @@ void SetSpokenName(kt::Element* element, TextId id, size_t index) {
     if (element) Follower(element, true)->Show(id, index);
 }
 
+void SetSpokenName(kt::Element* element, TextId id, const std::string& value) {
+    if (element) Follower(element, true)->Show(id, 0, value);
+}
+
 void ShowText(kt::Element* element, TextId id, size_t index) {
     if (element) Follower(element, false)->Show(id, index);
 }
 
 void ShowFilled(kt::Element* element, TextId id, const std::string& value) {
     if (element) Follower(element, false)->Show(id, 0, value);
+}
+
+void ShowFilled(kt::Element* element, TextId id, const std::string& englishValue, const std::string& malayValue) {
+    if (element) Follower(element, false)->ShowWorded(id, englishValue, malayValue);
 }
 
 void SetSpokenName(kt::Element* element, const std::string& eng, const std::string& bm) {

@@ -22,19 +22,6 @@ using kt::Element;
 
 namespace {
 
-std::array<std::string, 8> CalcPanelTexts(Language language) {
-    std::array<std::string, 8> texts;
-    for (size_t i = 0; i < texts.size(); ++i) texts[i] = TextOf(TextId::CalcPanel, language, i);
-    return texts;
-}
-
-}  // namespace
-
-const std::array<std::string, 8> UIManager::calcEngStrings = CalcPanelTexts(Language::Eng);
-const std::array<std::string, 8> UIManager::calcBMStrings = CalcPanelTexts(Language::BM);
-
-namespace {
-
 void Fire(const kt::Ref<Element>& e, const std::string& trigger) {
     if (!e) return;
     if (auto* anim = e->Get<kt::Animator>()) anim->SetTrigger(trigger);

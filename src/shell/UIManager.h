@@ -24,9 +24,6 @@ public:
     AudioManager* audioManager = nullptr;
     PrefabManager* prefabManager = nullptr;
     DeveloperManager* developerManager = nullptr;
-    // The calculator panel's captions (TextId::CalcPanel) as the title deed's panel reads them.
-    static const std::array<std::string, 8> calcEngStrings;
-    static const std::array<std::string, 8> calcBMStrings;
     kt::Ref<kt::Element> infoPanel;
     kt::Ref<kt::Element> exitPanel;
     kt::Ref<kt::Element> tutoWelc;

@@ -7,6 +7,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/BackCloses.h"
+#include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
@@ -31,68 +32,7 @@ const char* StepName(XCardScheduler::Step step) {
 
 }  // namespace
 
-ActionCard::ActionCard() {
-    titleBM = "\u2022   KAD X   \u2022";
-    titleEng = "\u2022   X CARD   \u2022";
-    reminderEngA =
-        "When an 'X CARD' pops up, the current player opens it and follow its instructions only AFTER player "
-        "completes any current transaction";
-    reminderEngB =
-        "When an 'X CARD' pops up before the current player rolls the dice, player needs to first open it and "
-        "follow its instruction (player misses ONE turn if the instruction is \"Go to jail\")";
-    reminderBMA =
-        "Apabila 'Kad X' muncul pada giliran pemain semasa, pemain tersebut perlu membukanya dan mengikuti arahan "
-        "SELEPAS dia menyelesaikan segala transaksi";
-    reminderBMB =
-        "Apabila 'Kad X' muncul sebelum giliran pemain semasa melemparkan dadu, pemain perlu membukanya dan "
-        "mengikuti arahan (Pemain terlepas SATU giliran jika arahan adalah \"Langsung ke penjara\").";
-    actionCardEng = {
-        "You went exploring. Go forward to the nearest unowned land.",
-        "Big Bully! Choose a victim. The victim surrenders either a title deed card without houses/hotel OR a house.",
-        "Teleportation zone! Exchange your token position with any player (except the player in jail).",
-        "It is your birthday! Every player gives RM100 to you.",
-        "Oh no! Your properties are hit by a landslide. Remove any 2 houses and give back to the bank.",
-        "You inherited 2 family houses. Take 2 houses from the bank and place on any of your land.",
-        "You got into an accident, receive an insurance claim of RM800 from the bank.",
-        "Lucky Draw! With your eyes closed, pick one piece of money note from any player.",
-        "Money comes! Every player place RM200 in the middle of the board and whoever stopover first exactly on "
-        "\u2018START\u2019 space will take all.",
-        "Your properties are under renovation. No rental fees are to be collected until your next turn.",
-        "You organised an Open House. Give RM100 to each player as a door gift.",
-        "You are caught speeding. Fine RM200.",
-        "You have been hospitalized, you miss your turn.",
-        "You control the game! Throw the dice for the next player.",
-        "Pick a player to exchange a \"Title Deed\" with. Both players make their own choice.",
-        "Aha! You\u2019re caught bribing, go to jail.",
-        "This is crazy! Give your next rental collection to the next player.",
-        "Nothing happened. Just kidding!",
-    };
-    actionCardBM = {
-        "Anda sedang mengembara, gerak ke hadapan ke tanah yang belum dimiliki.",
-        "Pembuli! Pilih seorang mangsa. Mangsa perlu menyerahkan sama ada kad SURAT HAKMILIK tanpa rumah/hotel ATAU "
-        "sebuah rumah.",
-        "Zon teleportasi! Tukar kedudukan token anda dengan mana-mana pemain kecuali pemain yang berada di dalam "
-        "penjara.",
-        "Hari jadi anda! Setiap pemain memberi anda RM100.",
-        "Oh tidak! Hartanah anda dilanda tanah runtuh. Alihkan mana-mana 2 buah rumah anda dan serahkan kepada bank.",
-        "Anda mewarisi 2 buah rumah pusaka. Ambil 2 buah rumah dari bank dan letak dimana-mana tanah yang anda "
-        "miliki.",
-        "Menerima tuntutan insurans sebanyak RM800 daripada Bank kerana kemalangan",
-        "Cabutan bertuah! Dengan mata tertutup, pilih sehelai nota wang dari mana-mana pemain.",
-        "Rezeki! Setiap pemain meletakkan RM200 di atas papan permainan dan sesiapa mendarat di petak \u2018MULA\u2019 "
-        "akan mendapat keseluruhan wang.",
-        "Hartanah anda sedang diubah suai. Tiada sebarang kutipan sewa sehingga giliran anda yang seterusnya.",
-        "Anda menganjurkan Rumah Terbuka, beri RM100 kepada setiap pemain sebagai cenderahati.",
-        "Denda RM200 kerana memandu melebihi had laju.",
-        "Anda telah dimasukkan ke hospital, anda terlepas giliran anda.",
-        "Anda sedang mengawal permainan! Lemparkan dadu untuk pemain seterusnya.",
-        "Pilih seorang pemain untuk bertukar \"Surat Hakmilik\" dengannya. Kedua-dua pemain boleh membuat pilihan "
-        "masing-masing.",
-        "Aha! Anda ditangkap kerana memberi rasuah, langsung ke penjara.",
-        "Ini gila! Beri kutipan sewa anda seterusnya kepada pemain seterusnya.",
-        "Tiada apa-apa berlaku. Bergurau saja!",
-    };
-}
+ActionCard::ActionCard() = default;
 
 ActionCard::~ActionCard() = default;
 
@@ -222,9 +162,8 @@ bool ActionCard::MakeCardView() {
     return true;
 }
 
-const std::string& ActionCard::CardText(int idx, bool english) const {
-    const int i = idx >= 0 && idx < kDeckSize ? idx : 0;
-    return english ? actionCardEng[i] : actionCardBM[i];
+const std::string& ActionCard::CardText(int idx, Language language) {
+    return TextOf(TextId::XCardAction, language, idx >= 0 && idx < kDeckSize ? static_cast<size_t>(idx) : 0);
 }
 
 GameRecord::XCards ActionCard::Capture() const { return clock->Capture(engine().Time()); }
@@ -269,16 +208,15 @@ void ActionCard::AddToList(int32_t idx) { clock->Deck().Remember(idx); }
 std::string ActionCard::DebugList() const { return clock->Deck().DebugList(); }
 
 void ActionCard::AttachTexts(int32_t idx) {
-    const bool english = prefsManager->english;
-    engine().Log(english ? "Attaching all English" : "Attaching all BM");
-    currentActionText->Set(english ? actionCardEng[idx] : actionCardBM[idx]);
-    titleText->Set(english ? titleEng : titleBM);
-    reminderTextA->Set(english ? reminderEngA : reminderBMA);
-    reminderTextB->Set(english ? reminderEngB : reminderBMB);
-    orText->Set(english ? "OR" : "ATAU");
-    infoTitle->Set(english ? " X CARD" : "KAD X");
-    closeInfo->Set(english ? "CLOSE INFO" : "TUTUP INFO");
-    openCard->Set(english ? "OPEN X CARD" : "BUKA KAD X");
+    engine().Log(LanguageInForce(engine()) == Language::Eng ? "Attaching all English" : "Attaching all BM");
+    ShowText(currentActionText->element, TextId::XCardAction, static_cast<size_t>(idx));
+    ShowText(titleText->element, TextId::XCardTitle);
+    ShowText(reminderTextA->element, TextId::XCardReminder, 0);
+    ShowText(reminderTextB->element, TextId::XCardReminder, 1);
+    ShowText(orText->element, TextId::XCardOr);
+    ShowText(infoTitle->element, TextId::XCardInfoTitle);
+    ShowText(closeInfo->element, TextId::XCardCloseInfo);
+    ShowText(openCard->element, TextId::XCardOpenCard);
 }
 
 void ActionCard::MinimizeActionCard() {

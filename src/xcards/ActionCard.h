@@ -29,6 +29,7 @@
 #include "../engine/Text.h"
 #include "../base/Signal.h"
 #include "../game/GameRecord.h"
+#include "../game/Language.h"
 #include "../game/XCardScheduler.h"
 
 class SceneLoader;
@@ -58,15 +59,6 @@ public:
     kt::Ref<kt::Element> actionCard;
     kt::Ref<kt::Element> infoParent;
 
-private:
-    std::string titleBM;
-    std::string titleEng;
-    std::string reminderEngA;
-    std::string reminderEngB;
-    std::string reminderBMA;
-    std::string reminderBMB;
-
-public:
     kt::Ref<kt::Text> currentActionText;
     kt::Ref<kt::Text> titleText;
     kt::Ref<kt::Text> reminderTextA;
@@ -76,11 +68,6 @@ public:
     kt::Ref<kt::Text> closeInfo;
     kt::Ref<kt::Text> openCard;
 
-private:
-    std::array<std::string, kDeckSize> actionCardEng;
-    std::array<std::string, kDeckSize> actionCardBM;
-
-public:
     kt::Ref<kt::Button> mainButton;
     kt::Ref<kt::Image> frontCardImg;
 
@@ -115,7 +102,7 @@ public:
     void CloseActionCard();
 
     // The instruction of deck entry `idx` in one language.
-    const std::string& CardText(int idx, bool english) const;
+    static const std::string& CardText(int idx, Language language);
     // The clock, the draw memory and the card on show, for a game kept while
     // the app is closed; Resume puts them back without a new sound or buzz.
     // A stopped clock stays stopped: whoever stopped it starts it again.

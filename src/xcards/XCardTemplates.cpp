@@ -77,7 +77,7 @@ void BuildExplanationPanel(Element* root) {
     close->SetLayout(RectLayout::At(150, 2050, 180, 180));
     close->Add<Image>("", palette::gold)->SetRound(90);
     close->Add<Button>();
-    SetSpokenName(close, "Close the explanation", "Tutup penerangan");
+    SetSpokenName(close, TextId::XCardCloseExplanationSpoken);
     Element* icon = close->AddChild("Icon");
     icon->SetLayout(RectLayout::At(90, 90, 110, 110));
     icon->Add<Image>("icon_close", palette::ink)->raycastTarget = false;
@@ -98,7 +98,7 @@ void BuildCardBody(Element* root) {
                           ->element;
     Text* promptText = AddLabel(prompt, "TapToOpenText", RectLayout::Fill(), "", 80, palette::white, true);
     promptText->SetWrap(false);
-    SetBilingualText(promptText->element, "TAP TO OPEN", "KETIK UNTUK BUKA");
+    ShowText(promptText->element, TextId::XCardTapToOpen);
 
     Element* face = body->AddChild("Face");
     face->SetLayout(RectLayout::Fill());
@@ -121,7 +121,7 @@ void BuildCardBody(Element* root) {
     button->SetLayout(RectLayout::Fill());
     button->Add<Image>("", Color32(0, 0, 0, 0));
     button->Add<Button>();
-    SetSpokenName(button, "X card", "Kad X");
+    SetSpokenName(button, TextId::XCardSpoken);
 }
 
 void AddClips(Animator* anim) {

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/Texts.h"
 #include "engine/TextMetrics.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
@@ -37,17 +38,18 @@ TEST(GameScreen, TheConditionInForceIsShownByItsFaceAndNameInTheLanguageInForce)
         const size_t before = game.Logs("current condition: ").size();
         ASSERT_TRUE(game.RunUntil([&] { return game.Logs("current condition: ").size() > before; }, 300));
         const int cond = econ->currentCondition;
-        EXPECT_EQ(econ->conditionName->Get(), econ->conditions[cond].conditionNameEng);
+        EXPECT_EQ(econ->conditionName->Get(), TextOf(TextId::ConditionName, Language::Eng, static_cast<size_t>(cond)));
         EXPECT_EQ(econ->conditionFace->Picture(), "face_" + std::to_string(cond));
     }
     game.Prefs()->SwitchLanguage();
-    EXPECT_EQ(econ->conditionName->Get(), econ->conditions[econ->currentCondition].conditionNameBM);
+    EXPECT_EQ(econ->conditionName->Get(), TextOf(TextId::ConditionName, Language::BM, static_cast<size_t>(econ->currentCondition)));
 
     // Every name, in either language, fits the indicator.
     kt::Text* name = econ->conditionName.get();
     const kt::Vec2 box = name->element->Layout().size;
-    for (const EconomyConditions& c : econ->conditions)
-        for (const std::string& text : {c.conditionNameEng, c.conditionNameBM}) {
+    for (size_t cond = 0; cond < econ->conditions.size(); ++cond)
+        for (Language language : {Language::Eng, Language::BM}) {
+            const std::string& text = TextOf(TextId::ConditionName, language, cond);
             name->Set(text);
             EXPECT_LE(kt::TextHeight(*name, box.x), box.y) << text;
         }

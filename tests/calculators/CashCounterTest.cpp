@@ -8,6 +8,7 @@
 #include "economy/EconManager.h"
 #include "engine/Element.h"
 #include "engine/Text.h"
+#include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -28,7 +29,32 @@ struct Counter : AppHarness {
     bool Press(const std::string& value, bool plus) { return Tap(Row(value)->FindChild(plus ? "Plus" : "Minus")); }
 };
 
+// Every label and spoken name under `root`.
+std::vector<std::string> WordsUnder(kt::Element* root) {
+    std::vector<std::string> out;
+    std::vector<kt::Element*> all{root};
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (auto* t = all[i]->Get<kt::Text>()) out.push_back(t->Get());
+        out.push_back(all[i]->AccessibleName());
+        for (int k = 0; k < all[i]->ChildCount(); ++k) all.push_back(all[i]->Child(k));
+    }
+    return out;
+}
+
 }  // namespace
+
+TEST(CashCounterTest, ALanguageSwitchWritesTheOpenCounterAgainAndKeepsItsCounts) {
+    Counter app;
+    ASSERT_TRUE(app.Press("100", true));
+    const std::string total = app.Cash()->totalText->Get();
+    app.Prefs()->SwitchLanguage();
+    for (const std::string& text : WordsUnder(app.Scene()->endGameParent.get()))
+        for (const char* word : {"CASH COUNTER", "TOTAL", "EXIT", "note fewer", "note more"})
+            EXPECT_EQ(text.find(word), std::string::npos) << "\"" << text << "\" still shows " << word;
+    EXPECT_EQ(app.Cash()->title->Get(), "KAUNTER WANG TUNAI");
+    EXPECT_EQ(app.Count("100"), "1");
+    EXPECT_EQ(app.Cash()->totalText->Get(), total);
+}
 
 TEST(CashCounterTest, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     AppHarness app(AppHarness::OnGame());

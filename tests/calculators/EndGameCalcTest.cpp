@@ -31,7 +31,39 @@ void Finish(EndGameTable& app, const std::vector<int>& totals) {
         app.Calc()->parentHolder->Child(static_cast<int>(i))->Get<PlayerCard>()->ChangeTextValue(totals[i], 0, 0, "");
 }
 
+// Every label and spoken name under `root`.
+std::vector<std::string> WordsUnder(kt::Element* root) {
+    std::vector<std::string> out;
+    std::vector<kt::Element*> all{root};
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (auto* t = all[i]->Get<kt::Text>()) out.push_back(t->Get());
+        out.push_back(all[i]->AccessibleName());
+        for (int k = 0; k < all[i]->ChildCount(); ++k) all.push_back(all[i]->Child(k));
+    }
+    return out;
+}
+
 }  // namespace
+
+TEST(EndGameCalcTest, ALanguageSwitchWritesTheCardsTheOpenSheetAndTheWinnerLineAgain) {
+    EndGameTable app({"ClsRed", "ClsBlue"});
+    AssetSheet* red = app.OpenSheet("red");
+    ASSERT_TRUE(red && app.TapIn(red, "1000/Plus") && app.Finish(red));
+    AssetSheet* blue = app.OpenSheet("blue");
+    ASSERT_TRUE(blue && app.Finish(blue));
+    EXPECT_EQ(app.Calc()->winnerLine->Get(), "WINNER: RED with RM1000");
+    red = app.OpenSheet("red");
+    ASSERT_TRUE(red);
+    app.Prefs()->SwitchLanguage();
+    EXPECT_EQ(app.Calc()->winnerLine->Get(), "PEMENANG: MERAH dengan RM1000");
+    EXPECT_EQ(red->totalCashAmountText->Get(), "JUMLAH:    RM1000");
+    std::vector<std::string> shown = WordsUnder(app.Calc()->element);
+    for (const std::string& text : WordsUnder(red->element)) shown.push_back(text);
+    for (const std::string& text : shown)
+        for (const char* word : {"WINNER", " with ", "CASH", "TITLE DEEDS", "MORTGAGE", "TOTAL", "OWNED", "Tap each",
+                                 "FINISH", "HOUSES", "DONE", "Do you own", "YES", "Exit to menu", "RED", "BLUE"})
+            EXPECT_EQ(text.find(word), std::string::npos) << "\"" << text << "\" still shows " << word;
+}
 
 TEST(EndGameCalcTest, ActivationStopsTheGameForGoodAndOffersOnlyTheExitPanel) {
     for (bool english : {true, false}) {

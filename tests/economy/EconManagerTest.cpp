@@ -12,6 +12,7 @@
 #include "engine/Animator.h"
 #include "engine/SoundSource.h"
 #include "engine/Text.h"
+#include "game/Texts.h"
 #include "engine/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AudioManager.h"
@@ -68,8 +69,8 @@ TEST(EconManagerTest, ConditionsCarryTheirSinglePrecisionMultipliersNamesAndColo
         EXPECT_EQ(Bits(c.rentMult), rows[i].bits);
         EXPECT_EQ(Bits(c.mortgageMult), rows[i].bits);
         EXPECT_EQ(c.textColor, rows[i].color);
-        EXPECT_EQ(c.conditionNameEng, rows[i].eng);
-        EXPECT_EQ(c.conditionNameBM, rows[i].bm);
+        EXPECT_EQ(TextOf(TextId::ConditionName, Language::Eng, i), rows[i].eng);
+        EXPECT_EQ(TextOf(TextId::ConditionName, Language::BM, i), rows[i].bm);
     }
     EXPECT_EQ(s.econ->currentCondition, 0);
     EXPECT_EQ(s.econ->previousCondition, 7);

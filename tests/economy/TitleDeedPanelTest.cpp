@@ -9,6 +9,7 @@
 #include "economy/EditionCatalog.h"
 #include "engine/Image.h"
 #include "game/PriceRule.h"
+#include "game/Texts.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
@@ -120,7 +121,7 @@ TEST(TitleDeedPanel, ClassicPlantationsInBmGiveTheBmNamesAndShortForms) {
     std::string list = "Checking the list";
     for (const auto& entry : load->mortCalc->shortForms) list += "\n" + entry;
     EXPECT_NE(std::find(logs.begin(), logs.end(), list), logs.end());
-    EXPECT_EQ(load->townNames->Get(), TitleDeedPanel::townNamesBM[1]);
+    EXPECT_EQ(load->townNames->Get(), TextOf(TextId::DeedTownNames, Language::BM, 1));
     EXPECT_EQ(load->switchableText[0]->Get(), "NILAI LADANG");
     EXPECT_EQ(load->switchableText[1]->Get(), "(RM)  SEWA");
 }
@@ -194,7 +195,7 @@ TEST(TitleDeedPanel, LanguageSwitchRewritesCaptionsAndSpecialTitles) {
     const std::string landTitle = land->townNames->Get();
     EXPECT_EQ(land->switchableText[3]->Get(), "(RM)  RENT");
     game.Ui()->AdjustUI();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(land->switchableText[i]->Get(), TitleDeedPanel::bmWordsStand[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(land->switchableText[i]->Get(), TextOf(TextId::DeedStand, Language::BM, i));
     EXPECT_EQ(land->loanCaptions[0]->Get(), "GADAIAN");
     EXPECT_EQ(land->townNames->Get(), landTitle);
 
@@ -206,7 +207,7 @@ TEST(TitleDeedPanel, LanguageSwitchRewritesCaptionsAndSpecialTitles) {
     EXPECT_EQ(special->switchableText[0]->Get(), "INDUSTRY VALUE");
     grand.Ui()->AdjustUI();
     EXPECT_EQ(subtitle->Get(), "INDUSTRI");
-    EXPECT_EQ(special->townNames->Get(), TitleDeedPanel::townNamesBM[2]);
+    EXPECT_EQ(special->townNames->Get(), TextOf(TextId::DeedTownNames, Language::BM, 2));
     EXPECT_EQ(special->switchableText[0]->Get(), "NILAI INDUSTRI");
     EXPECT_EQ(special->switchableText[1]->Get(), "(RM)  SEWA");
     // The calculator's names stay in the language the panel opened in.
@@ -226,7 +227,43 @@ TEST(TitleDeedPanel, ToggleSwitchesCalculationOnAndShowsTheCalculator) {
     EXPECT_EQ(game.Scene()->newsUpdate->SiblingIndex(), 0);
     std::vector<std::string> texts;
     for (Text* t : load->calcLangTexts) texts.push_back(t->Get());
-    EXPECT_EQ(texts, (std::vector<std::string>(UIManager::calcEngStrings.begin() + 2, UIManager::calcEngStrings.end())));
+    std::vector<std::string> captions;
+    for (size_t i = 2; i < TextCount(TextId::CalcPanel); ++i) captions.push_back(TextOf(TextId::CalcPanel, Language::Eng, i));
+    EXPECT_EQ(texts, captions);
+}
+
+// Every label under `root`, shown or not.
+std::vector<std::string> LabelsUnder(kt::Element* root) {
+    std::vector<Text*> all;
+    root->GetAllInChildren<Text>(all);
+    std::vector<std::string> out;
+    for (Text* t : all) out.push_back(t->Get());
+    return out;
+}
+
+TEST(TitleDeedPanel, ALanguageSwitchWritesThePanelAndItsCalculatorAgain) {
+    struct Case {
+        int segment;
+        std::vector<std::string> english;  // none of them may stay after the switch
+    };
+    const Case cases[] = {
+        {7, {"COST", "RENT", "MORTGAGE", "INTEREST", "CALCULATOR", "SELL", "NEXT", "EXIT", "Total", "Remove?"}},
+        {9, {"INDUSTRIES", "INDUSTRY", "VALUE", "RENT", "MORTGAGE", "Automobile", "CALCULATOR", "Total"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.segment);
+        AppHarness game(AppHarness::OnGame(c.segment == 9 ? 1 : 0));
+        OpenPanel(game, c.segment);
+        game.Advance(8);
+        ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
+        game.Ui()->AdjustUI();
+        std::vector<std::string> shown = LabelsUnder(game.TitleDeed());
+        for (const std::string& s : LabelsUnder(game.Scene()->yesNoParent.get())) shown.push_back(s);
+        for (const std::string& text : shown)
+            for (const std::string& word : c.english)
+                EXPECT_EQ(text.find(word), std::string::npos) << "\"" << text << "\" still shows " << word;
+        EXPECT_EQ(game.TitleDeedLoad()->mortCalc->finalTotal->Get(), "Jumlah = <size=25>RM</size> 0");
+    }
 }
 
 TEST(TitleDeedPanel, InfoButtonOpensTheInformationPanel) {

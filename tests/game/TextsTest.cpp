@@ -39,6 +39,21 @@ TEST(Texts, LongTextsKeepTheirEntriesInOrder) {
         {TextId::ExitQuestion, 4, 2, Language::Eng, "EXIT TUTORIAL?"},
         {TextId::WelcomeTitle, 6, 5, Language::BM, "SEDIA UNTUK BERMAIN?"},
         {TextId::RulesSection, 10, 9, Language::Eng, "X cards"},
+        {TextId::NewsHeadline, 13, 8, Language::BM, "TANAH BERDEKATAN DIWARTAKAN SEBAGAI TANAH PERKUBURAN"},
+        {TextId::NewsVerdict, 3, 2, Language::Eng, "YOU PAY LESS"},
+        {TextId::ConditionName, 7, 5, Language::Eng, "Neigbouring land gazetted as cemetery"},
+        {TextId::DeedStand, 4, 3, Language::BM, "(RM)  SEWA"},
+        {TextId::DeedHeader, 6, 4, Language::Eng, "TRANSPORT HUB VALUE"},
+        {TextId::DeedTownNames, 6, 5, Language::BM,
+         "\u2022\tFeri\t\t\t\t\t\u2022\tLapangan Terbang\n\u2022\tJambatan\t\t\u2022\tPelabuhan"},
+        {TextId::DeedLoan, 2, 1, Language::BM, "FAEDAH"},
+        {TextId::DeedSubtitle, 4, 3, Language::Eng, "GATEWAY"},
+        {TextId::ColourWord, 7, 6, Language::BM, "OREN"},
+        {TextId::TokenSpoken, 6, 5, Language::BM, "Token kuning"},
+        {TextId::XCardAction, 18, 17, Language::BM, "Tiada apa-apa berlaku. Bergurau saja!"},
+        {TextId::XCardReminder, 2, 1, Language::Eng,
+         "When an 'X CARD' pops up before the current player rolls the dice, player needs to first open it and follow "
+         "its instruction (player misses ONE turn if the instruction is \"Go to jail\")"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextCount(c.id), c.count);

@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "base/FloatFormat.h"
 #include "engine/Text.h"
+#include "game/Texts.h"
 #include "prefs/GameKeeper.h"
 #include "game/GameRecord.h"
 #include "prefs/PrefsManager.h"
@@ -198,8 +199,9 @@ TEST(DeveloperManagerTest, GameOptionsFollowTheClocks) {
     EXPECT_EQ(app.Value("GameDevOpt", 3), In(econ->TimeToInvoke("SwitchCondition")));
     ASSERT_TRUE(app.RunUntil([econ] { return econ->currentCondition != 0; }, 600));
     app.Advance(1);
-    const EconomyConditions& now = econ->conditions[econ->currentCondition];
-    EXPECT_EQ(app.Value("GameDevOpt", 0), std::to_string(econ->currentCondition) + " · " + now.conditionNameEng);
+    EXPECT_EQ(app.Value("GameDevOpt", 0), std::to_string(econ->currentCondition) + " · " +
+                                              TextOf(TextId::ConditionName, Language::Eng,
+                                                     static_cast<size_t>(econ->currentCondition)));
 }
 
 TEST(DeveloperManagerTest, OnSelectionTheGestureOpensTheOptionsUnlessTheSavePanelIsOpen) {

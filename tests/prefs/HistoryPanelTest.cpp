@@ -64,7 +64,7 @@ TEST(GameHistory, ASeededThreeHourGameListsItsEventsInOrderWithTheirGameTimes) {
             } else if (e.text == "Attaching all English") {  // the card stays on show until it is tapped
                 const std::string text = game.Card()->currentActionText->Get();
                 int idx = 0;
-                while (idx < ActionCard::kDeckSize && game.Card()->CardText(idx, true) != text) ++idx;
+                while (idx < ActionCard::kDeckSize && ActionCard::CardText(idx, Language::Eng) != text) ++idx;
                 expected.push_back({e.time - opened, "2 " + std::to_string(idx) + " 0"});
             }
         }

@@ -372,8 +372,8 @@ TEST(UIManagerTest, SharedTablesKeepTheirExactSpacing) {
     EXPECT_EQ(TextOf(TextId::TutorialStep, Language::Eng, 3),
               "• When you stop at a land on the\n  board, refer the color of the land.\n\n• Tap the same color on "
               "the\n  color wheel\n\n• For now, press on any color\n  to proceed");
-    EXPECT_EQ(UIManager::calcEngStrings[7], "Total = <size=25>RM</size> 0");
-    EXPECT_EQ(UIManager::calcBMStrings[0], "Kalkulator <color=\"lime\">aktif</color>\n\nPilih transaksi anda\nseterusnya");
+    EXPECT_EQ(TextOf(TextId::CalcPanel, Language::Eng, 7), "Total = <size=25>RM</size> 0");
+    EXPECT_EQ(TextOf(TextId::CalcPanel, Language::BM, 0), "Kalkulator <color=\"lime\">aktif</color>\n\nPilih transaksi anda\nseterusnya");
 }
 
 TEST(UIManagerTest, LanguageSwitchOnGameRewritesAnOpenTitleDeedAtOnce) {

@@ -436,6 +436,42 @@ TEST_F(ActionCardTest, ACardDrawnInEnglishStaysEnglishAfterASwitch) {
     EXPECT_EQ(Card()->titleText->Get(), "\u2022   KAD X   \u2022");
 }
 
+// Every label and spoken name of the card on show, for the language-switch check.
+std::vector<std::string> CardWords(kt::Element* card) {
+    std::vector<std::string> out;
+    std::vector<kt::Element*> all{card};
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (auto* t = all[i]->Get<kt::Text>()) out.push_back(t->Get());
+        out.push_back(all[i]->AccessibleName());
+        for (int k = 0; k < all[i]->ChildCount(); ++k) all.push_back(all[i]->Child(k));
+    }
+    return out;
+}
+
+TEST_F(ActionCardTest, ALanguageSwitchWritesTheOpenCardAgainInTheNewLanguage) {
+    struct Words {
+        Language language;
+        std::vector<std::string> ofTheOther;
+    };
+    const Words switches[] = {
+        {Language::BM, {"X CARD", "OR", "CLOSE", "OPEN", "When an", "TAP TO", "Close the"}},
+        {Language::Eng, {"KAD X", "ATAU", "TUTUP", "BUKA", "Apabila", "KETIK", "Tutup"}},
+    };
+    Open(0, 19);
+    UntilCard();
+    game->Advance(3);
+    ASSERT_TRUE(game->Tap(Card()->mainButton->element));
+    game->Advance(1);
+    const int drawn = NewestDraw(Card());
+    for (const Words& w : switches) {
+        game->Prefs()->SwitchLanguage();
+        EXPECT_EQ(Card()->currentActionText->Get(), ActionCard::CardText(drawn, w.language));
+        for (const std::string& shown : CardWords(Card()->actionCard.get()))
+            for (const std::string& word : w.ofTheOther)
+                EXPECT_EQ(shown.find(word), std::string::npos) << "\"" << shown << "\" still shows " << word;
+    }
+}
+
 TEST_F(ActionCardTest, WhileTheCardCannotBeOperatedTapsDoNothing) {
     Open(0, 20);
     UntilCard();

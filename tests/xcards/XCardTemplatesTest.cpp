@@ -182,14 +182,14 @@ TEST_F(XCardTemplatesTest, TurnsOverWhereItStandsWhenOpenedAsItPopsUp) {
 }
 
 TEST_F(XCardTemplatesTest, EveryInstructionFitsItsBoxAtItsSize) {
-    ActionCard deck;
     Text* action = Face()->FindDeep("CurrentAction")->Get<Text>();
     EXPECT_FLOAT_EQ(action->Style().fontSize, kInstructionSize);
     EXPECT_FLOAT_EQ(action->element->Layout().size.x, kInstructionW);
-    for (bool english : {true, false})
+    for (Language language : {Language::Eng, Language::BM})
         for (int idx = 0; idx < ActionCard::kDeckSize; ++idx) {
-            action->Set(deck.CardText(idx, english));
-            EXPECT_LE(TextHeight(*action, kInstructionW), kInstructionH) << (english ? "Eng " : "BM ") << idx;
+            action->Set(ActionCard::CardText(idx, language));
+            EXPECT_LE(TextHeight(*action, kInstructionW), kInstructionH)
+                << (language == Language::Eng ? "Eng " : "BM ") << idx;
         }
 }
 

@@ -340,7 +340,8 @@ std::string SheetsAddUp(Monkey& m) {
             return who + " counts " + Number(sheet->totalTD) + " owned and " + Number(sheet->totalMG) + " mortgaged, holds " +
                    Number(td) + " and " + Number(mg);
         if (sheet->totalCashAmount != cash) return who + " has cash " + Number(sheet->totalCashAmount) + ", notes of " + Number(cash);
-        const std::string cashLabel = (sheet->eng ? "TOTAL:    RM" : "JUMLAH:    RM") + Number(cash);
+        const std::string cashLabel =
+            Filled(TextOf(TextId::SheetCashTotal, m.App().Find<PrefsManager>()->LanguageInForce()), Number(cash));
         if (sheet->totalCashAmountText && sheet->totalCashAmountText->Get() != cashLabel)
             return who + "'s cash label reads " + sheet->totalCashAmountText->Get();
         // The values follow when the building panel closes.
@@ -419,9 +420,9 @@ std::string WinnerLineTrue(Monkey& m) {
     const std::string line = calc->winnerLine->Get();
     if (best <= 0) return line.find("RM0") == std::string::npos ? "no total, the line reads " + line : std::string();
     if (line.find("RM" + Number(best)) == std::string::npos) return "the winner line misses RM" + Number(best) + ": " + line;
-    const bool english = m.App().Find<PrefsManager>()->english;
+    const Language language = m.App().Find<PrefsManager>()->LanguageInForce();
     for (PlayerCard* p : players)
-        if (p->totalValue == best && line.find(tokens::ColorWord(p->element->name, english)) == std::string::npos)
+        if (p->totalValue == best && line.find(tokens::ColorWord(p->element->name, language)) == std::string::npos)
             return "the winner line misses " + p->element->name;
     return {};
 }

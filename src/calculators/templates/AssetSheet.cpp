@@ -43,8 +43,8 @@ std::vector<TitleDeedLands> EditionDeeds(Element* root, int edition) {
     return deeds;
 }
 
-kt::Text* Caption(AssetSheet* sheet, kt::Text* text, const char* eng, const char* bm) {
-    sheet->captions.push_back({text, eng, bm});
+kt::Text* Caption(AssetSheet* sheet, kt::Text* text, TextId id) {
+    sheet->captions.push_back({text, id});
     return text;
 }
 
@@ -84,7 +84,7 @@ void AddTitleDeedTab(Element* root, AssetSheet* sheet, const std::vector<TitleDe
     list->SetLayout(TopStrip(kHintH + deeds.size() * (kEntryH + kEntryGap)));
     list->Add<kt::VerticalLayout>()->spacing = kEntryGap;
     Caption(sheet, AddLabel(list, "ListHint", RectLayout::At(0, 0, 0, kHintH - kEntryGap), "", 44, palette::muted, true),
-            "Tap each title deed you own", "Tekan setiap hakmilik anda");
+            TextId::SheetListHint);
     for (size_t i = 0; i < deeds.size(); ++i) AddEntry(list, sheet, deeds[i], static_cast<int>(i));
     sheet->propertyPanel = list;
     list->SetActive(false);
@@ -140,19 +140,19 @@ void AddFooter(Element* root, AssetSheet* sheet) {
 
     kt::Button* finish = AddTextButton(root, "FinishedInput", RectLayout::At(621, 2100, 640, 150), "", palette::red,
                                        palette::white, [sheet] { sheet->FinishedInput(); });
-    Caption(sheet, finish->element->FindChild("Label")->Get<kt::Text>(), "FINISH", "TAMAT");
+    Caption(sheet, finish->element->FindChild("Label")->Get<kt::Text>(), TextId::SheetFinish);
 }
 
 // An option of the building panel with the mark behind it that shows it is the entry's.
 Element* AddOption(Element* card, AssetSheet* sheet, const char* name, const char* mark, kt::Element*& markOut, float cx,
-                   float cy, float w, const char* icon, const char* eng, const char* bm, void (AssetSheet::*action)()) {
+                   float cy, float w, const char* icon, TextId caption, void (AssetSheet::*action)()) {
     markOut = AddDecor(card, mark, RectLayout::At(cx, cy, w + 36, 236), "", palette::gold, 50)->element;
     markOut->SetActive(false);
     Element* option = AddBox(card, name, RectLayout::At(cx, cy, w, 200), sheet->nonActiveColorCode, 40)->element;
     auto* button = option->Add<kt::Button>([sheet, action] { (sheet->*action)(); });
     button->SetInteractable(false);
     AddDecor(option, "Icon", RectLayout::At(90, 100, 120, 120), icon, palette::navy);
-    Caption(sheet, AddLabel(option, "Label", RectLayout::At(w / 2 + 60, 100, w - 150, 80), "", 50, palette::ink, true), eng, bm);
+    Caption(sheet, AddLabel(option, "Label", RectLayout::At(w / 2 + 60, 100, w - 150, 80), "", 50, palette::ink, true), caption);
     return option;
 }
 
@@ -163,11 +163,11 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
     sheet->deedName = AddLabel(bar, "DeedName", RectLayout::Fill(16), "", 56, palette::white, true);
     sheet->ownQuestion = AddLabel(card, "ownQuestion", RectLayout::At(570, 270, 1040, 90), "", 60, palette::ink, true);
 
-    auto answer = [card, sheet](const char* name, float cx, const char* own, const char* eng, const char* bm) {
+    auto answer = [card, sheet](const char* name, float cx, const char* own, TextId caption) {
         const std::string answerText = own;
         kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 420, 440, 150), "", palette::white, palette::ink,
                                       [sheet, answerText] { sheet->Owned(answerText); });
-        Caption(sheet, b->element->FindChild("Label")->Get<kt::Text>(), eng, bm);
+        Caption(sheet, b->element->FindChild("Label")->Get<kt::Text>(), caption);
         b->SetInteractable(false);
         // The chosen answer wears a tick.
         Element* chosen = AddDecor(b->element, "Chosen", RectLayout::At(70, 75, 96, 96), "", palette::navy, 48)->element;
@@ -175,12 +175,12 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
         chosen->SetActive(false);
         return b;
     };
-    sheet->propertyYesBtn = answer("propertyYesBtn", 320, "yes", "YES", "YA");
-    sheet->propertyNoBtn = answer("propertyNoBtn", 820, "no", "NO", "TIDAK");
+    sheet->propertyYesBtn = answer("propertyYesBtn", 320, "yes", TextId::Yes);
+    sheet->propertyNoBtn = answer("propertyNoBtn", 820, "no", TextId::No);
     AddDecor(card, "Divider", RectLayout::At(570, 560, 1000, 6), "", kt::Color32(30, 34, 52, 40), 3);
 
     sheet->houseBtnObj = AddOption(card, sheet, "houseBtnObj", "houseBox", sheet->houseBox, 570, 730, 560,
-                                   "icon_house", "HOUSES", "RUMAH", &AssetSheet::HousePressed);
+                                   "icon_house", TextId::SheetHouses, &AssetSheet::HousePressed);
     AddLabel(sheet->houseBtnObj, "Count", RectLayout::At(480, 100, 110, 110), "1", 84, palette::ink, true);
     sheet->houseBtnObj->FindChild("Label")->SetLayout(RectLayout::At(260, 100, 250, 80));
     auto step = [card, sheet](const char* name, float cx, const char* sign, int val) {
@@ -192,13 +192,13 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
     sheet->houseRemoveBtn = step("houseRemoveBtn", 140, "\u2212", -1);
     sheet->houseAddBtn = step("houseAddBtn", 1000, "+", 1);
     sheet->hotelBtnObj = AddOption(card, sheet, "hotelBtnObj", "hotelBox", sheet->hotelBox, 310, 1010, 480,
-                                   "icon_hotel", "HOTEL", "HOTEL", &AssetSheet::HotelPressed);
+                                   "icon_hotel", TextId::SheetHotel, &AssetSheet::HotelPressed);
     sheet->mortgageBtnObj = AddOption(card, sheet, "mortgageBtnObj", "mortgageBox", sheet->mortgageBox, 830, 1010, 480,
-                                      "icon_mortgage", "MORTGAGE", "GADAI", &AssetSheet::MortgagePressed);
+                                      "icon_mortgage", TextId::SheetMortgage, &AssetSheet::MortgagePressed);
 
     kt::Button* done = AddTextButton(card, "BuildingPanelClosed", RectLayout::At(570, 1265, 620, 160), "", palette::navy,
                                      palette::white, [sheet] { sheet->BuildingPanelClosed(); });
-    Caption(sheet, done->element->FindChild("Label")->Get<kt::Text>(), "DONE", "SELESAI");
+    Caption(sheet, done->element->FindChild("Label")->Get<kt::Text>(), TextId::SheetDone);
     sheet->buildingPanel = panel;
     panel->SetActive(false);
 }

@@ -33,20 +33,18 @@ Element* AddEndGameQuestion(Element* selector, SceneLoader* scene) {
     // Below the small X card on the right, which stays on show.
     Element* card = AddBox(question, "Card", RectLayout::At(621, 1400, 980, 820), palette::cream, 48)->element;
     Element* bar = AddBox(card, "QuestionBar", RectLayout::At(490, 130, 900, 200), palette::navy, 32)->element;
-    SetBilingualText(AddLabel(bar, "QuestionText", RectLayout::Fill(20), "", 76, palette::white, true)->element,
-                     "END THE GAME?", "TAMATKAN PERMAINAN?");
+    ShowText(AddLabel(bar, "QuestionText", RectLayout::Fill(20), "", 76, palette::white, true)->element,
+             TextId::EndGameQuestion);
     kt::Text* detail = AddLabel(card, "Detail", RectLayout::At(490, 385, 880, 260), "", 54, palette::ink, true);
     detail->SetLineSpacing(1.1f);
-    SetBilingualText(detail->element, "The economy and the X cards stop for good, and each player counts what they own.",
-                     "Ekonomi dan kad X berhenti buat selamanya, dan setiap pemain mengira harta masing-masing.");
-    auto answer = [card](const char* name, float cx, kt::Color32 fill, const char* eng, const char* bm,
-                         std::function<void()> handler) {
+    ShowText(detail->element, TextId::EndGameQuestionDetail);
+    auto answer = [card](const char* name, float cx, kt::Color32 fill, TextId caption, std::function<void()> handler) {
         kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 660, 380, 160), "", fill, palette::white,
                                       std::move(handler));
-        SetBilingualText(b->element->FindChild("Label"), eng, bm);
+        ShowText(b->element->FindChild("Label"), caption);
     };
-    answer("OpenEndGameCalculator", 255, palette::red, "YES", "YA", [scene] { scene->OpenEndGameCalculator(); });
-    answer("KeepPlaying", 725, palette::teal, "NO", "TIDAK", [scene] { scene->KeepPlaying(); });
+    answer("OpenEndGameCalculator", 255, palette::red, TextId::Yes, [scene] { scene->OpenEndGameCalculator(); });
+    answer("KeepPlaying", 725, palette::teal, TextId::No, [scene] { scene->KeepPlaying(); });
     CloseOnBack(question, [scene] { scene->KeepPlaying(); });
     auto* anim = question->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)
@@ -76,7 +74,7 @@ Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
     SetSpokenName(AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1840, 170, 170), "icon_close",
                                 palette::navy, [scene] { scene->CloseCalculatorSelection(); })
                       ->element,
-                  "Close", "Tutup");
+                  TextId::CloseSpoken);
 
     CloseOnBack(selector, [scene] { scene->CloseCalculatorSelection(); });
     scene->endGameQuestion = AddEndGameQuestion(selector, scene);

@@ -32,12 +32,11 @@ std::string DeedsIcon(const std::string& ink, const std::string& fill) {
 
 }  // namespace
 
-std::string SheetTabSvg(int colorIndex, bool english, SheetTab tab) {
+std::string SheetTabSvg(int colorIndex, Language language, SheetTab tab) {
     const int index = std::clamp(colorIndex, 0, tokens::kColorCount - 1);
     const kt::Color32 fill = tokens::kFill[index];
     const std::string ink = Hex(tokens::Ink(index));
-    const std::string title = tab == SheetTab::Cash ? (english ? "CASH" : "WANG TUNAI")
-                                                    : (english ? "TITLE DEEDS" : "HAKMILIK");
+    const std::string& title = TextOf(tab == SheetTab::Cash ? TextId::SheetCashTab : TextId::SheetTitleDeedsTab, language);
     const int width = std::min(360, static_cast<int>(title.size()) * 38);
     std::string svg =
         "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='200' viewBox='0 0 600 200'>"

@@ -3,8 +3,10 @@
 // asset sheet in each token colour and language.
 #include <string>
 
+#include "../../game/Language.h"
+
 enum class SheetTab { Cash, TitleDeeds };
 
 // A 600 x 200 tab in the colour of token colour `colorIndex` (0..5), its
 // title in English or BM beside a small picture of notes or title deeds.
-std::string SheetTabSvg(int colorIndex, bool english, SheetTab tab);
+std::string SheetTabSvg(int colorIndex, Language language, SheetTab tab);

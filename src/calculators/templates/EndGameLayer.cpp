@@ -23,24 +23,17 @@ namespace {
 
 constexpr float kCardW = 1140, kCardH = 250;
 
-struct CardLabels {
-    const char* cash;
-    const char* deeds;
-    const char* mortgage;
-    const char* total;
-};
-constexpr CardLabels kEng{"CASH", "TITLE DEEDS", "MORTGAGED", "TOTAL (RM)"};
-constexpr CardLabels kBM{"WANG TUNAI", "HAKMILIK", "DIGADAI", "JUMLAH (RM)"};
-
-void AddLabelSet(Element* set, const char* name, const CardLabels& words, kt::Color32 ink) {
+// Both sets show the language in force, so a card follows a switch whichever set it wears.
+void AddLabelSet(Element* set, const char* name, kt::Color32 ink) {
     Element* labels = AddGroup(set, name, RectLayout::Fill());
-    auto left = [labels, ink](const char* label, const char* text, float cy) {
-        AddLabel(labels, label, RectLayout::At(400, cy, 330, 60), text, 42, ink, true, kt::TextAlign::Left);
+    auto left = [labels, ink](const char* label, TextId text, float cy) {
+        ShowText(AddLabel(labels, label, RectLayout::At(400, cy, 330, 60), "", 42, ink, true, kt::TextAlign::Left)->element,
+                 text);
     };
-    left("Cash", words.cash, 62);
-    left("Deeds", words.deeds, 125);
-    left("Mortgage", words.mortgage, 188);
-    AddLabel(labels, "Total", RectLayout::At(980, 70, 300, 60), words.total, 42, ink, true);
+    left("Cash", TextId::CardCash, 62);
+    left("Deeds", TextId::CardDeeds, 125);
+    left("Mortgage", TextId::CardMortgaged, 188);
+    ShowText(AddLabel(labels, "Total", RectLayout::At(980, 70, 300, 60), "", 42, ink, true)->element, TextId::CardTotal);
     labels->SetActive(false);
 }
 
@@ -61,8 +54,8 @@ void AddColorSet(Element* face, int index) {
     crown->SetActive(false);
     AddDecor(disc, "TapHint", RectLayout::Fill(45), "icon_tap", kt::Color32(30, 34, 52, 110));
     AddLabel(disc, "Rank", RectLayout::Fill(10), "", 104, palette::ink, true);
-    AddLabelSet(set, "Eng", kEng, ink);
-    AddLabelSet(set, "BM", kBM, ink);
+    AddLabelSet(set, "Eng", ink);
+    AddLabelSet(set, "BM", ink);
     set->SetActive(false);
 }
 
@@ -119,7 +112,7 @@ Element* BuildEndGameCalc(Element* parent) {
     auto* calc = root->Add<EndGameCalc>();
     calc->header = AddDecor(root, "header", RectLayout::At(621, 170, 900, 240), "endcalc_Eng");
     calc->menuBtn = AddIconButton(root, "menuBtn", RectLayout::At(100, 100, 160, 160), "icon_exit", palette::red, nullptr);
-    SetSpokenName(calc->menuBtn->element, "Exit to menu", "Keluar ke menu");
+    SetSpokenName(calc->menuBtn->element, TextId::ExitToMenuSpoken);
     calc->hint = AddLabel(root, "hint", RectLayout::At(621, 345, 1120, 80), "", 44, palette::cream, true);
     calc->winnerLine = AddLabel(root, "winnerLine", RectLayout::At(621, 355, 1160, 130), "", 52, palette::gold, true);
     calc->winnerLine->SetLineSpacing(1.05f);

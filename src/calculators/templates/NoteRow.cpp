@@ -34,7 +34,7 @@ NoteRow AddNoteRow(Element* parent, const RectLayout& r, int value, int position
     amount->SetShadow(0, 3, kt::Color32(0, 0, 0, 90));
     kt::Button* minus = AddTextButton(row, "Minus", RectLayout::At(620, h / 2, 160, 160), "\u2212", palette::red, palette::white, nullptr);
     kt::Button* plus = AddTextButton(row, "Plus", RectLayout::At(1000, h / 2, 160, 160), "+", palette::teal, palette::white, nullptr);
-    SetSpokenName(minus->element, "One RM" + name + " note fewer", "Kurang sekeping RM" + name);
-    SetSpokenName(plus->element, "One RM" + name + " note more", "Tambah sekeping RM" + name);
+    SetSpokenName(minus->element, TextId::NoteFewerSpoken, name);
+    SetSpokenName(plus->element, TextId::NoteMoreSpoken, name);
     return {row, label, minus, plus};
 }

@@ -243,9 +243,9 @@ void BuildTitleDeedPanel(Element* root, const std::string& templateName) {
     AddRoundButton(buttons, "infoButton", 200, "icon_info", nullptr);
     AddRoundButton(buttons, "TogglePressed", kCardW / 2, "icon_calculator", [load] { load->TogglePressed(); });
     AddRoundButton(buttons, "ExitPressed", kCardW - 200, "icon_close", [load] { load->ExitPressed(); });
-    SetSpokenName(buttons->FindChild("infoButton"), "Options", "Pilihan");
-    SetSpokenName(buttons->FindChild("TogglePressed"), "Mortgage calculator", "Kalkulator gadaian");
-    SetSpokenName(buttons->FindChild("ExitPressed"), "Close", "Tutup");
+    SetSpokenName(buttons->FindChild("infoButton"), TextId::OptionsSpoken);
+    SetSpokenName(buttons->FindChild("TogglePressed"), TextId::MortgageCalculatorSpoken);
+    SetSpokenName(buttons->FindChild("ExitPressed"), TextId::CloseSpoken);
     load->infoButton = buttons->FindChild("infoButton");
     CloseOnBack(root, [load] { load->ExitPressed(); });
 
