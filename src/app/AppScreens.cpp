@@ -22,7 +22,7 @@
 #include "../setup/templates/FinalCheckTemplates.h"
 #include "../setup/templates/ModeSelectPanel.h"
 #include "../setup/templates/TokenTemplates.h"
-#include "../shell/screens/TutoWelc.h"
+#include "../shell/screens/TutorialWelcome.h"
 #include "../xcards/XCardTemplates.h"
 #include "screens/AnimationScreen.h"
 #include "screens/GameScreen.h"
@@ -61,7 +61,7 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("SavingGame", BuildSavingGame);
     engine.RegisterTemplate("SelectionDevOpt", BuildSelectionDevOpt);
     engine.RegisterTemplate("GameDevOpt", BuildGameDevOpt);
-    engine.RegisterTemplate("TutoWelc", BuildTutoWelc);
+    engine.RegisterTemplate("TutoWelc", BuildTutorialWelcome);
     for (int v = 0; v < 6; ++v)
         engine.RegisterTemplate(kIntroTemplates[v], [v](Element* root) { BuildIntroAnimation(root, v); });
     for (const char* name : kPanelTemplates) {

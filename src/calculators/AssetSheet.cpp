@@ -154,7 +154,7 @@ void AssetSheet::SelectProperty(Element* tapped) {
     PropertyFlow* entry = tapped ? tapped->Get<PropertyFlow>() : nullptr;
     if (!entry) return;
     activeProperty = tapped;
-    APS = entry;
+    activeEntry = entry;
     if (deedName) deedName->Set(tapped->name);
     if (entry->mortgage)
         currentMortgageAmount = entry->finalValue;
@@ -191,16 +191,16 @@ void AssetSheet::SelectProperty(Element* tapped) {
 
 void AssetSheet::Owned(const std::string& own) {
     audioManager->NextPreviousPressed();
-    if (!APS) return;
+    if (!activeEntry) return;
     const bool yes = own == "yes";
-    if (!APS->noProperty) {
+    if (!activeEntry->noProperty) {
         SetOption(houseBtnObj, yes);
         SetOption(hotelBtnObj, yes);
     }
     SetOption(mortgageBtnObj, yes);
-    const int position = APS->index;
+    const int position = activeEntry->index;
     if (!yes) {
-        if (APS->mortgage)
+        if (activeEntry->mortgage)
             totalMG -= 1;
         else
             totalTD -= 1;
@@ -212,9 +212,9 @@ void AssetSheet::Owned(const std::string& own) {
         ShowMark(nullptr);
         houseAmount = 1;
         endGameCalc->Owned(false, activeProperty->name, player, position);
-        APS->Reset();
+        activeEntry->Reset();
     } else {
-        APS->PropertyOwned();
+        activeEntry->PropertyOwned();
         totalTD += 1;
         MarkAnswer(propertyYesBtn, kGreen, true);
         MarkAnswer(propertyNoBtn, kWhite, false);
@@ -224,12 +224,12 @@ void AssetSheet::Owned(const std::string& own) {
 
 void AssetSheet::HousePressed() {
     normalButtonPress->Play();
-    if (!APS) return;
-    if (APS->mortgage) {
+    if (!activeEntry) return;
+    if (activeEntry->mortgage) {
         totalTD += 1;
         totalMG -= 1;
     }
-    APS->HouseOwned(houseIconSpr);
+    activeEntry->HouseOwned(houseIconSpr);
     ShowMark(houseBox);
     SwitchOn(houseBtnObj, false);
     SwitchOn(hotelBtnObj, true);
@@ -245,20 +245,20 @@ void AssetSheet::HouseAdjusted(int val) {
         houseAmount = 1;
     else if (houseAmount > 4)
         houseAmount = 4;
-    else if (APS)
-        APS->HouseAdded(val);
+    else if (activeEntry)
+        activeEntry->HouseAdded(val);
     SetHouseText(std::to_string(houseAmount));
 }
 
 void AssetSheet::HotelPressed() {
     normalButtonPress->Play();
-    if (!APS) return;
-    if (APS->mortgage) {
+    if (!activeEntry) return;
+    if (activeEntry->mortgage) {
         totalTD += 1;
         totalMG -= 1;
     }
     houseAmount = 1;
-    APS->HasMortgageHotel(hotelIconSpr, false, true);
+    activeEntry->HasMortgageHotel(hotelIconSpr, false, true);
     ShowMark(hotelBox);
     SetHouseText("1");
     SwitchOn(hotelBtnObj, false);
@@ -270,14 +270,14 @@ void AssetSheet::HotelPressed() {
 
 void AssetSheet::MortgagePressed() {
     normalButtonPress->Play();
-    if (!APS) return;
+    if (!activeEntry) return;
     houseAmount = 1;
-    APS->HasMortgageHotel(mortgageIconSpr, true, false);
+    activeEntry->HasMortgageHotel(mortgageIconSpr, true, false);
     ShowMark(mortgageBox);
     SetHouseText("1");
     SwitchOn(mortgageBtnObj, false);
-    SwitchOn(houseBtnObj, APS->noProperty);
-    SwitchOn(hotelBtnObj, APS->noProperty);
+    SwitchOn(houseBtnObj, activeEntry->noProperty);
+    SwitchOn(hotelBtnObj, activeEntry->noProperty);
     Tappable(houseAddBtn, false);
     Tappable(houseRemoveBtn, false);
     totalTD -= 1;
@@ -294,15 +294,15 @@ void AssetSheet::BuildingPanelClosed() {
     SetHouseText("1");
     Tappable(houseAddBtn, false);
     Tappable(houseRemoveBtn, false);
-    if (APS) {
-        if (APS->mortgage) {
+    if (activeEntry) {
+        if (activeEntry->mortgage) {
             if (currentMortgageAmount == 0) {
-                totalMortgageAmount += APS->finalValue;
+                totalMortgageAmount += activeEntry->finalValue;
                 totalTDAmount -= currentTDAmount;
             }
         } else {
             totalMortgageAmount -= currentMortgageAmount;
-            totalTDAmount += APS->finalValue - currentTDAmount;
+            totalTDAmount += activeEntry->finalValue - currentTDAmount;
         }
     }
     WriteTotals();

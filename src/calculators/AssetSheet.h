@@ -64,7 +64,7 @@ public:
     kt::Text* totalMortgageAmountText = nullptr;
     kt::Text* totalMGText = nullptr;
     kt::Text* ownQuestion = nullptr;
-    PropertyFlow* APS = nullptr;
+    PropertyFlow* activeEntry = nullptr;
     kt::Color32 activeColorCode{255, 255, 255, 255};
     kt::Color32 nonActiveColorCode{70, 70, 70, 255};
     NotePile notes;  // the cash tab's count, row by row

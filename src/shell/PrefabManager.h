@@ -19,7 +19,7 @@ public:
     std::string infoPanelPrefab = "InfoPanel";
     std::string exitPanelPrefab = "ExitPanel";
     std::string modeSelect = "ModeSelect";
-    std::string tutoWelcPrefab = "TutoWelc";
+    std::string tutorialWelcomePrefab = "TutoWelc";
     std::string FAQ = "FAQ";
     std::string actionCard = "ActionCard";
     std::string rulesPrefab = "Rules";

@@ -97,7 +97,7 @@ void SceneLoader::SetupSelection() {
     Show(disclaimerBM, !prefsManager->english);
     CheckScreenTimeout();
     if (prefsManager->wizard) {
-        SetupTutoWelcome();
+        SetupTutorialWelcome();
         MoveWiz();
         if (!wizards.empty())
             if (kt::Text* text = Wizard::FirstText(wizards[0].get()))

@@ -216,11 +216,11 @@ public:
     void ShowCashCounter();
 
     // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
-    void SetupTutoWelcome();
+    void SetupTutorialWelcome();
     void MoveWiz();
     void StartTutorial();
     void SkipTutorial();
-    void DestroyTutoWelc();
+    void DestroyTutorialWelcome();
     void NextWizard();
     // The labels of the title-deed steps, in the language in force.
     void WriteDeedWizardTexts();

@@ -33,11 +33,11 @@ void SetText(kt::Text* label, TextId text, size_t index = 0) {
 
 }  // namespace
 
-void SceneLoader::SetupTutoWelcome() {
-    Element* panel = engine().Instantiate(prefabManager->tutoWelcPrefab, multiOverlay.get());
-    uiManager->tutoWelc = panel;
+void SceneLoader::SetupTutorialWelcome() {
+    Element* panel = engine().Instantiate(prefabManager->tutorialWelcomePrefab, multiOverlay.get());
+    uiManager->tutorialWelcome = panel;
     if (!panel) return;
-    if (kt::Button* button = WelcomeButton(uiManager->tutoWelc)) button->AddListener([this] { StartTutorial(); });
+    if (kt::Button* button = WelcomeButton(uiManager->tutorialWelcome)) button->AddListener([this] { StartTutorial(); });
     if (Element* skip = panel->FindDeep("SkipTutorial"))
         if (auto* button = skip->Get<kt::Button>()) button->AddListener([this] { SkipTutorial(); });
     Element* body = panel->Child(0);
@@ -52,11 +52,11 @@ void SceneLoader::MoveWiz() {
 
 void SceneLoader::StartTutorial() {
     // The pop-up stays for its closing animation; a second tap must not start the tutorial again.
-    if (kt::Button* button = WelcomeButton(uiManager->tutoWelc)) button->enabled = false;
+    if (kt::Button* button = WelcomeButton(uiManager->tutorialWelcome)) button->enabled = false;
     audioManager->NextPreviousPressed();
-    if (uiManager->tutoWelc)
-        if (auto* anim = uiManager->tutoWelc->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
-    DestroyTutoWelc();
+    if (uiManager->tutorialWelcome)
+        if (auto* anim = uiManager->tutorialWelcome->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
+    DestroyTutorialWelcome();
     wizard->OpenWizard(1.5f);
 }
 
@@ -64,16 +64,16 @@ void SceneLoader::SkipTutorial() {
     if (!prefsManager->wizard || prefsManager->screenWizard) return;
     audioManager->NextPreviousPressed();
     // The pop-up stays for its closing animation: neither of its buttons may act again.
-    if (Element* panel = uiManager->tutoWelc.get()) {
-        if (kt::Button* button = WelcomeButton(uiManager->tutoWelc)) button->enabled = false;
+    if (Element* panel = uiManager->tutorialWelcome.get()) {
+        if (kt::Button* button = WelcomeButton(uiManager->tutorialWelcome)) button->enabled = false;
         if (Element* skip = panel->FindDeep("SkipTutorial")) skip->SetActive(false);
         if (auto* anim = panel->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     }
     wizard->EndFirstRun(this);
 }
 
-void SceneLoader::DestroyTutoWelc() {
-    if (uiManager->tutoWelc) engine().Destroy(uiManager->tutoWelc.get(), 0.5f);
+void SceneLoader::DestroyTutorialWelcome() {
+    if (uiManager->tutorialWelcome) engine().Destroy(uiManager->tutorialWelcome.get(), 0.5f);
 }
 
 void SceneLoader::NextWizard() {

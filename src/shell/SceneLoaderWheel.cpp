@@ -36,8 +36,8 @@ void SceneLoader::ShowCondition() {
     SetLabel(calcReminder.get(), 1, TextId::SelectTransaction);
     const int cond = econ->currentCondition;
     const int face = cond >= 0 && cond < 7 ? kCalcFace[cond] : 0;
-    if (calcEmojiImg && face < static_cast<int>(uiManager->stableEmojies.size()))
-        calcEmojiImg->SetPicture(uiManager->stableEmojies[face]);
+    if (calcEmojiImg && face < static_cast<int>(uiManager->stableEmojis.size()))
+        calcEmojiImg->SetPicture(uiManager->stableEmojis[face]);
     if (!calcCondText) return;
     if (cond <= 0) {
         ShowText(calcCondText->element, TextId::CalcStable);

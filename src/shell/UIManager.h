@@ -26,7 +26,7 @@ public:
     DeveloperManager* developerManager = nullptr;
     kt::Ref<kt::Element> infoPanel;
     kt::Ref<kt::Element> exitPanel;
-    kt::Ref<kt::Element> tutoWelc;
+    kt::Ref<kt::Element> tutorialWelcome;
     kt::Ref<kt::Element> modeSelect;
     kt::Ref<kt::Element> actionCard;
     kt::Ref<kt::Element> FAQ;
@@ -45,7 +45,7 @@ public:
     // (after the first-run tutorial), or -1.
     int modeSelectFor = -1;
     std::vector<std::string> tokenColors;
-    std::vector<std::string> stableEmojies = {"calcface_0", "calcface_1", "calcface_2", "calcface_3",
+    std::vector<std::string> stableEmojis = {"calcface_0", "calcface_1", "calcface_2", "calcface_3",
                                               "calcface_4", "calcface_5", "calcface_6"};
     std::vector<std::string> kotaranLogo = {"logo_Classic", "logo_Grand", "logo_Pocket",
                                             "logo_Seaside", "logo_Metro", "logo_Isle"};

@@ -103,7 +103,7 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
         return;
     }
     for (auto& step : scene->wizards) Show(step.get(), false);
-    scene->DestroyTutoWelc();
+    scene->DestroyTutorialWelcome();
     scene->CloseCover();
 }
 

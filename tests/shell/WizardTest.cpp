@@ -174,9 +174,9 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
         ThroughWelcome(app, lang.button);
         UIManager* ui = app.Ui();
         SceneLoader* scene = app.Scene();
-        ASSERT_TRUE(ui->tutoWelc);
-        EXPECT_EQ(ui->tutoWelc->Parent(), scene->multiOverlay.get());
-        EXPECT_EQ(Wizard::FirstText(ui->tutoWelc->Child(0)->Child(3))->Get(), lang.welcome);
+        ASSERT_TRUE(ui->tutorialWelcome);
+        EXPECT_EQ(ui->tutorialWelcome->Parent(), scene->multiOverlay.get());
+        EXPECT_EQ(Wizard::FirstText(ui->tutorialWelcome->Child(0)->Child(3))->Get(), lang.welcome);
         EXPECT_FALSE(app.Tap("Classic")) << "the pop-up keeps taps off the editions";
         Element* step = scene->wizards[0].get();
         EXPECT_EQ(Wizard::FirstText(step)->Get(), Texts(lang.english)[0]);
@@ -184,15 +184,15 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
         ASSERT_TRUE(app.Tap("Button"));
         const double pressed = app.Now();
         EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
-        EXPECT_EQ(ui->tutoWelc->Get<kt::Animator>()->Current(), "StartTutorial");
-        EXPECT_GT(ui->tutoWelc->Get<kt::Animator>()->ClipLength("StartTutorial"), 0);
+        EXPECT_EQ(ui->tutorialWelcome->Get<kt::Animator>()->Current(), "StartTutorial");
+        EXPECT_GT(ui->tutorialWelcome->Get<kt::Animator>()->ClipLength("StartTutorial"), 0);
         const size_t sounds = app.Texts("SOUND").size();
         app.Tap("Button");
         EXPECT_EQ(app.Texts("SOUND").size(), sounds) << "the closing pop-up takes no second start";
         app.Advance(pressed + 0.45 - app.Now());
-        EXPECT_TRUE(ui->tutoWelc);
+        EXPECT_TRUE(ui->tutorialWelcome);
         app.Advance(0.1);
-        EXPECT_FALSE(ui->tutoWelc);
+        EXPECT_FALSE(ui->tutorialWelcome);
         app.Advance(pressed + 1.45 - app.Now());
         EXPECT_FALSE(step->ActiveSelf());
         app.Advance(0.1);
@@ -306,7 +306,7 @@ TEST(WizardTest, StepDueAfterLeavingTheGameShowsNothingOnSelection) {
     app.Advance(1);
     SceneLoader* scene = app.Scene();
     EXPECT_FALSE(scene->wizards[0]->ActiveSelf());
-    ASSERT_TRUE(app.Ui()->tutoWelc);
+    ASSERT_TRUE(app.Ui()->tutorialWelcome);
     ASSERT_TRUE(app.Tap("Button"));
     app.Advance(1.6);
     EXPECT_TRUE(Shown(scene->wizards[0]));
@@ -519,7 +519,7 @@ TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
         if (from == From::Welcome || from == From::Selection) {
             app.Advance(1);
             EXPECT_TRUE(before) << "Selection stays";
-            EXPECT_FALSE(app.Ui()->tutoWelc);
+            EXPECT_FALSE(app.Ui()->tutorialWelcome);
             EXPECT_FALSE(Shown(app.Scene()->wizards[0]));
             EXPECT_FALSE(app.Find("screenCover"));
             ASSERT_TRUE(app.Tap("Classic"));

@@ -127,7 +127,7 @@ std::string OneOfEachPopUp(Monkey& m) {
     std::vector<std::string> names = {prefabs->modeSelect,        prefabs->FAQ,
                                       prefabs->rulesPrefab,       Rules::kPopUpTemplate,
                                       prefabs->updatePanelPrefab, prefabs->infoPanelPrefab,
-                                      prefabs->tutoWelcPrefab,    prefabs->historyPanelPrefab,
+                                      prefabs->tutorialWelcomePrefab,    prefabs->historyPanelPrefab,
                                       prefabs->continuePanelPrefab, developer->savingGamePrefab,
                                       developer->selectionDevOptPrefab, developer->gameDevOptPrefab};
     int deeds = 0;

@@ -1,4 +1,4 @@
-#include "TutoWelc.h"
+#include "TutorialWelcome.h"
 
 #include "../../engine/Animator.h"
 #include "../../engine/Button.h"
@@ -13,7 +13,7 @@ using kt::Element;
 using kt::Prop;
 using kt::RectLayout;
 
-void BuildTutoWelc(Element* root) {
+void BuildTutorialWelcome(Element* root) {
     root->SetLayout(RectLayout::Fill());
     Bleeding(root->Add<kt::Image>("", kt::Color32(8, 14, 36, 170)));  // keeps taps off the screen below
     Element* card = AddBox(root, "Card", RectLayout::At(621, 1104, 1000, 1180), palette::white, 56)->element;
