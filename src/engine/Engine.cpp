@@ -10,6 +10,7 @@
 #include "Image.h"
 #include "ScrollView.h"
 #include "Text.h"
+#include "TextMetrics.h"
 
 namespace kt {
 
@@ -675,17 +676,14 @@ void Engine::EmitSubtree(Element* e) {
     if (d & Element::DirtyName) sink->SetName(e->id, e->name, e->tag);
     if (d & Element::DirtyRect) sink->SetRect(e->id, e->sentRect);
     if (d & Element::DirtyVisible) sink->SetVisible(e->id, e->ActiveSelf());
-    if (d & Element::DirtyText)
-        if (Text* t = e->Get<Text>()) {
-            // What a phone shows stays readable, whatever size a label or its markup asks for.
-            const float floor = MinTextSize(e->Layout().scale.y);
-            TextStyle style = t->Style();
-            style.fontSize = std::max(style.fontSize, floor);
-            std::vector<TextRun> runs = t->Runs();
-            for (TextRun& run : runs)
-                if (run.size > 0) run.size = std::max(run.size, floor);
-            sink->SetText(e->id, runs, style);
+    if (Text* t = (d & (Element::DirtyText | Element::DirtyRect)) ? e->Get<Text>() : nullptr) {
+        // A label is drawn for its box's width: a new width may fit its words at another size.
+        if ((d & Element::DirtyText) || t->drawnWidth != e->sentRect.w) {
+            t->drawnWidth = e->sentRect.w;
+            const DrawnText drawn = Drawn(*t, e->sentRect.w);
+            sink->SetText(e->id, drawn.runs, drawn.style);
         }
+    }
     if (d & Element::DirtyImage) {
         if (Image* img = e->image) {
             PictureFit fit;

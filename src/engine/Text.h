@@ -42,6 +42,9 @@ public:
 
     void Awake() override;
 
+    // The engine's: the width of the box its text was last drawn for.
+    float drawnWidth = -1;
+
 private:
     template <class T>
     void Change(T& field, T value);

@@ -55,13 +55,55 @@ float Advance(const std::string& s, size_t& i, bool bold) {
     return kUnknown;
 }
 
+// The width of the widest word in layout units, a word running on across runs
+// until a blank or a line break.
+float WidestWord(const std::vector<TextRun>& runs, const TextStyle& style) {
+    float widest = 0, word = 0;
+    for (const TextRun& run : runs) {
+        const float size = run.size > 0 ? run.size : style.fontSize;
+        const bool bold = run.bold || style.bold;
+        const std::string& s = run.text;
+        for (size_t i = 0; i < s.size();) {
+            if (s[i] == ' ' || s[i] == '\t' || s[i] == '\n') {
+                word = 0;
+                ++i;
+                continue;
+            }
+            word += Advance(s, i, bold) * size;
+            widest = std::max(widest, word);
+        }
+    }
+    return widest;
+}
+
+// Room kept beside the widest word, for the renderer's own rounding.
+constexpr float kFitMargin = 0.97f;
+
 }  // namespace
 
-float TextHeight(const Text& label, float width) {
-    // Sizes as drawn, which are never below the smallest readable one.
+DrawnText Drawn(const Text& label, float width) {
+    // What a phone shows stays readable, whatever size a label or its markup asks for.
     const float floor = MinTextSize(label.element ? label.element->Layout().scale.y : 1);
-    TextStyle style = label.Style();
-    style.fontSize = std::max(style.fontSize, floor);
+    DrawnText drawn{label.Style(), label.Runs()};
+    float shrink = 1;
+    if (drawn.style.wrap && width > 0) {
+        TextStyle asked = drawn.style;
+        asked.fontSize = std::max(asked.fontSize, floor);
+        std::vector<TextRun> runs = drawn.runs;
+        for (TextRun& run : runs)
+            if (run.size > 0) run.size = std::max(run.size, floor);
+        const float widest = WidestWord(runs, asked);
+        if (widest > width * kFitMargin) shrink = width * kFitMargin / widest;
+    }
+    drawn.style.fontSize = std::max(drawn.style.fontSize * shrink, floor);
+    for (TextRun& run : drawn.runs)
+        if (run.size > 0) run.size = std::max(run.size * shrink, floor);
+    return drawn;
+}
+
+float TextHeight(const Text& label, float width) {
+    const DrawnText drawn = Drawn(label, width);
+    const TextStyle& style = drawn.style;
     const float lineBox = kLineHeight * (style.lineSpacing > 0 ? style.lineSpacing : 1);
     float total = 0;
     float lineWidth = 0;
@@ -74,8 +116,8 @@ float TextHeight(const Text& label, float width) {
         lineSize = style.fontSize;
         lineHasWord = false;
     };
-    for (const TextRun& run : label.Runs()) {
-        const float size = run.size > 0 ? std::max(run.size, floor) : style.fontSize;
+    for (const TextRun& run : drawn.runs) {
+        const float size = run.size > 0 ? run.size : style.fontSize;
         const bool bold = run.bold || style.bold;
         const std::string& s = run.text;
         for (size_t i = 0; i < s.size();) {
@@ -96,18 +138,12 @@ float TextHeight(const Text& label, float width) {
             if (end == std::string::npos) end = s.size();
             float word = 0;
             for (size_t k = i; k < end;) word += Advance(s, k, bold) * size;
-            if (lineHasWord && lineWidth + pendingBlanks + word > width) {
+            if (lineHasWord && style.wrap && lineWidth + pendingBlanks + word > width) {
                 endLine();
             } else {
                 lineWidth += pendingBlanks;
             }
             pendingBlanks = 0;
-            // A word longer than the line breaks anywhere.
-            while (lineWidth + word > width && word > width) {
-                word -= width - lineWidth;
-                lineSize = std::max(lineSize, size);
-                endLine();
-            }
             lineWidth += word;
             lineSize = std::max(lineSize, size);
             lineHasWord = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../base/Reflow.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"
 #include "../engine/GridLayout.h"
@@ -48,7 +49,7 @@ void FAQ::Initialize() {
         const int i = IndexOf(row);
         kt::Text* label = row->GetInChildren<kt::Text>();
         if (i < 0 || !label) continue;
-        label->Set(TextOf(TextId::FaqQuestion, language, i));
+        label->Set(kt::Reflow(TextOf(TextId::FaqQuestion, language, i)));
         SetRowHeight(row, questionHeights[lang][i]);
     }
 }
@@ -64,11 +65,11 @@ void FAQ::SwitchText() {
     const float question = questionHeights[lang][i];
     float height;
     if (row->tag == "Question") {
-        label->Set(label->Get() + TextOf(TextId::FaqAnswer, language, i));
+        label->Set(label->Get() + kt::Reflow(TextOf(TextId::FaqAnswer, language, i)));
         height = answerHeights[lang][i] + question;
         row->tag = "Answer";
     } else if (row->tag == "Answer") {
-        label->Set(TextOf(TextId::FaqQuestion, language, i));
+        label->Set(kt::Reflow(TextOf(TextId::FaqQuestion, language, i)));
         height = question;
         row->tag = "Question";
     } else {

@@ -1,5 +1,6 @@
 #include "Rules.h"
 
+#include "../base/Reflow.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"
@@ -50,7 +51,7 @@ void Rules::OpenPopUp(int _end) {
         const int start = NameNumber(button);
         const int paragraphs = static_cast<int>(TextCount(TextId::RulesParagraph));
         for (int i = start < 0 ? 0 : start; i < _end && i < paragraphs; ++i)
-            text += TextOf(TextId::RulesParagraph, language, i);
+            text += kt::Reflow(TextOf(TextId::RulesParagraph, language, i));
         ruleText->Set(text);
         if (button->name == "6" && conditionButtonParent) {
             for (int i = 0; i < 3; ++i) {

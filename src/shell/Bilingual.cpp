@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "../base/Reflow.h"
 #include "../engine/Element.h"
 #include "../engine/Engine.h"
 #include "../engine/Text.h"
@@ -19,9 +20,9 @@ const std::string& TextInForce(kt::Engine& engine, TextId id, size_t index) {
 void Bilingual::Write() {
     const Language language = LanguageInForce(engine());
     const std::string text =
-        id != TextId::Count
-            ? Filled(TextOf(id, language, index), valueWorded && language == Language::BM ? malayValue : value)
-            : language == Language::Eng ? eng : bm;
+        kt::Reflow(id != TextId::Count
+                       ? Filled(TextOf(id, language, index), valueWorded && language == Language::BM ? malayValue : value)
+                       : language == Language::Eng ? eng : bm);
     if (spoken)
         element->SetAccessibleName(text);
     else if (auto* label = element->Get<kt::Text>())

@@ -148,7 +148,8 @@ describe('questions and answers', () => {
         }
         assert.deepEqual(await overflowingLabels(app, 'FAQ'), []);
         await app.screenshot(`help-${lang.code}-faq`);
-        assert.equal(await withinView(app, 'FAQ', '12'), false, 'the last row starts below the fold');
+        // Folded, the English questions fit a tall phone as they flow; the BM ones run below the fold.
+        if (lang.code === 'bm') assert.equal(await withinView(app, 'FAQ', '12'), false, 'the last row starts below the fold');
 
         for (const name of UNFOLD[lang.code]) {
           // Rows below the fold are scrolled up to first, as a finger would.

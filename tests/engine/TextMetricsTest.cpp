@@ -35,7 +35,7 @@ TEST(TextMetrics, LinesComeFromBreaksWrapsAndTheTallestSizeOnEach) {
         {"a line that just fits", five, 5 * word - 5, 1},
         {"wrapped at blanks", five, 3 * word, 2},
         {"blanks at the end of a line do not wrap", "mmmm mmmm          ", 2 * word, 1},
-        {"a word longer than the line breaks anywhere", std::string(30, 'm'), 500, 3},
+        {"a word longer than the line at the floor runs over, never breaks", std::string(30, 'm'), 500, 1},
         {"a larger run makes its line taller", "<size=80>Big</size>\nsmall", 1000, 80.0f / 50 + 1},
         {"a smaller run does not make a line shorter", "<size=20>a</size>", 1000, 1},
     };

@@ -65,7 +65,9 @@ TEST(Text, EveryStyleChangeReachesTheRenderer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Staged staged;
-        Text* label = staged.engine.ScreenRoot()->AddChild("Label")->Add<Text>("SALARY", 60);
+        Element* e = staged.engine.ScreenRoot()->AddChild("Label");
+        e->SetLayout(RectLayout::At(621, 300, 1000, 200));  // room for the word at every size
+        Text* label = e->Add<Text>("SALARY", 60);
         staged.loop.Frame();
         ASSERT_EQ(staged.sink.sent.size(), 1u);
         c.change(label);
@@ -108,4 +110,57 @@ TEST(Text, SizesAreRaisedToTheSmallestReadableAsDrawn) {
         const float lines = std::max(c.sentSize, c.sentRunSize) + c.sentSize;
         EXPECT_NEAR(TextHeight(*label, 1000), lines * kLineHeight, 0.01f);
     }
+}
+
+// Lines break at blanks only: a label whose longest word is wider than its
+// box is drawn smaller until the word fits, down to the readable floor, and
+// drawn again for a box of another width.
+TEST(Text, ALongWordShrinksItsLabelInsteadOfBreaking) {
+    // "PERSEKUTUAN" in bold is 6.98 ems: 698 units at size 100.
+    const float persekutuan = 698.0f;
+    struct Case {
+        const char* what;
+        std::string text;
+        float size, width;
+        bool wrap;
+        float sentSize, lines;
+    };
+    const std::vector<Case> cases = {
+        {"words that fit keep their size", "WILAYAH PERSEKUTUAN", 60, 600, true, 60, 2},
+        {"a word wider than the box shrinks the label", "WILAYAH PERSEKUTUAN", 100, 600, true, 0, 2},
+        {"never below the floor: the word runs over, unbroken", "PERSEKUTUAN", 100, 200, true, 50, 1},
+        {"a label that does not wrap keeps its size", "WILAYAH PERSEKUTUAN", 100, 600, false, 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Staged staged;
+        Element* e = staged.engine.ScreenRoot()->AddChild("State");
+        e->SetLayout(RectLayout::At(621, 300, c.width, 300));
+        Text* label = e->Add<Text>(c.text, c.size);
+        label->SetBold(true);
+        label->SetWrap(c.wrap);
+        staged.loop.Frame();
+        ASSERT_FALSE(staged.sink.sent.empty());
+        const float sent = staged.sink.sent.back().fontSize;
+        if (c.sentSize > 0) {
+            EXPECT_FLOAT_EQ(sent, c.sentSize);
+        } else {
+            EXPECT_LT(sent, c.size);
+            EXPECT_LE(persekutuan * sent / 100, c.width);
+            EXPECT_GT(persekutuan * sent / 100, 0.9f * c.width) << "no smaller than the word needs";
+        }
+        EXPECT_NEAR(TextHeight(*label, c.width), c.lines * sent * kLineHeight, 0.01f);
+    }
+
+    // A narrower box draws the same label smaller.
+    Staged staged;
+    Element* e = staged.engine.ScreenRoot()->AddChild("State");
+    e->SetLayout(RectLayout::At(621, 300, 800, 300));
+    e->Add<Text>("PERSEKUTUAN", 100)->SetBold(true);
+    staged.loop.Frame();
+    ASSERT_FLOAT_EQ(staged.sink.sent.back().fontSize, 100);
+    e->SetLayout(RectLayout::At(621, 300, 400, 300));
+    staged.loop.Advance(1.0 / 60);
+    staged.loop.Frame();
+    EXPECT_LT(staged.sink.sent.back().fontSize, 100 * 400 / persekutuan);
 }

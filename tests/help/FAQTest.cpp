@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Reflow.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/ScrollView.h"
@@ -133,7 +134,7 @@ TEST(FAQTest, OpensFoldedWithTheQuestionsOfTheLanguageAtTheirHeights) {
             const Entry& e = kEntries[i];
             EXPECT_EQ(app.Row(i)->name, std::to_string(i));
             EXPECT_EQ(app.Row(i)->tag, "Question");
-            EXPECT_EQ(app.Label(i), english ? e.qEng : e.qBM) << i;
+            EXPECT_EQ(app.Label(i), kt::Reflow(english ? e.qEng : e.qBM)) << i;
             EXPECT_EQ(app.Row(i)->Layout().size.x, 1134);
             EXPECT_EQ(app.Height(i), Tall(english ? e.questionEng : e.questionBM, app.Row(i)->GetInChildren<kt::Text>())) << i;
             EXPECT_GE(app.Height(i), kt::Engine::kMinTapSize) << i;
@@ -147,12 +148,12 @@ TEST(FAQTest, ATapUnfoldsTheAnswerUnderItsQuestionAndASecondFoldsItBack) {
         FaqOpen app(english);
         for (int i = 0; i < 13; ++i) {
             const Entry& e = kEntries[i];
-            const std::string question = english ? e.qEng : e.qBM;
+            const std::string question = kt::Reflow(english ? e.qEng : e.qBM);
             const float folded = english ? e.questionEng : e.questionBM;
             const float grows = english ? e.answerEng : e.answerBM;
             ASSERT_TRUE(app.TapRow(i)) << i;
             EXPECT_EQ(app.Texts("SOUND").back(), "FAQRulesPressed");
-            EXPECT_EQ(app.Label(i), question + (english ? e.aEng : e.aBM)) << i;
+            EXPECT_EQ(app.Label(i), question + kt::Reflow(english ? e.aEng : e.aBM)) << i;
             EXPECT_EQ(app.Height(i), Tall(folded + grows, app.Row(i)->GetInChildren<kt::Text>())) << i;
             const float unfolded = app.Height(i);
             EXPECT_EQ(app.Row(i)->tag, "Answer");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Reflow.h"
 #include "economy/ColorButton.h"
 #include "economy/EconManager.h"
 #include "engine/Animator.h"
@@ -225,7 +226,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         ASSERT_EQ(scene->wizards.size(), 9u);
         EXPECT_EQ(scene->startValueWiz, scene->wizards[0]);
         EXPECT_EQ(scene->mortgageWiz, scene->wizards[1]);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(Wizard::ChildText(scene->wizards[i].get())->Get(), texts[i + 1]) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Wizard::ChildText(scene->wizards[i].get())->Get(), kt::Reflow(texts[i + 1])) << i;
         ASSERT_GE(scene->titleDeedSwapLang.size(), 10u);
         for (int i = 0; i < 9; ++i) EXPECT_EQ(scene->titleDeedSwapLang[i]->Get(), texts[i + 4]) << i;
         kt::Text* end = scene->titleDeedSwapLang.back();
@@ -340,7 +341,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         ASSERT_TRUE(app.Tap("NextWizard"));
         EXPECT_TRUE(Shown(scene->wizards[2]));
         EXPECT_TRUE(Shown(scene->screenWizExit->element));
-        EXPECT_EQ(Wizard::ChildText(scene->wizards[2].get())->Get(), TextOf(TextId::TutorialWheel, Language::Eng));
+        EXPECT_EQ(Wizard::ChildText(scene->wizards[2].get())->Get(), kt::Reflow(TextOf(TextId::TutorialWheel, Language::Eng)));
         app.Advance(1.05);
 
         if (byColour) {

@@ -15,7 +15,7 @@ namespace {
 
 const kt::Color32 kOutline(150, 156, 176);
 
-// The condensed face, so that long town names keep to few lines.
+// The condensed face, so that long names keep to few lines.
 void Display(kt::Text* label) {
     label->SetFont(1);
 }
@@ -43,7 +43,8 @@ Element* AddDeedCard(Element* parent, const std::string& name, const RectLayout&
     const float bandH = h * 0.36f;
     Element* band = AddDecor(card, "Band", RectLayout::At(w / 2, 20 + bandH / 2, w - 40, bandH), "", palette::navy, 16)->element;
     Display(AddLabel(band, "Town", RectLayout::Fill(14), "", 46, palette::white, true));
-    AddLabel(card, "State", RectLayout::At(w / 2, 40 + bandH + 70, w - 50, 120), "", 40, palette::muted, true);
+    // The state's name too: "WILAYAH PERSEKUTUAN" keeps its words whole on the narrowest card.
+    Display(AddLabel(card, "State", RectLayout::At(w / 2, 40 + bandH + 70, w - 24, 120), "", 40, palette::muted, true));
     AddDecor(card, "Rule", RectLayout::At(w / 2, h - 150, w - 90, 4), "", kOutline);
     AddLabel(card, "Price", RectLayout::At(w / 2, h - 82, w - 40, 100), "", 64, palette::ink, true);
     return card;
