@@ -29,18 +29,6 @@ struct Counter : AppHarness {
     bool Press(const std::string& value, bool plus) { return Tap(Row(value)->FindChild(plus ? "Plus" : "Minus")); }
 };
 
-// Every label and spoken name under `root`.
-std::vector<std::string> WordsUnder(kt::Element* root) {
-    std::vector<std::string> out;
-    std::vector<kt::Element*> all{root};
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (auto* t = all[i]->Get<kt::Text>()) out.push_back(t->Get());
-        out.push_back(all[i]->AccessibleName());
-        for (int k = 0; k < all[i]->ChildCount(); ++k) all.push_back(all[i]->Child(k));
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST(CashCounterTest, ALanguageSwitchWritesTheOpenCounterAgainAndKeepsItsCounts) {

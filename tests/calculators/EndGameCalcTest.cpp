@@ -31,18 +31,6 @@ void Finish(EndGameTable& app, const std::vector<int>& totals) {
         app.Calc()->parentHolder->Child(static_cast<int>(i))->Get<PlayerCard>()->ChangeTextValue(totals[i], 0, 0, "");
 }
 
-// Every label and spoken name under `root`.
-std::vector<std::string> WordsUnder(kt::Element* root) {
-    std::vector<std::string> out;
-    std::vector<kt::Element*> all{root};
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (auto* t = all[i]->Get<kt::Text>()) out.push_back(t->Get());
-        out.push_back(all[i]->AccessibleName());
-        for (int k = 0; k < all[i]->ChildCount(); ++k) all.push_back(all[i]->Child(k));
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST(EndGameCalcTest, ALanguageSwitchWritesTheCardsTheOpenSheetAndTheWinnerLineAgain) {

@@ -194,3 +194,14 @@ double AppHarness::OpenedAt(const std::string& screen) const {
         if (it->first == screen) return it->second;
     return -1;
 }
+
+std::vector<std::string> WordsUnder(kt::Element* root) {
+    std::vector<std::string> out;
+    std::vector<kt::Element*> all{root};
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (auto* t = all[i]->Get<kt::Text>()) out.push_back(t->Get());
+        out.push_back(all[i]->AccessibleName());
+        for (int k = 0; k < all[i]->ChildCount(); ++k) all.push_back(all[i]->Child(k));
+    }
+    return out;
+}

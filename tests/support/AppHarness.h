@@ -120,5 +120,9 @@ private:
     std::vector<std::pair<std::string, double>> openings;
 };
 
+// Every label and spoken name under `root`, the root included: what a check
+// that no word of the other language stays on show reads.
+std::vector<std::string> WordsUnder(kt::Element* root);
+
 // What a later run finds stored: the tutorial was completed once.
 inline const AppHarness::Stored kTutorialDone{"Wizard", 's', "False"};

@@ -436,18 +436,6 @@ TEST_F(ActionCardTest, ACardDrawnInEnglishStaysEnglishAfterASwitch) {
     EXPECT_EQ(Card()->titleText->Get(), "\u2022   KAD X   \u2022");
 }
 
-// Every label and spoken name of the card on show, for the language-switch check.
-std::vector<std::string> CardWords(kt::Element* card) {
-    std::vector<std::string> out;
-    std::vector<kt::Element*> all{card};
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (auto* t = all[i]->Get<kt::Text>()) out.push_back(t->Get());
-        out.push_back(all[i]->AccessibleName());
-        for (int k = 0; k < all[i]->ChildCount(); ++k) all.push_back(all[i]->Child(k));
-    }
-    return out;
-}
-
 TEST_F(ActionCardTest, ALanguageSwitchWritesTheOpenCardAgainInTheNewLanguage) {
     struct Words {
         Language language;
@@ -466,7 +454,7 @@ TEST_F(ActionCardTest, ALanguageSwitchWritesTheOpenCardAgainInTheNewLanguage) {
     for (const Words& w : switches) {
         game->Prefs()->SwitchLanguage();
         EXPECT_EQ(Card()->currentActionText->Get(), ActionCard::CardText(drawn, w.language));
-        for (const std::string& shown : CardWords(Card()->actionCard.get()))
+        for (const std::string& shown : WordsUnder(Card()->actionCard.get()))
             for (const std::string& word : w.ofTheOther)
                 EXPECT_EQ(shown.find(word), std::string::npos) << "\"" << shown << "\" still shows " << word;
     }
