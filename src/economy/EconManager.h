@@ -38,8 +38,6 @@ class SoundSource;
 class EconManager : public kt::Component {
 public:
     static constexpr bool kFindable = true;
-    static constexpr int salaryMin = Economy::salaryMin;
-    static constexpr int salaryMax = Economy::salaryMax;
 
     EconManager();
 

@@ -94,7 +94,7 @@ void Economy::EndCountdown() {
 void Economy::AdvanceTo(double now, kt::RandomSource& random) {
     if (paused_) return;
     advancing_ = true;
-    const double limit = now + dueTolerance;
+    const double limit = now + kDeadlineTolerance;
     for (;;) {
         size_t best = steps_.size();
         for (size_t i = 0; i < steps_.size(); ++i) {
@@ -155,7 +155,7 @@ std::vector<std::pair<EconomyStep, double>> Economy::PendingSteps(double now) co
 
 void Economy::LockSound(double now, double seconds) { lockUntil_ = Clock(now) + seconds; }
 
-bool Economy::SoundLocked(double now) const { return lockUntil_ - Clock(now) > dueTolerance; }
+bool Economy::SoundLocked(double now) const { return lockUntil_ - Clock(now) > kDeadlineTolerance; }
 
 double Economy::SoundLockLeft(double now) const { return SoundLocked(now) ? lockUntil_ - Clock(now) : 0; }
 

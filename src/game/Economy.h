@@ -34,6 +34,7 @@
 
 #include "../base/RandomSource.h"
 #include "../base/Signal.h"
+#include "Deadline.h"
 #include "GameRecord.h"
 
 struct ConditionChanged {
@@ -78,9 +79,6 @@ public:
     static constexpr int countdownSeconds = 10;
     static constexpr double conditionLock = 12;
     static constexpr double countdownLock = 10;
-    // A deadline this close counts as reached: the caller's timed calls are
-    // built from float delays.
-    static constexpr double dueTolerance = 1e-4;
 
     // Whether each change sets the next.
     bool gameInPlay = false;

@@ -42,7 +42,7 @@ void XCardScheduler::Activate(double now, Screen& screen) {
 void XCardScheduler::AdvanceTo(double now, Screen& screen) {
     for (;;) {
         const Step step = NextStep();
-        if (step == Step::None || NextDeadline() > now + kDueSlack) return;
+        if (step == Step::None || NextDeadline() > now + kDeadlineTolerance) return;
         switch (step) {
             case Step::FirstWait:
                 clockDue = -1;

@@ -22,6 +22,7 @@
 
 #include "../base/RandomSource.h"
 #include "../base/Signal.h"
+#include "Deadline.h"
 #include "GameRecord.h"
 #include "XCardDeck.h"
 
@@ -47,9 +48,6 @@ public:
     static constexpr double kShrinkAfter = 1;
     static constexpr double kReminderAfter = 1.2;
     static constexpr double kNever = std::numeric_limits<double>::infinity();
-    // A deadline this close ahead counts as reached, as the app's timed calls
-    // count it: times built from float gaps are off by up to 15 microseconds.
-    static constexpr double kDueSlack = 1e-4;
 
     // Events, in the order they happen within one operation.
     struct CountdownStarted { float gap; bool restart; };
@@ -85,7 +83,7 @@ public:
     void StartCountdown(double now, bool restart);
     // Raises a card now unless one is there, or puts it off 10 s while the news plays.
     void Activate(double now, Screen& screen);
-    // Runs every step due by `now` (within kDueSlack), in due order.
+    // Runs every step due by `now` (within kDeadlineTolerance), in due order.
     void AdvanceTo(double now, Screen& screen);
     // The raised card turns small.
     void Shrink(double now);

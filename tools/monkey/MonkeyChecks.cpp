@@ -100,7 +100,7 @@ std::string StartOnItsScale(Monkey& m) {
     EconManager* econ = m.App().Find<EconManager>();
     if (!econ) return {};
     const int v = econ->startValue;
-    if (v >= EconManager::salaryMin && v <= EconManager::salaryMax && v % 100 == 0) return {};
+    if (v >= Economy::salaryMin && v <= Economy::salaryMax && v % 100 == 0) return {};
     return "START is " + Number(v);
 }
 
