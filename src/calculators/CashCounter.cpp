@@ -9,12 +9,12 @@
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
-#include "../shell/SceneLoader.h"
 #include "../shell/TemplateKit.h"
+#include "GameEnd.h"
 
 using kt::Element;
 
-void CashCounter::Awake() { engine().Fill(audioManager, prefsManager); }
+void CashCounter::Awake() { engine().Fill(audioManager, prefsManager, gameEnd); }
 
 void CashCounter::OnEnable() {
     if (title) ShowText(title->element, TextId::CashCounterTitle);
@@ -50,8 +50,7 @@ void CashCounter::ShowPile(const PileChanged& change) {
 void CashCounter::ExitPressed() {
     audioManager->NextPreviousPressed();
     engine().Log("Total Cash: " + std::to_string(totalCash));
-    sceneLoader->endGame = false;
     pile.Clear();
     element->SetActive(false);
-    sceneLoader->ResetCircle();
+    if (gameEnd) gameEnd->CloseCounter();
 }

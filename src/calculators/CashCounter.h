@@ -1,5 +1,5 @@
 #pragma once
-// The cash counter of the Game screen (SceneLoader.endGameParent): one row per
+// The cash counter of the Game screen (GameEnd.endGameParent): one row per
 // bank note with a count and plus and minus, and the running total of the
 // pile it shows. It is opened by SceneLoader.ShowCashCounter and closed by
 // its exit button.
@@ -15,12 +15,12 @@ class Text;
 }
 
 class AudioManager;
+class GameEnd;
 class PrefsManager;
-class SceneLoader;
 
 class CashCounter : public kt::Component {
 public:
-    SceneLoader* sceneLoader = nullptr;
+    GameEnd* gameEnd = nullptr;
     AudioManager* audioManager = nullptr;
     NotePile pile;
     const std::vector<int>& cashValueList = pile.Values();  // the note values of the rows, largest first

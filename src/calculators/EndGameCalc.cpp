@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "../economy/EconManager.h"
 #include "../engine/Button.h"
 #include "../engine/Element.h"
 #include "../engine/Engine.h"
@@ -13,11 +12,10 @@
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
-#include "../shell/SceneLoader.h"
 #include "../shell/TemplateKit.h"
 #include "../shell/UIManager.h"
-#include "../xcards/ActionCard.h"
 #include "CashFlow.h"
+#include "GameEnd.h"
 #include "PlayerCard.h"
 #include "PropertyFlow.h"
 #include "AssetSheet.h"
@@ -64,14 +62,12 @@ EndGameCalc::EndGameCalc() {
     }
 }
 
-void EndGameCalc::Awake() { engine().Fill(sceneLoader, uiManager, prefsManager, audioManager); }
+void EndGameCalc::Awake() { engine().Fill(gameEnd, uiManager, prefsManager, audioManager); }
 
 void EndGameCalc::Activate() {
     audioManager->PlayPressed();
-    if (EconManager* econ = engine().Find<EconManager>()) econ->StopCountdown();
-    if (ActionCard* card = engine().Find<ActionCard>()) card->CancelTimedCalls();
-    sceneLoader->endGame = true;
-    if (sceneLoader->colorButtons) sceneLoader->colorButtons->SetActive(false);
+    // The economy and the X cards stop for good, and the wheel's colours go.
+    if (gameEnd) gameEnd->Begin(true);
     // After a normal play no tokens were chosen: the players pick them first.
     if (uiManager->tokenColors.empty() && tokenChoice)
         tokenChoice->Open();
@@ -81,13 +77,12 @@ void EndGameCalc::Activate() {
         menuBtn->RemoveAllListeners();
         menuBtn->AddListener([this] {
             audioManager->NextPreviousPressed();
-            uiManager->SetupExitPanel();
+            if (gameEnd) gameEnd->LeaveGame();
         });
     }
     if (header) header->SetPicture(LanguageInForce(engine()) == Language::Eng ? engHeader : bmHeader);
     if (hint) ShowText(hint->element, TextId::EndGameHint);
     WriteWinner();
-    CheckActionCard();
     // The calculator stays till the screen goes: the bands around the stage take its colour.
     engine().SetBackdrop("", palette::night);
     element->SetActive(true);
@@ -124,10 +119,6 @@ void EndGameCalc::SpawnPlayerPrefabs() {
             tally.AddPlayer(card->name, player->activeColorSet != nullptr);
         }
     }
-}
-
-void EndGameCalc::CheckActionCard() {
-    if (ActionCard* card = engine().Find<ActionCard>()) card->RemoveCard();
 }
 
 // The sheet templates follow the first edition flag in their own order.

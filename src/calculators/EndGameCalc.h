@@ -24,8 +24,8 @@ class Text;
 class AssetSheet;
 class AudioManager;
 class PlayerCard;
+class GameEnd;
 class PrefsManager;
-class SceneLoader;
 class TokenChoice;
 class UIManager;
 
@@ -56,7 +56,7 @@ public:
     const std::vector<TakenTitle>& takenTitles = tally.Titles();
     TokenChoice* tokenChoice = nullptr;
 
-    SceneLoader* sceneLoader = nullptr;
+    GameEnd* gameEnd = nullptr;
     UIManager* uiManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     AudioManager* audioManager = nullptr;
@@ -66,7 +66,6 @@ public:
 
     void Activate();
     void SpawnPlayerPrefabs();
-    void CheckActionCard();
     void AdjustValues(int topBar, kt::Element* playerInstance);
     // A new asset sheet for `card`, with the tab headers of entry `topBar`.
     void OpenSheet(PlayerCard* card, int topBar);

@@ -15,8 +15,7 @@
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
-#include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
+#include "CalculationMode.h"
 #include "templates/CheckButton.h"
 
 using namespace kt;
@@ -32,8 +31,8 @@ constexpr Color32 kBlack{0, 0, 0, 255};
 }  // namespace
 
 void MortgageCalculator::Awake() {
-    engine().Fill(audioManager, jsonLoad, prefabManager, sceneLoader, uiManager, prefsManager);
-    if (sceneLoader) sceneLoader->mortCalc = this;
+    engine().Fill(audioManager, jsonLoad, prefabManager, calculationMode, prefsManager);
+    if (calculationMode) calculationMode->mortCalc = this;
 }
 
 void MortgageCalculator::Start() {
@@ -114,6 +113,8 @@ int MortgageCalculator::RoundOff(int input) {
 
 bool MortgageCalculator::GuideRuns() const { return prefsManager->firstTimeMortgage; }
 
+Calculation& MortgageCalculator::Model() const { return calculationMode->calculationModel; }
+
 void MortgageCalculator::CityPressed(int land) {
     audioManager->NextPreviousPressed();
     Element* tapped = engine().currentSelection.get();
@@ -133,7 +134,7 @@ void MortgageCalculator::CityPressed(int land) {
         StyleCityButton(tapped, true);
         ShowPressed(activeCityIndex);
     }
-    if (GuideRuns()) sceneLoader->CalcWizNext();
+    if (GuideRuns()) calculationMode->CalcWizNext();
 }
 
 void MortgageCalculator::PaintHighlight(int kind, Color32 color) {
@@ -152,7 +153,7 @@ void MortgageCalculator::ResetPressed() {
 void MortgageCalculator::ShowPressed(int index) {
     Show(mortgageBarrier, false);
     Show(sellBarrier, false);
-    for (const Calculation::Entry& entry : sceneLoader->calculationModel.EntriesOf(index)) {
+    for (const Calculation::Entry& entry : calculationMode->calculationModel.EntriesOf(index)) {
         PaintHighlight(entry[kButton], visiblePartial);
         Show(BarrierFor(entry[kButton]), true);
     }
@@ -161,16 +162,16 @@ void MortgageCalculator::ShowPressed(int index) {
 void MortgageCalculator::AddToCalculation(int add) {
     // The barriers stand until a land is chosen and over what it already has;
     // this holds without them too.
-    Calculation& calc = sceneLoader->calculationModel;
+    Calculation& calc = Model();
     if (!calc.Allows(activeCityIndex, add) || add >= static_cast<int>(finalValues.size())) return;
     audioManager->NextPreviousPressed();
     Show(BarrierFor(add), true);
     PaintHighlight(add, visiblePartial);
     InstantiateCheck(add);
-    if (calc.Empty() && sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(false);
+    if (calc.Empty() && calculationMode->mortgageButton) calculationMode->mortgageButton->SetInteractable(false);
     calc.Add(activeCityIndex, add, finalValues[add]);
     ShowTotal();
-    if (GuideRuns()) sceneLoader->CalcWizNext();
+    if (GuideRuns()) calculationMode->CalcWizNext();
 }
 
 const std::string& MortgageCalculator::ShortForm(int city) const {
@@ -203,15 +204,17 @@ void MortgageCalculator::InstantiateCheck(int add) {
     engine().Log("ShortForm: " + ShortForm(activeCityIndex));
     Element* check = AddCheck(prefabLoad->landColor, prefabLoad->textColor, amount, ShortForm(activeCityIndex), add);
     if (!check) return;
-    SceneLoader* scene = sceneLoader;
+    kt::Ref<CalculationMode> mode = calculationMode;
     const int city = activeCityIndex;
-    check->Get<Button>()->AddListener([scene, city, add] { scene->CheckRemoval(city, add); });
+    check->Get<Button>()->AddListener([mode, city, add] {
+        if (mode) mode->CheckRemoval(city, add);
+    });
     check->SetAsFirstSibling();
 }
 
 void MortgageCalculator::ShowTotal() {
     if (!finalTotal) return;
-    ShowFilled(finalTotal->element, TextId::CalcTotal, std::to_string(sceneLoader->calculationTotal));
+    ShowFilled(finalTotal->element, TextId::CalcTotal, std::to_string(Model().Total()));
 }
 
 void MortgageCalculator::RemoveFromCalculation(int city, int kind, Element* destroy) {
@@ -222,20 +225,20 @@ void MortgageCalculator::RemoveFromCalculation(int city, int kind, Element* dest
         PaintHighlight(kind, invisible);
         Show(BarrierFor(kind), false);
     }
-    sceneLoader->calculationModel.Remove(city, kind);
+    Model().Remove(city, kind);
     ShowTotal();
     DropCheck(destroy);
-    sceneLoader->ClearRemovalDialog();
+    calculationMode->ClearRemovalDialog();
     if (GuideRuns())
-        sceneLoader->CalcWizNext();
-    else if (sceneLoader->calculationModel.Empty() && sceneLoader->mortgageButton)
-        sceneLoader->mortgageButton->SetInteractable(true);
+        calculationMode->CalcWizNext();
+    else if (Model().Empty() && calculationMode->mortgageButton)
+        calculationMode->mortgageButton->SetInteractable(true);
 }
 
 void MortgageCalculator::CheckOngoingCalc() {
     ShowTotal();
-    const auto& track = sceneLoader->calculationModel.Entries();
-    SceneLoader* scene = sceneLoader;
+    const auto& track = Model().Entries();
+    kt::Ref<CalculationMode> mode = calculationMode;
     for (auto it = track.rbegin(); it != track.rend(); ++it) {
         const int city = (*it)[kCity], button = (*it)[kButton], amount = (*it)[kAmount];
         Color32 background = prefabLoad->landColor, text = prefabLoad->textColor;
@@ -247,7 +250,9 @@ void MortgageCalculator::CheckOngoingCalc() {
         Element* check = AddCheck(background, text, amount, ShortForm(city), button);
         if (check)
             check->Get<Button>()->AddListener(
-                [scene, city, button] { scene->SeparateCheckRemoval(city, button); });
+                [mode, city, button] {
+                    if (mode) mode->SeparateCheckRemoval(city, button);
+                });
     }
 }
 
@@ -271,21 +276,11 @@ void MortgageCalculator::FitChecks() {
 
 void MortgageCalculator::NextPressed() {
     audioManager->NextPreviousPressed();
-    engine().Log("Total: " + std::to_string(sceneLoader->calculationTotal));
-    if (Element* news = sceneLoader->newsUpdate.get()) news->SetSiblingIndex(1);
-    sceneLoader->ExitTitleDeed();
-    if (GuideRuns()) sceneLoader->CalcWizNext();
+    engine().Log("Total: " + std::to_string(Model().Total()));
+    calculationMode->Leave(false);
 }
 
 void MortgageCalculator::ExitPressed() {
     audioManager->NextPreviousPressed();
-    sceneLoader->ResetCircle();
-    sceneLoader->RestartActionCard();
-    if (sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(true);
-    sceneLoader->calculation = false;
-    if (Element* news = sceneLoader->newsUpdate.get()) news->SetSiblingIndex(1);
-    sceneLoader->ExitTitleDeed();
-    if (GuideRuns()) sceneLoader->FinishCalcWiz();
-    // The history notes a calculation that held anything; the kept game hears of it either way.
-    sceneLoader->calculationModel.End();
+    calculationMode->Leave(true);
 }

@@ -2,7 +2,7 @@
 // The mortgage and sale calculator of one title-deed panel. The user chooses a
 // land of the group, then mortgages it or sells its buildings back to the bank
 // at half of today's price; each transaction becomes an entry of the
-// calculation (SceneLoader.calculationModel) and a check in the list. The
+// calculation (CalculationMode.calculationModel) and a check in the list. The
 // calculation outlives the panel: a panel that opens in calculation mode shows
 // every earlier entry again.
 //
@@ -25,12 +25,11 @@ class Text;
 }  // namespace kt
 
 class AudioManager;
+class CalculationMode;
 class EditionCatalog;
 class TitleDeedPanel;
 class PrefabManager;
 class PrefsManager;
-class SceneLoader;
-class UIManager;
 
 class MortgageCalculator : public kt::Component {
 public:
@@ -51,8 +50,7 @@ public:
     AudioManager* audioManager = nullptr;
     EditionCatalog* jsonLoad = nullptr;
     PrefabManager* prefabManager = nullptr;
-    SceneLoader* sceneLoader = nullptr;
-    UIManager* uiManager = nullptr;
+    CalculationMode* calculationMode = nullptr;
     PrefsManager* prefsManager = nullptr;
     kt::Text* finalTotal = nullptr;
     kt::Text* mortgage = nullptr;
@@ -116,6 +114,7 @@ public:
 
 private:
     bool GuideRuns() const;
+    Calculation& Model() const;
     void FillReminder();
     void StyleCityButton(kt::Element* button, bool chosen);
     // The checks' holder is as tall as its rows, so that the list scrolls over them.

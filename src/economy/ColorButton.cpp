@@ -1,5 +1,6 @@
 #include "ColorButton.h"
 
+#include "../calculators/CalculationMode.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Engine.h"
@@ -24,6 +25,11 @@ namespace {
 
 bool Shown(const Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 
+bool Calculating(Engine& engine) {
+    const CalculationMode* mode = engine.Find<CalculationMode>();
+    return mode && mode->calculation;
+}
+
 }  // namespace
 
 void ColorButton::Awake() {
@@ -40,7 +46,8 @@ int ColorButton::RandomChosenNews(int cond) {
 }
 
 bool ColorButton::TapBlocked() const {
-    if (Shown(sceneLoader->calculatorSelector)) return true;
+    if (const CalculationMode* mode = engine().Find<CalculationMode>())
+        if (Shown(mode->calculatorSelector)) return true;
     if (uiManager->exitPanel || uiManager->infoPanel || uiManager->FAQ) return true;
     if (developerManager && (developerManager->savingGame || developerManager->gameDevOpt)) return true;
     if (Shown(sceneLoader->startValueWiz) || Shown(sceneLoader->mortgageWiz)) return true;
@@ -53,7 +60,7 @@ void ColorButton::ColorPressed() {
     audioManager->ColorWheelPressed();
     localCurCond = econManager ? econManager->currentCondition : 0;
     for (int slot : ColorWheel::Slots(group)) uiManager->objectToLoad.push_back(slot);
-    if (!sceneLoader->calculation) RunNews();
+    if (!Calculating(engine())) RunNews();
     OpenPanel();
     if (prefsManager->screenWizard && sceneLoader->wizard) sceneLoader->wizard->RunScreenWizard();
 }
@@ -67,14 +74,15 @@ void ColorButton::OpenPanel() {
         Element* panel = engine().Instantiate(prefabManager->titledeedArray[d], holder);
         tapPanel = panel;
         uiManager->titledeed = panel;
-        if (panel && sceneLoader->calculation) {
+        if (panel && Calculating(engine())) {
             engine().Log("SpawnAnimation");
             chosenNews = RandomChosenNews(localCurCond);
             Element* calculator = panel->Child(6);
             if (Element* place = calculator ? calculator->FindDeep("animationParent") : nullptr) PlaceSituation(place);
         }
         // The guide's pages on NEXT and on EXIT hold the newest panel's button.
-        const int page = sceneLoader->calcWizardCount;
+        const CalculationMode* mode = engine().Find<CalculationMode>();
+        const int page = mode ? mode->calcWizardCount : 0;
         if (panel && (page == 3 || page == 4) && prefsManager->firstTimeMortgage) {
             Element* calculator = panel->Child(6);
             if (Element* button = calculator ? calculator->FindDeep(page == 3 ? "nextButton" : "exitButton") : nullptr)

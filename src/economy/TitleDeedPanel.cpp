@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "../calculators/CalculationMode.h"
 #include "../calculators/MortgageCalculator.h"
 #include "../engine/Button.h"
 #include "../engine/Element.h"
@@ -23,6 +24,11 @@ using namespace kt;
 namespace {
 
 constexpr size_t kRentCaption = 3;  // of the land's captions, the rent's heads a special card's table too
+
+bool Calculating(Engine& engine) {
+    const CalculationMode* mode = engine.Find<CalculationMode>();
+    return mode && mode->calculation;
+}
 
 }  // namespace
 
@@ -124,7 +130,7 @@ void TitleDeedPanel::Start() {
     if (prefsManager->wizard) wizard->OpenWizard(4);
     MatchValues();
     MatchLanguage();
-    if (sceneLoader->calculation) {
+    if (Calculating(engine())) {
         CheckLanguageCalculator();
         if (transactionParent) transactionParent->SetActive(true);
         mortCalc->CheckOngoingCalc();
@@ -259,7 +265,8 @@ void TitleDeedPanel::MatchLanguage() {
 }
 
 void TitleDeedPanel::CheckLanguageCalculator() {
-    if (Element* dialog = sceneLoader->yesNoParent.get())
+    const CalculationMode* mode = engine().Find<CalculationMode>();
+    if (Element* dialog = mode ? mode->yesNoParent.get() : nullptr)
         if (Element* bar = dialog->Child(0))
             if (Element* labelElement = bar->Child(0))
                 if (labelElement->Get<Text>()) ShowText(labelElement, TextId::CalcPanel, 1);
@@ -276,7 +283,7 @@ void TitleDeedPanel::CheckLanguageCalculator() {
 void TitleDeedPanel::TogglePressed() {
     audioManager->NextPreviousPressed();
     // As the calculator button does: the banner's condition, the X-card clock and the guide follow.
-    if (!sceneLoader->calculation) sceneLoader->SwitchCalculationOn();
+    if (!Calculating(engine())) sceneLoader->SwitchCalculationOn();
     CheckLanguageCalculator();
     // The texts above end with a total of 0: a second tap must not hide the running total.
     if (mortCalc) mortCalc->ShowTotal();
@@ -290,5 +297,5 @@ void TitleDeedPanel::ExitPressed() {
 }
 
 void TitleDeedPanel::AutoHide() {
-    if (!sceneLoader->calculation) sceneLoader->ExitTitleDeed();
+    if (!Calculating(engine())) sceneLoader->ExitTitleDeed();
 }

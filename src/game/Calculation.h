@@ -28,6 +28,10 @@ struct CalculationEnded {
     int total = 0;
     bool anyEntry = false;  // false for a calculation that held nothing
 };
+// Calculation mode switched on or off on the screen (an end with EXIT is calculationEnded).
+struct CalculationSwitched {
+    bool on = false;
+};
 
 class Calculation {
 public:

@@ -148,6 +148,8 @@ void GameKeeper::Hear(const GameModels& models) {
                 KeepGame();
         }));
     }
+    if (auto* switched = models.calculationSwitched)
+        heard_.push_back(switched->Connect([this](const CalculationSwitched&) { KeepGame(); }));
 }
 
 void GameKeeper::GameClosed() {

@@ -12,7 +12,7 @@
 //
 // The models' events reach the history and the record by themselves: a
 // condition or START change, an X card drawn, opened or closed, a
-// calculation's entry added or removed and its end.
+// calculation's entry added or removed and its end, calculation mode on or off.
 //
 // One exists for the app's run. A game played with the first-run tutorial is
 // not kept.
@@ -32,6 +32,7 @@ class Engine;
 }
 
 class Calculation;
+struct CalculationSwitched;
 class Economy;
 class PrefsManager;
 class XCardScheduler;
@@ -41,6 +42,7 @@ struct GameModels {
     Economy* economy = nullptr;
     XCardScheduler* cards = nullptr;
     Calculation* calculation = nullptr;
+    kt::Signal<CalculationSwitched>* calculationSwitched = nullptr;  // calculation mode on or off
 };
 
 class GameKeeper : public kt::Component {

@@ -1,5 +1,6 @@
 #include "SceneLoader.h"
 
+#include "../calculators/CalculationMode.h"
 #include "../game/ColorWheel.h"
 #include "../economy/EconManager.h"
 #include "../economy/EditionCatalog.h"
@@ -51,6 +52,7 @@ void SceneLoader::Start() {
     // A replay belongs to the screen it was started on.
     if (prefsManager) prefsManager->screenWizard = false;
     if (uiManager) uiManager->FindObjects();
+    HearCalculators();
     DetectScene();
 }
 
@@ -77,7 +79,6 @@ void SceneLoader::SetupSelection() {
         if (entranceAnim) entranceAnim->ResetToFirstPose();
         CloseCover();
         Show(taglineTextParent, false);
-        endGame = false;
     } else {
         uiManager->secondOpen = true;
         float wait = kEntranceLength;
@@ -182,7 +183,7 @@ void SceneLoader::SetupGame() {
     ActivateSystem();
     if (prefsManager->wizard) {
         if (startValueAnim) startValueAnim->ResetToFirstPose();
-        if (mortgageButton) mortgageButton->SetInteractable(false);
+        if (calculationMode && calculationMode->mortgageButton) calculationMode->mortgageButton->SetInteractable(false);
         if (pauseButton) pauseButton->SetActive(false);
         engine().Log("Enabled set to false");
         WriteGameWizardTexts();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../base/Signal.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Component.h"
@@ -15,15 +16,15 @@
 #include "../engine/Object.h"
 #include "../engine/ScrollBar.h"
 #include "../engine/Text.h"
-#include "../game/Calculation.h"
 
 class ActionCard;
 class AudioManager;
+class CalculationMode;
 class EconManager;
 class Economy;
 class FastGame;
 class EditionCatalog;
-class MortgageCalculator;
+class GameEnd;
 class PrefabManager;
 class PrefsManager;
 class UIManager;
@@ -47,7 +48,9 @@ public:
     // The deal of the mode selection on show; empty once its panel is gone.
     kt::Ref<FastGame> fastGame;
     ActionCard* actionCard = nullptr;
-    kt::Ref<MortgageCalculator> mortCalc;
+    // The Game screen's calculation mode and end of the game; empty on the other screens.
+    kt::Ref<CalculationMode> calculationMode;
+    kt::Ref<GameEnd> gameEnd;
     kt::Ref<kt::Element> multiOverlay;
     kt::Ref<kt::Element> screenCover;
     kt::Ref<kt::Element> wizardCover;
@@ -78,46 +81,26 @@ public:
     kt::Ref<kt::Element> chosenCondScreen;
     kt::Ref<kt::Element> newsUpdate;
     kt::Ref<kt::Element> activeEmoji;
-    kt::Ref<kt::Element> calcWizards;
     kt::Ref<kt::Element> startValueWiz;
     kt::Ref<kt::Element> mortgageWiz;
     kt::Ref<kt::Element> tdWizNextButton;
-    kt::Ref<kt::Element> yesNoParent;
-    kt::Ref<kt::Element> calcReminder;
     kt::Image* playScreenTitle = nullptr;
-    kt::Image* calcEmojiImg = nullptr;
     kt::Image* endGameBtnImg = nullptr;
     kt::Text* collectText = nullptr;
     kt::Text* salaryValue = nullptr;
-    kt::Text* calcCondText = nullptr;
     kt::Ref<kt::Element> emojiParent;
-    kt::Button* yesButton = nullptr;
-    kt::Button* mortgageButton = nullptr;
-    bool calculation = false;
     bool situationAnimActive = false;
-    // The calculation's entries and total; calcTrack and calculationTotal read them.
-    Calculation calculationModel;
-    const int& calculationTotal = calculationModel.Total();
-    int calcWizardCount = 0;
     std::vector<std::string> colorButton10Tags;
     std::vector<kt::Text*> titleDeedSwapLang;
-    const std::vector<Calculation::Entry>& calcTrack = calculationModel.Entries();
-    bool endGame = false;
     // The pause button's state: every clock of the game stands still.
     bool paused = false;
     kt::Ref<kt::Element> pausedBadge;  // PAUSED over the wheel while paused
     kt::Image* pauseIcon = nullptr;
     kt::Ref<kt::Element> pauseButton;  // hidden through the first-run tutorial, whose clocks stand still
-    kt::Ref<kt::Element> endGameParent;
     kt::Ref<kt::Element> colorButtons;
-    kt::Ref<kt::Element> calculatorSelector;
-    kt::Ref<kt::Element> endGameQuestion;  // in the selector: end the game for good?
     kt::Ref<kt::Element> taglineTextParent;
     kt::Ref<kt::Element> entranceSkip;  // over the Selection entrance while it plays
     kt::Ref<kt::Element> introSkip;     // over the edition's intro
-    kt::Text* mortgageCalcBtnText = nullptr;
-    kt::Text* endCalcBtnText = nullptr;
-    kt::Text* cashCounterBtnText = nullptr;
 
     void Start() override;
     void OnDestroy() override;
@@ -232,6 +215,8 @@ private:
     void SetupMenu();
     void SetupGame();
     void WriteGameWizardTexts();
-    void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
+    // The screen's side of calculation mode's and the end of the game's news.
+    void HearCalculators();
     kt::Connection conditionHeard_;
+    std::vector<kt::Connection> calculatorsHeard_;
 };

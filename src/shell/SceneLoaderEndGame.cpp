@@ -1,5 +1,5 @@
 // The end of the game's side of the screen controller: the cash counter.
-#include "../economy/EconManager.h"
+#include "../calculators/GameEnd.h"
 #include "../engine/Element.h"
 #include "../engine/Engine.h"
 #include "AudioManager.h"
@@ -7,8 +7,9 @@
 
 void SceneLoader::ShowCashCounter() {
     audioManager->PlayPressed();
-    if (EconManager* econ = econManager ? econManager : engine().Find<EconManager>()) econ->StopCountdown();
-    endGame = true;
+    GameEnd* end = gameEnd.get();
+    if (!end) return;
+    end->Begin(false);
     MoveCircle();
-    if (endGameParent) endGameParent->SetActive(true);
+    if (end->endGameParent) end->endGameParent->SetActive(true);
 }

@@ -1,5 +1,7 @@
 // The colour wheel's side of the screen controller: the calculation banner's
 // condition, the big white circle's layer and the closing of a title deed.
+#include "../calculators/CalculationMode.h"
+#include "../calculators/GameEnd.h"
 #include "../economy/EconManager.h"
 #include "../engine/Element.h"
 #include "../engine/Engine.h"
@@ -17,45 +19,29 @@ namespace {
 // The calculator's face for each condition: selling pays more when prices rise.
 constexpr int kCalcFace[7] = {0, 4, 5, 6, 1, 2, 3};
 
-void SetLabel(Element* parent, int child, TextId text) {
-    if (Element* e = parent ? parent->Child(child) : nullptr) ShowText(e, text);
-}
-
 }  // namespace
 
 void SceneLoader::HearCondition(Economy& economy) {
     conditionHeard_ = economy.conditionChanged.Connect([this](const ConditionChanged&) {
-        if (calculation) ShowCondition();
+        if (calculationMode && calculationMode->calculation) ShowCondition();
     });
 }
 
 void SceneLoader::ShowCondition() {
     EconManager* econ = econManager ? econManager : engine().Find<EconManager>();
-    if (!econ) return;
-    SetLabel(calcReminder.get(), 0, TextId::CalcTitle);
-    SetLabel(calcReminder.get(), 1, TextId::SelectTransaction);
+    if (!econ || !calculationMode) return;
     const int cond = econ->currentCondition;
     const int face = cond >= 0 && cond < 7 ? kCalcFace[cond] : 0;
-    if (calcEmojiImg && face < static_cast<int>(uiManager->stableEmojis.size()))
-        calcEmojiImg->SetPicture(uiManager->stableEmojis[face]);
-    if (!calcCondText) return;
-    if (cond <= 0) {
-        ShowText(calcCondText->element, TextId::CalcStable);
-        calcCondText->SetColor(econ->stableColor);
-    } else if (cond <= 3) {
-        ShowText(calcCondText->element, TextId::CalcMore);
-        calcCondText->SetColor(econ->badColor);
-    } else {
-        ShowText(calcCondText->element, TextId::CalcLess);
-        calcCondText->SetColor(econ->goodColor);
-    }
+    const auto& faces = uiManager->stableEmojis;
+    calculationMode->ShowCondition(cond, face < static_cast<int>(faces.size()) ? faces[face] : std::string(),
+                                   econ->stableColor, econ->badColor, econ->goodColor);
 }
 
 void SceneLoader::MoveCircle() {
     Element* circle = bigWhiteCircle.get();
     if (!circle) return;
-    if (endGame) {
-        if (Element* layer = endGameParent.get()) circle->SetParent(layer, 1);
+    if (gameEnd && gameEnd->endGame) {
+        if (Element* layer = gameEnd->endGameParent.get()) circle->SetParent(layer, 1);
     } else if (wizards.size() > 2 && wizards[2]) {
         circle->SetParent(wizards[2].get(), 2);
     }
@@ -69,7 +55,8 @@ void SceneLoader::ResetCircle() {
 void SceneLoader::ExitTitleDeed() {
     Element* layer = mainTitledeedParent.get();
     if (!prefsManager->wizard && layer) layer->SetActive(false);
-    if (Element* banner = calcReminder.get()) {
+    if (Element* banner = calculationMode ? calculationMode->calcReminder.get() : nullptr) {
+        const bool calculation = calculationMode->calculation;
         if (calculation && !banner->ActiveSelf()) banner->SetActive(true);
         if (!calculation && banner->ActiveSelf()) banner->SetActive(false);
     }

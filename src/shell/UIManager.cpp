@@ -1,5 +1,7 @@
 #include "UIManager.h"
 
+#include "../calculators/CalculationMode.h"
+#include "../calculators/GameEnd.h"
 #include "../economy/TitleDeedPanel.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
@@ -104,8 +106,9 @@ void UIManager::BackOnGame() {
         if (auto* history = historyPanel->Get<HistoryPanel>()) history->Close();
         return;
     }
-    if (Shown(scene->calculatorSelector) || Shown(scene->mainTitledeedParent)) return;
-    if (exitPanel || FAQ || rules || scene->endGame) return;
+    const CalculationMode* mode = scene->calculationMode.get();
+    if ((mode && Shown(mode->calculatorSelector)) || Shown(scene->mainTitledeedParent)) return;
+    if (exitPanel || FAQ || rules || (scene->gameEnd && scene->gameEnd->endGame)) return;
     if (!infoPanel) SetupExitPanel();
 }
 

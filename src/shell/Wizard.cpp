@@ -1,5 +1,6 @@
 #include "Wizard.h"
 
+#include "../calculators/CalculationMode.h"
 #include "../economy/EconManager.h"
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
@@ -167,7 +168,8 @@ void Wizard::StartReplay(SceneLoader* scene) {
     } else if (scene->screens == Screens::Game && !uiManager->titledeed) {
         engine().Log("Titledeed not active");
         maxCount = 3;
-        if (scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
+        if (CalculationMode* mode = scene->calculationMode.get())
+            if (mode->mortgageButton) mode->mortgageButton->SetInteractable(false);
         if (scene->startValueAnim) scene->startValueAnim->ResetToFirstPose();
         if (Element* step = Step(scene, wizardCount)) step->SetSiblingIndex(kStepFront);
         if (kt::Button* exit = scene->screenWizExit) {
@@ -234,7 +236,8 @@ void Wizard::EndReplay(SceneLoader* scene) {
             Show(exit, false);
             scene->ResetCircle();
             // The calculator button stays blocked while the calculator holds entries.
-            if (scene->mortgageButton) scene->mortgageButton->SetInteractable(scene->calcTrack.empty());
+            if (CalculationMode* mode = scene->calculationMode.get())
+                if (mode->mortgageButton) mode->mortgageButton->SetInteractable(mode->calcTrack.empty());
             if (scene->startValueAnim) scene->startValueAnim->Play(scene->startValueAnim->defaultClip);
         }
         // Also when the title deed closed by itself during the replay: its

@@ -14,6 +14,7 @@
 #include "game/Texts.h"
 #include "engine/TextMetrics.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 #include "support/AppHarness.h"
 
@@ -62,19 +63,19 @@ TEST(GameScreen, TheStartCountdownStaysInSightInCalculationMode) {
     SceneLoader* scene = game.Scene();
     game.Advance(10);
     ASSERT_TRUE(game.Tap("mortgageButton"));
-    ASSERT_TRUE(scene->calculation);
+    ASSERT_TRUE(scene->calculationMode->calculation);
     kt::Element* badge = game.Econ()->salaryCountdownRound.get();
     ASSERT_TRUE(game.RunUntil([&] { return Shown(badge); }, 400));
-    kt::Element* banner = scene->calcReminder.get();
+    kt::Element* banner = scene->calculationMode->calcReminder.get();
     ASSERT_TRUE(Shown(banner));
     ASSERT_EQ(badge->Parent(), banner->Parent());
     EXPECT_GT(badge->SiblingIndex(), banner->SiblingIndex()) << "drawn over the banner";
-    EXPECT_FALSE(Shown(scene->calcEmojiImg->element)) << "the banner's face gives way";
+    EXPECT_FALSE(Shown(scene->calculationMode->calcEmojiImg->element)) << "the banner's face gives way";
     game.engine.UpdateLayout();
     for (const char* part : {"Title", "Subtitle", "calcCondText"})
         EXPECT_FALSE(Overlap(badge->WorldRect(), banner->FindChild(part)->WorldRect())) << part;
     ASSERT_TRUE(game.RunUntil([&] { return !Shown(badge); }, 12));
-    EXPECT_TRUE(Shown(scene->calcEmojiImg->element));
+    EXPECT_TRUE(Shown(scene->calculationMode->calcEmojiImg->element));
 }
 
 TEST(GameScreen, TheTopOfTheScreenKeepsItsPartsApartInCalculationModeToo) {

@@ -9,6 +9,8 @@
 #include "engine/Element.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
+#include "calculators/GameEnd.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -23,8 +25,8 @@ struct Counter : AppHarness {
         EXPECT_TRUE(Tap(Scene()->endGameBtnImg->element));
         EXPECT_TRUE(Tap("OpenCashCounter"));
     }
-    CashCounter* Cash() const { return Scene()->endGameParent->Get<CashCounter>(); }
-    kt::Element* Row(const std::string& value) const { return Scene()->endGameParent->Child(0)->FindChild(value); }
+    CashCounter* Cash() const { return Scene()->gameEnd->endGameParent->Get<CashCounter>(); }
+    kt::Element* Row(const std::string& value) const { return Scene()->gameEnd->endGameParent->Child(0)->FindChild(value); }
     std::string Count(const std::string& value) const { return Row(value)->FindChild("Count")->Get<kt::Text>()->Get(); }
     bool Press(const std::string& value, bool plus) { return Tap(Row(value)->FindChild(plus ? "Plus" : "Minus")); }
 };
@@ -36,7 +38,7 @@ TEST(CashCounterTest, ALanguageSwitchWritesTheOpenCounterAgainAndKeepsItsCounts)
     ASSERT_TRUE(app.Press("100", true));
     const std::string total = app.Cash()->totalText->Get();
     app.Prefs()->SwitchLanguage();
-    for (const std::string& text : WordsUnder(app.Scene()->endGameParent.get()))
+    for (const std::string& text : WordsUnder(app.Scene()->gameEnd->endGameParent.get()))
         for (const char* word : {"CASH COUNTER", "TOTAL", "EXIT", "note fewer", "note more"})
             EXPECT_EQ(text.find(word), std::string::npos) << "\"" << text << "\" still shows " << word;
     EXPECT_EQ(app.Cash()->title->Get(), "KAUNTER WANG TUNAI");
@@ -50,15 +52,15 @@ TEST(CashCounterTest, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     app.Advance(1);
     ASSERT_TRUE(app.Econ()->IsInvoking());
     ASSERT_TRUE(app.Tap(scene->endGameBtnImg->element));
-    EXPECT_EQ(scene->cashCounterBtnText->Get(), "Cash\nCounter");
+    EXPECT_EQ(scene->calculationMode->cashCounterBtnText->Get(), "Cash\nCounter");
     app.events.clear();
     ASSERT_TRUE(app.Tap("OpenCashCounter"));
     EXPECT_EQ(app.Texts("SOUND"), (std::vector<std::string>{"playButton"}));
     EXPECT_FALSE(app.Econ()->IsInvoking());
-    EXPECT_TRUE(scene->endGame);
-    EXPECT_FALSE(scene->calculatorSelector->ActiveSelf());
-    EXPECT_TRUE(scene->endGameParent->ActiveInHierarchy());
-    EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->endGameParent.get());
+    EXPECT_TRUE(scene->gameEnd->endGame);
+    EXPECT_FALSE(scene->calculationMode->calculatorSelector->ActiveSelf());
+    EXPECT_TRUE(scene->gameEnd->endGameParent->ActiveInHierarchy());
+    EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->gameEnd->endGameParent.get());
     EXPECT_EQ(scene->bigWhiteCircle->SiblingIndex(), 1);
     EXPECT_TRUE(app.Card()->IsInvoking("ActivateActionCard")) << "the X cards go on";
     app.Back();
@@ -116,8 +118,8 @@ TEST(CashCounterTest, ExitLogsTheTotalEmptiesTheCountsAndANewOpeningStartsFromNo
     ASSERT_TRUE(app.Tap("ExitPressed"));
     EXPECT_EQ(app.Texts("SOUND"), (std::vector<std::string>{"nextPreviousPressed"}));
     EXPECT_EQ(app.Logs("Total Cash: "), (std::vector<std::string>{"Total Cash: 200"}));
-    EXPECT_FALSE(scene->endGame);
-    EXPECT_FALSE(scene->endGameParent->ActiveSelf());
+    EXPECT_FALSE(scene->gameEnd->endGame);
+    EXPECT_FALSE(scene->gameEnd->endGameParent->ActiveSelf());
     EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
     for (int value : app.Cash()->cashValueList) EXPECT_EQ(app.Count(std::to_string(value)), "0") << "as the sheets show none";
     EXPECT_EQ(app.Cash()->totalCash, 0);

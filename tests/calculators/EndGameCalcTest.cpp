@@ -17,6 +17,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
+#include "calculators/GameEnd.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/EndGameTable.h"
@@ -71,7 +73,7 @@ TEST(EndGameCalcTest, ActivationStopsTheGameForGoodAndOffersOnlyTheExitPanel) {
         EXPECT_FALSE(app.Card()->IsInvoking());
         EXPECT_FALSE(app.Ui()->actionCard) << "the card on screen is gone";
         EXPECT_FALSE(app.Card()->actionCardActive);
-        EXPECT_TRUE(app.Scene()->endGame);
+        EXPECT_TRUE(app.Scene()->gameEnd->endGame);
         EXPECT_FALSE(Shown(app.Scene()->colorButtons.get()));
         EXPECT_TRUE(Shown(calc->element));
         EXPECT_EQ(calc->header->Picture(), english ? "endcalc_Eng" : "endcalc_BM");
@@ -99,7 +101,7 @@ TEST(EndGameCalcTest, TheSelectorsButtonOpensTheCalculatorWithoutRestartingTheXC
     ASSERT_TRUE(app.Tap("EndGameCalc"));
     EXPECT_FALSE(Shown(app.engine.Find<EndGameCalc>()->element)) << "the selector asks first";
     ASSERT_TRUE(app.Tap("OpenEndGameCalculator"));
-    EXPECT_FALSE(Shown(app.Scene()->calculatorSelector.get()));
+    EXPECT_FALSE(Shown(app.Scene()->calculationMode->calculatorSelector.get()));
     EXPECT_TRUE(Shown(app.engine.Find<EndGameCalc>()->element));
     EXPECT_FALSE(app.Card()->IsInvoking());
     EXPECT_EQ(app.engine.Find<EndGameCalc>()->parentHolder->ChildCount(), 2);

@@ -15,6 +15,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 #include "support/CalcHarness.h"
 
@@ -82,7 +83,7 @@ TEST(MortgageCalculator, APanelShowsItsSixAmountsAndItsLandsUnderBothBarriers) {
     // No land, no transaction: the barriers take the taps, and a call does nothing.
     EXPECT_FALSE(game.TapKind(Kind::kMortgage));
     calc->AddToCalculation(Kind::kSellHouse1);
-    EXPECT_TRUE(game.Scene()->calcTrack.empty());
+    EXPECT_TRUE(game.Scene()->calculationMode->calcTrack.empty());
     EXPECT_TRUE(game.Checks().empty());
     EXPECT_EQ(game.Logs("TownNameList Count at MortCalc: "),
               std::vector<std::string>{"TownNameList Count at MortCalc: 3"});
@@ -131,8 +132,8 @@ TEST(MortgageCalculator, OneMortgageAndOneSalePerLand) {
         EXPECT_TRUE(game.TapKind(other));
         EXPECT_FALSE(game.TapKind(c.kind));
         EXPECT_FALSE(game.TapKind(Kind::kSellHouse4));
-        EXPECT_EQ(game.Scene()->calcTrack.size(), 2u);
-        EXPECT_EQ(game.Scene()->calculationTotal, game.TrackSum());
+        EXPECT_EQ(game.Scene()->calculationMode->calcTrack.size(), 2u);
+        EXPECT_EQ(game.Scene()->calculationMode->calculationTotal, game.TrackSum());
         EXPECT_FALSE(game.CalculatorButtonTakesTaps());
     }
 }
@@ -183,10 +184,10 @@ TEST(MortgageCalculator, ChecksAreNewestFirstWithBadgesAndTheTotalFollows) {
     EXPECT_FALSE(Shown(checks[2]->Child(2)));
     EXPECT_FALSE(Shown(checks[2]->Child(3)));
     EXPECT_EQ(checks[2]->Get<kt::Image>()->GetColor(), game.TitleDeedLoad()->landColor);
-    EXPECT_EQ(game.Scene()->calculationTotal, 1790);
+    EXPECT_EQ(game.Scene()->calculationMode->calculationTotal, 1790);
     EXPECT_EQ(Label(game.Calc()->finalTotal), "Total = <size=25>RM</size> 1790");
     const std::vector<std::array<int, 3>> track = {{3, 0, 380}, {5, 3, 530}, {4, 5, 880}};
-    EXPECT_EQ(game.Scene()->calcTrack, track);
+    EXPECT_EQ(game.Scene()->calculationMode->calcTrack, track);
     EXPECT_EQ(game.Logs("ShortForm: "),
               (std::vector<std::string>{"ShortForm: SBU", "ShortForm: TPG", "ShortForm: BTWH"}));
     EXPECT_EQ(game.Logs("ActiveCityIndex: ").front(), "ActiveCityIndex: 2");
@@ -203,8 +204,8 @@ TEST(MortgageCalculator, NextKeepsTheCalculationForTheNextColour) {
         game.Advance(0.5);
         EXPECT_EQ(game.TitleDeed(), nullptr);
         EXPECT_EQ(game.Logs("Total: "), std::vector<std::string>{"Total: 560"});
-        EXPECT_TRUE(game.Scene()->calculation);
-        EXPECT_TRUE(game.Scene()->calcReminder->ActiveSelf());
+        EXPECT_TRUE(game.Scene()->calculationMode->calculation);
+        EXPECT_TRUE(game.Scene()->calculationMode->calcReminder->ActiveSelf());
         EXPECT_EQ(game.Scene()->newsUpdate->SiblingIndex(), 1);
 
         ASSERT_TRUE(game.OpenColour(kPinkWheel));
@@ -238,7 +239,7 @@ TEST(MortgageCalculator, TheTogglePressedAgainKeepsTheTotal) {
         }
         ASSERT_TRUE(game.Make(3, Kind::kSellHouse2));
         ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
-        const int total = game.Scene()->calculationTotal;
+        const int total = game.Scene()->calculationMode->calculationTotal;
         ASSERT_GT(total, 0);
         EXPECT_EQ(Label(game.Calc()->finalTotal), "Total = <size=25>RM</size> " + std::to_string(total));
         EXPECT_EQ(game.CheckAmounts(), std::vector<int>{total});
@@ -252,10 +253,10 @@ TEST(MortgageCalculator, ExitEndsTheCalculationAndANewOneStartsAtZero) {
     ASSERT_TRUE(game.TapExit());
     game.Advance(0.5);
     SceneLoader* scene = game.Scene();
-    EXPECT_FALSE(scene->calculation);
-    EXPECT_EQ(scene->calculationTotal, 0);
-    EXPECT_TRUE(scene->calcTrack.empty());
-    EXPECT_FALSE(scene->calcReminder->ActiveSelf());
+    EXPECT_FALSE(scene->calculationMode->calculation);
+    EXPECT_EQ(scene->calculationMode->calculationTotal, 0);
+    EXPECT_TRUE(scene->calculationMode->calcTrack.empty());
+    EXPECT_FALSE(scene->calculationMode->calcReminder->ActiveSelf());
     EXPECT_EQ(game.TitleDeed(), nullptr);
     EXPECT_TRUE(game.CalculatorButtonTakesTaps());
     EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
@@ -276,8 +277,8 @@ TEST(MortgageCalculator, RemovingEveryEntryFreesTheCalculatorButtonOutsideTheGui
         ASSERT_TRUE(game.Remove(0, true));
         game.Advance(0.1);
         EXPECT_TRUE(game.Checks().empty());
-        EXPECT_EQ(game.Scene()->calculationTotal, 0);
-        EXPECT_TRUE(game.Scene()->calcTrack.empty());
+        EXPECT_EQ(game.Scene()->calculationMode->calculationTotal, 0);
+        EXPECT_TRUE(game.Scene()->calculationMode->calcTrack.empty());
         EXPECT_FALSE(Shown(game.Calc()->mortgageBarrier));
         EXPECT_FALSE(Shown(game.Calc()->sellBarrier));
         EXPECT_EQ(game.CalculatorButtonTakesTaps(), !guide) << guide;
@@ -296,8 +297,8 @@ TEST(MortgageCalculator, RemovingAnotherLandsCheckLeavesTheLandOnShowCovered) {
     EXPECT_EQ(Highlight(calc, Kind::kSellHouse2), MortgageCalculator::visiblePartial);
     EXPECT_FALSE(game.TapKind(Kind::kSellHouse3));
     const std::vector<std::array<int, 3>> track = {{4, 2, 350}};
-    EXPECT_EQ(game.Scene()->calcTrack, track);
-    EXPECT_EQ(game.Scene()->calculationTotal, 350);
+    EXPECT_EQ(game.Scene()->calculationMode->calcTrack, track);
+    EXPECT_EQ(game.Scene()->calculationMode->calculationTotal, 350);
     // Land 3 is free again.
     ASSERT_TRUE(game.TapLand(3));
     EXPECT_FALSE(Shown(calc->sellBarrier));
@@ -316,8 +317,8 @@ TEST(MortgageCalculator, RandomTapsKeepTheTotalAndOneMortgageAndOneSalePerLand) 
         for (int step = 0; step < 2000; ++step) {
             const int roll = dice.Range(0, 100);
             MortgageCalculator* calc = game.Calc();
-            if (Shown(scene->yesNoParent.get())) {
-                game.Tap(roll < 70 ? scene->yesButton->element : scene->yesNoParent->FindChild("CancelRemoval"));
+            if (Shown(scene->calculationMode->yesNoParent.get())) {
+                game.Tap(roll < 70 ? scene->calculationMode->yesButton->element : scene->calculationMode->yesNoParent->FindChild("CancelRemoval"));
             } else if (!calc) {
                 if (roll < 15) game.TapCalculatorButton();
                 else game.OpenColour(dice.Range(0, 4) == 0 ? dice.Range(3, 10) : dice.Range(0, 3));
@@ -336,20 +337,20 @@ TEST(MortgageCalculator, RandomTapsKeepTheTotalAndOneMortgageAndOneSalePerLand) 
                 game.TapExit();
             }
             game.Advance(0.05);
-            ASSERT_EQ(scene->calculationTotal, game.TrackSum()) << "seed " << seed << " step " << step;
+            ASSERT_EQ(scene->calculationMode->calculationTotal, game.TrackSum()) << "seed " << seed << " step " << step;
             std::map<int, int> mortgages, sales;
-            for (const auto& e : scene->calcTrack)
+            for (const auto& e : scene->calculationMode->calcTrack)
                 ++(e[MortgageCalculator::kButton] == 0 ? mortgages : sales)[e[MortgageCalculator::kCity]];
             for (const auto* kinds : {&mortgages, &sales})
                 for (const auto& [city, n] : *kinds)
                     ASSERT_LE(n, 1) << "seed " << seed << " step " << step << " land " << city;
             if (game.Calc() && game.Calc()->element->ActiveSelf()) {
-                ASSERT_EQ(game.Checks().size(), scene->calcTrack.size()) << "seed " << seed << " step " << step;
+                ASSERT_EQ(game.Checks().size(), scene->calculationMode->calcTrack.size()) << "seed " << seed << " step " << step;
                 ASSERT_EQ(Label(game.Calc()->finalTotal),
-                          "Total = <size=25>RM</size> " + std::to_string(scene->calculationTotal));
+                          "Total = <size=25>RM</size> " + std::to_string(scene->calculationMode->calculationTotal));
             }
-            if (!scene->calcTrack.empty()) {
-                ASSERT_TRUE(scene->calculation) << "entries live only in calculation mode";
+            if (!scene->calculationMode->calcTrack.empty()) {
+                ASSERT_TRUE(scene->calculationMode->calculation) << "entries live only in calculation mode";
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "prefs/DeveloperManager.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AudioManager.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -81,7 +82,7 @@ TEST(ColorButton, TapIsIgnoredWhileSomethingCoversTheWheel) {
              Element* box = g.Scene()->multiOverlay->AddChild("infoParent");
              g.Card()->infoParent = box;
          }},
-        {"calculator selector", [](AppHarness& g) { g.Scene()->calculatorSelector->SetActive(true); }},
+        {"calculator selector", [](AppHarness& g) { g.Scene()->calculationMode->calculatorSelector->SetActive(true); }},
         {"exit panel", [popup](AppHarness& g) { g.Ui()->exitPanel = popup(g); }},
         {"information panel", [popup](AppHarness& g) { g.Ui()->infoPanel = popup(g); }},
         {"questions and answers", [popup](AppHarness& g) { g.Ui()->FAQ = popup(g); }},
@@ -196,7 +197,7 @@ TEST(ColorButton, ConditionSwitchDuringTheSequenceKeepsTheTapsVerdict) {
 TEST(ColorButton, CalculationModeOpensThePanelWithASceneInTheCalculator) {
     AppHarness game(AppHarness::OnGame());
     game.Econ()->currentCondition = 3;
-    game.Scene()->calculation = true;
+    game.Scene()->calculationMode->calculation = true;
     game.events.clear();
     ASSERT_TRUE(game.Tap(game.WheelButton(6)));
     game.Advance(8);
@@ -226,7 +227,7 @@ TEST(ColorButton, SceneThreeAndSevenCarryTheirWordsInTheLanguage) {
     const Case cases[] = {{true, 3}, {false, 3}, {true, 7}, {false, 7}};
     for (const Case& c : cases) {
         AppHarness game(AppHarness::OnGame(0, c.english));
-        game.Scene()->calculation = true;
+        game.Scene()->calculationMode->calculation = true;
         // Seeded draws until the wanted scene comes up.
         game.Econ()->currentCondition = c.news == 3 ? 2 : 5;
         for (int attempt = 0; attempt < 40; ++attempt) {

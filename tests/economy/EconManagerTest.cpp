@@ -16,6 +16,7 @@
 #include "engine/headless/HeadlessServices.h"
 #include "prefs/PrefsManager.h"
 #include "shell/AudioManager.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 #include "support/EconomyScreen.h"
 
@@ -166,7 +167,7 @@ TEST(EconManagerTest, StartChangeIsClampedAfterTheUnclampedLine) {
 
 TEST(EconManagerTest, ConditionSwitchTakesTheLockAndRedrawsTheBanner) {
     EconomyScreen s(3);
-    s.scene->calculation = true;
+    s.scene->calculationMode->calculation = true;
     s.econ->currentCondition = 4;
     kt::RandomSource peek = s.engine.Random();
     const int next = peek.Range(0, 7);
@@ -181,7 +182,7 @@ TEST(EconManagerTest, ConditionSwitchTakesTheLockAndRedrawsTheBanner) {
     EXPECT_EQ(s.Logs("current condition: "), std::vector<std::string>{"current condition: " + std::to_string(next)});
     EXPECT_EQ(s.econ->condChangeGap, static_cast<float>(gap));
     const char* banner = next == 0 ? "STABLE !" : next <= 3 ? "YOU GET\n<size=90>MORE !</size>" : "YOU GET\n<size=90>LESS !</size>";
-    EXPECT_EQ(s.scene->calcCondText->Get(), banner);
+    EXPECT_EQ(s.scene->calculationMode->calcCondText->Get(), banner);
     EXPECT_FALSE(s.econ->IsInvoking("SwitchCondition"));  // gameInPlay is off
 }
 

@@ -12,6 +12,7 @@
 #include "game/Texts.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -171,7 +172,7 @@ TEST(TitleDeedPanel, ClosesItselfAfter180SecondsUnlessCalculating) {
     EXPECT_FALSE(game.Scene()->mainTitledeedParent->ActiveSelf());
 
     OpenPanel(game, 1);
-    game.Scene()->calculation = true;
+    game.Scene()->calculationMode->calculation = true;
     game.Advance(181);
     EXPECT_NE(game.TitleDeed(), nullptr);
 }
@@ -222,7 +223,7 @@ TEST(TitleDeedPanel, ToggleSwitchesCalculationOnAndShowsTheCalculator) {
     EXPECT_FALSE(load->transactionParent->ActiveSelf());
     game.Advance(8);
     ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
-    EXPECT_TRUE(game.Scene()->calculation);
+    EXPECT_TRUE(game.Scene()->calculationMode->calculation);
     EXPECT_TRUE(load->transactionParent->ActiveSelf());
     EXPECT_EQ(game.Scene()->newsUpdate->SiblingIndex(), 0);
     std::vector<std::string> texts;
@@ -258,7 +259,7 @@ TEST(TitleDeedPanel, ALanguageSwitchWritesThePanelAndItsCalculatorAgain) {
         ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
         game.Ui()->AdjustUI();
         std::vector<std::string> shown = LabelsUnder(game.TitleDeed());
-        for (const std::string& s : LabelsUnder(game.Scene()->yesNoParent.get())) shown.push_back(s);
+        for (const std::string& s : LabelsUnder(game.Scene()->calculationMode->yesNoParent.get())) shown.push_back(s);
         for (const std::string& text : shown)
             for (const std::string& word : c.english)
                 EXPECT_EQ(text.find(word), std::string::npos) << "\"" << text << "\" still shows " << word;

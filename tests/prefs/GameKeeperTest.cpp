@@ -18,6 +18,8 @@
 #include "engine/Element.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
+#include "calculators/GameEnd.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/CalcHarness.h"
@@ -79,11 +81,11 @@ Snapshot Take(AppHarness& app) {
     s.cardOnShow = card->actionCardActive;
     s.cardOpened = card->cardMaximized && !card->IsInvoking("MinimizeActionCard");
     s.cardText = card->currentActionText ? card->currentActionText->Get() : "";
-    s.calculation = app.Scene()->calculation;
+    s.calculation = app.Scene()->calculationMode->calculation;
     s.paused = app.Scene()->paused;
-    s.total = app.Scene()->calculationTotal;
-    s.track = app.Scene()->calcTrack;
-    s.calculatorButton = app.Scene()->mortgageButton->Interactable();
+    s.total = app.Scene()->calculationMode->calculationTotal;
+    s.track = app.Scene()->calculationMode->calcTrack;
+    s.calculatorButton = app.Scene()->calculationMode->mortgageButton->Interactable();
     s.edition = app.Prefs()->kotaranVersion;
     s.players = app.Prefs()->playerNum;
     s.tokens = app.Ui()->tokenColors;
@@ -307,7 +309,7 @@ TEST(GameKeeper, AGameClosedAtItsEndComesBackToTheEndGameCalculator) {
     EXPECT_FALSE(next->Card()->IsInvoking()) << "and the X cards";
     next->Advance(1000);
     EXPECT_FALSE(next->Card()->actionCardActive);
-    EXPECT_TRUE(next->Scene()->endGame);
+    EXPECT_TRUE(next->Scene()->gameEnd->endGame);
 }
 
 // What the end-game calculator shows: the cards, each sheet's totals and
@@ -577,7 +579,7 @@ TEST(GameKeeper, AModelsEventAloneReachesTheHistoryAndTheKeptRecord) {
     using Op = std::function<std::string(AppHarness&)>;  // the newest history event it adds, "" for none
     auto now = [](AppHarness& g) { return g.engine.Time(); };
     auto cards = [](AppHarness& g) -> XCardScheduler& { return g.Card()->Model(); };
-    auto calc = [](AppHarness& g) -> Calculation& { return g.Scene()->calculationModel; };
+    auto calc = [](AppHarness& g) -> Calculation& { return g.Scene()->calculationMode->calculationModel; };
     auto draw = [&](AppHarness& g) {
         int drawn = -1;
         kt::Connection heard = cards(g).cardDrawn.Connect([&](const XCardScheduler::CardDrawn& e) { drawn = e.index; });
@@ -654,6 +656,20 @@ TEST(GameKeeper, AModelsEventAloneReachesTheHistoryAndTheKeptRecord) {
         {"empty calculation ended", none,
          [&](AppHarness& g) {
              calc(g).End();
+             return std::string();
+         }},
+        {"calculation mode on", none,
+         [](AppHarness& g) {
+             g.Scene()->calculationMode->SwitchOn();
+             return std::string();
+         }},
+        {"calculation mode off",
+         [](AppHarness& g) {
+             g.Scene()->calculationMode->SwitchOn();
+             return std::string();
+         },
+         [](AppHarness& g) {
+             g.Scene()->calculationMode->SwitchOff();
              return std::string();
          }},
     };

@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "prefs/GameKeeper.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/CalcHarness.h"
@@ -80,7 +81,7 @@ TEST(GameHistory, ASeededThreeHourGameListsItsEventsInOrderWithTheirGameTimes) {
         if (!calculated && game.Now() > opened + 1800 && !card->actionCardActive && !game.Scene()->situationAnimActive) {
             ASSERT_TRUE(game.StartCalculation(kBlueWheel));
             ASSERT_TRUE(game.Make(3, MortgageCalculator::Kind::kMortgage));
-            const int total = game.Scene()->calculationTotal;
+            const int total = game.Scene()->calculationMode->calculationTotal;
             readLogs();
             ASSERT_TRUE(game.TapExit());
             expected.push_back({game.Now() - opened, "3 " + std::to_string(total) + " 0"});

@@ -15,6 +15,7 @@
 #include "prefs/PrefsManager.h"
 #include "shell/AppSettings.h"
 #include "shell/PrefabManager.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -216,7 +217,7 @@ TEST(InfoPanelTest, ASwitchOverTheGameScreenRewritesEveryTextOnShow) {
         {"calcCondText", "STABLE !", "STABIL !"},
     };
     for (const Case& c : cases) EXPECT_EQ(label(c.element), c.eng) << c.element;
-    kt::Element* banner = game.Scene()->calcReminder.get();
+    kt::Element* banner = game.Scene()->calculationMode->calcReminder.get();
     EXPECT_EQ(banner->Child(0)->Get<kt::Text>()->Get(), "MORTGAGE\nCALCULATOR");
 
     ASSERT_TRUE(game.Tap("languageButtonImg"));

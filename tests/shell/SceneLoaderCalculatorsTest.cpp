@@ -14,6 +14,8 @@
 #include "game/GameRecord.h"
 #include "game/Texts.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
+#include "calculators/GameEnd.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/CalcHarness.h"
@@ -38,9 +40,9 @@ std::vector<double> Gaps(const AppHarness& app) {
 
 // The guide page on show, or -1.
 int GuidePage(SceneLoader* scene) {
-    if (!Shown(scene->calcWizards)) return -1;
-    for (int i = 0; i < scene->calcWizards->ChildCount(); ++i)
-        if (scene->calcWizards->Child(i)->ActiveSelf()) return i;
+    if (!Shown(scene->calculationMode->calcWizards)) return -1;
+    for (int i = 0; i < scene->calculationMode->calcWizards->ChildCount(); ++i)
+        if (scene->calculationMode->calcWizards->Child(i)->ActiveSelf()) return i;
     return -1;
 }
 
@@ -62,7 +64,7 @@ TEST(SceneLoaderCalculators, SelectorStopsTheClockOrSwitchesOffTheCardOnScreenAn
         const size_t gapsBefore = Gaps(game).size();
         EXPECT_EQ(actionCard->IsInvoking(), !card) << "the first wait, or nothing while a card shows";
         ASSERT_TRUE(game.Tap(game.Scene()->endGameBtnImg->element));
-        EXPECT_TRUE(Shown(game.Scene()->calculatorSelector));
+        EXPECT_TRUE(Shown(game.Scene()->calculationMode->calculatorSelector));
         EXPECT_EQ(actionCard->mainButton && !actionCard->mainButton->enabled, card);
         EXPECT_EQ(actionCard->frontCardImg && !actionCard->frontCardImg->enabled, card);
         EXPECT_FALSE(actionCard->IsInvoking());
@@ -70,7 +72,7 @@ TEST(SceneLoaderCalculators, SelectorStopsTheClockOrSwitchesOffTheCardOnScreenAn
         EXPECT_EQ(actionCard->actionCardActive, card) << "no card comes while the selector shows";
 
         ASSERT_TRUE(game.Tap("CloseCalculatorSelection"));
-        EXPECT_FALSE(Shown(game.Scene()->calculatorSelector));
+        EXPECT_FALSE(Shown(game.Scene()->calculationMode->calculatorSelector));
         if (card) {
             EXPECT_TRUE(actionCard->mainButton->enabled);
             EXPECT_TRUE(actionCard->frontCardImg->enabled);
@@ -103,13 +105,13 @@ TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackK
         CalcHarness game(false, 0, english);
         ASSERT_TRUE(game.Tap(game.Scene()->endGameBtnImg->element));
         SceneLoader* scene = game.Scene();
-        EXPECT_EQ(scene->mortgageCalcBtnText->Get(), english ? "Exit to\nMenu" : "Keluar ke\nMenu");
-        EXPECT_EQ(scene->endCalcBtnText->Get(), english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
+        EXPECT_EQ(scene->calculationMode->mortgageCalcBtnText->Get(), english ? "Exit to\nMenu" : "Keluar ke\nMenu");
+        EXPECT_EQ(scene->calculationMode->endCalcBtnText->Get(), english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
         scene->colorButtonsParent->Child(0)->Get<kt::Button>()->Click();
         EXPECT_FALSE(game.Ui()->titledeed);
         game.Back();
         EXPECT_FALSE(game.Ui()->exitPanel);
-        EXPECT_FALSE(Shown(scene->calculatorSelector)) << "the key closes the selector, as its X does";
+        EXPECT_FALSE(Shown(scene->calculationMode->calculatorSelector)) << "the key closes the selector, as its X does";
         ASSERT_TRUE(game.Tap(scene->endGameBtnImg->element));
 
         ASSERT_TRUE(game.Tap("ExitScene"));
@@ -146,11 +148,11 @@ TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
         SceneLoader* scene = asked.Scene();
         ASSERT_TRUE(asked.Tap(scene->endGameBtnImg->element));
         ASSERT_TRUE(asked.Tap("EndGameCalc"));
-        ASSERT_TRUE(Shown(scene->endGameQuestion));
+        ASSERT_TRUE(Shown(scene->calculationMode->endGameQuestion));
         EXPECT_FALSE(asked.Find("ExitScene")) << "the question takes the choices' place";
         EXPECT_FALSE(asked.Find("CloseCalculatorSelection"));
-        const std::string question = scene->endGameQuestion->FindDeep("QuestionText")->Get<kt::Text>()->Get();
-        const std::string detail = scene->endGameQuestion->FindDeep("Detail")->Get<kt::Text>()->Get();
+        const std::string question = scene->calculationMode->endGameQuestion->FindDeep("QuestionText")->Get<kt::Text>()->Get();
+        const std::string detail = scene->calculationMode->endGameQuestion->FindDeep("Detail")->Get<kt::Text>()->Get();
         EXPECT_EQ(question, c.english ? "END THE GAME?" : "TAMATKAN PERMAINAN?");
         EXPECT_NE(detail.find(c.english ? "stop for good" : "berhenti buat selamanya"), std::string::npos) << detail;
         asked.Advance(5);
@@ -163,8 +165,8 @@ TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
         closed.Advance(5);
         ASSERT_TRUE(closed.Tap("CloseCalculatorSelection"));
 
-        EXPECT_FALSE(Shown(scene->calculatorSelector));
-        EXPECT_FALSE(scene->endGame);
+        EXPECT_FALSE(Shown(scene->calculationMode->calculatorSelector));
+        EXPECT_FALSE(scene->gameEnd->endGame);
         EXPECT_FALSE(asked.engine.Find<EndGameCalc>()->element->ActiveSelf());
         EXPECT_TRUE(Shown(scene->colorButtons));
         const GameRecord::Economy after = asked.Econ()->Capture();
@@ -193,10 +195,10 @@ TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
         // The next opening shows the choices again, and YES ends the game.
         if (asked.Card()->actionCardActive) continue;
         ASSERT_TRUE(asked.Tap(scene->endGameBtnImg->element));
-        EXPECT_FALSE(Shown(scene->endGameQuestion));
+        EXPECT_FALSE(Shown(scene->calculationMode->endGameQuestion));
         ASSERT_TRUE(asked.Tap("EndGameCalc"));
         ASSERT_TRUE(asked.Tap("OpenEndGameCalculator"));
-        EXPECT_TRUE(scene->endGame);
+        EXPECT_TRUE(scene->gameEnd->endGame);
         EXPECT_FALSE(asked.Econ()->IsInvoking());
     }
 }
@@ -211,10 +213,10 @@ TEST(SceneLoaderCalculators, CalculationModeHoldsTheXCardClockUntilItEnds) {
         ASSERT_TRUE(game.TapCalculatorButton());
         EXPECT_EQ(game.Logs("ActivateMortgageCalc").size(), 1u);
         EXPECT_EQ(game.SoundTimes("mortgagePressed").size(), 1u);
-        EXPECT_TRUE(scene->calculation);
+        EXPECT_TRUE(scene->calculationMode->calculation);
         EXPECT_FALSE(game.Card()->IsInvoking());
-        EXPECT_TRUE(Shown(scene->calcReminder));
-        EXPECT_EQ(scene->calcCondText->Get(), "YOU GET\n<size=90>MORE !</size>");
+        EXPECT_TRUE(Shown(scene->calculationMode->calcReminder));
+        EXPECT_EQ(scene->calculationMode->calcCondText->Get(), "YOU GET\n<size=90>MORE !</size>");
         EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->wizards[2].get());
         game.Advance(400);
         EXPECT_FALSE(game.Card()->actionCardActive);
@@ -225,8 +227,8 @@ TEST(SceneLoaderCalculators, CalculationModeHoldsTheXCardClockUntilItEnds) {
             ASSERT_TRUE(game.OpenColour(kBlueWheel));
             ASSERT_TRUE(game.TapExit());
         }
-        EXPECT_FALSE(scene->calculation);
-        EXPECT_FALSE(Shown(scene->calcReminder));
+        EXPECT_FALSE(scene->calculationMode->calculation);
+        EXPECT_FALSE(Shown(scene->calculationMode->calcReminder));
         EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
         ASSERT_EQ(Gaps(game).size(), 1u);
         EXPECT_GE(Gaps(game).back(), 90);
@@ -241,9 +243,9 @@ TEST(SceneLoaderCalculators, TheCalculatorButtonCannotEndACalculationWithEntries
     ASSERT_TRUE(game.TapNext());
     game.Advance(0.5);
     game.TapCalculatorButton();
-    EXPECT_TRUE(game.Scene()->calculation);
-    EXPECT_EQ(game.Scene()->calcTrack.size(), 1u);
-    EXPECT_EQ(game.Scene()->calculationTotal, 350);
+    EXPECT_TRUE(game.Scene()->calculationMode->calculation);
+    EXPECT_EQ(game.Scene()->calculationMode->calcTrack.size(), 1u);
+    EXPECT_EQ(game.Scene()->calculationMode->calculationTotal, 350);
 }
 
 TEST(SceneLoaderCalculators, ATitleDeedsToggleStartsCalculationAsTheButtonDoes) {
@@ -253,13 +255,13 @@ TEST(SceneLoaderCalculators, ATitleDeedsToggleStartsCalculationAsTheButtonDoes) 
     ASSERT_TRUE(game.Tap(game.WheelButton(kBlueWheel)));
     game.Advance(8);
     ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
-    EXPECT_TRUE(scene->calculation);
+    EXPECT_TRUE(scene->calculationMode->calculation);
     EXPECT_TRUE(game.Calc()->element->ActiveSelf());
     EXPECT_FALSE(game.Card()->IsInvoking());
-    EXPECT_EQ(scene->calcCondText->Get(), "YOU GET\n<size=90>LESS !</size>");
+    EXPECT_EQ(scene->calculationMode->calcCondText->Get(), "YOU GET\n<size=90>LESS !</size>");
     EXPECT_EQ(GuidePage(scene), 0);
     ASSERT_TRUE(game.TapNext());
-    EXPECT_TRUE(Shown(scene->calcReminder));
+    EXPECT_TRUE(Shown(scene->calculationMode->calcReminder));
 }
 
 TEST(SceneLoaderCalculators, GuideWalksItsFivePagesAndEndsWithExit) {
@@ -270,7 +272,7 @@ TEST(SceneLoaderCalculators, GuideWalksItsFivePagesAndEndsWithExit) {
         EXPECT_EQ(GuidePage(scene), -1) << "the guide belongs to the title deed";
         const Language language = english ? Language::Eng : Language::BM;
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(scene->calcWizards->Child(i)->FindChild("Tuto")->Get<kt::Text>()->Get(),
+            EXPECT_EQ(scene->calculationMode->calcWizards->Child(i)->FindChild("Tuto")->Get<kt::Text>()->Get(),
                       TextOf(TextId::CalcGuide, language, i));
         ASSERT_TRUE(game.OpenColour(kBlueWheel));
         EXPECT_EQ(GuidePage(scene), 0);
@@ -282,15 +284,15 @@ TEST(SceneLoaderCalculators, GuideWalksItsFivePagesAndEndsWithExit) {
         EXPECT_EQ(GuidePage(scene), 3);
         EXPECT_FALSE(game.CalculatorButtonTakesTaps()) << "blocked until EXIT while the guide runs";
         Element* next = game.Calc()->nextButton->element;
-        EXPECT_EQ(next->Parent(), scene->calcWizards->Child(3));
+        EXPECT_EQ(next->Parent(), scene->calculationMode->calcWizards->Child(3));
         EXPECT_TRUE(game.TapNext()) << "NEXT takes taps inside the guide";
         game.Advance(0.5);
         EXPECT_EQ(game.TitleDeed(), nullptr);
-        EXPECT_EQ(scene->calcWizardCount, 4);
+        EXPECT_EQ(scene->calculationMode->calcWizardCount, 4);
 
         ASSERT_TRUE(game.OpenColour(kPinkWheel));
         EXPECT_EQ(GuidePage(scene), 4);
-        EXPECT_EQ(game.Calc()->exitButton->element->Parent(), scene->calcWizards->Child(4));
+        EXPECT_EQ(game.Calc()->exitButton->element->Parent(), scene->calculationMode->calcWizards->Child(4));
         ASSERT_TRUE(game.Make(6, Kind::kMortgage));
         EXPECT_EQ(GuidePage(scene), 4) << "the last page stays";
         ASSERT_TRUE(game.TapExit());
@@ -308,8 +310,8 @@ TEST(SceneLoaderCalculators, GuideSwitchedOffResumesAtItsPage) {
     ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("ExitPressed")));
     game.Advance(0.5);
     ASSERT_TRUE(game.TapCalculatorButton());
-    EXPECT_FALSE(scene->calculation);
-    EXPECT_FALSE(scene->calcWizards->ActiveSelf());
+    EXPECT_FALSE(scene->calculationMode->calculation);
+    EXPECT_FALSE(scene->calculationMode->calcWizards->ActiveSelf());
     EXPECT_TRUE(game.Prefs()->firstTimeMortgage);
     ASSERT_TRUE(game.StartCalculation(kPinkWheel));
     EXPECT_EQ(GuidePage(scene), 1);
@@ -326,7 +328,7 @@ TEST(SceneLoaderCalculators, GuidesNextPageHoldsTheNewestPanelsNext) {
     ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("ExitPressed")));
     game.Advance(0.5);
     ASSERT_TRUE(game.OpenColour(kPinkWheel));
-    Element* page = scene->calcWizards->Child(3);
+    Element* page = scene->calculationMode->calcWizards->Child(3);
     int nexts = 0;
     for (int i = 0; i < page->ChildCount(); ++i) nexts += page->Child(i)->name == "nextButton";
     EXPECT_EQ(nexts, 1);
@@ -334,7 +336,7 @@ TEST(SceneLoaderCalculators, GuidesNextPageHoldsTheNewestPanelsNext) {
     ASSERT_TRUE(game.TapNext());
     game.Advance(0.5);
     EXPECT_EQ(game.TitleDeed(), nullptr);
-    EXPECT_EQ(scene->calcWizardCount, 4);
+    EXPECT_EQ(scene->calculationMode->calcWizardCount, 4);
 }
 
 TEST(SceneLoaderCalculators, RemovalDialogShowsTheCheckAndNoChangesNothing) {
@@ -344,10 +346,10 @@ TEST(SceneLoaderCalculators, RemovalDialogShowsTheCheckAndNoChangesNothing) {
         ASSERT_TRUE(game.StartCalculation(kBlueWheel));
         ASSERT_TRUE(game.Make(3, Kind::kMortgage));
         ASSERT_TRUE(game.TapKind(Kind::kSellHouse3));
-        const auto track = scene->calcTrack;
+        const auto track = scene->calculationMode->calcTrack;
         ASSERT_TRUE(game.Tap(game.Checks()[1]));
-        EXPECT_EQ(scene->yesNoParent->Child(0)->Child(0)->Get<kt::Text>()->Get(), english ? "Remove?" : "Keluarkan?");
-        Element* holder = scene->yesNoParent->Child(1);
+        EXPECT_EQ(scene->calculationMode->yesNoParent->Child(0)->Child(0)->Get<kt::Text>()->Get(), english ? "Remove?" : "Keluarkan?");
+        Element* holder = scene->calculationMode->yesNoParent->Child(1);
         EXPECT_EQ(holder->name, "Parent");
         ASSERT_EQ(holder->ChildCount(), 1);
         Element* copy = holder->Child(0);
@@ -360,22 +362,22 @@ TEST(SceneLoaderCalculators, RemovalDialogShowsTheCheckAndNoChangesNothing) {
         EXPECT_EQ(copy->Layout().anchorMin.x, 0.5f);
         EXPECT_EQ(copy->Layout().anchorMax.y, 0.5f);
 
-        ASSERT_TRUE(game.Tap(scene->yesNoParent->FindChild("CancelRemoval")));
+        ASSERT_TRUE(game.Tap(scene->calculationMode->yesNoParent->FindChild("CancelRemoval")));
         game.Advance(0.1);
-        EXPECT_FALSE(Shown(scene->yesNoParent));
+        EXPECT_FALSE(Shown(scene->calculationMode->yesNoParent));
         EXPECT_EQ(holder->ChildCount(), 0);
-        EXPECT_EQ(scene->calcTrack, track);
-        EXPECT_EQ(scene->calculationTotal, 910);
+        EXPECT_EQ(scene->calculationMode->calcTrack, track);
+        EXPECT_EQ(scene->calculationMode->calculationTotal, 910);
         EXPECT_EQ(game.CheckAmounts(), (std::vector<int>{530, 380}));
 
         // Each opening replaces YES: only the last check asked about goes.
         ASSERT_TRUE(game.Tap(game.Checks()[1]));
-        ASSERT_TRUE(game.Tap(scene->yesNoParent->FindChild("CancelRemoval")));
+        ASSERT_TRUE(game.Tap(scene->calculationMode->yesNoParent->FindChild("CancelRemoval")));
         ASSERT_TRUE(game.Tap(game.Checks()[0]));
-        ASSERT_TRUE(game.Tap(scene->yesButton->element));
+        ASSERT_TRUE(game.Tap(scene->calculationMode->yesButton->element));
         game.Advance(0.1);
         EXPECT_EQ(game.CheckAmounts(), std::vector<int>{380});
-        EXPECT_EQ(scene->calculationTotal, 380);
+        EXPECT_EQ(scene->calculationMode->calculationTotal, 380);
         EXPECT_EQ(holder->ChildCount(), 0);
     }
 }
@@ -391,15 +393,15 @@ TEST(SceneLoaderCalculators, RemovingACheckOfAnotherGroupLeavesThePanelsButtons)
     ASSERT_TRUE(game.Make(7, Kind::kSellHouse1));
     MortgageCalculator* calc = game.Calc();
     ASSERT_EQ(game.Checks().size(), 2u);
-    const int before = scene->calculationTotal;
+    const int before = scene->calculationMode->calculationTotal;
     game.events.clear();
     ASSERT_TRUE(game.Remove(1, true));  // the blue group's check
     game.Advance(0.1);
     EXPECT_TRUE(calc->sellBarrier->ActiveSelf());
     EXPECT_EQ(calc->buttonParent->Child(Kind::kSellHouse1)->FindChild("Highlight")->Get<kt::Image>()->GetColor(),
               MortgageCalculator::visiblePartial);
-    EXPECT_EQ(scene->calculationTotal, before - 700);
-    EXPECT_EQ(scene->calcTrack.size(), 1u);
+    EXPECT_EQ(scene->calculationMode->calculationTotal, before - 700);
+    EXPECT_EQ(scene->calculationMode->calcTrack.size(), 1u);
     EXPECT_EQ(game.Checks().size(), 1u);
     EXPECT_TRUE(game.Logs("Interactable set to true").empty());
 
@@ -411,7 +413,7 @@ TEST(SceneLoaderCalculators, RemovingACheckOfAnotherGroupLeavesThePanelsButtons)
     EXPECT_TRUE(game.Calc()->sellBarrier->ActiveSelf());
     ASSERT_TRUE(game.Remove(0, true));
     EXPECT_FALSE(game.Calc()->sellBarrier->ActiveSelf());
-    EXPECT_EQ(scene->calculationTotal, 0);
+    EXPECT_EQ(scene->calculationMode->calculationTotal, 0);
     EXPECT_EQ(game.Logs("Interactable set to true").size(), 1u);
     EXPECT_TRUE(game.CalculatorButtonTakesTaps());
 }

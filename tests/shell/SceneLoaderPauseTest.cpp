@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "prefs/GameKeeper.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -119,10 +120,10 @@ TEST(SceneLoaderPause, TitleDeedsTheCalculatorAndHelpWorkWhilePaused) {
     app.Advance(30);
     ASSERT_TRUE(app.Tap("TogglePause"));
     ASSERT_TRUE(app.Tap("mortgageButton"));
-    EXPECT_TRUE(app.Scene()->calculation);
+    EXPECT_TRUE(app.Scene()->calculationMode->calculation);
     app.Advance(1);
     ASSERT_TRUE(app.Tap("mortgageButton"));
-    EXPECT_FALSE(app.Scene()->calculation);
+    EXPECT_FALSE(app.Scene()->calculationMode->calculation);
     const double due = app.Card()->TimeToInvoke("ActivateActionCard");
     EXPECT_GE(due, 90) << "the calculator's restart of the X cards";
     app.Advance(3600);

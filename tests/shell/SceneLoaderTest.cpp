@@ -1,3 +1,4 @@
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +168,7 @@ TEST(SceneLoaderTest, GameSetUpPaintsTheWheelStartsTheEconomyAndKeepsTheScreenAw
     EconManager* econ = app.engine.FindObject<EconManager>();
     EXPECT_TRUE(econ->gameInPlay);
     EXPECT_TRUE(econ->IsInvoking("SwitchCondition"));
-    EXPECT_TRUE(scene->mortgageButton->Interactable());
+    EXPECT_TRUE(scene->calculationMode->mortgageButton->Interactable());
 
     app.Back();
     ASSERT_TRUE(app.Tap("Yes"));
@@ -182,7 +183,7 @@ TEST(SceneLoaderTest, GameUnderTheTutorialStandsStillInBahasaMalaysia) {
     SceneLoader* scene = app.Scene();
     EXPECT_EQ(scene->collectText->Get(), "Memungut");
     EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_BM");
-    EXPECT_FALSE(scene->mortgageButton->Interactable());
+    EXPECT_FALSE(scene->calculationMode->mortgageButton->Interactable());
     EXPECT_EQ(app.Texts("LOG").back(), "Enabled set to false");
     EconManager* econ = app.engine.FindObject<EconManager>();
     EXPECT_TRUE(econ->gameInPlay);

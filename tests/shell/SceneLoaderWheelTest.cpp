@@ -4,6 +4,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
+#include "calculators/GameEnd.h"
 #include "shell/SceneLoader.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -33,14 +35,14 @@ TEST(SceneLoaderWheel, ShowConditionPutsTheConditionOnTheCalculationBanner) {
         for (const Case& c : cases) {
             econ->currentCondition = c.cond;
             scene->ShowCondition();
-            EXPECT_EQ(scene->calcReminder->Child(0)->Get<Text>()->Get(),
+            EXPECT_EQ(scene->calculationMode->calcReminder->Child(0)->Get<Text>()->Get(),
                       english ? "MORTGAGE\nCALCULATOR" : "KALKULATOR\nGADAIAN");
-            EXPECT_EQ(scene->calcReminder->Child(1)->Get<Text>()->Get(),
+            EXPECT_EQ(scene->calculationMode->calcReminder->Child(1)->Get<Text>()->Get(),
                       english ? "Select your transaction" : "Pilih transaksi anda");
-            EXPECT_EQ(scene->calcEmojiImg->Picture(), c.face) << c.cond;
-            EXPECT_EQ(scene->calcCondText->Get(), english ? c.eng : c.bm) << c.cond;
+            EXPECT_EQ(scene->calculationMode->calcEmojiImg->Picture(), c.face) << c.cond;
+            EXPECT_EQ(scene->calculationMode->calcCondText->Get(), english ? c.eng : c.bm) << c.cond;
             const Color32 colour = c.cond == 0 ? econ->stableColor : c.cond <= 3 ? econ->badColor : econ->goodColor;
-            EXPECT_EQ(scene->calcCondText->Style().color, colour) << c.cond;
+            EXPECT_EQ(scene->calculationMode->calcCondText->Style().color, colour) << c.cond;
         }
     }
 }
@@ -49,7 +51,7 @@ TEST(SceneLoaderWheel, ExitTitleDeedClosesThePanelAndReturnsTheWheel) {
     for (bool calculation : {false, true}) {
         AppHarness game(AppHarness::OnGame());
         SceneLoader* scene = game.Scene();
-        scene->calculation = calculation;
+        scene->calculationMode->calculation = calculation;
         ASSERT_TRUE(game.Tap(game.WheelButton(3)));
         game.Advance(8);
         ASSERT_NE(game.TitleDeed(), nullptr);
@@ -60,7 +62,7 @@ TEST(SceneLoaderWheel, ExitTitleDeedClosesThePanelAndReturnsTheWheel) {
         EXPECT_FALSE(scene->mainTitledeedParent->ActiveSelf());
         EXPECT_TRUE(scene->mainGameParent->ActiveSelf());
         EXPECT_TRUE(game.Ui()->objectToLoad.empty());
-        EXPECT_EQ(scene->calcReminder->ActiveSelf(), calculation);
+        EXPECT_EQ(scene->calculationMode->calcReminder->ActiveSelf(), calculation);
         for (int i = 0; i < scene->emojiParent->ChildCount(); ++i)
             EXPECT_FALSE(scene->emojiParent->Child(i)->ActiveSelf());
     }
@@ -87,8 +89,8 @@ TEST(SceneLoaderWheel, CircleMovesToTheEndGameOrTheTutorialLayerAndBack) {
         for (int j = 0; j < 3; ++j) step->AddChild("Part");
         scene->wizards.push_back(step);
     }
-    scene->endGameParent->AddChild("First");
-    scene->endGameParent->AddChild("Second");
+    scene->gameEnd->endGameParent->AddChild("First");
+    scene->gameEnd->endGameParent->AddChild("Second");
     Element* circle = scene->bigWhiteCircle.get();
 
     scene->MoveCircle();
@@ -97,9 +99,9 @@ TEST(SceneLoaderWheel, CircleMovesToTheEndGameOrTheTutorialLayerAndBack) {
     scene->ResetCircle();
     EXPECT_EQ(circle->Parent(), scene->interfaceParent.get());
 
-    scene->endGame = true;
+    scene->gameEnd->endGame = true;
     scene->MoveCircle();
-    EXPECT_EQ(circle->Parent(), scene->endGameParent.get());
+    EXPECT_EQ(circle->Parent(), scene->gameEnd->endGameParent.get());
     EXPECT_EQ(circle->SiblingIndex(), 1);
     scene->ResetCircle();
     EXPECT_EQ(circle->Parent(), scene->interfaceParent.get());

@@ -9,6 +9,8 @@
 #include "game/Texts.h"
 #include "prefs/DeveloperManager.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
+#include "calculators/GameEnd.h"
 #include "shell/SceneLoader.h"
 #include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
@@ -180,13 +182,13 @@ TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
     expectIgnored("title deed shown");
     scene->mainTitledeedParent->SetActive(false);
 
-    scene->calculatorSelector->SetActive(true);
+    scene->calculationMode->calculatorSelector->SetActive(true);
     expectIgnored("calculator selector shown");
-    scene->calculatorSelector->SetActive(false);
+    scene->calculationMode->calculatorSelector->SetActive(false);
 
-    scene->endGame = true;
+    scene->gameEnd->endGame = true;
     expectIgnored("end-game calculator");
-    scene->endGame = false;
+    scene->gameEnd->endGame = false;
 
     ui->FAQ = AddDummyPopUp(app, "FAQ");
     expectIgnored("questions and answers");
@@ -419,7 +421,7 @@ TEST(UIManagerTest, BackOnGameClosesTheTopmostThingFirst) {
          },
          [](AppHarness& a) { return !!a.Ui()->titledeed; }, 0.1},
         {"the calculator selector", [](AppHarness& a) { ASSERT_TRUE(a.Tap(a.Scene()->endGameBtnImg->element)); },
-         [](AppHarness& a) { return a.Scene()->calculatorSelector->ActiveSelf(); }, 0.1},
+         [](AppHarness& a) { return a.Scene()->calculationMode->calculatorSelector->ActiveSelf(); }, 0.1},
         {"the exit panel", [](AppHarness& a) { a.Back(); }, [](AppHarness& a) { return !!a.Ui()->exitPanel; }, 0.6},
     };
     for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "game/Texts.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 #include "shell/SkipHint.h"
 #include "shell/UIManager.h"
@@ -233,7 +234,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         EXPECT_EQ(end->Get(), lang.endTitle);
         EXPECT_EQ(end->element->Parent()->Child(1)->Get<kt::Text>()->Get(), lang.endSubtitle);
         EXPECT_TRUE(scene->wizards.back()->FindDeep(end->element->name)) << "the end label is on the last step";
-        EXPECT_FALSE(scene->mortgageButton->Interactable());
+        EXPECT_FALSE(scene->calculationMode->mortgageButton->Interactable());
 
         app.Advance(opened + 0.95 - app.Now());
         EXPECT_FALSE(Shown(scene->wizards[0]));
@@ -329,7 +330,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_TRUE(Shown(scene->wizards[0]));
         EXPECT_FALSE(Shown(scene->wizards[1]));
         EXPECT_EQ(Wizard::ChildText(scene->wizards[0].get())->Get(), TextOf(TextId::TutorialStep, Language::Eng, 1));
-        EXPECT_FALSE(scene->mortgageButton->Interactable());
+        EXPECT_FALSE(scene->calculationMode->mortgageButton->Interactable());
         EXPECT_TRUE(scene->startValueAnim->element->Ambient().empty()) << "the START value holds still";
 
         app.Advance(1.05);
@@ -354,7 +355,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_FALSE(scene->wizards[2]->ActiveSelf());
         EXPECT_FALSE(scene->screenWizExit->element->ActiveSelf());
         EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
-        EXPECT_TRUE(scene->mortgageButton->Interactable());
+        EXPECT_TRUE(scene->calculationMode->mortgageButton->Interactable());
         EXPECT_FALSE(scene->startValueAnim->element->Ambient().empty());
         EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
         EXPECT_TRUE(card->IsInvoking("ActivateActionCard"));
@@ -457,14 +458,14 @@ TEST(WizardTest, ReplayOutlivingItsTitleDeedLeavesNoHiddenFaceOrStrayButton) {
     EXPECT_FALSE(app.Prefs()->screenWizard);
     EXPECT_FALSE(scene->tdWizNextButton->ActiveSelf());
     EXPECT_EQ(face->Get<kt::Image>()->GetColor().a, 255);
-    EXPECT_TRUE(scene->mortgageButton->Interactable());
+    EXPECT_TRUE(scene->calculationMode->mortgageButton->Interactable());
 }
 
 TEST(WizardTest, ReplayOnTheWheelSideLeavesTheCalculatorButtonBlockedWhileEntriesExist) {
     AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
     SceneLoader* scene = app.Scene();
-    ASSERT_TRUE(app.Tap(scene->mortgageButton->element));
+    ASSERT_TRUE(app.Tap(scene->calculationMode->mortgageButton->element));
     ASSERT_TRUE(app.Tap(app.WheelButton(1)));
     app.Advance(0.5);
     ASSERT_TRUE(app.Tap("3"));
@@ -479,8 +480,8 @@ TEST(WizardTest, ReplayOnTheWheelSideLeavesTheCalculatorButtonBlockedWhileEntrie
     app.Advance(1.05);
     ASSERT_TRUE(app.Tap("screenWizExit"));
     EXPECT_FALSE(app.Prefs()->screenWizard);
-    EXPECT_FALSE(scene->mortgageButton->Interactable());
-    EXPECT_EQ(scene->calcTrack.size(), 1u);
+    EXPECT_FALSE(scene->calculationMode->mortgageButton->Interactable());
+    EXPECT_EQ(scene->calculationMode->calcTrack.size(), 1u);
 }
 
 // Skip ends the first-run tutorial from the welcome pop-up or any step, as

@@ -7,6 +7,7 @@
 #include "engine/Element.h"
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 
 using kt::Element;
@@ -21,7 +22,7 @@ MortgageCalculator* CalcHarness::Calc() const {
     return section ? section->Get<MortgageCalculator>() : nullptr;
 }
 
-bool CalcHarness::TapCalculatorButton() { return Tap(Scene()->mortgageButton->element); }
+bool CalcHarness::TapCalculatorButton() { return Tap(Scene()->calculationMode->mortgageButton->element); }
 
 bool CalcHarness::OpenColour(int wheel) {
     if (!Tap(WheelButton(wheel))) return false;
@@ -63,13 +64,13 @@ std::vector<int> CalcHarness::CheckAmounts() const {
 bool CalcHarness::Remove(int index, bool yes) {
     std::vector<Element*> checks = Checks();
     if (index >= static_cast<int>(checks.size()) || !Tap(checks[index])) return false;
-    return yes ? Tap(Scene()->yesButton->element) : Tap(Scene()->yesNoParent->FindChild("CancelRemoval"));
+    return yes ? Tap(Scene()->calculationMode->yesButton->element) : Tap(Scene()->calculationMode->yesNoParent->FindChild("CancelRemoval"));
 }
 
 int CalcHarness::TrackSum() const {
     int sum = 0;
-    for (const auto& entry : Scene()->calcTrack) sum += entry[MortgageCalculator::kAmount];
+    for (const auto& entry : Scene()->calculationMode->calcTrack) sum += entry[MortgageCalculator::kAmount];
     return sum;
 }
 
-bool CalcHarness::CalculatorButtonTakesTaps() const { return Scene()->mortgageButton->Interactable(); }
+bool CalcHarness::CalculatorButtonTakesTaps() const { return Scene()->calculationMode->mortgageButton->Interactable(); }

@@ -3,6 +3,7 @@
 #include "economy/EconManager.h"
 #include "engine/Animator.h"
 #include "engine/Text.h"
+#include "calculators/CalculationMode.h"
 #include "shell/SceneLoader.h"
 
 using namespace kt;
@@ -25,7 +26,8 @@ EconomyScreen::EconomyScreen(uint64_t seed) : AppHarness(Options{{}, seed, -1, "
         appear->AddClip("Appear", 0.35f).AddTrack("", Prop::Scale, {{0, 0.4f, Ease::OutBack}, {0.35f, 1}});
         appear->defaultClip = "Appear";
         badge->SetActive(false);
-        scene->calcCondText = root->AddChild("calcCondText")->Add<Text>();
+        scene->calculationMode = scene->element->Add<CalculationMode>();
+        scene->calculationMode->calcCondText = root->AddChild("calcCondText")->Add<Text>();
         driver = root->AddChild("TestDriver")->Add<Component>();
         econ = root->AddChild("EconManager")->Add<EconManager>();
         econ->salaryCountdownRound = badge;

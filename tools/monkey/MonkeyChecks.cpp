@@ -28,6 +28,8 @@
 #include "shell/AudioManager.h"
 #include "shell/MuteButton.h"
 #include "shell/PrefabManager.h"
+#include "calculators/CalculationMode.h"
+#include "calculators/GameEnd.h"
 #include "shell/SceneLoader.h"
 #include "shell/SkipHint.h"
 #include "shell/UIManager.h"
@@ -86,13 +88,13 @@ bool TokenChoiceShown(Monkey& m) {
 
 CashCounter* CashCounterOf(Monkey& m) {
     SceneLoader* scene = Game(m);
-    return scene && scene->endGameParent ? scene->endGameParent->Get<CashCounter>() : nullptr;
+    return scene && scene->gameEnd->endGameParent ? scene->gameEnd->endGameParent->Get<CashCounter>() : nullptr;
 }
 
 // The newest title deed's calculator while its section is on show.
 MortgageCalculator* CalculatorOnShow(Monkey& m) {
     SceneLoader* scene = Game(m);
-    MortgageCalculator* calc = scene ? scene->mortCalc.get() : nullptr;
+    MortgageCalculator* calc = scene ? scene->calculationMode->mortCalc.get() : nullptr;
     return calc && Shown(calc->element) && !calc->element->BeingDestroyed() ? calc : nullptr;
 }
 
@@ -203,11 +205,11 @@ std::string CalculatorTotalIsTheTracker(Monkey& m) {
     SceneLoader* scene = Game(m);
     if (!scene) return {};
     int sum = 0;
-    for (const auto& entry : scene->calcTrack) sum += entry[MortgageCalculator::kAmount];
-    if (sum != scene->calculationTotal)
-        return "total " + Number(scene->calculationTotal) + ", tracker sums to " + Number(sum);
+    for (const auto& entry : scene->calculationMode->calcTrack) sum += entry[MortgageCalculator::kAmount];
+    if (sum != scene->calculationMode->calculationTotal)
+        return "total " + Number(scene->calculationMode->calculationTotal) + ", tracker sums to " + Number(sum);
     MortgageCalculator* calc = CalculatorOnShow(m);
-    if (!calc || !scene->calculation) return {};
+    if (!calc || !scene->calculationMode->calculation) return {};
     int checks = 0, shown = 0;
     for (int i = 0; i < calc->buttonContentParent->ChildCount(); ++i) {
         Element* check = calc->buttonContentParent->Child(i);
@@ -215,8 +217,8 @@ std::string CalculatorTotalIsTheTracker(Monkey& m) {
         ++checks;
         shown += std::atoi(Text(check->Child(0)).c_str());
     }
-    if (checks != static_cast<int>(scene->calcTrack.size()))
-        return Number(checks) + " checks shown for " + Number(static_cast<int>(scene->calcTrack.size())) + " entries";
+    if (checks != static_cast<int>(scene->calculationMode->calcTrack.size()))
+        return Number(checks) + " checks shown for " + Number(static_cast<int>(scene->calculationMode->calcTrack.size())) + " entries";
     if (shown != sum) return "checks shown sum to " + Number(shown) + ", total " + Number(sum);
     // The label keeps the language it was written in.
     const std::string amount = " = <size=25>RM</size> " + Number(sum);
@@ -229,7 +231,7 @@ std::string OneMortgageAndOneSalePerLand(Monkey& m) {
     SceneLoader* scene = Game(m);
     if (!scene) return {};
     std::map<int, int> mortgages, sales;
-    for (const auto& entry : scene->calcTrack) {
+    for (const auto& entry : scene->calculationMode->calcTrack) {
         const int kind = entry[MortgageCalculator::kButton];
         if (kind < 0 || kind >= MortgageCalculator::kKindCount) return "an entry of kind " + Number(kind);
         if (++(kind == 0 ? mortgages : sales)[entry[MortgageCalculator::kCity]] > 1)
@@ -240,9 +242,9 @@ std::string OneMortgageAndOneSalePerLand(Monkey& m) {
 
 std::string EntriesOnlyInCalculationMode(Monkey& m) {
     SceneLoader* scene = Game(m);
-    if (!scene || scene->calcTrack.empty()) return {};
-    if (!scene->calculation) return Number(static_cast<int>(scene->calcTrack.size())) + " entries with the mode off";
-    if (scene->mortgageButton && scene->mortgageButton->Interactable())
+    if (!scene || scene->calculationMode->calcTrack.empty()) return {};
+    if (!scene->calculationMode->calculation) return Number(static_cast<int>(scene->calculationMode->calcTrack.size())) + " entries with the mode off";
+    if (scene->calculationMode->mortgageButton && scene->calculationMode->mortgageButton->Interactable())
         return "the calculator button takes taps with entries in the tracker";
     return {};
 }
@@ -269,30 +271,30 @@ bool TutorialRuns(Monkey& m, SceneLoader* scene) {
 // Outside the guide and the tutorial, the calculator button is free exactly while the tracker is empty.
 std::string CalculatorButtonFreeWhenEmpty(Monkey& m) {
     SceneLoader* scene = Game(m);
-    if (!scene || !scene->calcTrack.empty() || !scene->mortgageButton || m.App().Find<PrefsManager>()->firstTimeMortgage ||
+    if (!scene || !scene->calculationMode->calcTrack.empty() || !scene->calculationMode->mortgageButton || m.App().Find<PrefsManager>()->firstTimeMortgage ||
         TutorialRuns(m, scene))
         return {};
-    return scene->mortgageButton->Interactable() ? std::string() : "the calculator button is locked with no entries";
+    return scene->calculationMode->mortgageButton->Interactable() ? std::string() : "the calculator button is locked with no entries";
 }
 
 // The guide shows the one page it counts.
 std::string GuideShowsItsPage(Monkey& m) {
     SceneLoader* scene = Game(m);
-    Element* pages = scene ? scene->calcWizards.get() : nullptr;
+    Element* pages = scene ? scene->calculationMode->calcWizards.get() : nullptr;
     if (!pages || !pages->ActiveSelf()) return {};
-    if (scene->calcWizardCount < 0 || scene->calcWizardCount >= pages->ChildCount())
-        return "guide page " + Number(scene->calcWizardCount);
+    if (scene->calculationMode->calcWizardCount < 0 || scene->calculationMode->calcWizardCount >= pages->ChildCount())
+        return "guide page " + Number(scene->calculationMode->calcWizardCount);
     for (int i = 0; i < pages->ChildCount(); ++i)
-        if (pages->Child(i)->ActiveSelf() != (i == scene->calcWizardCount))
+        if (pages->Child(i)->ActiveSelf() != (i == scene->calculationMode->calcWizardCount))
             return "guide page " + Number(i) + (pages->Child(i)->ActiveSelf() ? " shown" : " hidden") + " on page " +
-                   Number(scene->calcWizardCount);
+                   Number(scene->calculationMode->calcWizardCount);
     return {};
 }
 
 std::string RemovalDialogHoldsOneCheck(Monkey& m) {
     SceneLoader* scene = Game(m);
-    if (!scene || !Shown(scene->yesNoParent.get())) return {};
-    Element* holder = scene->yesNoParent->FindChild("Parent");
+    if (!scene || !Shown(scene->calculationMode->yesNoParent.get())) return {};
+    Element* holder = scene->calculationMode->yesNoParent->FindChild("Parent");
     int n = 0;
     for (int i = 0; holder && i < holder->ChildCount(); ++i) n += holder->Child(i)->ActiveSelf();
     return n == 1 ? std::string() : "the removal dialog shows " + Number(n) + " checks";
@@ -430,8 +432,8 @@ std::string WinnerLineTrue(Monkey& m) {
 // The end-game question ends nothing until its YES.
 std::string EndGameQuestionEndsNothing(Monkey& m) {
     SceneLoader* scene = Game(m);
-    if (!scene || !Shown(scene->endGameQuestion.get())) return {};
-    if (scene->endGame || EndGameCalcShown(m)) return "the end game under its question";
+    if (!scene || !Shown(scene->calculationMode->endGameQuestion.get())) return {};
+    if (scene->gameEnd->endGame || EndGameCalcShown(m)) return "the end game under its question";
     return {};
 }
 
@@ -503,15 +505,15 @@ std::string ClocksStayStopped(Monkey& m) {
         return "the economy moved after it was stopped: START " + Number(econ->startValue) + ", condition " +
                Number(econ->currentCondition);
     // Each opening of the end game or the cash counter stops the economy anew.
-    if (scene->endGame && !was.endGame) {
+    if (scene->gameEnd->endGame && !was.endGame) {
         was.economyStopped = true;
         was.clocksLoaded = false;
         was.startValue = econ->startValue;
         was.condition = econ->currentCondition;
     }
-    was.endGame = scene->endGame;
+    was.endGame = scene->gameEnd->endGame;
     was.cardsStopped = was.cardsStopped || EndGameCalcShown(m);
-    if (was.cardsStopped && Shown(scene->calculatorSelector.get())) return "the calculator selector in the end game";
+    if (was.cardsStopped && Shown(scene->calculationMode->calculatorSelector.get())) return "the calculator selector in the end game";
     return {};
 }
 
@@ -548,8 +550,8 @@ std::string ClocksRun(Monkey& m) {
     std::string problem = SinceTooLong(m, was.conditionSince, economy, condition, kConditionWithin, "condition change");
     if (problem.empty()) problem = SinceTooLong(m, was.startSince, economy, start, kStartWithin, "START change");
     const bool cards = scene && !prefs->wizard && !TutorialRuns(m, scene) && !was.cardsStopped && !scene->paused &&
-                       !scene->calculation &&
-                       !Shown(scene->calculatorSelector.get()) && !ui->infoPanel && !ui->actionCard;
+                       !scene->calculationMode->calculation &&
+                       !Shown(scene->calculationMode->calculatorSelector.get()) && !ui->infoPanel && !ui->actionCard;
     if (problem.empty()) problem = SinceTooLong(m, was.xCardSince, cards, card, kXCardWithin, "X card");
     return problem;
 }
@@ -570,12 +572,12 @@ std::string PausedClocksStandStill(Monkey& m) {
     return {};
 }
 
-bool CalculationMode(Monkey& m) { return Game(m) && Game(m)->calculation; }
-bool CalculatorEntries(Monkey& m) { return Game(m) && !Game(m)->calcTrack.empty(); }
-bool RemovalDialog(Monkey& m) { return Game(m) && Shown(Game(m)->yesNoParent.get()); }
-bool CalculatorGuide(Monkey& m) { return Game(m) && Shown(Game(m)->calcWizards.get()); }
-bool CalculatorSelector(Monkey& m) { return Game(m) && Shown(Game(m)->calculatorSelector.get()); }
-bool EndGameQuestion(Monkey& m) { return Game(m) && Shown(Game(m)->endGameQuestion.get()); }
+bool CalculationMode(Monkey& m) { return Game(m) && Game(m)->calculationMode->calculation; }
+bool CalculatorEntries(Monkey& m) { return Game(m) && !Game(m)->calculationMode->calcTrack.empty(); }
+bool RemovalDialog(Monkey& m) { return Game(m) && Shown(Game(m)->calculationMode->yesNoParent.get()); }
+bool CalculatorGuide(Monkey& m) { return Game(m) && Shown(Game(m)->calculationMode->calcWizards.get()); }
+bool CalculatorSelector(Monkey& m) { return Game(m) && Shown(Game(m)->calculationMode->calculatorSelector.get()); }
+bool EndGameQuestion(Monkey& m) { return Game(m) && Shown(Game(m)->calculationMode->endGameQuestion.get()); }
 bool WinnerLine(Monkey& m) {
     EndGameCalc* calc = Game(m) ? m.App().Find<EndGameCalc>() : nullptr;
     return EndGameCalcShown(m) && calc->winnerLine && Shown(calc->winnerLine->element);

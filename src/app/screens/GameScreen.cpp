@@ -1,5 +1,7 @@
 #include "GameScreen.h"
 
+#include "../../calculators/CalculationMode.h"
+#include "../../calculators/GameEnd.h"
 #include "../../calculators/templates/CalcGuide.h"
 #include "../../calculators/templates/CalculatorSelector.h"
 #include "../../calculators/templates/CashCounter.h"
@@ -81,12 +83,12 @@ void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
 // subtitle, then the condition's face and text. The face sits where the START
 // countdown's badge shows, which is drawn over the banner and takes the
 // face's place while it counts.
-Element* AddCalcReminder(Element* parent, SceneLoader* scene) {
+Element* AddCalcReminder(Element* parent, CalculationMode* mode) {
     Element* banner = AddBox(parent, "calcReminder", RectLayout::At(621, 660, 1140, 560), palette::navy, 44)->element;
     AddLabel(banner, "Title", RectLayout::At(760, 130, 720, 200), TextId::CalcTitle, 70, palette::gold, true);
     AddLabel(banner, "Subtitle", RectLayout::At(760, 290, 720, 80), TextId::SelectTransaction, 44, palette::cream);
-    scene->calcEmojiImg = AddPicture(banner, "calcEmojiImg", RectLayout::At(184, 270, 230, 230), "calcface_0");
-    scene->calcCondText = AddLabel(banner, "calcCondText", RectLayout::At(760, 440, 720, 160), "", 64, palette::white, true);
+    mode->calcEmojiImg = AddPicture(banner, "calcEmojiImg", RectLayout::At(184, 270, 230, 230), "calcface_0");
+    mode->calcCondText = AddLabel(banner, "calcCondText", RectLayout::At(760, 440, 720, 160), "", 64, palette::white, true);
     banner->SetActive(false);
     return banner;
 }
@@ -125,6 +127,10 @@ void BuildGameScreen(Element* root) {
     scene->screens = Screens::Game;
     // The digit names the title-deed template of the edition's special lands.
     scene->colorButton10Tags = {"3", "4", "3", "5", "6", "7"};
+    auto* mode = scene->element->Add<CalculationMode>();
+    scene->calculationMode = mode;
+    auto* end = scene->element->Add<GameEnd>();
+    scene->gameEnd = end;
     auto* econ = root->AddChild("EconManager")->Add<EconManager>();
     auto* cards = root->AddChild("ActionCard")->Add<ActionCard>();
     scene->HearCondition(econ->economy);
@@ -134,11 +140,11 @@ void BuildGameScreen(Element* root) {
     scene->playScreenTitle = AddPicture(main, "playScreenTitle", RectLayout::At(621, 140, 440, 220), "logo_Classic");
     AddConditionIndicator(main, econ);
     AddStartValue(main, scene, econ);
-    scene->calcReminder = AddCalcReminder(main, scene);
+    mode->calcReminder = AddCalcReminder(main, mode);
     // The countdown stays in sight over the calculator's banner.
     econ->salaryCountdownRound->SetParent(main);
     econ->salaryCountdownRound->SetLayout(RectLayout::At(235, 650, 230, 230));
-    econ->underBadge = scene->calcEmojiImg->element;
+    econ->underBadge = mode->calcEmojiImg->element;
 
     Element* wheelArea = AddGroup(main, "interfaceParent", RectLayout::At(621, 1440, 1000, 1000));
     scene->interfaceParent = wheelArea;
@@ -153,10 +159,9 @@ void BuildGameScreen(Element* root) {
     endGame->element->Add<kt::Button>([scene] { scene->ActivateCalculatorSelection(); });
     scene->endGameBtnImg = endGame;
     SetSpokenName(endGame->element, TextId::EndGameSpoken);
-    scene->mortgageButton = AddIconButton(main, "mortgageButton", RectLayout::At(1000, 2070, 190, 190),
-                                          "icon_calculator", palette::red,
-                                          [scene] { scene->ActivateMortgageCalc(); });
-    SetSpokenName(scene->mortgageButton->element, TextId::MortgageCalculatorSpoken);
+    mode->mortgageButton = AddIconButton(main, "mortgageButton", RectLayout::At(1000, 2070, 190, 190),
+                                         "icon_calculator", palette::red, [scene] { scene->ActivateMortgageCalc(); });
+    SetSpokenName(mode->mortgageButton->element, TextId::MortgageCalculatorSpoken);
     kt::Button* info = AddIconButton(main, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
                                      [scene] { scene->OpenInfo(); });
     SetSpokenName(info->element, TextId::OptionsSpoken);
@@ -179,22 +184,29 @@ void BuildGameScreen(Element* root) {
     Element* deedLayer = AddGroup(layers, "deedLayer", RectLayout::Fill());
     Element* deeds = AddGroup(deedLayer, "mainTitledeedParent", RectLayout::Fill());
     AddGroup(deeds, "TitleDeed", RectLayout::Fill());
-    BuildCalcGuide(deeds, scene);
+    BuildCalcGuide(deeds, mode);
     deeds->SetActive(false);
     scene->mainTitledeedParent = deeds;
     BuildDeedTutorial(deedLayer, scene);  // over the title deed, under its news and face
     scene->newsUpdate = BuildNewsLayer(layers);
     scene->emojiParent = BuildEmojiParent(layers);
 
-    scene->yesNoParent = BuildRemovalDialog(root, scene);
-    scene->calculatorSelector = BuildCalculatorSelector(root, scene);
-    scene->endGameParent = AddGroup(root, "endGameParent", RectLayout::Fill());
-    BuildCashCounter(scene->endGameParent.get(), scene);
-    scene->endGameParent->SetActive(false);
+    mode->yesNoParent = BuildRemovalDialog(root, mode);
+    SelectorActions selector;
+    selector.exitScene = [scene] { scene->ExitScene(); };
+    selector.askEndGame = [scene] { scene->AskEndGame(); };
+    selector.openCashCounter = [scene] { scene->OpenCashCounter(); };
+    selector.close = [scene] { scene->CloseCalculatorSelection(); };
+    selector.openEndGameCalculator = [scene] { scene->OpenEndGameCalculator(); };
+    selector.keepPlaying = [scene] { scene->KeepPlaying(); };
+    mode->calculatorSelector = BuildCalculatorSelector(root, mode, selector);
+    end->endGameParent = AddGroup(root, "endGameParent", RectLayout::Fill());
+    BuildCashCounter(end->endGameParent.get());
+    end->endGameParent->SetActive(false);
     BuildEndGameCalc(root);
     // After every other part: the kept game and the history hear the models after the screen's views.
     auto* session = root->AddChild("GameSession")->Add<GameSession>();
-    session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &scene->calculationModel}; };
+    session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &mode->calculationModel, &mode->switched}; };
     session->view = session->element->Add<KeptGameScreen>();
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
@@ -202,5 +214,5 @@ void BuildGameScreen(Element* root) {
 
     auto* sides = root->Add<GameSides>();
     sides->deedSide = layers;
-    sides->middle = {scene->yesNoParent, scene->calculatorSelector, scene->endGameParent, scene->multiOverlay};
+    sides->middle = {mode->yesNoParent, mode->calculatorSelector, end->endGameParent, scene->multiOverlay};
 }

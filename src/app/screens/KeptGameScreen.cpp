@@ -1,5 +1,6 @@
 #include "KeptGameScreen.h"
 
+#include "../../calculators/CalculationMode.h"
 #include "../../calculators/EndGameCalc.h"
 #include "../../economy/EconManager.h"
 #include "../../engine/Button.h"
@@ -8,10 +9,8 @@
 #include "../../xcards/ActionCard.h"
 
 void KeptGameScreen::Capture(GameRecord& record) const {
-    if (SceneLoader* scene = engine().Find<SceneLoader>()) {
-        record.paused = scene->paused;
-        record.calculation = scene->calculation;
-    }
+    if (SceneLoader* scene = engine().Find<SceneLoader>()) record.paused = scene->paused;
+    if (CalculationMode* mode = engine().Find<CalculationMode>()) record.calculation = mode->calculation;
     if (EndGameCalc* calc = engine().Find<EndGameCalc>()) record.endGame = calc->Capture();
 }
 
@@ -21,10 +20,11 @@ bool KeptGameScreen::Restore(const GameRecord& record) {
     SceneLoader* scene = engine().Find<SceneLoader>();
     if (scene) scene->playerNum = record.players;
     if (EconManager* econ = engine().Find<EconManager>()) econ->Resume(record.economy);
-    if (scene && record.calculation) {
+    CalculationMode* mode = engine().Find<CalculationMode>();
+    if (scene && mode && record.calculation) {
         scene->SwitchCalculationOn();
-        scene->calculationModel.Restore(record.calcTrack);
-        if (!scene->calcTrack.empty() && scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
+        mode->calculationModel.Restore(record.calcTrack);
+        if (!mode->calcTrack.empty() && mode->mortgageButton) mode->mortgageButton->SetInteractable(false);
     }
     if (ActionCard* card = engine().Find<ActionCard>()) card->Resume(record.xcards);
     if (scene && record.paused) scene->PauseClocks();

@@ -2,9 +2,9 @@
 
 #include "../../engine/Element.h"
 #include "../../engine/Image.h"
-#include "../../shell/SceneLoader.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialStep.h"
+#include "../CalculationMode.h"
 #include "CalculatorSection.h"
 
 using kt::Element;
@@ -53,7 +53,7 @@ const Page kPages[5] = {
 
 }  // namespace
 
-Element* BuildCalcGuide(Element* parent, SceneLoader* scene) {
+Element* BuildCalcGuide(Element* parent, CalculationMode* mode) {
     // The pages explain the title deed's calculator: they keep to the deed's frame.
     Element* guide = AddGroup(parent, "calcWizards", RectLayout::At(621, 1104, 1242, 2208));
     for (int i = 0; i < 5; ++i) {
@@ -73,6 +73,6 @@ Element* BuildCalcGuide(Element* parent, SceneLoader* scene) {
         page->SetActive(i == 0);
     }
     guide->SetActive(false);
-    scene->calcWizards = guide;
+    mode->calcWizards = guide;
     return guide;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The calculator guide (SceneLoader.calcWizards): five pages over the
+// The calculator guide (CalculationMode.calcWizards): five pages over the
 // title-deed layer, each pointing at the part of the calculator it explains,
 // with its text child "Tuto". Page 0 shows first. The pages lie in stage
 // units, as the calculator section does, so that a NEXT or EXIT button moved
@@ -8,6 +8,6 @@ namespace kt {
 class Element;
 }
 
-class SceneLoader;
+class CalculationMode;
 
-kt::Element* BuildCalcGuide(kt::Element* parent, SceneLoader* scene);
+kt::Element* BuildCalcGuide(kt::Element* parent, CalculationMode* mode);

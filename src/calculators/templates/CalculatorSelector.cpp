@@ -5,10 +5,10 @@
 #include "../../engine/Element.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
-#include "../../shell/SceneLoader.h"
 #include "../../shell/Bilingual.h"
 #include "../../shell/BackCloses.h"
 #include "../../shell/TemplateKit.h"
+#include "../CalculationMode.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -28,7 +28,7 @@ kt::Text* AddChoice(Element* body, const std::string& name, float cy, kt::Color3
 
 // In place of the selector's body: the calculator ends the game for good, so
 // it asks first. NO is the safe answer, in the colour of going on.
-Element* AddEndGameQuestion(Element* selector, SceneLoader* scene) {
+Element* AddEndGameQuestion(Element* selector, const SelectorActions& on) {
     Element* question = AddGroup(selector, "endGameQuestion", RectLayout::Fill());
     // Below the small X card on the right, which stays on show.
     Element* card = AddBox(question, "Card", RectLayout::At(621, 1400, 980, 820), palette::cream, 48)->element;
@@ -43,9 +43,9 @@ Element* AddEndGameQuestion(Element* selector, SceneLoader* scene) {
                                       std::move(handler));
         ShowText(b->element->FindChild("Label"), caption);
     };
-    answer("OpenEndGameCalculator", 255, palette::red, TextId::Yes, [scene] { scene->OpenEndGameCalculator(); });
-    answer("KeepPlaying", 725, palette::teal, TextId::No, [scene] { scene->KeepPlaying(); });
-    CloseOnBack(question, [scene] { scene->KeepPlaying(); });
+    answer("OpenEndGameCalculator", 255, palette::red, TextId::Yes, on.openEndGameCalculator);
+    answer("KeepPlaying", 725, palette::teal, TextId::No, on.keepPlaying);
+    CloseOnBack(question, on.keepPlaying);
     auto* anim = question->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)
         .AddTrack("", kt::Prop::Opacity, {{0, 0}, {0.2f, 1}})
@@ -57,27 +57,25 @@ Element* AddEndGameQuestion(Element* selector, SceneLoader* scene) {
 
 }  // namespace
 
-Element* BuildCalculatorSelector(Element* parent, SceneLoader* scene) {
+Element* BuildCalculatorSelector(Element* parent, CalculationMode* mode, const SelectorActions& on) {
     Element* selector = Bleeding(AddBox(parent, "calculatorSelector", RectLayout::Fill(), palette::shade))->element;
     Element* body = AddBox(selector, "Body", RectLayout::At(621, 1080, 900, 1200), palette::cream, 48)->element;
     kt::Ref<Element> self(selector);
-    scene->mortgageCalcBtnText = AddChoice(body, "ExitScene", 250, palette::red, "icon_exit", [scene, self] {
+    mode->mortgageCalcBtnText = AddChoice(body, "ExitScene", 250, palette::red, "icon_exit", [exit = on.exitScene, self] {
         // Hidden at once: a second tap must not leave twice.
         if (self) self->SetActive(false);
-        scene->ExitScene();
+        if (exit) exit();
     });
-    scene->endCalcBtnText = AddChoice(body, "EndGameCalc", 600, palette::teal, "icon_calculator",
-                                      [scene] { scene->AskEndGame(); });
-    scene->cashCounterBtnText = AddChoice(body, "OpenCashCounter", 950, palette::navy, "icon_cash",
-                                          [scene] { scene->OpenCashCounter(); });
+    mode->endCalcBtnText = AddChoice(body, "EndGameCalc", 600, palette::teal, "icon_calculator", on.askEndGame);
+    mode->cashCounterBtnText = AddChoice(body, "OpenCashCounter", 950, palette::navy, "icon_cash", on.openCashCounter);
     // Under the body, clear of the small X card on the right.
     SetSpokenName(AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1840, 170, 170), "icon_close",
-                                palette::navy, [scene] { scene->CloseCalculatorSelection(); })
+                                palette::navy, on.close)
                       ->element,
                   TextId::CloseSpoken);
 
-    CloseOnBack(selector, [scene] { scene->CloseCalculatorSelection(); });
-    scene->endGameQuestion = AddEndGameQuestion(selector, scene);
+    CloseOnBack(selector, on.close);
+    mode->endGameQuestion = AddEndGameQuestion(selector, on);
 
     auto* anim = selector->Add<kt::Animator>();
     anim->AddClip("Open", 0.3f)

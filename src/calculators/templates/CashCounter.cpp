@@ -23,10 +23,9 @@ constexpr int kRowsAbove = 4;
 
 }  // namespace
 
-void BuildCashCounter(Element* screen, SceneLoader* scene) {
+void BuildCashCounter(Element* screen) {
     Bleeding(screen->Add<kt::Image>("", palette::night));
     auto* counter = screen->Add<CashCounter>();
-    counter->sceneLoader = scene;
     counter->pile.SetValues(BankNoteValues(screen->engine));
 
     // The rows sit above and below the middle of the screen, where the coin is.
