@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "economy/EconManager.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "calculators/CalculationMode.h"
-#include "calculators/GameEnd.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/calculators/CalculationMode.h"
+#include "screens/calculators/GameEnd.h"
+#include "screens/economy/EconManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 using namespace kt;

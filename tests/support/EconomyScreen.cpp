@@ -1,10 +1,10 @@
 #include "support/EconomyScreen.h"
 
-#include "economy/EconManager.h"
 #include "engine/Animator.h"
 #include "engine/Text.h"
-#include "calculators/CalculationMode.h"
-#include "shell/SceneLoader.h"
+#include "screens/calculators/CalculationMode.h"
+#include "screens/economy/EconManager.h"
+#include "screens/shell/SceneLoader.h"
 
 using namespace kt;
 
