@@ -28,6 +28,11 @@ struct PlayerFinished {
 struct RankingChanged {
     std::vector<int> ranks;  // by player, in the order they joined; 0 for none
 };
+// The end game as a kept game holds it changed (its cards, sheets, notes or
+// claims); `restored` once a continued game's sheets are back whole.
+struct EndGameChanged {
+    bool restored = false;
+};
 struct TitleClaimed {
     std::string owner;
     int index = 0;

@@ -382,6 +382,35 @@ TEST(GameKeeper, TheEndGameSheetsComeBackWithTheirNotesTitlesAndTotals) {
     EXPECT_EQ(kept.endGame.titles.size(), 5u) << "kept again once whole";
 }
 
+// Each change on the end-game calculator is kept as it is made, not only when the app closes.
+TEST(GameKeeper, EveryChangeOfTheEndGameIsKeptAsItIsMade) {
+    EndGameTable table({"ClsBlue", "ClsRed"});
+    GameKeeper* keeper = table.engine.Find<GameKeeper>();
+    AssetSheet* blue = nullptr;
+    struct Step {
+        const char* name;
+        std::function<bool()> make;
+    };
+    const Step steps[] = {
+        {"sheet opened", [&] { return (blue = table.OpenSheet("blue")) != nullptr; }},
+        {"a note counted", [&] { return table.TapIn(blue, "100/Plus"); }},
+        {"a title claimed", [&] { return table.Claim(blue, 2); }},
+        {"houses on it", [&] {
+             return table.TapEntry(blue, 2) && table.TapIn(blue, "houseBtnObj") && table.TapIn(blue, "houseAddBtn") &&
+                    table.TapIn(blue, "BuildingPanelClosed");
+         }},
+        {"sheet finished", [&] { return table.Finish(blue); }},
+        {"a second sheet opened", [&] { return table.OpenSheet("red") != nullptr; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int writes = keeper->writes;
+        ASSERT_TRUE(step.make());
+        EXPECT_GT(keeper->writes, writes);
+        EXPECT_EQ(table.engine.Store().GetString(GameKeeper::kStoreKey), keeper->Capture().Write());
+    }
+}
+
 // A player who finished with nothing has finished all the same.
 TEST(GameKeeper, AGameClosedOnceEveryoneFinishedComesBackWithItsWinner) {
     std::string store, was;

@@ -7,6 +7,7 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../../screens/calculators/CalculationMode.h"
+#include "../../screens/calculators/EndGameCalc.h"
 #include "../../screens/calculators/GameEnd.h"
 #include "../../screens/calculators/templates/CalcGuide.h"
 #include "../../screens/calculators/templates/CalculatorSelector.h"
@@ -203,10 +204,11 @@ void BuildGameScreen(Element* root) {
     end->endGameParent = AddGroup(root, "endGameParent", RectLayout::Fill());
     BuildCashCounter(end->endGameParent.get());
     end->endGameParent->SetActive(false);
-    BuildEndGameCalc(root);
+    auto* endCalc = BuildEndGameCalc(root)->Get<EndGameCalc>();
     // After every other part: the kept game and the history hear the models after the screen's views.
     auto* session = root->AddChild("GameSession")->Add<GameSession>();
-    session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &mode->calculationModel, &mode->switched}; };
+    session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &mode->calculationModel, &mode->switched,
+                                            &endCalc->changed}; };
     session->view = session->element->Add<KeptGameScreen>();
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);

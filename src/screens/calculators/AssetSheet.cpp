@@ -6,12 +6,10 @@
 #include "../../engine/Image.h"
 #include "../../engine/SoundSource.h"
 #include "../../engine/Text.h"
-#include "../prefs/GameKeeper.h"
+#include "../../game/EndGameTally.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/Bilingual.h"
 #include "../shell/AudioManager.h"
-#include "EndGameCalc.h"
-#include "PlayerCard.h"
 #include "PropertyFlow.h"
 #include "TokenColors.h"
 
@@ -45,18 +43,17 @@ void Show(Element* e, bool on) {
 
 }  // namespace
 
-void AssetSheet::Awake() { engine().Fill(endGameCalc, audioManager, prefsManager); }
+void AssetSheet::Awake() { engine().Fill(audioManager, prefsManager); }
 
-void AssetSheet::SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PlayerCard* active) {
+void AssetSheet::SettingUp(const std::string& cashHeader, const std::string& propertyHeader, const std::string& owner,
+                           const std::string& token, EndGameTally* claims) {
     audioManager->ColorWheelPressed();
     if (cashHeaderBtnImg) cashHeaderBtnImg->SetSvg(cashHeader);
     if (propertyHeaderBtnImg) propertyHeaderBtnImg->SetSvg(propertyHeader);
-    activePlayer = active;
-    if (active) {
-        player = active->player;
-        active->playerSC2 = element;
-    }
-    ShowPlayer(active ? active->token : std::string());
+    player = owner;
+    tally = claims;
+    ShowPlayer(token);
+    AdjustTakenTitles();
 }
 
 void AssetSheet::ShowPlayer(const std::string& token) {
@@ -91,24 +88,23 @@ void AssetSheet::OnEnable() { AdjustTakenTitles(); }
 // A blocked entry is switched off and greyed by hand rather than drawn as
 // disabled, which would also fade the colour of the owner's marker on it.
 void AssetSheet::AdjustTakenTitles() {
-    endGameCalc = engine().Find<EndGameCalc>();
-    if (!endGameCalc || !propertyPanel) return;
+    if (!tally || !propertyPanel) return;
     for (Element* entry : entries) {
         kt::Button* button = ButtonOf(entry);
         if (!button || button->enabled) continue;
         button->enabled = true;
         if (auto* image = entry->Get<kt::Image>()) image->SetColor(kWhite);
         for (int k = entry->ChildCount() - 1; k >= 0; --k)
-            if (endGameCalc->IsTokenMarker(entry->Child(k))) engine().Destroy(entry->Child(k));
+            if (tokens::IsMarker(entry->Child(k)->templateName)) engine().Destroy(entry->Child(k));
     }
-    for (const TakenTitle& taken : endGameCalc->takenTitles) {
+    for (const TakenTitle& taken : tally->Titles()) {
         if (taken.owner == player) continue;
         Element* entry = EntryAt(taken.index);
         kt::Button* button = ButtonOf(entry);
         if (!button) continue;
         button->enabled = false;
         if (auto* image = entry->Get<kt::Image>()) image->SetColor(kBlocked);
-        engine().Instantiate(endGameCalc->TokenMarkerOf(taken.owner), entry);
+        engine().Instantiate(tokens::MarkerOf(taken.owner), entry);
     }
 }
 
@@ -128,6 +124,7 @@ void AssetSheet::ActivateCashPropertyPanel() {
 void AssetSheet::ShowCash(const PileChanged&) {
     normalButtonPress->Play();
     if (totalCashAmountText) ShowFilled(totalCashAmountText->element, TextId::SheetCashTotal, std::to_string(totalCashAmount));
+    changed.Emit({});
 }
 
 void AssetSheet::SetOption(Element* option, bool usable) {
@@ -155,7 +152,7 @@ void AssetSheet::SelectProperty(Element* tapped) {
     if (!entry) return;
     activeProperty = tapped;
     activeEntry = entry;
-    if (deedName) deedName->Set(tapped->name);
+    if (deedName) deedName->Set(entry->title);
     if (entry->mortgage)
         currentMortgageAmount = entry->finalValue;
     else
@@ -211,14 +208,14 @@ void AssetSheet::Owned(const std::string& own) {
         MarkAnswer(propertyNoBtn, kRed, true);
         ShowMark(nullptr);
         houseAmount = 1;
-        endGameCalc->Owned(false, activeProperty->name, player, position);
+        if (tally) tally->Release(activeEntry->title);
         activeEntry->Reset();
     } else {
         activeEntry->PropertyOwned();
         totalTD += 1;
         MarkAnswer(propertyYesBtn, kGreen, true);
         MarkAnswer(propertyNoBtn, kWhite, false);
-        endGameCalc->Owned(true, activeProperty->name, player, position);
+        if (tally) tally->Claim(activeEntry->title, player, position);
     }
 }
 
@@ -313,7 +310,7 @@ void AssetSheet::BuildingPanelClosed() {
     ShowMark(nullptr);
     Show(buildingPanel, false);
     currentTDAmount = currentMortgageAmount = 0;
-    KeepGameIn(engine());
+    changed.Emit({});
 }
 
 void AssetSheet::WriteTotals() {
@@ -325,8 +322,7 @@ void AssetSheet::WriteTotals() {
 
 void AssetSheet::FinishedInput() {
     audioManager->cashRegister->Play();
-    if (PlayerCard* card = activePlayer.get())
-        card->ChangeTextValue(totalCashAmount, totalTDAmount, totalMortgageAmount, player);
+    finished.Emit({totalCashAmount, totalTDAmount, totalMortgageAmount});
     element->SetActive(false);
-    KeepGameIn(engine());
+    changed.Emit({});
 }

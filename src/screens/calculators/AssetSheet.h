@@ -4,11 +4,13 @@
 // they own, with houses, a hotel or a mortgage. The building panel edits one
 // title entry at a time; the totals follow when it closes, and FINISH hands
 // them to the player's card. A title deed claimed on another sheet is blocked
-// here and carries that player's token marker.
+// here and carries that player's token marker. The end-game calculator, which
+// opens the sheet, hears `finished` and `changed`.
 #include <string>
 #include <vector>
 
 #include "../../base/Color.h"
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../engine/Object.h"
 #include "../../game/NotePile.h"
@@ -23,14 +25,21 @@ class Text;
 }  // namespace kt
 
 class AudioManager;
-class EndGameCalc;
+class EndGameTally;
 class PlayerCard;
 class PrefsManager;
 class PropertyFlow;
 
+// FINISH: the sheet's totals go to the player's card.
+struct SheetFinished {
+    int cash = 0, property = 0, mortgage = 0;
+};
+// Something a kept game holds of the sheet changed: its notes, a title entry, whether it shows.
+struct SheetChanged {};
+
 class AssetSheet : public kt::Component {
 public:
-    kt::Ref<PlayerCard> activePlayer;
+    kt::Ref<PlayerCard> activePlayer;  // the card that opened the sheet, set by its opener
     kt::Element* activeProperty = nullptr;
     kt::Element* propertyPanel = nullptr;  // holds the title entries
     std::vector<kt::Element*> entries;     // the title entries 1..28, in order
@@ -78,7 +87,7 @@ public:
     int currentMortgageAmount = 0;
     kt::SoundSource* normalButtonPress = nullptr;
     kt::SoundSource* nextPreviousButtonPress = nullptr;
-    EndGameCalc* endGameCalc = nullptr;
+    EndGameTally* tally = nullptr;  // the claims of every sheet
     AudioManager* audioManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     // The sheet's other labels, written when it starts.
@@ -94,8 +103,13 @@ public:
     void Start() override;
     void OnEnable() override;  // each showing brings the taken titles up to date
 
-    // `cashHeader` and `propertyHeader` are the tab header pictures (SVG).
-    void SettingUp(const std::string& cashHeader, const std::string& propertyHeader, PlayerCard* active);
+    kt::Signal<SheetFinished> finished;
+    kt::Signal<SheetChanged> changed;
+
+    // `cashHeader` and `propertyHeader` are the tab header pictures (SVG);
+    // the sheet is `owner`'s, whose token picture is `token`.
+    void SettingUp(const std::string& cashHeader, const std::string& propertyHeader, const std::string& owner,
+                   const std::string& token, EndGameTally* claims);
     void AdjustTakenTitles();
     // The title entry at `index` (1..28), or null.
     kt::Element* EntryAt(int index) const;

@@ -8,7 +8,6 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
-#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
@@ -62,7 +61,14 @@ EndGameCalc::EndGameCalc() {
     }
 }
 
-void EndGameCalc::Awake() { engine().Fill(gameEnd, uiManager, prefsManager, audioManager); }
+void EndGameCalc::Awake() {
+    engine().Fill(gameEnd, uiManager, prefsManager, audioManager);
+    if (tokenChoice)
+        heard_.push_back(tokenChoice->chosen.Connect([this](const TokensChosen&) {
+            SpawnPlayerPrefabs();
+            changed.Emit({});
+        }));
+}
 
 void EndGameCalc::Activate() {
     audioManager->PlayPressed();
@@ -86,7 +92,7 @@ void EndGameCalc::Activate() {
     // The calculator stays till the screen goes: the bands around the stage take its colour.
     engine().SetBackdrop("", palette::night);
     element->SetActive(true);
-    KeepGameIn(engine());
+    changed.Emit({});
 }
 
 void EndGameCalc::SpawnPlayerPrefabs() {
@@ -106,6 +112,11 @@ void EndGameCalc::SpawnPlayerPrefabs() {
         if (player) {
             player->player = card->name;
             cards_.push_back(player);
+            heard_.push_back(player->tapped.Connect(
+                [this, player](const CardTapped& e) { AdjustValues(e.topBar, player->playerSC2.get()); }));
+            heard_.push_back(player->valuesChanged.Connect([this, player](const CardValues& e) {
+                tally.Finish(player->player, e.cash, e.property, e.mortgage);
+            }));
         }
         if (index < 0) {
             engine().Warn("Unknown Color " + card->name);
@@ -139,7 +150,7 @@ void EndGameCalc::AdjustValues(int topBar, Element* playerInstance) {
         for (Element* e = engine().currentSelection.get(); e && !card; e = e->Parent()) card = e->Get<PlayerCard>();
         OpenSheet(card, topBar);
     }
-    KeepGameIn(engine());
+    changed.Emit({});
 }
 
 void EndGameCalc::OpenSheet(PlayerCard* card, int topBar) {
@@ -148,7 +159,16 @@ void EndGameCalc::OpenSheet(PlayerCard* card, int topBar) {
     Element* sheet = engine().Instantiate(playerSC2Prefabs[edition], element);
     if (!sheet) return;
     sheet->SetName(card->player);
-    if (AssetSheet* assets = sheet->Get<AssetSheet>()) assets->SettingUp(cashHeader[topBar], propertyHeader[topBar], card);
+    card->playerSC2 = sheet;
+    AssetSheet* assets = sheet->Get<AssetSheet>();
+    if (!assets) return;
+    assets->activePlayer = card;
+    kt::Ref<PlayerCard> owner = card;
+    heard_.push_back(assets->finished.Connect([owner](const SheetFinished& e) {
+        if (owner) owner->ChangeTextValue(e.cash, e.property, e.mortgage, owner->player);
+    }));
+    heard_.push_back(assets->changed.Connect([this](const SheetChanged&) { changed.Emit({}); }));
+    assets->SettingUp(cashHeader[topBar], propertyHeader[topBar], card->player, card->token, &tally);
 }
 
 GameRecord::EndGame EndGameCalc::Capture() const {
@@ -158,11 +178,7 @@ GameRecord::EndGame EndGameCalc::Capture() const {
     if (!e.on) return e;
     for (const EndGameTally::Player& p : tally.Players()) e.cards.push_back({p.name, p.cash, p.property, p.mortgage});
     for (AssetSheet* sheet : Sheets()) {
-        EndGame::Sheet kept{sheet->player, sheet->element->ActiveSelf(), {}};
-        std::vector<CashFlow*> rows;
-        sheet->element->GetAllInChildren<CashFlow>(rows);
-        for (CashFlow* row : rows) kept.notes.push_back(row->noteAmount);
-        e.sheets.push_back(kept);
+        e.sheets.push_back({sheet->player, sheet->element->ActiveSelf(), sheet->notes.Counts()});
     }
     for (const TakenTitle& taken : takenTitles) {
         AssetSheet* assets = SheetOf(taken.owner);
@@ -241,7 +257,7 @@ void EndGameCalc::ResumeSheets(const GameRecord::EndGame& saved) {
     }
     WriteWinner();
     engine().Audio().muted = muted;
-    if (GameKeeper* keeper = engine().Find<GameKeeper>()) keeper->Restored();
+    changed.Emit({true});
 }
 
 void EndGameCalc::Owned(bool add, const std::string& _title, const std::string& _own, int _index) {
@@ -303,18 +319,4 @@ void EndGameCalc::WriteWinner() {
                 : JoinNames(result.players, language) + ", " + amount;
     }
     ShowFilled(winnerLine->element, result.kind == Kind::Winner ? TextId::Winner : TextId::TiedWinners, value[0], value[1]);
-}
-
-const std::string& EndGameCalc::TokenMarkerOf(const std::string& owner) const {
-    const std::array<const std::string*, tokens::kColorCount> markers = {&blackToken, &blueToken,  &greenToken,
-                                                                          &redToken,   &whiteToken, &yellowToken};
-    for (int i = 0; i < tokens::kColorCount; ++i)
-        if (owner == tokens::kNames[i]) return *markers[i];
-    return blackToken;  // orange plays with the black pieces
-}
-
-bool EndGameCalc::IsTokenMarker(const Element* e) const {
-    const std::string& t = e->templateName;
-    return !t.empty() && (t == blackToken || t == blueToken || t == greenToken || t == redToken || t == whiteToken ||
-                          t == yellowToken);
 }

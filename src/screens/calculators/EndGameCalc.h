@@ -4,7 +4,8 @@
 // sheet from their card and shows the tally's ranking and outcome. Its menu
 // button leads out through the exit panel. The players are the tokens of
 // UIManager.tokenColors; when none were chosen (a normal play), the players
-// pick their tokens here first.
+// pick their tokens here first. It opens the cards and sheets and hears
+// them; `changed` tells of every change a kept game holds.
 #include <array>
 #include <string>
 #include <vector>
@@ -39,12 +40,6 @@ public:
     // The sheet templates by edition, in this order.
     std::array<std::string, 6> playerSC2Prefabs = {"SheetPocket", "SheetClassic", "SheetGrand",
                                                    "SheetSeaside", "SheetMetro", "SheetIsle"};
-    std::string blackToken = "TokenMarkerBlack";
-    std::string blueToken = "TokenMarkerBlue";
-    std::string greenToken = "TokenMarkerGreen";
-    std::string redToken = "TokenMarkerRed";
-    std::string whiteToken = "TokenMarkerWhite";
-    std::string yellowToken = "TokenMarkerYellow";
     kt::Element* parentHolder = nullptr;
     std::string engHeader = "endcalc_Eng", bmHeader = "endcalc_BM";
     kt::Image* header = nullptr;
@@ -55,6 +50,7 @@ public:
     EndGameTally tally;
     const std::vector<TakenTitle>& takenTitles = tally.Titles();
     TokenChoice* tokenChoice = nullptr;
+    kt::Signal<EndGameChanged> changed;
 
     GameEnd* gameEnd = nullptr;
     UIManager* uiManager = nullptr;
@@ -83,13 +79,9 @@ public:
 
     // The calculator as a kept game holds it, and put back from there: the
     // cards at once, the sheets' notes and title deeds a frame later, once
-    // the sheets have started; then the keeper is told (GameKeeper.Restored).
+    // the sheets have started; then `changed` says they are restored.
     GameRecord::EndGame Capture() const;
     void Resume(const GameRecord::EndGame& saved);
-
-    // The marker template of the sheet named `owner` (orange wears black).
-    const std::string& TokenMarkerOf(const std::string& owner) const;
-    bool IsTokenMarker(const kt::Element* e) const;
 
 private:
     int SheetEdition() const;
@@ -97,4 +89,5 @@ private:
     std::vector<kt::Ref<PlayerCard>> cards_;
     kt::Connection rankingHeard_ = tally.rankingChanged.Connect([this](const RankingChanged&) { SortPlayers(); });
     void ResumeSheets(const GameRecord::EndGame& saved);
+    std::vector<kt::Connection> heard_;  // the token choice's, the cards' and the sheets' news
 };

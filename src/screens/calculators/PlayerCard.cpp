@@ -6,7 +6,6 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Text.h"
-#include "EndGameCalc.h"
 
 using kt::Element;
 
@@ -20,8 +19,6 @@ kt::Text* RankLabel(Element* colorSet) {
 
 }  // namespace
 
-void PlayerCard::Awake() { engine().Fill(endGameCalc); }
-
 void PlayerCard::SetUp(int child, int lang) {
     if (child < 0 || child >= static_cast<int>(colorSets.size()) || !colorSets[child]) return;
     Element* set = colorSets[child];
@@ -32,9 +29,7 @@ void PlayerCard::SetUp(int child, int lang) {
     const int topBar = child + correction;
     if (Element* button = set->Child(0))
         if (auto* tap = button->Get<kt::Button>())
-            tap->AddListener([this, topBar] {
-                if (endGameCalc) endGameCalc->AdjustValues(topBar, playerSC2.get());
-            });
+            tap->AddListener([this, topBar] { tapped.Emit({topBar}); });
     if (child == 4 || child == 5) {
         Element* face = element->Child(0);
         const int count = face ? face->ChildCount() : 0;
@@ -52,7 +47,7 @@ void PlayerCard::ChangeTextValue(int cash, int property, int mortgage, const std
     if (propertyText) propertyText->Set(std::to_string(property));
     if (mortgageText) mortgageText->Set(std::to_string(mortgage));
     if (totalText) totalText->Set(std::to_string(totalValue));
-    if (endGameCalc) endGameCalc->tally.Finish(player, cash, property, mortgage);
+    valuesChanged.Emit({cash, property, mortgage});
 }
 
 void PlayerCard::ShowRank(const std::string& rank) {

@@ -1,13 +1,15 @@
 #pragma once
 // One player's card on the end-game calculator, in the player's token colour:
 // cash, title-deed value, mortgage value and their total, and the player's
-// rank. A tap opens the player's asset sheet. The card's first child holds the
+// rank. A tap asks for the player's asset sheet (`tapped`, which the end-game
+// calculator hears, as it hears the values). The card's first child holds the
 // colour sets (one layout per token colour) and, as its last four children,
 // the value labels; in a colour set, child 0 is the button with the rank text,
 // child 1 the English labels and child 2 the BM labels.
 #include <array>
 #include <string>
 
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../engine/Object.h"
 
@@ -16,7 +18,13 @@ class Element;
 class Text;
 }  // namespace kt
 
-class EndGameCalc;
+// A tap on the card: its sheet, with the tab headers of entry `topBar`.
+struct CardTapped {
+    int topBar = 0;
+};
+struct CardValues {
+    int cash = 0, property = 0, mortgage = 0;
+};
 
 class PlayerCard : public kt::Component {
 public:
@@ -33,13 +41,12 @@ public:
     kt::Ref<kt::Element> playerSC2;  // none until the card is first tapped
     std::string token;               // the player's token picture ("ClsRed")
     std::string player;              // the player's token colour, as the tally names them
-    EndGameCalc* endGameCalc = nullptr;
-
-    void Awake() override;
+    kt::Signal<CardTapped> tapped;
+    kt::Signal<CardValues> valuesChanged;
 
     // `lang` 1 English, 2 BM.
     void SetUp(int child, int lang);
-    // The values FINISH brings, shown here and handed to the tally.
+    // The values FINISH brings, shown here and published.
     void ChangeTextValue(int cash, int property, int mortgage, const std::string& name);
     // The rank text on the colour set on show ("" for none); rank 1 wears the crown.
     void ShowRank(const std::string& rank);

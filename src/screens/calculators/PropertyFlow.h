@@ -22,6 +22,7 @@ public:
     int houseAmount = 1;
     int finalValue = 0;
     int index = 0;  // its place on the title-deed tab, 1..28
+    std::string title;  // the title deed's name
 
     void Start() override;
 

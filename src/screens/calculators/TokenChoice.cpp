@@ -5,16 +5,14 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
-#include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/UIManager.h"
-#include "EndGameCalc.h"
 #include "TokenColors.h"
 
-void TokenChoice::Awake() { engine().Fill(endGameCalc, uiManager, prefsManager, prefabManager, audioManager); }
+void TokenChoice::Awake() { engine().Fill(uiManager, prefsManager, prefabManager, audioManager); }
 
 void TokenChoice::Open() {
     const int count = prefsManager->playerNum;
@@ -68,6 +66,5 @@ void TokenChoice::DonePressed() {
 
 void TokenChoice::Finish() {
     element->SetActive(false);
-    endGameCalc->SpawnPlayerPrefabs();
-    KeepGameIn(engine());
+    chosen.Emit({});
 }

@@ -2,11 +2,12 @@
 // The players' token choice on the end-game calculator, for a game that
 // chose none (a normal play): each player in turn taps a token, which joins
 // UIManager.tokenColors; once every player has one, the calculator shows
-// their cards. With the player count unknown the players end the choice
-// themselves, from two tokens on.
+// their cards (`chosen`, which the calculator hears). With the player count
+// unknown the players end the choice themselves, from two tokens on.
 #include <string>
 #include <vector>
 
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 
 namespace kt {
@@ -16,10 +17,11 @@ class Text;
 }  // namespace kt
 
 class AudioManager;
-class EndGameCalc;
 class PrefabManager;
 class PrefsManager;
 class UIManager;
+
+struct TokensChosen {};
 
 class TokenChoice : public kt::Component {
 public:
@@ -27,11 +29,11 @@ public:
     std::vector<kt::Element*> tokens;  // named after their pictures
     kt::Button* doneButton = nullptr;
     int playerCount = 0;  // 0 while the count is unknown
-    EndGameCalc* endGameCalc = nullptr;
     UIManager* uiManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     PrefabManager* prefabManager = nullptr;
     AudioManager* audioManager = nullptr;
+    kt::Signal<TokensChosen> chosen;
 
     void Awake() override;
 

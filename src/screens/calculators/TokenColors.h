@@ -27,6 +27,21 @@ inline int IndexOf(const std::string& name) {
 // The entry of TextId::ColourWord that names a player's colour, or -1.
 inline int WordIndexOf(const std::string& name) { return name == "orange" ? kColorCount : IndexOf(name); }
 
+// The templates of the token markers a blocked title entry carries, by colour index.
+constexpr std::array<const char*, kColorCount> kMarkerTemplates = {"TokenMarkerBlack", "TokenMarkerBlue",
+                                                                    "TokenMarkerGreen", "TokenMarkerRed",
+                                                                    "TokenMarkerWhite", "TokenMarkerYellow"};
+// The marker of a player named by their colour (orange wears black).
+inline const char* MarkerOf(const std::string& owner) {
+    const int i = IndexOf(owner);
+    return kMarkerTemplates[i < 0 ? 0 : i];
+}
+inline bool IsMarker(const std::string& templateName) {
+    for (const char* t : kMarkerTemplates)
+        if (templateName == t) return true;
+    return false;
+}
+
 // A player's colour as a text names it.
 inline std::string ColorWord(const std::string& name, Language language) {
     const int i = WordIndexOf(name);

@@ -8,6 +8,7 @@
 #include "../../engine/Engine.h"
 #include "../../game/Calculation.h"
 #include "../../game/Economy.h"
+#include "../../game/EndGameTally.h"
 #include "../../game/XCardScheduler.h"
 #include "HistoryPanel.h"
 #include "PrefsManager.h"
@@ -150,6 +151,13 @@ void GameKeeper::Hear(const GameModels& models) {
     }
     if (auto* switched = models.calculationSwitched)
         heard_.push_back(switched->Connect([this](const CalculationSwitched&) { KeepGame(); }));
+    if (auto* endGame = models.endGameChanged)
+        heard_.push_back(endGame->Connect([this](const EndGameChanged& e) {
+            if (e.restored)
+                Restored();
+            else
+                KeepGame();
+        }));
 }
 
 void GameKeeper::GameClosed() {

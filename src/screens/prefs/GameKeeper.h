@@ -12,7 +12,8 @@
 //
 // The models' events reach the history and the record by themselves: a
 // condition or START change, an X card drawn, opened or closed, a
-// calculation's entry added or removed and its end, calculation mode on or off.
+// calculation's entry added or removed and its end, calculation mode on or
+// off, a change of the end-game calculator's cards and sheets.
 //
 // One exists for the app's run. A game played with the first-run tutorial is
 // not kept.
@@ -33,6 +34,7 @@ class Engine;
 
 class Calculation;
 struct CalculationSwitched;
+struct EndGameChanged;
 class Economy;
 class PrefsManager;
 class XCardScheduler;
@@ -43,6 +45,7 @@ struct GameModels {
     XCardScheduler* cards = nullptr;
     Calculation* calculation = nullptr;
     kt::Signal<CalculationSwitched>* calculationSwitched = nullptr;  // calculation mode on or off
+    kt::Signal<EndGameChanged>* endGameChanged = nullptr;            // the end-game calculator's cards and sheets
 };
 
 class GameKeeper : public kt::Component {
@@ -91,7 +94,8 @@ public:
     void GameOpened(const GameModels& models, KeptGameView* view);
     void GameClosed();
     // The parts of a continued game that come back a frame later (the
-    // end-game sheets) are back: from now on the game is kept again.
+    // end-game sheets) are back: from now on the game is kept again. The
+    // end-game calculator's news says so (EndGameChanged.restored).
     void Restored();
     void KeepGame();
     void Note(HistoryEvent::Kind kind, int value, int previous = 0);

@@ -57,6 +57,7 @@ void AddEntry(Element* list, AssetSheet* sheet, const TitleDeedLands& deed, int 
     flow->hotelValue = deed.buildHotel;
     flow->noProperty = slot >= 22;
     flow->index = slot + 1;
+    flow->title = deed.townName;
     sheet->entries.push_back(entry);
     entry->Add<kt::Button>([sheet] { sheet->PropertySelected(); });
 
@@ -107,7 +108,7 @@ void AddCashTab(Element* root, AssetSheet* sheet) {
         flow->row = static_cast<int>(i);
         flow->noteAmountText = row.count;
         flow->minusBtn = row.minus;
-        flow->sheet = sheet;
+        flow->notes = &sheet->notes;
         row.minus->Bind([flow] { flow->AdjustCash(-1); });
         row.minus->SetInteractable(false);
         row.plus->Bind([flow] { flow->AdjustCash(1); });

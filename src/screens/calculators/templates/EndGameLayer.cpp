@@ -126,10 +126,8 @@ Element* BuildEndGameCalc(Element* parent) {
 
 void RegisterEndGameTemplates(kt::Engine& engine) {
     engine.RegisterTemplate("PlayerCalc", BuildPlayerCard);
-    const char* markers[] = {"TokenMarkerBlack", "TokenMarkerBlue", "TokenMarkerGreen",
-                             "TokenMarkerRed",   "TokenMarkerWhite", "TokenMarkerYellow"};
     for (int i = 0; i < tokens::kColorCount; ++i)
-        engine.RegisterTemplate(markers[i], [i](Element* root) { BuildTokenMarker(root, i); });
+        engine.RegisterTemplate(tokens::kMarkerTemplates[i], [i](Element* root) { BuildTokenMarker(root, i); });
     const char* editions[] = {"Classic", "Grand", "Pocket", "Seaside", "Metro", "Isle"};
     for (int v = 0; v < 6; ++v)
         engine.RegisterTemplate(std::string("Sheet") + editions[v], [v](Element* root) { BuildAssetSheet(root, v); });
