@@ -8,7 +8,6 @@
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
-#include "MortgageCalculator.h"
 #include "templates/CheckButton.h"
 
 using kt::Element;
@@ -133,9 +132,7 @@ void CalculationMode::CalcWizNext() {
     if (!pages || calcWizardCount >= pages->ChildCount() - 1) return;
     pages->Child(calcWizardCount)->SetActive(false);
     ++calcWizardCount;
-    if (calcWizardCount == 3)
-        if (MortgageCalculator* calc = mortCalc.get())
-            if (calc->nextButton) MoveIntoCalcWizard(calc->nextButton->element, 3);
+    guideTurned.Emit({calcWizardCount});
     pages->Child(calcWizardCount)->SetActive(true);
 }
 
@@ -164,10 +161,7 @@ void CalculationMode::OpenRemovalDialog(Element* check, std::function<void()> on
 
 void CalculationMode::CheckRemoval(int city, int kind) {
     kt::Ref<Element> check = engine().currentSelection;
-    kt::Ref<MortgageCalculator> calc = mortCalc;
-    OpenRemovalDialog(check.get(), [calc, check, city, kind] {
-        if (MortgageCalculator* c = calc.get()) c->RemoveFromCalculation(city, kind, check.get());
-    });
+    OpenRemovalDialog(check.get(), [this, check, city, kind] { removalConfirmed.Emit({city, kind, check.get(), false}); });
 }
 
 void CalculationMode::SeparateCheckRemoval(int city, int button) {
@@ -201,19 +195,9 @@ void CalculationMode::CancelRemoval() {
 
 void CalculationMode::SeparateRemoveFromCalculation(int city, int button, Element* destroy) {
     audioManager->NextPreviousPressed();
-    MortgageCalculator* calc = mortCalc.get();
-    // Only the land on show has its buttons here: another land of the group
-    // keeps its entry, its highlight and its barrier.
-    if (calc && city == calc->activeCityIndex) {
-        calc->PaintHighlight(button, MortgageCalculator::invisible);
-        if (Element* barrier = calc->BarrierFor(button)) barrier->SetActive(false);
-    }
     ClearRemovalDialog();
     calculationModel.Remove(city, button);
-    if (calc) {
-        calc->ShowTotal();
-        calc->DropCheck(destroy);
-    }
+    removalConfirmed.Emit({city, button, destroy, true});
     if (calcTrack.empty()) {
         if (mortgageButton) mortgageButton->SetInteractable(true);
         engine().Log("Interactable set to true");

@@ -3,7 +3,8 @@
 // holds, its banner over the START area, the calculator guide of a first
 // calculation, the dialog that asks before a check is removed, and the
 // calculator selector opened by the end-game button. The title-deed panel's
-// MortgageCalculator works on it; what lies outside the calculators (the
+// MortgageCalculator works on it and hears what it asks of the calculator on
+// show (`removalConfirmed`, `guideTurned`); what lies outside the calculators (the
 // wheel, the X cards, the title deed's closing) the screen does when it hears
 // `left`.
 #include <functional>
@@ -32,6 +33,19 @@ class PrefsManager;
 struct CalculatorLeft {
     bool ended = false;
 };
+// YES in the removal dialog for `check`, the entry of `land` and `kind`. A
+// check of the panel on show is the calculator's to take off (`earlier`
+// false); for one listed again from earlier the entry is already gone, and
+// the calculator takes the check off its list.
+struct RemovalConfirmed {
+    int land = 0, kind = 0;
+    kt::Element* check = nullptr;
+    bool earlier = false;
+};
+// The guide turned to `page`.
+struct GuideTurned {
+    int page = 0;
+};
 
 class CalculationMode : public kt::Component {
 public:
@@ -58,6 +72,8 @@ public:
 
     kt::Signal<CalculationSwitched> switched;
     kt::Signal<CalculatorLeft> left;
+    kt::Signal<RemovalConfirmed> removalConfirmed;
+    kt::Signal<GuideTurned> guideTurned;
 
     void Awake() override;
 

@@ -32,7 +32,35 @@ constexpr Color32 kBlack{0, 0, 0, 255};
 
 void MortgageCalculator::Awake() {
     engine().Fill(audioManager, jsonLoad, prefabManager, calculationMode, prefsManager);
-    if (calculationMode) calculationMode->mortCalc = this;
+    if (!calculationMode) return;
+    calculationMode->mortCalc = this;
+    HearMode();
+}
+
+// Only the newest calculator, the one on show, answers.
+void MortgageCalculator::HearMode() {
+    CalculationMode* mode = calculationMode;
+    modeHeard_.push_back(mode->removalConfirmed.Connect([this, mode](const RemovalConfirmed& e) {
+        if (mode->mortCalc.get() != this) return;
+        if (e.earlier)
+            TakeOffEarlierCheck(e.land, e.kind, e.check);
+        else
+            RemoveFromCalculation(e.land, e.kind, e.check);
+    }));
+    modeHeard_.push_back(mode->guideTurned.Connect([this, mode](const GuideTurned& e) {
+        if (e.page == 3 && nextButton && mode->mortCalc.get() == this) mode->MoveIntoCalcWizard(nextButton->element, 3);
+    }));
+}
+
+void MortgageCalculator::TakeOffEarlierCheck(int city, int kind, Element* check) {
+    // Only the land on show has its buttons here: another land of the group
+    // keeps its entry, its highlight and its barrier.
+    if (city == activeCityIndex) {
+        PaintHighlight(kind, invisible);
+        Show(BarrierFor(kind), false);
+    }
+    ShowTotal();
+    DropCheck(check);
 }
 
 void MortgageCalculator::Start() {

@@ -121,4 +121,8 @@ private:
     void FitChecks();
     kt::Element* AddCheck(kt::Color32 background, kt::Color32 text, int amount, const std::string& shortForm, int kind);
     const std::string& ShortForm(int city) const;
+    // What calculation mode asks of the calculator on show.
+    void HearMode();
+    void TakeOffEarlierCheck(int city, int kind, kt::Element* check);
+    std::vector<kt::Connection> modeHeard_;
 };
