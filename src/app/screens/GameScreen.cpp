@@ -9,6 +9,7 @@
 #include "../../screens/calculators/CalculationMode.h"
 #include "../../screens/calculators/EndGameCalc.h"
 #include "../../screens/calculators/GameEnd.h"
+#include "../../screens/calculators/TokenChoice.h"
 #include "../../screens/calculators/templates/CalcGuide.h"
 #include "../../screens/calculators/templates/CalculatorSelector.h"
 #include "../../screens/calculators/templates/CashCounter.h"
@@ -21,6 +22,7 @@
 #include "../../screens/shell/MuteButton.h"
 #include "../../screens/shell/SceneLoader.h"
 #include "../../screens/shell/TemplateKit.h"
+#include "../../screens/shell/UIManager.h"
 #include "../../screens/shell/screens/TutorialSteps.h"
 #include "../../screens/xcards/ActionCard.h"
 #include "GameSides.h"
@@ -205,6 +207,10 @@ void BuildGameScreen(Element* root) {
     BuildCashCounter(end->endGameParent.get());
     end->endGameParent->SetActive(false);
     auto* endCalc = BuildEndGameCalc(root)->Get<EndGameCalc>();
+    if (auto* ui = root->engine.Find<UIManager>()) {
+        endCalc->inPlay = &ui->tokenColors;
+        if (endCalc->tokenChoice) endCalc->tokenChoice->inPlay = &ui->tokenColors;
+    }
     // After every other part: the kept game and the history hear the models after the screen's views.
     auto* session = root->AddChild("GameSession")->Add<GameSession>();
     session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &mode->calculationModel, &mode->switched,

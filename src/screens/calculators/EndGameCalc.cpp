@@ -12,7 +12,6 @@
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
-#include "../shell/UIManager.h"
 #include "AssetSheet.h"
 #include "CashFlow.h"
 #include "GameEnd.h"
@@ -62,7 +61,7 @@ EndGameCalc::EndGameCalc() {
 }
 
 void EndGameCalc::Awake() {
-    engine().Fill(gameEnd, uiManager, prefsManager, audioManager);
+    engine().Fill(gameEnd, prefsManager, audioManager);
     if (tokenChoice)
         heard_.push_back(tokenChoice->chosen.Connect([this](const TokensChosen&) {
             SpawnPlayerPrefabs();
@@ -75,7 +74,7 @@ void EndGameCalc::Activate() {
     // The economy and the X cards stop for good, and the wheel's colours go.
     if (gameEnd) gameEnd->Begin(true);
     // After a normal play no tokens were chosen: the players pick them first.
-    if (uiManager->tokenColors.empty() && tokenChoice)
+    if (Tokens().empty() && tokenChoice)
         tokenChoice->Open();
     else
         SpawnPlayerPrefabs();
@@ -97,7 +96,7 @@ void EndGameCalc::Activate() {
 
 void EndGameCalc::SpawnPlayerPrefabs() {
     const int lang = 1 + static_cast<int>(LanguageInForce(engine()));  // the card's label sets: 1 English, 2 BM
-    for (const std::string& token : uiManager->tokenColors) {
+    for (const std::string& token : Tokens()) {
         Element* card = engine().Instantiate(playerCalcPrefab, parentHolder);
         if (!card) continue;
         card->SetName(Lower(token.size() > 3 ? token.substr(3) : ""));
@@ -131,6 +130,8 @@ void EndGameCalc::SpawnPlayerPrefabs() {
         }
     }
 }
+
+std::vector<std::string>& EndGameCalc::Tokens() { return inPlay ? *inPlay : noTokens_; }
 
 // The sheet templates follow the first edition flag in their own order.
 int EndGameCalc::SheetEdition() const {
@@ -201,7 +202,7 @@ GameRecord::EndGame EndGameCalc::Capture() const {
 
 void EndGameCalc::Resume(const GameRecord::EndGame& saved) {
     // Cards not yet dealt: the token choice was under way, and starts again.
-    if (saved.cards.empty()) uiManager->tokenColors.clear();
+    if (saved.cards.empty()) Tokens().clear();
     Activate();
     for (const auto& kept : saved.cards) {
         PlayerCard* player = CardOf(kept.player);

@@ -2,9 +2,9 @@
 // The end-game calculator: stops the Game screen's clocks for good, shows one
 // card per player in the player's token colour, opens each player's asset
 // sheet from their card and shows the tally's ranking and outcome. Its menu
-// button leads out through the exit panel. The players are the tokens of
-// UIManager.tokenColors; when none were chosen (a normal play), the players
-// pick their tokens here first. It opens the cards and sheets and hears
+// button leads out through the exit panel. The players are the tokens in
+// play (`inPlay`); when none were chosen (a normal play), the players pick
+// their tokens here first. It opens the cards and sheets and hears
 // them; `changed` tells of every change a kept game holds.
 #include <array>
 #include <string>
@@ -28,7 +28,6 @@ class PlayerCard;
 class GameEnd;
 class PrefsManager;
 class TokenChoice;
-class UIManager;
 
 class EndGameCalc : public kt::Component {
 public:
@@ -53,7 +52,8 @@ public:
     kt::Signal<EndGameChanged> changed;
 
     GameEnd* gameEnd = nullptr;
-    UIManager* uiManager = nullptr;
+    // The tokens in play ("ClsRed"), which a quick play chose, held by the app.
+    std::vector<std::string>* inPlay = nullptr;
     PrefsManager* prefsManager = nullptr;
     AudioManager* audioManager = nullptr;
 
@@ -85,6 +85,8 @@ public:
 
 private:
     int SheetEdition() const;
+    std::vector<std::string>& Tokens();
+    std::vector<std::string> noTokens_;  // while the app gives none
     // The cards in the tally's order of players.
     std::vector<kt::Ref<PlayerCard>> cards_;
     kt::Connection rankingHeard_ = tally.rankingChanged.Connect([this](const RankingChanged&) { SortPlayers(); });

@@ -9,10 +9,9 @@
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
-#include "../shell/UIManager.h"
 #include "TokenColors.h"
 
-void TokenChoice::Awake() { engine().Fill(uiManager, prefsManager, prefabManager, audioManager); }
+void TokenChoice::Awake() { engine().Fill(prefsManager, prefabManager, audioManager); }
 
 void TokenChoice::Open() {
     const int count = prefsManager->playerNum;
@@ -37,9 +36,11 @@ void TokenChoice::Open() {
     element->SetActive(true);
 }
 
+std::vector<std::string>& TokenChoice::Tokens() { return inPlay ? *inPlay : noTokens_; }
+
 void TokenChoice::WriteHeader() {
     if (!header) return;
-    ShowFilled(header->element, TextId::TokenChoiceHeader, std::to_string(uiManager->tokenColors.size() + 1));
+    ShowFilled(header->element, TextId::TokenChoiceHeader, std::to_string(Tokens().size() + 1));
 }
 
 void TokenChoice::TokenPressed() {
@@ -47,10 +48,10 @@ void TokenChoice::TokenPressed() {
     kt::Element* token = engine().currentSelection.get();
     auto* image = token ? token->Get<kt::Image>() : nullptr;
     if (!image) return;
-    uiManager->tokenColors.push_back(image->Picture());
+    Tokens().push_back(image->Picture());
     engine().Log("Added " + image->Picture());
     token->SetActive(false);
-    const int chosen = static_cast<int>(uiManager->tokenColors.size());
+    const int chosen = static_cast<int>(Tokens().size());
     if (chosen == playerCount || chosen == static_cast<int>(tokens.size())) {
         Finish();
         return;

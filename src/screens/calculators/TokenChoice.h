@@ -1,7 +1,7 @@
 #pragma once
 // The players' token choice on the end-game calculator, for a game that
 // chose none (a normal play): each player in turn taps a token, which joins
-// UIManager.tokenColors; once every player has one, the calculator shows
+// the tokens in play; once every player has one, the calculator shows
 // their cards (`chosen`, which the calculator hears). With the player count
 // unknown the players end the choice themselves, from two tokens on.
 #include <string>
@@ -19,7 +19,6 @@ class Text;
 class AudioManager;
 class PrefabManager;
 class PrefsManager;
-class UIManager;
 
 struct TokensChosen {};
 
@@ -29,7 +28,7 @@ public:
     std::vector<kt::Element*> tokens;  // named after their pictures
     kt::Button* doneButton = nullptr;
     int playerCount = 0;  // 0 while the count is unknown
-    UIManager* uiManager = nullptr;
+    std::vector<std::string>* inPlay = nullptr;  // the tokens in play, held by the app
     PrefsManager* prefsManager = nullptr;
     PrefabManager* prefabManager = nullptr;
     AudioManager* audioManager = nullptr;
@@ -44,4 +43,6 @@ public:
 private:
     void Finish();
     void WriteHeader();
+    std::vector<std::string>& Tokens();
+    std::vector<std::string> noTokens_;  // while the app gives none
 };
