@@ -33,7 +33,7 @@ constexpr int kPlantations = 9;  // cards 25 to 28
 bool Shown(Element* e) { return e && e->ActiveSelf(); }
 
 kt::Color32 Highlight(MortgageCalculator* calc, int kind) {
-    return calc->buttonParent->Child(kind)->FindChild("Highlight")->Get<kt::Image>()->GetColor();
+    return calc->transactionButtons[kind]->FindChild("Highlight")->Get<kt::Image>()->GetColor();
 }
 
 std::string Label(kt::Text* t) { return t->Get(); }

@@ -398,7 +398,7 @@ TEST(SceneLoaderCalculators, RemovingACheckOfAnotherGroupLeavesThePanelsButtons)
     ASSERT_TRUE(game.Remove(1, true));  // the blue group's check
     game.Advance(0.1);
     EXPECT_TRUE(calc->sellBarrier->ActiveSelf());
-    EXPECT_EQ(calc->buttonParent->Child(Kind::kSellHouse1)->FindChild("Highlight")->Get<kt::Image>()->GetColor(),
+    EXPECT_EQ(calc->transactionButtons[Kind::kSellHouse1]->FindChild("Highlight")->Get<kt::Image>()->GetColor(),
               MortgageCalculator::visiblePartial);
     EXPECT_EQ(scene->calculationMode->calculationTotal, before - 700);
     EXPECT_EQ(scene->calculationMode->calcTrack.size(), 1u);

@@ -41,7 +41,7 @@ bool CalcHarness::TapLand(int card) {
 
 bool CalcHarness::TapKind(int kind) {
     MortgageCalculator* calc = Calc();
-    return calc && Tap(calc->buttonParent->Child(kind));
+    return calc && Tap(calc->transactionButtons[kind]);
 }
 
 bool CalcHarness::TapNext() { return Calc() && Tap(Calc()->nextButton->element); }

@@ -99,17 +99,19 @@ void EndGameCalc::SpawnPlayerPrefabs() {
     for (const std::string& token : Tokens()) {
         Element* card = engine().Instantiate(playerCalcPrefab, parentHolder);
         if (!card) continue;
-        card->SetName(Lower(token.size() > 3 ? token.substr(3) : ""));
+        // "ClsRed": a set's prefix, then the colour, which names the player and their card.
+        const std::string colour = Lower(token.size() > 3 ? token.substr(3) : "");
+        card->SetName(colour);
         int index = -1;
         for (const KnownColor& known : kKnownColors)
-            if (card->name == known.name) {
+            if (colour == known.name) {
                 index = known.index;
                 engine().Log(known.log);
                 break;
             }
         PlayerCard* player = card->Get<PlayerCard>();
         if (player) {
-            player->player = card->name;
+            player->player = colour;
             cards_.push_back(player);
             heard_.push_back(player->tapped.Connect(
                 [this, player](const CardTapped& e) { AdjustValues(e.topBar, player->playerSC2.get()); }));
@@ -118,15 +120,15 @@ void EndGameCalc::SpawnPlayerPrefabs() {
             }));
         }
         if (index < 0) {
-            engine().Warn("Unknown Color " + card->name);
-            if (player) tally.AddPlayer(card->name, false);
+            engine().Warn("Unknown Color " + colour);
+            if (player) tally.AddPlayer(colour, false);
             continue;
         }
         if (player) {
             player->token = token;
             player->SetUp(index, lang);
             // A card without a colour cannot finish.
-            tally.AddPlayer(card->name, player->activeColorSet != nullptr);
+            tally.AddPlayer(colour, player->activeColorSet != nullptr);
         }
     }
 }

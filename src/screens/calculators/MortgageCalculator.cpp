@@ -151,14 +151,8 @@ void MortgageCalculator::CityPressed(int land) {
     } else if (tapped) {
         ResetPressed();
         activeCityIndex = land;
+        if (Element* before = activeCityObj) StyleCityButton(before, false);
         activeCityObj = tapped;
-        for (int i = 0; i < cityNameParent->ChildCount(); ++i) {
-            Element* city = cityNameParent->Child(i);
-            if (city->Get<Image>()->GetColor() == visibleFull) {
-                StyleCityButton(city, false);
-                break;
-            }
-        }
         StyleCityButton(tapped, true);
         ShowPressed(activeCityIndex);
     }
@@ -166,7 +160,7 @@ void MortgageCalculator::CityPressed(int land) {
 }
 
 void MortgageCalculator::PaintHighlight(int kind, Color32 color) {
-    if (Element* button = buttonParent->Child(kind))
+    if (Element* button = kind >= 0 && kind < kKindCount ? transactionButtons[kind] : nullptr)
         if (Element* highlight = button->FindChild("Highlight")) highlight->Get<Image>()->SetColor(color);
 }
 

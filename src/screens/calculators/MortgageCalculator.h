@@ -9,6 +9,7 @@
 // The panel template sets the element fields; Awake finds the long-lived
 // components and makes this the screen's newest calculator; Start runs after
 // the panel's own Start, which has computed the values the calculator reads.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ class PrefsManager;
 
 class MortgageCalculator : public kt::Component {
 public:
-    // Transaction kinds: the children of buttonParent, in this order.
+    // Transaction kinds, in the order of the panel's buttons.
     enum Kind {
         kMortgage = Calculation::kMortgage,
         kSellHouse1 = Calculation::kSellHouse1,
@@ -67,7 +68,7 @@ public:
     kt::Button* nextButton = nullptr;
     kt::Element* activeCityObj = nullptr;
     kt::Element* buttonContentParent = nullptr;
-    kt::Element* buttonParent = nullptr;
+    std::array<kt::Element*, kKindCount> transactionButtons{};  // by kind
     kt::Element* cityNameParent = nullptr;
     kt::Element* mortgageBarrier = nullptr;
     kt::Element* reminderParent = nullptr;  // the rent reminder of the drop-down

@@ -1,5 +1,7 @@
 #include "TokenChoice.h"
 
+#include <algorithm>
+
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
@@ -17,10 +19,12 @@ void TokenChoice::Open() {
     const int count = prefsManager->playerNum;
     playerCount = count >= 2 && count <= 6 ? count : 0;
     const auto& pictures = prefabManager->classicTokens;
+    offered_.assign(tokens.size(), std::string());
     for (size_t i = 0; i < tokens.size(); ++i) {
         const bool used = i < pictures.size();
         tokens[i]->SetActive(used);
         if (!used) continue;
+        offered_[i] = pictures[i];
         tokens[i]->SetName(pictures[i]);
         if (auto* image = tokens[i]->Get<kt::Image>()) image->SetPicture(pictures[i]);
         // "ClsBlack": a set's prefix, then the colour.
@@ -46,10 +50,11 @@ void TokenChoice::WriteHeader() {
 void TokenChoice::TokenPressed() {
     audioManager->NextPreviousPressed();
     kt::Element* token = engine().currentSelection.get();
-    auto* image = token ? token->Get<kt::Image>() : nullptr;
-    if (!image) return;
-    Tokens().push_back(image->Picture());
-    engine().Log("Added " + image->Picture());
+    const auto tapped = std::find(tokens.begin(), tokens.end(), token);
+    const size_t i = static_cast<size_t>(tapped - tokens.begin());
+    if (!token || i >= offered_.size() || offered_[i].empty()) return;
+    Tokens().push_back(offered_[i]);
+    engine().Log("Added " + offered_[i]);
     token->SetActive(false);
     const int chosen = static_cast<int>(Tokens().size());
     if (chosen == playerCount || chosen == static_cast<int>(tokens.size())) {

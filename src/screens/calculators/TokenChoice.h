@@ -43,6 +43,7 @@ public:
 private:
     void Finish();
     void WriteHeader();
+    std::vector<std::string> offered_;  // the token of each of `tokens`
     std::vector<std::string>& Tokens();
     std::vector<std::string> noTokens_;  // while the app gives none
 };

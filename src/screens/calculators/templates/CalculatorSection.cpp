@@ -69,13 +69,13 @@ Element* AddTransaction(Element* parent, MortgageCalculator* calc, int kind, con
                         float cy, float w, float h) {
     Element* button = AddBox(parent, name, RectLayout::At(cx, cy, w, h), kButtonBlue, 30)->element;
     button->Add<kt::Button>([calc, kind] { calc->AddToCalculation(kind); });
+    calc->transactionButtons[kind] = button;
     AddDecor(button, "Highlight", RectLayout::Fill(), "", MortgageCalculator::invisible, 30);
     return button;
 }
 
 void BuildTransactions(Element* section, MortgageCalculator* calc) {
     Element* buttons = AddGroup(section, "buttonParent", RectLayout::Fill());
-    calc->buttonParent = buttons;
     Element* mortgage =
         AddTransaction(buttons, calc, MortgageCalculator::kMortgage, "Mortgage", 880, kMortgageY, 560, 160);
     calc->mortgage = AddAmount(mortgage, "mortgage", 80, 64);
