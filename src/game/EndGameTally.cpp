@@ -68,10 +68,14 @@ EndGameTally::Result EndGameTally::Outcome() const {
     return r;
 }
 
-bool EndGameTally::Claim(const std::string& title, const std::string& owner, int index) {
-    if (std::any_of(titles_.begin(), titles_.end(), [index](const TakenTitle& t) { return t.index == index; }))
-        return false;
-    titles_.push_back({title, owner, index});
+bool EndGameTally::Claim(const std::string& title, const std::string& owner, int index, TitlePrices prices) {
+    if (TitleAt(index)) return false;
+    TakenTitle taken;
+    taken.titleName = title;
+    taken.owner = owner;
+    taken.index = index;
+    taken.prices = prices;
+    titles_.push_back(taken);
     titleClaimed.Emit({owner, index, true});
     return true;
 }
@@ -83,4 +87,36 @@ bool EndGameTally::Release(const std::string& title) {
     titles_.erase(it);
     titleClaimed.Emit({gone.owner, gone.index, false});
     return true;
+}
+
+bool EndGameTally::Hold(int index, TakenTitle::Holding holding, int houses) {
+    using Holding = TakenTitle::Holding;
+    auto it = std::find_if(titles_.begin(), titles_.end(), [index](const TakenTitle& t) { return t.index == index; });
+    if (it == titles_.end()) return false;
+    if (holding == Holding::Houses ? houses < 1 || houses > 4 : houses != 0) return false;
+    it->holding = holding;
+    it->houses = houses;
+    titleHeld.Emit({it->owner, index, holding, houses});
+    return true;
+}
+
+const TakenTitle* EndGameTally::TitleAt(int index) const {
+    for (const TakenTitle& t : titles_)
+        if (t.index == index) return &t;
+    return nullptr;
+}
+
+EndGameTally::Holdings EndGameTally::HoldingsOf(const std::string& owner) const {
+    Holdings h;
+    for (const TakenTitle& t : titles_) {
+        if (t.owner != owner) continue;
+        if (t.holding == TakenTitle::Holding::Mortgage) {
+            ++h.mortgaged;
+            h.mortgageValue += t.Value();
+        } else {
+            ++h.titles;
+            h.titlesValue += t.Value();
+        }
+    }
+    return h;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The count at the end of the game: the players in the order of their cards,
 // what each finished with (cash, title deeds at their printed values,
-// mortgage values), the title deeds claimed so far, the ranking and the
-// outcome once every player has finished.
+// mortgage values), the title deeds claimed so far with their houses, hotel
+// or mortgage, each sheet's totals, the ranking and the outcome once every
+// player has finished.
 //
 //   EndGameTally tally;
 //   tally.AddPlayer("red");
@@ -37,6 +38,12 @@ struct TitleClaimed {
     std::string owner;
     int index = 0;
     bool claimed = true;  // false when its owner gave it up
+};
+struct TitleHeld {
+    std::string owner;
+    int index = 0;
+    TakenTitle::Holding holding = TakenTitle::Holding::Owned;
+    int houses = 0;
 };
 
 class EndGameTally {
@@ -73,13 +80,27 @@ public:
 
     // Claims in the order made. An entry has one owner at a time: a second
     // claim of it is refused (false), as is a release of what no one claimed.
-    bool Claim(const std::string& title, const std::string& owner, int index);
+    // A title is claimed as owned, with nothing on it.
+    bool Claim(const std::string& title, const std::string& owner, int index, TitlePrices prices = {});
     bool Release(const std::string& title);
+    // What the claimed title at `index` holds: houses (1 to 4), the hotel, a
+    // mortgage, or nothing; false for one no one claimed or a count of houses off 1..4.
+    bool Hold(int index, TakenTitle::Holding holding, int houses = 0);
     const std::vector<TakenTitle>& Titles() const { return titles_; }
+    const TakenTitle* TitleAt(int index) const;
+
+    // One player's title deeds as their sheet sums them: those not mortgaged
+    // and their worth, and those mortgaged and their mortgage values.
+    struct Holdings {
+        int titles = 0, titlesValue = 0;
+        int mortgaged = 0, mortgageValue = 0;
+    };
+    Holdings HoldingsOf(const std::string& owner) const;
 
     kt::Signal<PlayerFinished> playerFinished;
     kt::Signal<RankingChanged> rankingChanged;
     kt::Signal<TitleClaimed> titleClaimed;
+    kt::Signal<TitleHeld> titleHeld;
 
 private:
     std::vector<Player> players_;

@@ -137,3 +137,51 @@ TEST(EndGameTally, ATitleHasOneOwnerAtATime) {
     EXPECT_EQ(tally.Titles()[1].owner, "blue");
     EXPECT_EQ(heard, (std::vector<std::string>{"+red5", "+blue7", "-red5", "+blue5"}));
 }
+
+// What a title holds sets its worth, and a sheet sums its owner's titles.
+TEST(EndGameTally, ATitlesHoldingSetsItsWorthAndItsOwnersSums) {
+    using Holding = TakenTitle::Holding;
+    const TitlePrices ipoh{2200, 1500, 1500};
+    struct Case {
+        const char* name;
+        Holding holding;
+        int houses;
+        bool accepted;
+        int worth;  // of IPOH afterwards
+    };
+    const Case cases[] = {
+        {"nothing on it", Holding::Owned, 0, true, 2200},
+        {"one house", Holding::Houses, 1, true, 3700},
+        {"four houses", Holding::Houses, 4, true, 8200},
+        {"no houses", Holding::Houses, 0, false, 2200},
+        {"five houses", Holding::Houses, 5, false, 2200},
+        {"the hotel", Holding::Hotel, 0, true, 3700},
+        {"a mortgage", Holding::Mortgage, 0, true, 1100},
+        {"a mortgage with houses", Holding::Mortgage, 2, false, 2200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndGameTally tally;
+        AddPlayers(tally, 2);
+        ASSERT_TRUE(tally.Claim("IPOH", "red", 5, ipoh));
+        ASSERT_TRUE(tally.Claim("KLANG", "red", 7, {1000, 500, 500}));
+        ASSERT_TRUE(tally.Claim("PERAK", "blue", 9, {3000, 0, 0}));
+        int heard = 0;
+        kt::Connection h = tally.titleHeld.Connect([&](const TitleHeld& e) {
+            EXPECT_EQ(e.index, 5);
+            ++heard;
+        });
+        EXPECT_EQ(tally.Hold(5, c.holding, c.houses), c.accepted);
+        EXPECT_EQ(heard, c.accepted ? 1 : 0);
+        EXPECT_EQ(tally.TitleAt(5)->Value(), c.worth);
+        const EndGameTally::Holdings red = tally.HoldingsOf("red");
+        const bool mortgaged = c.accepted && c.holding == Holding::Mortgage;
+        EXPECT_EQ(red.titles, mortgaged ? 1 : 2);
+        EXPECT_EQ(red.titlesValue, mortgaged ? 1000 : 1000 + c.worth);
+        EXPECT_EQ(red.mortgaged, mortgaged ? 1 : 0);
+        EXPECT_EQ(red.mortgageValue, mortgaged ? c.worth : 0);
+        EXPECT_EQ(tally.HoldingsOf("blue").titlesValue, 3000);
+    }
+    EndGameTally none;
+    EXPECT_FALSE(none.Hold(5, Holding::Hotel)) << "no one claimed it";
+}

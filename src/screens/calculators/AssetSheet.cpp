@@ -153,10 +153,6 @@ void AssetSheet::SelectProperty(Element* tapped) {
     activeProperty = tapped;
     activeEntry = entry;
     if (deedName) deedName->Set(entry->title);
-    if (entry->mortgage)
-        currentMortgageAmount = entry->finalValue;
-    else
-        currentTDAmount = entry->finalValue;
     if (entry->owned) {
         MarkAnswer(propertyYesBtn, kGreen, true);
         MarkAnswer(propertyNoBtn, kWhite, false);
@@ -197,10 +193,6 @@ void AssetSheet::Owned(const std::string& own) {
     SetOption(mortgageBtnObj, yes);
     const int position = activeEntry->index;
     if (!yes) {
-        if (activeEntry->mortgage)
-            totalMG -= 1;
-        else
-            totalTD -= 1;
         Tappable(houseAddBtn, false);
         Tappable(houseRemoveBtn, false);
         SetHouseText("1");
@@ -212,21 +204,20 @@ void AssetSheet::Owned(const std::string& own) {
         activeEntry->Reset();
     } else {
         activeEntry->PropertyOwned();
-        totalTD += 1;
         MarkAnswer(propertyYesBtn, kGreen, true);
         MarkAnswer(propertyNoBtn, kWhite, false);
-        if (tally) tally->Claim(activeEntry->title, player, position);
+        if (tally)
+            tally->Claim(activeEntry->title, player, position,
+                         {activeEntry->propertyValue, activeEntry->houseValue, activeEntry->hotelValue});
     }
+    CountTitles();
 }
 
 void AssetSheet::HousePressed() {
     normalButtonPress->Play();
     if (!activeEntry) return;
-    if (activeEntry->mortgage) {
-        totalTD += 1;
-        totalMG -= 1;
-    }
     activeEntry->HouseOwned(houseIconSpr);
+    Hold(TakenTitle::Holding::Houses, activeEntry->houseAmount);
     ShowMark(houseBox);
     SwitchOn(houseBtnObj, false);
     SwitchOn(hotelBtnObj, true);
@@ -242,20 +233,19 @@ void AssetSheet::HouseAdjusted(int val) {
         houseAmount = 1;
     else if (houseAmount > 4)
         houseAmount = 4;
-    else if (activeEntry)
+    else if (activeEntry) {
         activeEntry->HouseAdded(val);
+        Hold(TakenTitle::Holding::Houses, activeEntry->houseAmount);
+    }
     SetHouseText(std::to_string(houseAmount));
 }
 
 void AssetSheet::HotelPressed() {
     normalButtonPress->Play();
     if (!activeEntry) return;
-    if (activeEntry->mortgage) {
-        totalTD += 1;
-        totalMG -= 1;
-    }
     houseAmount = 1;
     activeEntry->HasMortgageHotel(hotelIconSpr, false, true);
+    Hold(TakenTitle::Holding::Hotel, 0);
     ShowMark(hotelBox);
     SetHouseText("1");
     SwitchOn(hotelBtnObj, false);
@@ -270,6 +260,7 @@ void AssetSheet::MortgagePressed() {
     if (!activeEntry) return;
     houseAmount = 1;
     activeEntry->HasMortgageHotel(mortgageIconSpr, true, false);
+    Hold(TakenTitle::Holding::Mortgage, 0);
     ShowMark(mortgageBox);
     SetHouseText("1");
     SwitchOn(mortgageBtnObj, false);
@@ -277,8 +268,18 @@ void AssetSheet::MortgagePressed() {
     SwitchOn(hotelBtnObj, activeEntry->noProperty);
     Tappable(houseAddBtn, false);
     Tappable(houseRemoveBtn, false);
-    totalTD -= 1;
-    totalMG += 1;
+}
+
+void AssetSheet::Hold(TakenTitle::Holding holding, int houses) {
+    if (tally && activeEntry) tally->Hold(activeEntry->index, holding, houses);
+    CountTitles();
+}
+
+void AssetSheet::CountTitles() {
+    if (!tally) return;
+    const EndGameTally::Holdings held = tally->HoldingsOf(player);
+    totalTD = held.titles;
+    totalMG = held.mortgaged;
 }
 
 void AssetSheet::BuildingPanelClosed() {
@@ -291,16 +292,11 @@ void AssetSheet::BuildingPanelClosed() {
     SetHouseText("1");
     Tappable(houseAddBtn, false);
     Tappable(houseRemoveBtn, false);
-    if (activeEntry) {
-        if (activeEntry->mortgage) {
-            if (currentMortgageAmount == 0) {
-                totalMortgageAmount += activeEntry->finalValue;
-                totalTDAmount -= currentTDAmount;
-            }
-        } else {
-            totalMortgageAmount -= currentMortgageAmount;
-            totalTDAmount += activeEntry->finalValue - currentTDAmount;
-        }
+    // The amounts follow once the panel closes; the counts as each answer is given.
+    if (tally) {
+        const EndGameTally::Holdings held = tally->HoldingsOf(player);
+        totalTDAmount = held.titlesValue;
+        totalMortgageAmount = held.mortgageValue;
     }
     WriteTotals();
     for (kt::Button* answer : {propertyYesBtn, propertyNoBtn}) {
@@ -309,7 +305,6 @@ void AssetSheet::BuildingPanelClosed() {
     }
     ShowMark(nullptr);
     Show(buildingPanel, false);
-    currentTDAmount = currentMortgageAmount = 0;
     changed.Emit({});
 }
 

@@ -14,6 +14,7 @@
 #include "../../engine/Component.h"
 #include "../../engine/Object.h"
 #include "../../game/NotePile.h"
+#include "../../game/TakenTitle.h"
 #include "../../game/TextId.h"
 
 namespace kt {
@@ -78,13 +79,12 @@ public:
     kt::Color32 nonActiveColorCode{70, 70, 70, 255};
     NotePile notes;  // the cash tab's count, row by row
     const int& totalCashAmount = notes.Total();
+    // The title deeds' counts and amounts, from the tally.
     int totalTD = 0;
     int totalMG = 0;
     int totalTDAmount = 0;
     int totalMortgageAmount = 0;
     int houseAmount = 1;
-    int currentTDAmount = 0;
-    int currentMortgageAmount = 0;
     kt::SoundSource* normalButtonPress = nullptr;
     kt::SoundSource* nextPreviousButtonPress = nullptr;
     EndGameTally* tally = nullptr;  // the claims of every sheet
@@ -135,6 +135,9 @@ private:
     void SetHouseText(const std::string& text);
     void ShowMark(kt::Element* mark);
     void WriteTotals();
+    // What the title entry being edited holds, told to the tally, and the sheet's counts from it.
+    void Hold(TakenTitle::Holding holding, int houses);
+    void CountTitles();
     void ShowCash(const PileChanged& change);
     kt::Connection notesHeard_ = notes.changed.Connect([this](const PileChanged& e) { ShowCash(e); });
 };

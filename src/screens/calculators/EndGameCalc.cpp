@@ -184,18 +184,15 @@ GameRecord::EndGame EndGameCalc::Capture() const {
         e.sheets.push_back({sheet->player, sheet->element->ActiveSelf(), sheet->notes.Counts()});
     }
     for (const TakenTitle& taken : takenTitles) {
-        AssetSheet* assets = SheetOf(taken.owner);
-        Element* entry = assets ? assets->EntryAt(taken.index) : nullptr;
-        PropertyFlow* title = entry ? entry->Get<PropertyFlow>() : nullptr;
-        if (!title) continue;
         EndGame::Title kept{taken.owner, taken.index, EndGame::Holding::Owned, 0};
-        if (title->mortgage) {
-            kept.holding = EndGame::Holding::Mortgage;
-        } else if (title->hotel) {
-            kept.holding = EndGame::Holding::Hotel;
-        } else if (title->house) {
-            kept.holding = EndGame::Holding::Houses;
-            kept.houses = title->houseAmount;
+        switch (taken.holding) {
+            case TakenTitle::Holding::Owned: break;
+            case TakenTitle::Holding::Houses:
+                kept.holding = EndGame::Holding::Houses;
+                kept.houses = taken.houses;
+                break;
+            case TakenTitle::Holding::Hotel: kept.holding = EndGame::Holding::Hotel; break;
+            case TakenTitle::Holding::Mortgage: kept.holding = EndGame::Holding::Mortgage; break;
         }
         e.titles.push_back(kept);
     }
