@@ -73,14 +73,14 @@ TEST(AssetSheetTest, OneEntryThroughHousesMortgageAndHotel) {
         EXPECT_EQ(sheet->totalMG, s.totalMG);
         EXPECT_EQ(sheet->totalTDAmount, s.totalTDAmount);
         EXPECT_EQ(sheet->totalMortgageAmount, s.totalMortgageAmount);
-        EXPECT_EQ(TextOf(sheet->houseBtnObj->FindDeep("Count")->Get<kt::Text>()), s.houseText);
+        EXPECT_EQ(TextOf(sheet->building.houseBtnObj->FindDeep("Count")->Get<kt::Text>()), s.houseText);
     }
     EXPECT_TRUE(entry->hotel);
     EXPECT_FALSE(entry->mortgage || entry->house);
-    EXPECT_EQ(TextOf(sheet->totalTDText), "1 OWNED:");
-    EXPECT_EQ(TextOf(sheet->totalTDAmountText), "RM5000");
-    EXPECT_EQ(TextOf(sheet->totalMGText), "0 MORTGAGED:");
-    EXPECT_EQ(TextOf(sheet->totalMortgageAmountText), "RM0");
+    EXPECT_EQ(TextOf(sheet->footer.totalTDText), "1 OWNED:");
+    EXPECT_EQ(TextOf(sheet->footer.totalTDAmountText), "RM5000");
+    EXPECT_EQ(TextOf(sheet->footer.totalMGText), "0 MORTGAGED:");
+    EXPECT_EQ(TextOf(sheet->footer.totalMortgageAmountText), "RM0");
     EXPECT_EQ(app.Logs("House Owned").size(), 1u);
     EXPECT_TRUE(app.Texts("WARN").empty());
 }
@@ -97,8 +97,8 @@ TEST(AssetSheetTest, NoOnAMortgagedEntryDropsItsCountNowAndItsValueAtTheClose) {
     ASSERT_EQ(app.Calc()->takenTitles.size(), 1u);
 
     ASSERT_TRUE(app.TapEntry(sheet, 1));
-    EXPECT_TRUE(sheet->mortgageBox->ActiveSelf());
-    EXPECT_FALSE(sheet->mortgageBtnObj->Get<kt::Button>()->Interactable());
+    EXPECT_TRUE(sheet->building.mortgageBox->ActiveSelf());
+    EXPECT_FALSE(sheet->building.mortgageBtnObj->Get<kt::Button>()->Interactable());
     ASSERT_TRUE(app.TapIn(sheet, "propertyNoBtn"));
     EXPECT_EQ(sheet->totalMG, 0);
     EXPECT_EQ(sheet->totalTD, 0);
@@ -109,14 +109,14 @@ TEST(AssetSheetTest, NoOnAMortgagedEntryDropsItsCountNowAndItsValueAtTheClose) {
     EXPECT_FALSE(entry->element->Child(1)->ActiveSelf());
     EXPECT_EQ(app.Logs("Reset running").size(), 1u);
     EXPECT_TRUE(app.Calc()->takenTitles.empty());
-    EXPECT_TRUE(sheet->propertyYesBtn->TakesTaps());
-    EXPECT_FALSE(sheet->propertyNoBtn->TakesTaps());
-    EXPECT_FALSE(sheet->mortgageBox->ActiveSelf());
+    EXPECT_TRUE(sheet->building.propertyYesBtn->TakesTaps());
+    EXPECT_FALSE(sheet->building.propertyNoBtn->TakesTaps());
+    EXPECT_FALSE(sheet->building.mortgageBox->ActiveSelf());
     ASSERT_TRUE(app.TapIn(sheet, "BuildingPanelClosed"));
     EXPECT_EQ(sheet->totalMortgageAmount, 0);
     EXPECT_EQ(sheet->totalTDAmount, 0);
-    EXPECT_EQ(sheet->totalMGText->Get(), "0 MORTGAGED:");
-    EXPECT_EQ(sheet->totalMortgageAmountText->Get(), "RM0");
+    EXPECT_EQ(sheet->footer.totalMGText->Get(), "0 MORTGAGED:");
+    EXPECT_EQ(sheet->footer.totalMortgageAmountText->Get(), "RM0");
 }
 
 // The chosen answer takes no second tap, yet is not drawn as switched off:
@@ -142,9 +142,9 @@ TEST(AssetSheetTest, TheChosenAnswerLooksChosen) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.tap);
         ASSERT_TRUE(std::string(s.tap) == "entry" ? app.TapEntry(sheet, 1) : app.TapIn(sheet, s.tap));
-        if (!sheet->buildingPanel->ActiveSelf()) continue;
-        kt::Button* chosen = s.yesChosen ? sheet->propertyYesBtn : sheet->propertyNoBtn;
-        kt::Button* other = s.yesChosen ? sheet->propertyNoBtn : sheet->propertyYesBtn;
+        if (!sheet->building.buildingPanel->ActiveSelf()) continue;
+        kt::Button* chosen = s.yesChosen ? sheet->building.propertyYesBtn : sheet->building.propertyNoBtn;
+        kt::Button* other = s.yesChosen ? sheet->building.propertyNoBtn : sheet->building.propertyYesBtn;
         EXPECT_FALSE(chosen->TakesTaps());
         EXPECT_TRUE(chosen->Interactable()) << "drawn as it is, not as disabled";
         EXPECT_EQ(chosen->element->Get<kt::Image>()->GetColor(), s.chosenColor);
@@ -173,23 +173,23 @@ TEST(AssetSheetTest, TheHeaderSaysWhoseSheetItIs) {
         player[0] = static_cast<char>(std::tolower(player[0]));
         AssetSheet* sheet = app.OpenSheet(player);
         ASSERT_TRUE(sheet);
-        EXPECT_TRUE(sheet->playerName->element->ActiveInHierarchy());
-        EXPECT_EQ(sheet->playerName->Get(), c.name);
-        EXPECT_EQ(sheet->playerToken->Picture(), c.token);
-        EXPECT_EQ(sheet->playerBadge->GetColor(), tokens::kFill[c.colour]);
-        EXPECT_EQ(sheet->playerName->Style().color, tokens::Ink(c.colour)) << "readable on the colour";
+        EXPECT_TRUE(sheet->header.playerName->element->ActiveInHierarchy());
+        EXPECT_EQ(sheet->header.playerName->Get(), c.name);
+        EXPECT_EQ(sheet->header.playerToken->Picture(), c.token);
+        EXPECT_EQ(sheet->header.playerBadge->GetColor(), tokens::kFill[c.colour]);
+        EXPECT_EQ(sheet->header.playerName->Style().color, tokens::Ink(c.colour)) << "readable on the colour";
     }
 }
 
 TEST(AssetSheetTest, CashTabCountsNotesAndStopsAtNoNotes) {
     EndGameTable app;
     AssetSheet* sheet = app.OpenSheet("blue");
-    ASSERT_TRUE(sheet->cashPanel->ActiveSelf()) << "the sheet opens on its cash";
-    auto row = [sheet](const char* value) { return sheet->cashPanel->FindChild(value)->Get<CashFlow>(); };
+    ASSERT_TRUE(sheet->tabs.cashPanel->ActiveSelf()) << "the sheet opens on its cash";
+    auto row = [sheet](const char* value) { return sheet->tabs.cashPanel->FindChild(value)->Get<CashFlow>(); };
     app.events.clear();
     for (const char* tap : {"100/Plus", "100/Plus", "50/Plus"}) ASSERT_TRUE(app.TapIn(sheet, tap));
     EXPECT_EQ(sheet->totalCashAmount, 250);
-    EXPECT_EQ(sheet->totalCashAmountText->Get(), "TOTAL:    RM250");
+    EXPECT_EQ(sheet->footer.totalCashAmountText->Get(), "TOTAL:    RM250");
     EXPECT_EQ(row("100")->noteAmountText->Get(), "2");
     EXPECT_EQ(row("50")->noteAmountText->Get(), "1");
     EXPECT_EQ(app.SoundTimes("normalButtonPress").size(), 3u);
@@ -204,7 +204,7 @@ TEST(AssetSheetTest, CashTabCountsNotesAndStopsAtNoNotes) {
 
     ASSERT_TRUE(app.Finish(sheet));
     ASSERT_TRUE(app.OpenSheet("blue"));
-    EXPECT_EQ(sheet->totalCashAmountText->Get(), "TOTAL:    RM200") << "the sheet keeps its state";
+    EXPECT_EQ(sheet->footer.totalCashAmountText->Get(), "TOTAL:    RM200") << "the sheet keeps its state";
 }
 
 TEST(AssetSheetTest, TabsShowOneAtATime) {
@@ -212,16 +212,16 @@ TEST(AssetSheetTest, TabsShowOneAtATime) {
     AssetSheet* sheet = app.OpenSheet("blue");
     app.events.clear();
     app.TapIn(sheet, "cashPanelBtn");
-    EXPECT_TRUE(sheet->cashPanel->ActiveSelf()) << "the tab on show does not take a tap";
+    EXPECT_TRUE(sheet->tabs.cashPanel->ActiveSelf()) << "the tab on show does not take a tap";
     EXPECT_TRUE(app.Texts("SOUND").empty());
     for (bool deeds : {true, false, true}) {
         app.events.clear();
         ASSERT_TRUE(app.TapIn(sheet, deeds ? "propertyPanelBtn" : "cashPanelBtn"));
         EXPECT_EQ(app.Texts("SOUND"), (std::vector<std::string>{"nextPreviousPressed"}));
-        EXPECT_EQ(sheet->propertyPanel->ActiveSelf(), deeds);
-        EXPECT_EQ(sheet->cashPanel->ActiveSelf(), !deeds);
-        EXPECT_EQ(sheet->propertyPanelBtn->Interactable(), !deeds);
-        EXPECT_EQ(sheet->cashPanelBtn->Interactable(), deeds);
+        EXPECT_EQ(sheet->tabs.propertyPanel->ActiveSelf(), deeds);
+        EXPECT_EQ(sheet->tabs.cashPanel->ActiveSelf(), !deeds);
+        EXPECT_EQ(sheet->tabs.propertyPanelBtn->Interactable(), !deeds);
+        EXPECT_EQ(sheet->tabs.cashPanelBtn->Interactable(), deeds);
     }
 }
 
@@ -249,13 +249,13 @@ TEST(AssetSheetTest, ATitleDeedClaimedElsewhereIsBlockedWithTheClaimersMarker) {
         ASSERT_TRUE(app.Finish(claimer));
 
         AssetSheet* red = app.OpenSheet("red");
-        kt::Element* entry = red->propertyPanel->Child(3);
+        kt::Element* entry = red->tabs.propertyPanel->Child(3);
         EXPECT_FALSE(entry->Get<kt::Button>()->enabled);
         ASSERT_EQ(entry->ChildCount(), 6);
         EXPECT_EQ(entry->Child(5)->templateName, c.marker);
         app.TapEntry(red, 3);
-        EXPECT_FALSE(red->buildingPanel->ActiveSelf()) << "a blocked entry takes no tap";
-        EXPECT_TRUE(red->propertyPanel->Child(4)->Get<kt::Button>()->enabled);
+        EXPECT_FALSE(red->building.buildingPanel->ActiveSelf()) << "a blocked entry takes no tap";
+        EXPECT_TRUE(red->tabs.propertyPanel->Child(4)->Get<kt::Button>()->enabled);
         ASSERT_TRUE(app.Finish(red));
 
         ASSERT_TRUE(app.OpenSheet(c.claimer));
@@ -268,7 +268,7 @@ TEST(AssetSheetTest, ATitleDeedClaimedElsewhereIsBlockedWithTheClaimersMarker) {
         app.Advance(0.1);
         EXPECT_TRUE(entry->Get<kt::Button>()->enabled);
         EXPECT_EQ(entry->ChildCount(), 5) << "the marker is gone";
-        EXPECT_EQ(red->propertyPanel->Child(7)->Get<kt::Button>()->enabled, !c.otherTaken);
+        EXPECT_EQ(red->tabs.propertyPanel->Child(7)->Get<kt::Button>()->enabled, !c.otherTaken);
         EXPECT_TRUE(app.Claim(red, 3));
     }
 }
@@ -281,7 +281,7 @@ TEST(AssetSheetTest, EverySheetIsTheEditionsTitleDeedsAndTheBanksNotes) {
         ASSERT_TRUE(sheet);
         app.Advance(0.1);
         const auto& deeds = app.Deeds()->LoadList;
-        ASSERT_EQ(sheet->propertyPanel->ChildCount(), 29);
+        ASSERT_EQ(sheet->tabs.propertyPanel->ChildCount(), 29);
         for (int i = 0; i < 28; ++i) {
             const TitleDeedLands& deed = deeds[i];
             PropertyFlow* entry = app.Entry(sheet, i + 1);
@@ -294,8 +294,8 @@ TEST(AssetSheetTest, EverySheetIsTheEditionsTitleDeedsAndTheBanksNotes) {
             EXPECT_EQ(entry->noProperty, i >= 22);
         }
         std::vector<int> notes;
-        for (int i = 0; i < sheet->cashPanel->ChildCount(); ++i)
-            if (CashFlow* flow = sheet->cashPanel->Child(i)->Get<CashFlow>()) notes.push_back(flow->noteValue);
+        for (int i = 0; i < sheet->tabs.cashPanel->ChildCount(); ++i)
+            if (CashFlow* flow = sheet->tabs.cashPanel->Child(i)->Get<CashFlow>()) notes.push_back(flow->noteValue);
         EXPECT_EQ(notes, (std::vector<int>{1000, 500, 100, 50, 20, 10, 5}));
         EXPECT_TRUE(app.Texts("WARN").empty());
     }
@@ -307,8 +307,8 @@ TEST(AssetSheetTest, AUtilityIsOwnedOrMortgagedButNeverBuiltOn) {
     ASSERT_TRUE(app.ShowTitleDeeds(sheet));
     ASSERT_TRUE(app.TapEntry(sheet, 23));
     ASSERT_TRUE(app.TapIn(sheet, "propertyYesBtn"));
-    EXPECT_FALSE(sheet->houseBtnObj->Get<kt::Button>()->Interactable());
-    EXPECT_FALSE(sheet->hotelBtnObj->Get<kt::Button>()->Interactable());
+    EXPECT_FALSE(sheet->building.houseBtnObj->Get<kt::Button>()->Interactable());
+    EXPECT_FALSE(sheet->building.hotelBtnObj->Get<kt::Button>()->Interactable());
     ASSERT_TRUE(app.TapIn(sheet, "mortgageBtnObj"));
     ASSERT_TRUE(app.TapIn(sheet, "BuildingPanelClosed"));
     EXPECT_EQ(sheet->totalMortgageAmount, app.Entry(sheet, 23)->mortgageValue);
@@ -344,15 +344,15 @@ void CheckSheets(EndGameTable& app, const std::vector<AssetSheet*>& sheets, int 
                 ASSERT_EQ(e->finalValue, expected) << step;
             }
         }
-        for (int i = 0; i < sheet->cashPanel->ChildCount(); ++i)
-            if (CashFlow* flow = sheet->cashPanel->Child(i)->Get<CashFlow>()) {
+        for (int i = 0; i < sheet->tabs.cashPanel->ChildCount(); ++i)
+            if (CashFlow* flow = sheet->tabs.cashPanel->Child(i)->Get<CashFlow>()) {
                 ASSERT_GE(flow->noteAmount, 0) << step;
                 cash += flow->noteAmount * flow->noteValue;
             }
         ASSERT_EQ(sheet->totalTD, td) << step;
         ASSERT_EQ(sheet->totalMG, mg) << step;
         ASSERT_EQ(sheet->totalCashAmount, cash) << step;
-        if (!sheet->buildingPanel->ActiveSelf()) {
+        if (!sheet->building.buildingPanel->ActiveSelf()) {
             ASSERT_EQ(sheet->totalTDAmount, tdAmount) << step;
             ASSERT_EQ(sheet->totalMortgageAmount, mgAmount) << step;
         }
@@ -381,7 +381,7 @@ TEST(AssetSheetTest, RandomTapsKeepTotalsCountsAndOwnersTrue) {
             onShow = app.OpenSheet(pick(2) ? "blue" : "red");
             ASSERT_TRUE(onShow);
             if (std::find(sheets.begin(), sheets.end(), onShow) == sheets.end()) sheets.push_back(onShow);
-        } else if (onShow->buildingPanel->ActiveSelf()) {
+        } else if (onShow->building.buildingPanel->ActiveSelf()) {
             app.TapIn(onShow, panelTaps[pick(10)]);
         } else {
             switch (pick(10)) {

@@ -46,7 +46,7 @@ TEST(EndGameCalcTest, ALanguageSwitchWritesTheCardsTheOpenSheetAndTheWinnerLineA
     ASSERT_TRUE(red);
     app.Prefs()->SwitchLanguage();
     EXPECT_EQ(app.Calc()->winnerLine->Get(), "PEMENANG: MERAH dengan RM1000");
-    EXPECT_EQ(red->totalCashAmountText->Get(), "JUMLAH:    RM1000");
+    EXPECT_EQ(red->footer.totalCashAmountText->Get(), "JUMLAH:    RM1000");
     std::vector<std::string> shown = WordsUnder(app.Calc()->element);
     for (const std::string& text : WordsUnder(red->element)) shown.push_back(text);
     for (const std::string& text : shown)
@@ -155,14 +155,14 @@ TEST(EndGameCalcTest, ASheetWearsTheHeadersOfItsColourAndLanguage) {
             AssetSheet* sheet = app.OpenSheet(name);
             ASSERT_TRUE(sheet);
             const int position = (std::string(name) == "blue" ? 1 : 5) + (english ? 0 : 6);
-            EXPECT_EQ(sheet->cashHeaderBtnImg->Svg(), app.Calc()->cashHeader[position]);
-            EXPECT_EQ(sheet->propertyHeaderBtnImg->Svg(), app.Calc()->propertyHeader[position]);
+            EXPECT_EQ(sheet->header.cashHeaderBtnImg->Svg(), app.Calc()->cashHeader[position]);
+            EXPECT_EQ(sheet->header.propertyHeaderBtnImg->Svg(), app.Calc()->propertyHeader[position]);
             EXPECT_EQ(sheet->activePlayer.get(), app.Card(name));
             EXPECT_EQ(app.Card(name)->playerSC2.get(), sheet->element);
-            EXPECT_EQ(sheet->totalTDText->Get(), english ? "0 OWNED:" : "0 DIMILIKI:");
-            EXPECT_EQ(sheet->totalMGText->Get(), english ? "0 MORTGAGED:" : "0 DIGADAI:");
-            EXPECT_EQ(sheet->totalCashAmountText->Get(), english ? "TOTAL:    RM0" : "JUMLAH:    RM0");
-            EXPECT_EQ(sheet->ownQuestion->Get(), english ? "Do you own this?" : "Anda miliki ini?");
+            EXPECT_EQ(sheet->footer.totalTDText->Get(), english ? "0 OWNED:" : "0 DIMILIKI:");
+            EXPECT_EQ(sheet->footer.totalMGText->Get(), english ? "0 MORTGAGED:" : "0 DIGADAI:");
+            EXPECT_EQ(sheet->footer.totalCashAmountText->Get(), english ? "TOTAL:    RM0" : "JUMLAH:    RM0");
+            EXPECT_EQ(sheet->building.ownQuestion->Get(), english ? "Do you own this?" : "Anda miliki ini?");
             EXPECT_EQ(app.SoundTimes("colorWheelPressed").size(), std::string(name) == "blue" ? 1u : 2u);
             ASSERT_TRUE(app.Finish(sheet));
         }

@@ -324,11 +324,11 @@ std::string EndGameState(AppHarness& app) {
         AssetSheet* sheet = calc->element->Child(i)->Get<AssetSheet>();
         if (!sheet) continue;
         out += "sheet " + sheet->element->name + (sheet->element->ActiveSelf() ? " shown" : " hidden") + " cash " +
-               std::to_string(sheet->totalCashAmount) + " " + sheet->totalCashAmountText->Get() + " | " +
-               sheet->totalTDText->Get() + " " + sheet->totalTDAmountText->Get() + " | " + sheet->totalMGText->Get() +
-               " " + sheet->totalMortgageAmountText->Get() + "\n";
-        for (int k = 1; k < sheet->propertyPanel->ChildCount(); ++k) {
-            Element* entry = sheet->propertyPanel->Child(k);
+               std::to_string(sheet->totalCashAmount) + " " + sheet->footer.totalCashAmountText->Get() + " | " +
+               sheet->footer.totalTDText->Get() + " " + sheet->footer.totalTDAmountText->Get() + " | " + sheet->footer.totalMGText->Get() +
+               " " + sheet->footer.totalMortgageAmountText->Get() + "\n";
+        for (int k = 1; k < sheet->tabs.propertyPanel->ChildCount(); ++k) {
+            Element* entry = sheet->tabs.propertyPanel->Child(k);
             PropertyFlow* flow = entry->Get<PropertyFlow>();
             if (!flow) continue;
             const bool blocked = !entry->Get<kt::Button>()->enabled;

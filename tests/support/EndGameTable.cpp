@@ -52,16 +52,16 @@ AssetSheet* EndGameTable::OpenSheet(const std::string& name) {
 }
 
 PropertyFlow* EndGameTable::Entry(AssetSheet* sheet, int index) const {
-    Element* entry = sheet->propertyPanel->Child(index);
+    Element* entry = sheet->tabs.propertyPanel->Child(index);
     return entry ? entry->Get<PropertyFlow>() : nullptr;
 }
 
 bool EndGameTable::TapEntry(AssetSheet* sheet, int index) {
-    Element* entry = sheet->propertyPanel->Child(index);
-    auto* view = sheet->propertyPanel->Parent()->Get<kt::ScrollView>();
+    Element* entry = sheet->tabs.propertyPanel->Child(index);
+    auto* view = sheet->tabs.propertyPanel->Parent()->Get<kt::ScrollView>();
     if (!entry || !view) return false;
     engine.UpdateLayout();
-    const float top = entry->WorldRect().y - sheet->propertyPanel->WorldRect().y;
+    const float top = entry->WorldRect().y - sheet->tabs.propertyPanel->WorldRect().y;
     view->ScrollTo(top - 200);
     return Tap(entry);
 }
@@ -69,10 +69,10 @@ bool EndGameTable::TapEntry(AssetSheet* sheet, int index) {
 bool EndGameTable::TapIn(AssetSheet* sheet, const std::string& path) { return Tap(Under(sheet->element, path)); }
 
 bool EndGameTable::ShowTitleDeeds(AssetSheet* sheet) {
-    return sheet->propertyPanel->ActiveSelf() || TapIn(sheet, "propertyPanelBtn");
+    return sheet->tabs.propertyPanel->ActiveSelf() || TapIn(sheet, "propertyPanelBtn");
 }
 
-bool EndGameTable::ShowCash(AssetSheet* sheet) { return sheet->cashPanel->ActiveSelf() || TapIn(sheet, "cashPanelBtn"); }
+bool EndGameTable::ShowCash(AssetSheet* sheet) { return sheet->tabs.cashPanel->ActiveSelf() || TapIn(sheet, "cashPanelBtn"); }
 
 bool EndGameTable::Claim(AssetSheet* sheet, int index) {
     return ShowTitleDeeds(sheet) && TapEntry(sheet, index) && TapIn(sheet, "propertyYesBtn") &&

@@ -310,8 +310,8 @@ std::string SheetsAddUp(Monkey& m) {
     for (AssetSheet* sheet : sheets) {
         const std::string& who = sheet->element->name;
         int td = 0, mg = 0, tdAmount = 0, mgAmount = 0, cash = 0;
-        for (int i = 1; sheet->propertyPanel && i < sheet->propertyPanel->ChildCount(); ++i) {
-            PropertyFlow* e = sheet->propertyPanel->Child(i)->Get<PropertyFlow>();
+        for (int i = 1; sheet->tabs.propertyPanel && i < sheet->tabs.propertyPanel->ChildCount(); ++i) {
+            PropertyFlow* e = sheet->tabs.propertyPanel->Child(i)->Get<PropertyFlow>();
             if (!e) continue;
             const std::string at = who + "'s entry " + Number(i);
             if (e->houseAmount < 1 || e->houseAmount > 4) return at + " has " + Number(e->houseAmount) + " houses";
@@ -333,8 +333,8 @@ std::string SheetsAddUp(Monkey& m) {
             }
             if (e->finalValue != expected) return at + " is worth " + Number(e->finalValue) + ", not " + Number(expected);
         }
-        for (int i = 0; sheet->cashPanel && i < sheet->cashPanel->ChildCount(); ++i)
-            if (CashFlow* flow = sheet->cashPanel->Child(i)->Get<CashFlow>()) {
+        for (int i = 0; sheet->tabs.cashPanel && i < sheet->tabs.cashPanel->ChildCount(); ++i)
+            if (CashFlow* flow = sheet->tabs.cashPanel->Child(i)->Get<CashFlow>()) {
                 if (flow->noteAmount < 0) return who + " holds " + Number(flow->noteAmount) + " notes of " + Number(flow->noteValue);
                 cash += flow->noteAmount * flow->noteValue;
             }
@@ -344,10 +344,10 @@ std::string SheetsAddUp(Monkey& m) {
         if (sheet->totalCashAmount != cash) return who + " has cash " + Number(sheet->totalCashAmount) + ", notes of " + Number(cash);
         const std::string cashLabel =
             Filled(TextOf(TextId::SheetCashTotal, m.App().Find<PrefsManager>()->LanguageInForce()), Number(cash));
-        if (sheet->totalCashAmountText && sheet->totalCashAmountText->Get() != cashLabel)
-            return who + "'s cash label reads " + sheet->totalCashAmountText->Get();
+        if (sheet->footer.totalCashAmountText && sheet->footer.totalCashAmountText->Get() != cashLabel)
+            return who + "'s cash label reads " + sheet->footer.totalCashAmountText->Get();
         // The values follow when the building panel closes.
-        if (Shown(sheet->buildingPanel)) continue;
+        if (Shown(sheet->building.buildingPanel)) continue;
         if (sheet->totalTDAmount != tdAmount || sheet->totalMortgageAmount != mgAmount)
             return who + " totals " + Number(sheet->totalTDAmount) + " and " + Number(sheet->totalMortgageAmount) +
                    " mortgaged, entries " + Number(tdAmount) + " and " + Number(mgAmount);
@@ -589,7 +589,7 @@ bool SheetShown(Monkey& m) {
 }
 bool BuildingPanel(Monkey& m) {
     for (AssetSheet* sheet : Sheets(m))
-        if (Shown(sheet->buildingPanel)) return true;
+        if (Shown(sheet->building.buildingPanel)) return true;
     return false;
 }
 bool TitleClaimed(Monkey& m) { return EndGameCalcShown(m) && !m.App().Find<EndGameCalc>()->takenTitles.empty(); }

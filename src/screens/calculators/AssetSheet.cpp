@@ -48,8 +48,8 @@ void AssetSheet::Awake() { engine().Fill(audioManager, prefsManager); }
 void AssetSheet::SettingUp(const std::string& cashHeader, const std::string& propertyHeader, const std::string& owner,
                            const std::string& token, EndGameTally* claims) {
     audioManager->ColorWheelPressed();
-    if (cashHeaderBtnImg) cashHeaderBtnImg->SetSvg(cashHeader);
-    if (propertyHeaderBtnImg) propertyHeaderBtnImg->SetSvg(propertyHeader);
+    if (header.cashHeaderBtnImg) header.cashHeaderBtnImg->SetSvg(cashHeader);
+    if (header.propertyHeaderBtnImg) header.propertyHeaderBtnImg->SetSvg(propertyHeader);
     player = owner;
     tally = claims;
     ShowPlayer(token);
@@ -59,11 +59,11 @@ void AssetSheet::SettingUp(const std::string& cashHeader, const std::string& pro
 void AssetSheet::ShowPlayer(const std::string& token) {
     const int colour = tokens::IndexOf(player);
     if (colour < 0) return;
-    if (playerBadge) playerBadge->SetColor(tokens::kFill[colour]);
-    if (playerToken) playerToken->SetPicture(token);
-    if (playerName) {
-        ShowText(playerName->element, TextId::ColourWord, static_cast<size_t>(tokens::WordIndexOf(player)));
-        playerName->SetColor(tokens::Ink(colour));
+    if (header.playerBadge) header.playerBadge->SetColor(tokens::kFill[colour]);
+    if (header.playerToken) header.playerToken->SetPicture(token);
+    if (header.playerName) {
+        ShowText(header.playerName->element, TextId::ColourWord, static_cast<size_t>(tokens::WordIndexOf(player)));
+        header.playerName->SetColor(tokens::Ink(colour));
     }
 }
 
@@ -76,10 +76,10 @@ void AssetSheet::MarkAnswer(kt::Button* answer, kt::Color32 color, bool chosen) 
 }
 
 void AssetSheet::Start() {
-    if (totalTDText) ShowFilled(totalTDText->element, TextId::SheetOwned, "0");
-    if (totalMGText) ShowFilled(totalMGText->element, TextId::SheetMortgaged, "0");
-    if (ownQuestion) ShowText(ownQuestion->element, TextId::SheetOwnQuestion);
-    if (totalCashAmountText) ShowFilled(totalCashAmountText->element, TextId::SheetCashTotal, "0");
+    if (footer.totalTDText) ShowFilled(footer.totalTDText->element, TextId::SheetOwned, "0");
+    if (footer.totalMGText) ShowFilled(footer.totalMGText->element, TextId::SheetMortgaged, "0");
+    if (building.ownQuestion) ShowText(building.ownQuestion->element, TextId::SheetOwnQuestion);
+    if (footer.totalCashAmountText) ShowFilled(footer.totalCashAmountText->element, TextId::SheetCashTotal, "0");
     for (const Caption& c : captions) ShowText(c.text->element, c.id);
 }
 
@@ -88,7 +88,7 @@ void AssetSheet::OnEnable() { AdjustTakenTitles(); }
 // A blocked entry is switched off and greyed by hand rather than drawn as
 // disabled, which would also fade the colour of the owner's marker on it.
 void AssetSheet::AdjustTakenTitles() {
-    if (!tally || !propertyPanel) return;
+    if (!tally || !tabs.propertyPanel) return;
     for (Element* entry : entries) {
         kt::Button* button = ButtonOf(entry);
         if (!button || button->enabled) continue;
@@ -115,15 +115,16 @@ Element* AssetSheet::EntryAt(int index) const {
 void AssetSheet::ActivateCashPropertyPanel() {
     audioManager->NextPreviousPressed();
     if (Element* tapped = engine().currentSelection.get()) tapped->SetAsLastSibling();
-    if (propertyPanel) propertyPanel->SetActive(!propertyPanel->ActiveSelf());
-    if (cashPanel) cashPanel->SetActive(!cashPanel->ActiveSelf());
-    Tappable(propertyPanelBtn, !propertyPanelBtn->Interactable());
-    Tappable(cashPanelBtn, !cashPanelBtn->Interactable());
+    if (tabs.propertyPanel) tabs.propertyPanel->SetActive(!tabs.propertyPanel->ActiveSelf());
+    if (tabs.cashPanel) tabs.cashPanel->SetActive(!tabs.cashPanel->ActiveSelf());
+    Tappable(tabs.propertyPanelBtn, !tabs.propertyPanelBtn->Interactable());
+    Tappable(tabs.cashPanelBtn, !tabs.cashPanelBtn->Interactable());
 }
 
 void AssetSheet::ShowCash(const PileChanged&) {
-    normalButtonPress->Play();
-    if (totalCashAmountText) ShowFilled(totalCashAmountText->element, TextId::SheetCashTotal, std::to_string(totalCashAmount));
+    sounds.normalButtonPress->Play();
+    if (footer.totalCashAmountText)
+        ShowFilled(footer.totalCashAmountText->element, TextId::SheetCashTotal, std::to_string(totalCashAmount));
     changed.Emit({});
 }
 
@@ -134,14 +135,14 @@ void AssetSheet::SetOption(Element* option, bool usable) {
 }
 
 void AssetSheet::SetHouseText(const std::string& text) {
-    if (houseBtnObj)
-        if (auto* label = houseBtnObj->FindDeep("Count")) label->Get<kt::Text>()->Set(text);
+    if (building.houseBtnObj)
+        if (auto* label = building.houseBtnObj->FindDeep("Count")) label->Get<kt::Text>()->Set(text);
 }
 
 void AssetSheet::ShowMark(Element* mark) {
-    Show(houseBox, mark == houseBox);
-    Show(hotelBox, mark == hotelBox);
-    Show(mortgageBox, mark == mortgageBox);
+    Show(building.houseBox, mark == building.houseBox);
+    Show(building.hotelBox, mark == building.hotelBox);
+    Show(building.mortgageBox, mark == building.mortgageBox);
 }
 
 void AssetSheet::PropertySelected() { SelectProperty(engine().currentSelection.get()); }
@@ -152,34 +153,34 @@ void AssetSheet::SelectProperty(Element* tapped) {
     if (!entry) return;
     activeProperty = tapped;
     activeEntry = entry;
-    if (deedName) deedName->Set(entry->title);
+    if (building.deedName) building.deedName->Set(entry->title);
     if (entry->owned) {
-        MarkAnswer(propertyYesBtn, kGreen, true);
-        MarkAnswer(propertyNoBtn, kWhite, false);
+        MarkAnswer(building.propertyYesBtn, kGreen, true);
+        MarkAnswer(building.propertyNoBtn, kWhite, false);
         if (!entry->noProperty) {
-            SetOption(houseBtnObj, true);
-            SetOption(hotelBtnObj, true);
+            SetOption(building.houseBtnObj, true);
+            SetOption(building.hotelBtnObj, true);
         }
-        SetOption(mortgageBtnObj, true);
+        SetOption(building.mortgageBtnObj, true);
         if (entry->mortgage) {
-            Show(mortgageBox, true);
-            Tappable(ButtonOf(mortgageBtnObj), false);
+            Show(building.mortgageBox, true);
+            Tappable(ButtonOf(building.mortgageBtnObj), false);
         } else if (entry->hotel) {
-            Show(hotelBox, true);
-            Tappable(ButtonOf(hotelBtnObj), false);
+            Show(building.hotelBox, true);
+            Tappable(ButtonOf(building.hotelBtnObj), false);
         } else if (entry->house) {
-            Show(houseBox, true);
-            Tappable(ButtonOf(houseBtnObj), false);
+            Show(building.houseBox, true);
+            Tappable(ButtonOf(building.houseBtnObj), false);
             houseAmount = entry->houseAmount;
             SetHouseText(std::to_string(houseAmount));
-            Tappable(houseAddBtn, true);
-            Tappable(houseRemoveBtn, true);
+            Tappable(building.houseAddBtn, true);
+            Tappable(building.houseRemoveBtn, true);
         }
     } else {
-        MarkAnswer(propertyNoBtn, kRed, true);
-        MarkAnswer(propertyYesBtn, kWhite, false);
+        MarkAnswer(building.propertyNoBtn, kRed, true);
+        MarkAnswer(building.propertyYesBtn, kWhite, false);
     }
-    Show(buildingPanel, true);
+    Show(building.buildingPanel, true);
 }
 
 void AssetSheet::Owned(const std::string& own) {
@@ -187,25 +188,25 @@ void AssetSheet::Owned(const std::string& own) {
     if (!activeEntry) return;
     const bool yes = own == "yes";
     if (!activeEntry->noProperty) {
-        SetOption(houseBtnObj, yes);
-        SetOption(hotelBtnObj, yes);
+        SetOption(building.houseBtnObj, yes);
+        SetOption(building.hotelBtnObj, yes);
     }
-    SetOption(mortgageBtnObj, yes);
+    SetOption(building.mortgageBtnObj, yes);
     const int position = activeEntry->index;
     if (!yes) {
-        Tappable(houseAddBtn, false);
-        Tappable(houseRemoveBtn, false);
+        Tappable(building.houseAddBtn, false);
+        Tappable(building.houseRemoveBtn, false);
         SetHouseText("1");
-        MarkAnswer(propertyYesBtn, kWhite, false);
-        MarkAnswer(propertyNoBtn, kRed, true);
+        MarkAnswer(building.propertyYesBtn, kWhite, false);
+        MarkAnswer(building.propertyNoBtn, kRed, true);
         ShowMark(nullptr);
         houseAmount = 1;
         if (tally) tally->Release(activeEntry->title);
         activeEntry->Reset();
     } else {
         activeEntry->PropertyOwned();
-        MarkAnswer(propertyYesBtn, kGreen, true);
-        MarkAnswer(propertyNoBtn, kWhite, false);
+        MarkAnswer(building.propertyYesBtn, kGreen, true);
+        MarkAnswer(building.propertyNoBtn, kWhite, false);
         if (tally)
             tally->Claim(activeEntry->title, player, position,
                          {activeEntry->propertyValue, activeEntry->houseValue, activeEntry->hotelValue});
@@ -214,20 +215,20 @@ void AssetSheet::Owned(const std::string& own) {
 }
 
 void AssetSheet::HousePressed() {
-    normalButtonPress->Play();
+    sounds.normalButtonPress->Play();
     if (!activeEntry) return;
     activeEntry->HouseOwned(houseIconSpr);
     Hold(TakenTitle::Holding::Houses, activeEntry->houseAmount);
-    ShowMark(houseBox);
-    SwitchOn(houseBtnObj, false);
-    SwitchOn(hotelBtnObj, true);
-    SwitchOn(mortgageBtnObj, true);
-    Tappable(houseAddBtn, true);
-    Tappable(houseRemoveBtn, true);
+    ShowMark(building.houseBox);
+    SwitchOn(building.houseBtnObj, false);
+    SwitchOn(building.hotelBtnObj, true);
+    SwitchOn(building.mortgageBtnObj, true);
+    Tappable(building.houseAddBtn, true);
+    Tappable(building.houseRemoveBtn, true);
 }
 
 void AssetSheet::HouseAdjusted(int val) {
-    normalButtonPress->Play();
+    sounds.normalButtonPress->Play();
     houseAmount += val;
     if (houseAmount < 1)
         houseAmount = 1;
@@ -241,33 +242,33 @@ void AssetSheet::HouseAdjusted(int val) {
 }
 
 void AssetSheet::HotelPressed() {
-    normalButtonPress->Play();
+    sounds.normalButtonPress->Play();
     if (!activeEntry) return;
     houseAmount = 1;
     activeEntry->HasMortgageHotel(hotelIconSpr, false, true);
     Hold(TakenTitle::Holding::Hotel, 0);
-    ShowMark(hotelBox);
+    ShowMark(building.hotelBox);
     SetHouseText("1");
-    SwitchOn(hotelBtnObj, false);
-    SwitchOn(houseBtnObj, true);
-    SwitchOn(mortgageBtnObj, true);
-    Tappable(houseAddBtn, false);
-    Tappable(houseRemoveBtn, false);
+    SwitchOn(building.hotelBtnObj, false);
+    SwitchOn(building.houseBtnObj, true);
+    SwitchOn(building.mortgageBtnObj, true);
+    Tappable(building.houseAddBtn, false);
+    Tappable(building.houseRemoveBtn, false);
 }
 
 void AssetSheet::MortgagePressed() {
-    normalButtonPress->Play();
+    sounds.normalButtonPress->Play();
     if (!activeEntry) return;
     houseAmount = 1;
     activeEntry->HasMortgageHotel(mortgageIconSpr, true, false);
     Hold(TakenTitle::Holding::Mortgage, 0);
-    ShowMark(mortgageBox);
+    ShowMark(building.mortgageBox);
     SetHouseText("1");
-    SwitchOn(mortgageBtnObj, false);
-    SwitchOn(houseBtnObj, activeEntry->noProperty);
-    SwitchOn(hotelBtnObj, activeEntry->noProperty);
-    Tappable(houseAddBtn, false);
-    Tappable(houseRemoveBtn, false);
+    SwitchOn(building.mortgageBtnObj, false);
+    SwitchOn(building.houseBtnObj, activeEntry->noProperty);
+    SwitchOn(building.hotelBtnObj, activeEntry->noProperty);
+    Tappable(building.houseAddBtn, false);
+    Tappable(building.houseRemoveBtn, false);
 }
 
 void AssetSheet::Hold(TakenTitle::Holding holding, int houses) {
@@ -283,15 +284,15 @@ void AssetSheet::CountTitles() {
 }
 
 void AssetSheet::BuildingPanelClosed() {
-    nextPreviousButtonPress->Play();
+    sounds.nextPreviousButtonPress->Play();
     houseAmount = 1;
-    for (Element* option : {houseBtnObj, hotelBtnObj, mortgageBtnObj}) {
+    for (Element* option : {building.houseBtnObj, building.hotelBtnObj, building.mortgageBtnObj}) {
         SetOption(option, false);
         SwitchOn(option, true);
     }
     SetHouseText("1");
-    Tappable(houseAddBtn, false);
-    Tappable(houseRemoveBtn, false);
+    Tappable(building.houseAddBtn, false);
+    Tappable(building.houseRemoveBtn, false);
     // The amounts follow once the panel closes; the counts as each answer is given.
     if (tally) {
         const EndGameTally::Holdings held = tally->HoldingsOf(player);
@@ -299,20 +300,20 @@ void AssetSheet::BuildingPanelClosed() {
         totalMortgageAmount = held.mortgageValue;
     }
     WriteTotals();
-    for (kt::Button* answer : {propertyYesBtn, propertyNoBtn}) {
+    for (kt::Button* answer : {building.propertyYesBtn, building.propertyNoBtn}) {
         MarkAnswer(answer, kWhite, false);
         Tappable(answer, false);
     }
     ShowMark(nullptr);
-    Show(buildingPanel, false);
+    Show(building.buildingPanel, false);
     changed.Emit({});
 }
 
 void AssetSheet::WriteTotals() {
-    if (totalTDText) ShowFilled(totalTDText->element, TextId::SheetOwned, std::to_string(totalTD));
-    if (totalTDAmountText) totalTDAmountText->Set("RM" + std::to_string(totalTDAmount));
-    if (totalMGText) ShowFilled(totalMGText->element, TextId::SheetMortgaged, std::to_string(totalMG));
-    if (totalMortgageAmountText) totalMortgageAmountText->Set("RM" + std::to_string(totalMortgageAmount));
+    if (footer.totalTDText) ShowFilled(footer.totalTDText->element, TextId::SheetOwned, std::to_string(totalTD));
+    if (footer.totalTDAmountText) footer.totalTDAmountText->Set("RM" + std::to_string(totalTDAmount));
+    if (footer.totalMGText) ShowFilled(footer.totalMGText->element, TextId::SheetMortgaged, std::to_string(totalMG));
+    if (footer.totalMortgageAmountText) footer.totalMortgageAmountText->Set("RM" + std::to_string(totalMortgageAmount));
 }
 
 void AssetSheet::FinishedInput() {

@@ -42,41 +42,57 @@ class AssetSheet : public kt::Component {
 public:
     kt::Ref<PlayerCard> activePlayer;  // the card that opened the sheet, set by its opener
     kt::Element* activeProperty = nullptr;
-    kt::Element* propertyPanel = nullptr;  // holds the title entries
-    std::vector<kt::Element*> entries;     // the title entries 1..28, in order
-    std::string player;                    // whose sheet it is, a token colour
-    kt::Element* cashPanel = nullptr;
-    kt::Element* mortgageBtnObj = nullptr;
-    kt::Element* hotelBtnObj = nullptr;
-    kt::Element* houseBtnObj = nullptr;  // its text is the number of houses
-    kt::Element* houseBox = nullptr;
-    kt::Element* hotelBox = nullptr;
-    kt::Element* mortgageBox = nullptr;
-    kt::Element* buildingPanel = nullptr;
-    kt::Button* propertyPanelBtn = nullptr;
-    kt::Button* cashPanelBtn = nullptr;
-    kt::Button* propertyYesBtn = nullptr;
-    kt::Button* propertyNoBtn = nullptr;
-    kt::Button* houseAddBtn = nullptr;
-    kt::Button* houseRemoveBtn = nullptr;
-    kt::Image* cashHeaderBtnImg = nullptr;
-    kt::Image* propertyHeaderBtnImg = nullptr;
-    // Whose sheet it is, over the tabs: the player's colour, token and name.
-    kt::Image* playerBadge = nullptr;
-    kt::Image* playerToken = nullptr;
-    kt::Text* playerName = nullptr;
-    std::string mortgageIconSpr = "badge_mortgage";
-    std::string hotelIconSpr = "badge_hotel";
-    std::string houseIconSpr = "badge_house";
-    kt::Text* totalCashAmountText = nullptr;
-    kt::Text* totalTDAmountText = nullptr;
-    kt::Text* totalTDText = nullptr;
-    kt::Text* totalMortgageAmountText = nullptr;
-    kt::Text* totalMGText = nullptr;
-    kt::Text* ownQuestion = nullptr;
+    std::vector<kt::Element*> entries;  // the title entries 1..28, in order
+    std::string player;                 // whose sheet it is, a token colour
     PropertyFlow* activeEntry = nullptr;
-    kt::Color32 activeColorCode{255, 255, 255, 255};
-    kt::Color32 nonActiveColorCode{70, 70, 70, 255};
+    // Whose sheet it is, over the tabs: the player's colour, token and name, and the tabs' header pictures.
+    struct Header {
+        kt::Image* playerBadge = nullptr;
+        kt::Image* playerToken = nullptr;
+        kt::Text* playerName = nullptr;
+        kt::Image* cashHeaderBtnImg = nullptr;
+        kt::Image* propertyHeaderBtnImg = nullptr;
+    } header;
+    // The two tabs and the buttons that switch between them.
+    struct Tabs {
+        kt::Element* propertyPanel = nullptr;  // holds the title entries
+        kt::Element* cashPanel = nullptr;
+        kt::Button* propertyPanelBtn = nullptr;
+        kt::Button* cashPanelBtn = nullptr;
+    } tabs;
+    // The building panel of the title entry being edited.
+    struct Building {
+        kt::Element* buildingPanel = nullptr;
+        kt::Text* deedName = nullptr;
+        kt::Text* ownQuestion = nullptr;
+        kt::Button* propertyYesBtn = nullptr;
+        kt::Button* propertyNoBtn = nullptr;
+        kt::Element* houseBtnObj = nullptr;  // its text is the number of houses
+        kt::Element* hotelBtnObj = nullptr;
+        kt::Element* mortgageBtnObj = nullptr;
+        kt::Element* houseBox = nullptr;
+        kt::Element* hotelBox = nullptr;
+        kt::Element* mortgageBox = nullptr;
+        kt::Button* houseAddBtn = nullptr;
+        kt::Button* houseRemoveBtn = nullptr;
+    } building;
+    // The totals under the tabs.
+    struct Footer {
+        kt::Text* totalCashAmountText = nullptr;
+        kt::Text* totalTDText = nullptr;
+        kt::Text* totalTDAmountText = nullptr;
+        kt::Text* totalMGText = nullptr;
+        kt::Text* totalMortgageAmountText = nullptr;
+    } footer;
+    struct Sounds {
+        kt::SoundSource* normalButtonPress = nullptr;
+        kt::SoundSource* nextPreviousButtonPress = nullptr;
+    } sounds;
+    static constexpr const char* mortgageIconSpr = "badge_mortgage";
+    static constexpr const char* hotelIconSpr = "badge_hotel";
+    static constexpr const char* houseIconSpr = "badge_house";
+    static constexpr kt::Color32 activeColorCode{255, 255, 255, 255};
+    static constexpr kt::Color32 nonActiveColorCode{70, 70, 70, 255};
     NotePile notes;  // the cash tab's count, row by row
     const int& totalCashAmount = notes.Total();
     // The title deeds' counts and amounts, from the tally.
@@ -85,19 +101,13 @@ public:
     int totalTDAmount = 0;
     int totalMortgageAmount = 0;
     int houseAmount = 1;
-    kt::SoundSource* normalButtonPress = nullptr;
-    kt::SoundSource* nextPreviousButtonPress = nullptr;
     EndGameTally* tally = nullptr;  // the claims of every sheet
-    AudioManager* audioManager = nullptr;
-    PrefsManager* prefsManager = nullptr;
     // The sheet's other labels, written when it starts.
     struct Caption {
         kt::Text* text;
         TextId id;
     };
     std::vector<Caption> captions;
-    // The building panel's name of the title entry being edited.
-    kt::Text* deedName = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -126,6 +136,8 @@ public:
     void FinishedInput();
 
 private:
+    AudioManager* audioManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
     void SetOption(kt::Element* option, bool usable);
     // An answer to the question in `color`; the chosen one (`chosen`) is
     // marked and takes no taps, without looking switched off.

@@ -87,7 +87,7 @@ void AddTitleDeedTab(Element* root, AssetSheet* sheet, const std::vector<TitleDe
     Caption(sheet, AddLabel(list, "ListHint", RectLayout::At(0, 0, 0, kHintH - kEntryGap), "", 44, palette::muted, true),
             TextId::SheetListHint);
     for (size_t i = 0; i < deeds.size(); ++i) AddEntry(list, sheet, deeds[i], static_cast<int>(i));
-    sheet->propertyPanel = list;
+    sheet->tabs.propertyPanel = list;
     list->SetActive(false);
     // Under the title-deed tab's header; the cash tab covers it while it shows.
     AddDecor(root, "PropertyMark", RectLayout::At(921, kBodyTop + 10, 560, 16), "", palette::gold, 8);
@@ -113,7 +113,7 @@ void AddCashTab(Element* root, AssetSheet* sheet) {
         row.minus->SetInteractable(false);
         row.plus->Bind([flow] { flow->AdjustCash(1); });
     }
-    sheet->cashPanel = tab;
+    sheet->tabs.cashPanel = tab;
 }
 
 kt::Button* AddTabButton(Element* root, const char* name, float cx, AssetSheet* sheet) {
@@ -129,15 +129,15 @@ void AddFooter(Element* root, AssetSheet* sheet) {
         return AddLabel(footer, name, RectLayout::At(cx, cy, w, 80), "", 52, palette::white, true, align);
     };
     AddDecor(footer, "CashIcon", RectLayout::At(90, 60, 100, 100), "icon_cash");
-    sheet->totalCashAmountText = line("totalCashAmountText", 60, kt::TextAlign::Left, 620, 900);
+    sheet->footer.totalCashAmountText = line("totalCashAmountText", 60, kt::TextAlign::Left, 620, 900);
     AddDecor(footer, "DeedIcon", RectLayout::At(90, 150, 90, 90), "icon_deed");
-    sheet->totalTDText = line("totalTDText", 150, kt::TextAlign::Left, 460, 580);
-    sheet->totalTDAmountText = line("totalTDAmountText", 150, kt::TextAlign::Right, 900, 460);
+    sheet->footer.totalTDText = line("totalTDText", 150, kt::TextAlign::Left, 460, 580);
+    sheet->footer.totalTDAmountText = line("totalTDAmountText", 150, kt::TextAlign::Right, 900, 460);
     AddDecor(footer, "MortgageIcon", RectLayout::At(90, 240, 90, 90), "icon_mortgage");
-    sheet->totalMGText = line("totalMGText", 240, kt::TextAlign::Left, 460, 580);
-    sheet->totalMortgageAmountText = line("totalMortgageAmountText", 240, kt::TextAlign::Right, 900, 460);
-    sheet->totalTDAmountText->Set("RM0");
-    sheet->totalMortgageAmountText->Set("RM0");
+    sheet->footer.totalMGText = line("totalMGText", 240, kt::TextAlign::Left, 460, 580);
+    sheet->footer.totalMortgageAmountText = line("totalMortgageAmountText", 240, kt::TextAlign::Right, 900, 460);
+    sheet->footer.totalTDAmountText->Set("RM0");
+    sheet->footer.totalMortgageAmountText->Set("RM0");
 
     kt::Button* finish = AddTextButton(root, "FinishedInput", RectLayout::At(621, 2100, 640, 150), "", palette::red,
                                        palette::white, [sheet] { sheet->FinishedInput(); });
@@ -161,8 +161,8 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
     Element* panel = Bleeding(AddBox(root, "buildingPanel", RectLayout::Fill(), palette::shade))->element;
     Element* card = AddBox(panel, "Card", RectLayout::At(621, 1104, 1140, 1420), palette::cream, 48)->element;
     Element* bar = AddBox(card, "DeedBar", RectLayout::At(570, 110, 1060, 160), palette::navy, 32)->element;
-    sheet->deedName = AddLabel(bar, "DeedName", RectLayout::Fill(16), "", 56, palette::white, true);
-    sheet->ownQuestion = AddLabel(card, "ownQuestion", RectLayout::At(570, 270, 1040, 90), "", 60, palette::ink, true);
+    sheet->building.deedName = AddLabel(bar, "DeedName", RectLayout::Fill(16), "", 56, palette::white, true);
+    sheet->building.ownQuestion = AddLabel(card, "ownQuestion", RectLayout::At(570, 270, 1040, 90), "", 60, palette::ink, true);
 
     auto answer = [card, sheet](const char* name, float cx, const char* own, TextId caption) {
         const std::string answerText = own;
@@ -176,31 +176,31 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
         chosen->SetActive(false);
         return b;
     };
-    sheet->propertyYesBtn = answer("propertyYesBtn", 320, "yes", TextId::Yes);
-    sheet->propertyNoBtn = answer("propertyNoBtn", 820, "no", TextId::No);
+    sheet->building.propertyYesBtn = answer("propertyYesBtn", 320, "yes", TextId::Yes);
+    sheet->building.propertyNoBtn = answer("propertyNoBtn", 820, "no", TextId::No);
     AddDecor(card, "Divider", RectLayout::At(570, 560, 1000, 6), "", kt::Color32(30, 34, 52, 40), 3);
 
-    sheet->houseBtnObj = AddOption(card, sheet, "houseBtnObj", "houseBox", sheet->houseBox, 570, 730, 560,
+    sheet->building.houseBtnObj = AddOption(card, sheet, "houseBtnObj", "houseBox", sheet->building.houseBox, 570, 730, 560,
                                    "icon_house", TextId::SheetHouses, &AssetSheet::HousePressed);
-    AddLabel(sheet->houseBtnObj, "Count", RectLayout::At(480, 100, 110, 110), "1", 84, palette::ink, true);
-    sheet->houseBtnObj->FindChild("Label")->SetLayout(RectLayout::At(260, 100, 250, 80));
+    AddLabel(sheet->building.houseBtnObj, "Count", RectLayout::At(480, 100, 110, 110), "1", 84, palette::ink, true);
+    sheet->building.houseBtnObj->FindChild("Label")->SetLayout(RectLayout::At(260, 100, 250, 80));
     auto step = [card, sheet](const char* name, float cx, const char* sign, int val) {
         kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 730, 170, 170), sign, palette::teal, palette::white,
                                       [sheet, val] { sheet->HouseAdjusted(val); });
         b->SetInteractable(false);
         return b;
     };
-    sheet->houseRemoveBtn = step("houseRemoveBtn", 140, "\u2212", -1);
-    sheet->houseAddBtn = step("houseAddBtn", 1000, "+", 1);
-    sheet->hotelBtnObj = AddOption(card, sheet, "hotelBtnObj", "hotelBox", sheet->hotelBox, 310, 1010, 480,
+    sheet->building.houseRemoveBtn = step("houseRemoveBtn", 140, "\u2212", -1);
+    sheet->building.houseAddBtn = step("houseAddBtn", 1000, "+", 1);
+    sheet->building.hotelBtnObj = AddOption(card, sheet, "hotelBtnObj", "hotelBox", sheet->building.hotelBox, 310, 1010, 480,
                                    "icon_hotel", TextId::SheetHotel, &AssetSheet::HotelPressed);
-    sheet->mortgageBtnObj = AddOption(card, sheet, "mortgageBtnObj", "mortgageBox", sheet->mortgageBox, 830, 1010, 480,
+    sheet->building.mortgageBtnObj = AddOption(card, sheet, "mortgageBtnObj", "mortgageBox", sheet->building.mortgageBox, 830, 1010, 480,
                                       "icon_mortgage", TextId::SheetMortgage, &AssetSheet::MortgagePressed);
 
     kt::Button* done = AddTextButton(card, "BuildingPanelClosed", RectLayout::At(570, 1265, 620, 160), "", palette::navy,
                                      palette::white, [sheet] { sheet->BuildingPanelClosed(); });
     Caption(sheet, done->element->FindChild("Label")->Get<kt::Text>(), TextId::SheetDone);
-    sheet->buildingPanel = panel;
+    sheet->building.buildingPanel = panel;
     panel->SetActive(false);
 }
 
@@ -220,20 +220,20 @@ void BuildAssetSheet(Element* root, int edition) {
 
     // The player's colour behind their token and name, edged so that white shows on cream.
     AddDecor(root, "PlayerEdge", RectLayout::At(621, kPlayerY, 628, 112), "", palette::navy, 56);
-    sheet->playerBadge = AddDecor(root, "playerBadge", RectLayout::At(621, kPlayerY, 620, 104), "", palette::navy, 52);
-    Element* badge = sheet->playerBadge->element;
+    sheet->header.playerBadge = AddDecor(root, "playerBadge", RectLayout::At(621, kPlayerY, 620, 104), "", palette::navy, 52);
+    Element* badge = sheet->header.playerBadge->element;
     AddDecor(badge, "TokenDisc", RectLayout::At(58, 52, 92, 92), "", palette::cream, 46);
-    sheet->playerToken = AddDecor(badge, "playerToken", RectLayout::At(58, 50, 84, 84), "");
-    sheet->playerName = AddLabel(badge, "playerName", RectLayout::At(335, 52, 440, 84), "", 62, palette::white, true);
-    sheet->cashHeaderBtnImg = AddDecor(root, "CashHeader", RectLayout::At(321, kTabY, 600, 200), "");
-    sheet->propertyHeaderBtnImg = AddDecor(root, "PropertyHeader", RectLayout::At(921, kTabY, 600, 200), "");
+    sheet->header.playerToken = AddDecor(badge, "playerToken", RectLayout::At(58, 50, 84, 84), "");
+    sheet->header.playerName = AddLabel(badge, "playerName", RectLayout::At(335, 52, 440, 84), "", 62, palette::white, true);
+    sheet->header.cashHeaderBtnImg = AddDecor(root, "CashHeader", RectLayout::At(321, kTabY, 600, 200), "");
+    sheet->header.propertyHeaderBtnImg = AddDecor(root, "PropertyHeader", RectLayout::At(921, kTabY, 600, 200), "");
     AddTitleDeedTab(root, sheet, deeds);
     AddCashTab(root, sheet);
-    sheet->cashPanelBtn = AddTabButton(root, "cashPanelBtn", 321, sheet);
-    sheet->cashPanelBtn->SetInteractable(false);
-    sheet->propertyPanelBtn = AddTabButton(root, "propertyPanelBtn", 921, sheet);
+    sheet->tabs.cashPanelBtn = AddTabButton(root, "cashPanelBtn", 321, sheet);
+    sheet->tabs.cashPanelBtn->SetInteractable(false);
+    sheet->tabs.propertyPanelBtn = AddTabButton(root, "propertyPanelBtn", 921, sheet);
     AddFooter(root, sheet);
     AddBuildingPanel(root, sheet);
-    sheet->normalButtonPress = AddClick(root, "normalButtonPress", "mortgagePressed");
-    sheet->nextPreviousButtonPress = AddClick(root, "nextPreviousButtonPress", "nextPreviousPressed");
+    sheet->sounds.normalButtonPress = AddClick(root, "normalButtonPress", "mortgagePressed");
+    sheet->sounds.nextPreviousButtonPress = AddClick(root, "nextPreviousButtonPress", "nextPreviousPressed");
 }
