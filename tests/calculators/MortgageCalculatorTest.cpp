@@ -33,7 +33,7 @@ constexpr int kPlantations = 9;  // cards 25 to 28
 bool Shown(Element* e) { return e && e->ActiveSelf(); }
 
 kt::Color32 Highlight(MortgageCalculator* calc, int kind) {
-    return calc->transactionButtons[kind]->FindChild("Highlight")->Get<kt::Image>()->GetColor();
+    return calc->parts.transactionButtons[kind]->FindChild("Highlight")->Get<kt::Image>()->GetColor();
 }
 
 std::string Label(kt::Text* t) { return t->Get(); }
@@ -72,14 +72,14 @@ TEST(MortgageCalculator, APanelShowsItsSixAmountsAndItsLandsUnderBothBarriers) {
     MortgageCalculator* calc = game.Calc();
     // SIBU: mortgage 375 shown as 380, house 350, a fifth of the hotel 350.
     EXPECT_EQ(calc->finalValues, (std::vector<int>{380, 180, 350, 530, 700, 880}));
-    EXPECT_EQ(Label(calc->mortgage), "380");
-    EXPECT_EQ(Label(calc->sellHotel), "880");
+    EXPECT_EQ(Label(calc->labels.mortgage), "380");
+    EXPECT_EQ(Label(calc->labels.sellHotel), "880");
     std::vector<std::string> names;
-    for (int i = 0; i < calc->cityNameParent->ChildCount(); ++i) names.push_back(calc->cityNameParent->Child(i)->name);
+    for (int i = 0; i < calc->parts.cityNameParent->ChildCount(); ++i) names.push_back(calc->parts.cityNameParent->Child(i)->name);
     EXPECT_EQ(names, (std::vector<std::string>{"3", "4", "5"}));
-    EXPECT_EQ(calc->tdColor->GetColor(), game.Deeds()->LoadList[2].tdColor);
-    EXPECT_TRUE(Shown(calc->mortgageBarrier));
-    EXPECT_TRUE(Shown(calc->sellBarrier));
+    EXPECT_EQ(calc->parts.tdColor->GetColor(), game.Deeds()->LoadList[2].tdColor);
+    EXPECT_TRUE(Shown(calc->parts.mortgageBarrier));
+    EXPECT_TRUE(Shown(calc->parts.sellBarrier));
     // No land, no transaction: the barriers take the taps, and a call does nothing.
     EXPECT_FALSE(game.TapKind(Kind::kMortgage));
     calc->AddToCalculation(Kind::kSellHouse1);
@@ -97,12 +97,12 @@ TEST(MortgageCalculator, LandsLieInTheirGridAndMoreThanThreeTakeSmallCells) {
     for (const Case& c : {Case{kBrownWheel, 340, 160}, Case{kBlueWheel, 340, 160}, Case{kPlantations, 250, 60}}) {
         CalcHarness game;
         ASSERT_TRUE(game.StartCalculation(c.wheel));
-        auto* grid = game.Calc()->cityNameParent->Get<kt::GridLayout>();
+        auto* grid = game.Calc()->parts.cityNameParent->Get<kt::GridLayout>();
         EXPECT_EQ(grid->cellSize.x, c.w) << c.wheel;
         EXPECT_EQ(grid->cellSize.y, c.h) << c.wheel;
         // Every land button takes a finger's tap.
-        for (int i = 0; i < game.Calc()->cityNameParent->ChildCount(); ++i)
-            EXPECT_TRUE(game.Tap(game.Calc()->cityNameParent->Child(i))) << c.wheel << " land " << i;
+        for (int i = 0; i < game.Calc()->parts.cityNameParent->ChildCount(); ++i)
+            EXPECT_TRUE(game.Tap(game.Calc()->parts.cityNameParent->Child(i))) << c.wheel << " land " << i;
     }
 }
 
@@ -121,11 +121,11 @@ TEST(MortgageCalculator, OneMortgageAndOneSalePerLand) {
         ASSERT_TRUE(game.StartCalculation(kBlueWheel));
         ASSERT_TRUE(game.TapLand(3));
         MortgageCalculator* calc = game.Calc();
-        EXPECT_FALSE(Shown(calc->mortgageBarrier));
-        EXPECT_FALSE(Shown(calc->sellBarrier));
+        EXPECT_FALSE(Shown(calc->parts.mortgageBarrier));
+        EXPECT_FALSE(Shown(calc->parts.sellBarrier));
         ASSERT_TRUE(game.TapKind(c.kind));
-        EXPECT_EQ(Shown(calc->mortgageBarrier), c.mortgageCovered) << c.kind;
-        EXPECT_EQ(Shown(calc->sellBarrier), c.salesCovered) << c.kind;
+        EXPECT_EQ(Shown(calc->parts.mortgageBarrier), c.mortgageCovered) << c.kind;
+        EXPECT_EQ(Shown(calc->parts.sellBarrier), c.salesCovered) << c.kind;
         EXPECT_EQ(Highlight(calc, c.kind), MortgageCalculator::visiblePartial);
         // The other side still works, once; then both are covered.
         const int other = c.kind == Kind::kMortgage ? Kind::kSellHouse1 : Kind::kMortgage;
@@ -146,20 +146,20 @@ TEST(MortgageCalculator, ChoosingLandsBackAndForthShowsEachLandsEntries) {
 
     ASSERT_TRUE(game.TapLand(4));
     EXPECT_EQ(calc->activeCityIndex, 4);
-    EXPECT_FALSE(Shown(calc->mortgageBarrier));
-    EXPECT_FALSE(Shown(calc->sellBarrier));
+    EXPECT_FALSE(Shown(calc->parts.mortgageBarrier));
+    EXPECT_FALSE(Shown(calc->parts.sellBarrier));
     for (int kind = 0; kind < MortgageCalculator::kKindCount; ++kind)
         EXPECT_EQ(Highlight(calc, kind), MortgageCalculator::invisible) << kind;
-    Element* sibu = calc->cityNameParent->FindChild("3");
-    Element* butterworth = calc->cityNameParent->FindChild("4");
+    Element* sibu = calc->parts.cityNameParent->FindChild("3");
+    Element* butterworth = calc->parts.cityNameParent->FindChild("4");
     EXPECT_EQ(butterworth->Get<kt::Image>()->GetColor(), MortgageCalculator::visibleFull);
     EXPECT_EQ(sibu->Get<kt::Image>()->GetColor(), MortgageCalculator::invisible);
     EXPECT_EQ(butterworth->GetInChildren<kt::Text>()->Style().color, kt::Color32(0, 0, 0, 255));
     EXPECT_EQ(sibu->GetInChildren<kt::Text>()->Style().color, game.TitleDeedLoad()->textColor);
 
     ASSERT_TRUE(game.TapLand(3));
-    EXPECT_TRUE(Shown(calc->mortgageBarrier));
-    EXPECT_FALSE(Shown(calc->sellBarrier));
+    EXPECT_TRUE(Shown(calc->parts.mortgageBarrier));
+    EXPECT_FALSE(Shown(calc->parts.sellBarrier));
     EXPECT_EQ(Highlight(calc, Kind::kMortgage), MortgageCalculator::visiblePartial);
     game.events.clear();
     ASSERT_TRUE(game.TapLand(3));
@@ -185,7 +185,7 @@ TEST(MortgageCalculator, ChecksAreNewestFirstWithBadgesAndTheTotalFollows) {
     EXPECT_FALSE(Shown(checks[2]->Child(3)));
     EXPECT_EQ(checks[2]->Get<kt::Image>()->GetColor(), game.TitleDeedLoad()->landColor);
     EXPECT_EQ(game.Scene()->calculationMode->calculationTotal, 1790);
-    EXPECT_EQ(Label(game.Calc()->finalTotal), "Total = <size=25>RM</size> 1790");
+    EXPECT_EQ(Label(game.Calc()->labels.finalTotal), "Total = <size=25>RM</size> 1790");
     const std::vector<std::array<int, 3>> track = {{3, 0, 380}, {5, 3, 530}, {4, 5, 880}};
     EXPECT_EQ(game.Scene()->calculationMode->calcTrack, track);
     EXPECT_EQ(game.Logs("ShortForm: "),
@@ -217,11 +217,11 @@ TEST(MortgageCalculator, NextKeepsTheCalculationForTheNextColour) {
             EXPECT_EQ(check->Child(0)->Get<kt::Text>()->Style().color, kt::ToColor32(sibu.textColor));
             EXPECT_EQ(check->Child(1)->Get<kt::Text>()->Get(), "SBU");
         }
-        EXPECT_EQ(Label(calc->finalTotal), std::string(english ? "Total" : "Jumlah") + " = <size=25>RM</size> 560");
+        EXPECT_EQ(Label(calc->labels.finalTotal), std::string(english ? "Total" : "Jumlah") + " = <size=25>RM</size> 560");
         // A new panel starts with no land chosen and no highlight.
         EXPECT_EQ(calc->activeCityIndex, 0);
         EXPECT_EQ(Highlight(calc, Kind::kMortgage), MortgageCalculator::invisible);
-        EXPECT_TRUE(Shown(calc->mortgageBarrier));
+        EXPECT_TRUE(Shown(calc->parts.mortgageBarrier));
     }
 }
 
@@ -241,7 +241,7 @@ TEST(MortgageCalculator, TheTogglePressedAgainKeepsTheTotal) {
         ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
         const int total = game.Scene()->calculationMode->calculationTotal;
         ASSERT_GT(total, 0);
-        EXPECT_EQ(Label(game.Calc()->finalTotal), "Total = <size=25>RM</size> " + std::to_string(total));
+        EXPECT_EQ(Label(game.Calc()->labels.finalTotal), "Total = <size=25>RM</size> " + std::to_string(total));
         EXPECT_EQ(game.CheckAmounts(), std::vector<int>{total});
     }
 }
@@ -263,7 +263,7 @@ TEST(MortgageCalculator, ExitEndsTheCalculationAndANewOneStartsAtZero) {
 
     ASSERT_TRUE(game.StartCalculation(kBlueWheel));
     EXPECT_TRUE(game.Checks().empty());
-    EXPECT_EQ(Label(game.Calc()->finalTotal), "Total = <size=25>RM</size> 0");
+    EXPECT_EQ(Label(game.Calc()->labels.finalTotal), "Total = <size=25>RM</size> 0");
 }
 
 TEST(MortgageCalculator, RemovingEveryEntryFreesTheCalculatorButtonOutsideTheGuide) {
@@ -279,8 +279,8 @@ TEST(MortgageCalculator, RemovingEveryEntryFreesTheCalculatorButtonOutsideTheGui
         EXPECT_TRUE(game.Checks().empty());
         EXPECT_EQ(game.Scene()->calculationMode->calculationTotal, 0);
         EXPECT_TRUE(game.Scene()->calculationMode->calcTrack.empty());
-        EXPECT_FALSE(Shown(game.Calc()->mortgageBarrier));
-        EXPECT_FALSE(Shown(game.Calc()->sellBarrier));
+        EXPECT_FALSE(Shown(game.Calc()->parts.mortgageBarrier));
+        EXPECT_FALSE(Shown(game.Calc()->parts.sellBarrier));
         EXPECT_EQ(game.CalculatorButtonTakesTaps(), !guide) << guide;
     }
 }
@@ -293,7 +293,7 @@ TEST(MortgageCalculator, RemovingAnotherLandsCheckLeavesTheLandOnShowCovered) {
     MortgageCalculator* calc = game.Calc();
     // The check of land 3, while land 4 is on show.
     ASSERT_TRUE(game.Remove(1, true));
-    EXPECT_TRUE(Shown(calc->sellBarrier));
+    EXPECT_TRUE(Shown(calc->parts.sellBarrier));
     EXPECT_EQ(Highlight(calc, Kind::kSellHouse2), MortgageCalculator::visiblePartial);
     EXPECT_FALSE(game.TapKind(Kind::kSellHouse3));
     const std::vector<std::array<int, 3>> track = {{4, 2, 350}};
@@ -301,7 +301,7 @@ TEST(MortgageCalculator, RemovingAnotherLandsCheckLeavesTheLandOnShowCovered) {
     EXPECT_EQ(game.Scene()->calculationMode->calculationTotal, 350);
     // Land 3 is free again.
     ASSERT_TRUE(game.TapLand(3));
-    EXPECT_FALSE(Shown(calc->sellBarrier));
+    EXPECT_FALSE(Shown(calc->parts.sellBarrier));
     EXPECT_TRUE(game.TapKind(Kind::kSellHouse1));
 }
 
@@ -325,7 +325,7 @@ TEST(MortgageCalculator, RandomTapsKeepTheTotalAndOneMortgageAndOneSalePerLand) 
             } else if (!calc->element->ActiveSelf()) {
                 game.Tap(game.TitleDeed()->FindDeep(roll < 50 ? "TogglePressed" : "ExitPressed"));
             } else if (roll < 20) {
-                game.Tap(calc->cityNameParent->Child(dice.Range(0, calc->cityNameParent->ChildCount())));
+                game.Tap(calc->parts.cityNameParent->Child(dice.Range(0, calc->parts.cityNameParent->ChildCount())));
             } else if (roll < 65) {
                 game.TapKind(dice.Range(0, MortgageCalculator::kKindCount));
             } else if (roll < 90) {
@@ -346,7 +346,7 @@ TEST(MortgageCalculator, RandomTapsKeepTheTotalAndOneMortgageAndOneSalePerLand) 
                     ASSERT_LE(n, 1) << "seed " << seed << " step " << step << " land " << city;
             if (game.Calc() && game.Calc()->element->ActiveSelf()) {
                 ASSERT_EQ(game.Checks().size(), scene->calculationMode->calcTrack.size()) << "seed " << seed << " step " << step;
-                ASSERT_EQ(Label(game.Calc()->finalTotal),
+                ASSERT_EQ(Label(game.Calc()->labels.finalTotal),
                           "Total = <size=25>RM</size> " + std::to_string(scene->calculationMode->calculationTotal));
             }
             if (!scene->calculationMode->calcTrack.empty()) {

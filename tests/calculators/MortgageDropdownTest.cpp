@@ -57,7 +57,7 @@ TEST(MortgageDropdown, TheRentReminderListsTheGroupsRents) {
     for (const Case& c : cases) {
         CalcHarness game(false, 0, c.wheel != 9);
         ASSERT_TRUE(game.StartCalculation(c.wheel));
-        Element* rents = game.Calc()->reminderParent;
+        Element* rents = game.Calc()->parts.reminderParent;
         for (int key = 3; key <= 11; ++key) {
             Element* row = rents->FindDeep("Rent" + std::to_string(key));
             const bool listed = std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();

@@ -263,7 +263,7 @@ TEST(TitleDeedPanel, ALanguageSwitchWritesThePanelAndItsCalculatorAgain) {
         for (const std::string& text : shown)
             for (const std::string& word : c.english)
                 EXPECT_EQ(text.find(word), std::string::npos) << "\"" << text << "\" still shows " << word;
-        EXPECT_EQ(game.TitleDeedLoad()->mortCalc->finalTotal->Get(), "Jumlah = <size=25>RM</size> 0");
+        EXPECT_EQ(game.TitleDeedLoad()->mortCalc->labels.finalTotal->Get(), "Jumlah = <size=25>RM</size> 0");
     }
 }
 

@@ -397,8 +397,8 @@ TEST(SceneLoaderCalculators, RemovingACheckOfAnotherGroupLeavesThePanelsButtons)
     game.events.clear();
     ASSERT_TRUE(game.Remove(1, true));  // the blue group's check
     game.Advance(0.1);
-    EXPECT_TRUE(calc->sellBarrier->ActiveSelf());
-    EXPECT_EQ(calc->transactionButtons[Kind::kSellHouse1]->FindChild("Highlight")->Get<kt::Image>()->GetColor(),
+    EXPECT_TRUE(calc->parts.sellBarrier->ActiveSelf());
+    EXPECT_EQ(calc->parts.transactionButtons[Kind::kSellHouse1]->FindChild("Highlight")->Get<kt::Image>()->GetColor(),
               MortgageCalculator::visiblePartial);
     EXPECT_EQ(scene->calculationMode->calculationTotal, before - 700);
     EXPECT_EQ(scene->calculationMode->calcTrack.size(), 1u);
@@ -410,9 +410,9 @@ TEST(SceneLoaderCalculators, RemovingACheckOfAnotherGroupLeavesThePanelsButtons)
     game.Advance(0.5);
     ASSERT_TRUE(game.OpenColour(kPinkWheel));
     ASSERT_TRUE(game.TapLand(7));
-    EXPECT_TRUE(game.Calc()->sellBarrier->ActiveSelf());
+    EXPECT_TRUE(game.Calc()->parts.sellBarrier->ActiveSelf());
     ASSERT_TRUE(game.Remove(0, true));
-    EXPECT_FALSE(game.Calc()->sellBarrier->ActiveSelf());
+    EXPECT_FALSE(game.Calc()->parts.sellBarrier->ActiveSelf());
     EXPECT_EQ(scene->calculationMode->calculationTotal, 0);
     EXPECT_EQ(game.Logs("Interactable set to true").size(), 1u);
     EXPECT_TRUE(game.CalculatorButtonTakesTaps());

@@ -36,12 +36,12 @@ bool CalcHarness::Make(int card, int kind) { return TapLand(card) && TapKind(kin
 
 bool CalcHarness::TapLand(int card) {
     MortgageCalculator* calc = Calc();
-    return calc && Tap(calc->cityNameParent->FindChild(std::to_string(card)));
+    return calc && Tap(calc->parts.cityNameParent->FindChild(std::to_string(card)));
 }
 
 bool CalcHarness::TapKind(int kind) {
     MortgageCalculator* calc = Calc();
-    return calc && Tap(calc->transactionButtons[kind]);
+    return calc && Tap(calc->parts.transactionButtons[kind]);
 }
 
 bool CalcHarness::TapNext() { return Calc() && Tap(Calc()->nextButton->element); }
@@ -50,8 +50,8 @@ bool CalcHarness::TapExit() { return Calc() && Tap(Calc()->exitButton->element);
 std::vector<Element*> CalcHarness::Checks() const {
     std::vector<Element*> out;
     if (MortgageCalculator* calc = Calc())
-        for (int i = 0; i < calc->buttonContentParent->ChildCount(); ++i)
-            if (Element* check = calc->buttonContentParent->Child(i); check->ActiveSelf()) out.push_back(check);
+        for (int i = 0; i < calc->parts.buttonContentParent->ChildCount(); ++i)
+            if (Element* check = calc->parts.buttonContentParent->Child(i); check->ActiveSelf()) out.push_back(check);
     return out;
 }
 

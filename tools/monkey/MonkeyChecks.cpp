@@ -211,8 +211,8 @@ std::string CalculatorTotalIsTheTracker(Monkey& m) {
     MortgageCalculator* calc = CalculatorOnShow(m);
     if (!calc || !scene->calculationMode->calculation) return {};
     int checks = 0, shown = 0;
-    for (int i = 0; i < calc->buttonContentParent->ChildCount(); ++i) {
-        Element* check = calc->buttonContentParent->Child(i);
+    for (int i = 0; i < calc->parts.buttonContentParent->ChildCount(); ++i) {
+        Element* check = calc->parts.buttonContentParent->Child(i);
         if (!check->ActiveSelf()) continue;
         ++checks;
         shown += std::atoi(Text(check->Child(0)).c_str());
@@ -222,7 +222,7 @@ std::string CalculatorTotalIsTheTracker(Monkey& m) {
     if (shown != sum) return "checks shown sum to " + Number(shown) + ", total " + Number(sum);
     // The label keeps the language it was written in.
     const std::string amount = " = <size=25>RM</size> " + Number(sum);
-    const std::string label = calc->finalTotal ? calc->finalTotal->Get() : "Total" + amount;
+    const std::string label = calc->labels.finalTotal ? calc->labels.finalTotal->Get() : "Total" + amount;
     if (label != "Total" + amount && label != "Jumlah" + amount) return "total label reads " + label;
     return {};
 }

@@ -81,16 +81,17 @@ void MortgageCalculator::FetchValues() {
 
 void MortgageCalculator::DisplayValues() {
     finalValues.clear();
-    const std::array<Text*, kKindCount> labels = {mortgage, sellHouse1, sellHouse2, sellHouse3, sellHouse4, sellHotel};
+    const std::array<Text*, kKindCount> amounts = {labels.mortgage,   labels.sellHouse1, labels.sellHouse2,
+                                                   labels.sellHouse3, labels.sellHouse4, labels.sellHotel};
     for (int kind = 0; kind < kKindCount; ++kind) {
         const int amount = RoundOff(RawAmount(kind, mortgageValue, houseValue, hotelValue));
-        if (labels[kind]) labels[kind]->Set(std::to_string(amount));
+        if (amounts[kind]) amounts[kind]->Set(std::to_string(amount));
     }
     const auto& names = prefabLoad->townNameList;
     const auto& indexes = prefabLoad->townIndexList;
     engine().Log("TownNameList Count at MortCalc: " + std::to_string(names.size()));
     for (size_t i = 0; i < names.size() && i < indexes.size(); ++i) {
-        Element* button = engine().Instantiate(prefabManager->cityName, cityNameParent);
+        Element* button = engine().Instantiate(prefabManager->cityName, parts.cityNameParent);
         if (!button) continue;
         button->name = std::to_string(indexes[i]);
         if (auto* label = button->GetInChildren<Text>()) label->Set(names[i]);
@@ -98,26 +99,26 @@ void MortgageCalculator::DisplayValues() {
         button->Get<Button>()->AddListener([this, land = indexes[i]] { CityPressed(land); });
     }
     if (names.size() > 3)
-        if (auto* grid = cityNameParent->Get<GridLayout>()) {
+        if (auto* grid = parts.cityNameParent->Get<GridLayout>()) {
             grid->cellSize = Vec2(250, 60);
             // The one row stays in the middle of the bar, its names on one line.
-            grid->padding.y = (cityNameParent->Layout().size.y - grid->cellSize.y) / 2;
-            for (int i = 0; i < cityNameParent->ChildCount(); ++i)
-                if (auto* label = cityNameParent->Child(i)->GetInChildren<Text>()) label->SetSize(40);
+            grid->padding.y = (parts.cityNameParent->Layout().size.y - grid->cellSize.y) / 2;
+            for (int i = 0; i < parts.cityNameParent->ChildCount(); ++i)
+                if (auto* label = parts.cityNameParent->Child(i)->GetInChildren<Text>()) label->SetSize(40);
         }
-    if (tdColor) tdColor->SetColor(prefabLoad->landColor);
-    Show(mortgageBarrier, true);
-    Show(sellBarrier, true);
+    if (parts.tdColor) parts.tdColor->SetColor(prefabLoad->landColor);
+    Show(parts.mortgageBarrier, true);
+    Show(parts.sellBarrier, true);
     FillReminder();
 }
 
 void MortgageCalculator::FillReminder() {
-    if (!reminderParent) return;
-    if (Element* opener = reminderParent->Parent()->FindChild("OpenDropdown"))
+    if (!parts.reminderParent) return;
+    if (Element* opener = parts.reminderParent->Parent()->FindChild("OpenDropdown"))
         if (auto* label = opener->GetInChildren<Text>()) ShowText(label->element, TextId::CalcRent);
     for (int key = static_cast<int>(TitleDeedFigures::Figure::OneLandRent);
          key <= static_cast<int>(TitleDeedFigures::Figure::HotelRent); ++key)
-        if (Element* row = reminderParent->FindDeep("Rent" + std::to_string(key)))
+        if (Element* row = parts.reminderParent->FindDeep("Rent" + std::to_string(key)))
             row->Get<Text>()->Set(std::to_string(prefabLoad->figures.Value(static_cast<TitleDeedFigures::Figure>(key))));
 }
 
@@ -160,21 +161,23 @@ void MortgageCalculator::CityPressed(int land) {
 }
 
 void MortgageCalculator::PaintHighlight(int kind, Color32 color) {
-    if (Element* button = kind >= 0 && kind < kKindCount ? transactionButtons[kind] : nullptr)
+    if (Element* button = kind >= 0 && kind < kKindCount ? parts.transactionButtons[kind] : nullptr)
         if (Element* highlight = button->FindChild("Highlight")) highlight->Get<Image>()->SetColor(color);
 }
 
-Element* MortgageCalculator::BarrierFor(int kind) const { return kind == kMortgage ? mortgageBarrier : sellBarrier; }
+Element* MortgageCalculator::BarrierFor(int kind) const {
+    return kind == kMortgage ? parts.mortgageBarrier : parts.sellBarrier;
+}
 
 void MortgageCalculator::ResetPressed() {
     for (int kind = 0; kind < kKindCount; ++kind) PaintHighlight(kind, invisible);
-    Show(mortgageBarrier, false);
-    Show(sellBarrier, false);
+    Show(parts.mortgageBarrier, false);
+    Show(parts.sellBarrier, false);
 }
 
 void MortgageCalculator::ShowPressed(int index) {
-    Show(mortgageBarrier, false);
-    Show(sellBarrier, false);
+    Show(parts.mortgageBarrier, false);
+    Show(parts.sellBarrier, false);
     for (const Calculation::Entry& entry : calculationMode->calculationModel.EntriesOf(index)) {
         PaintHighlight(entry[kButton], visiblePartial);
         Show(BarrierFor(entry[kButton]), true);
@@ -203,7 +206,7 @@ const std::string& MortgageCalculator::ShortForm(int city) const {
 
 Element* MortgageCalculator::AddCheck(Color32 background, Color32 text, int amount, const std::string& shortForm,
                                       int kind) {
-    Element* check = engine().Instantiate(prefabManager->checkButton, buttonContentParent);
+    Element* check = engine().Instantiate(prefabManager->checkButton, parts.buttonContentParent);
     if (!check) return nullptr;
     check->Get<Image>()->SetColor(background);
     for (int i = 0; i < 2; ++i) {
@@ -235,8 +238,8 @@ void MortgageCalculator::InstantiateCheck(int add) {
 }
 
 void MortgageCalculator::ShowTotal() {
-    if (!finalTotal) return;
-    ShowFilled(finalTotal->element, TextId::CalcTotal, std::to_string(Model().Total()));
+    if (!labels.finalTotal) return;
+    ShowFilled(labels.finalTotal->element, TextId::CalcTotal, std::to_string(Model().Total()));
 }
 
 void MortgageCalculator::RemoveFromCalculation(int city, int kind, Element* destroy) {
@@ -288,12 +291,13 @@ void MortgageCalculator::DropCheck(Element* check) {
 
 void MortgageCalculator::FitChecks() {
     int shown = 0;
-    for (int i = 0; i < buttonContentParent->ChildCount(); ++i) shown += buttonContentParent->Child(i)->ActiveSelf();
-    auto* grid = buttonContentParent->Get<GridLayout>();
+    Element* checks = parts.buttonContentParent;
+    for (int i = 0; i < checks->ChildCount(); ++i) shown += checks->Child(i)->ActiveSelf();
+    auto* grid = checks->Get<GridLayout>();
     const int columns = grid && grid->columns > 0 ? grid->columns : 1;
     const int rows = (shown + columns - 1) / columns;
     const float cell = grid ? grid->cellSize.y + grid->spacing.y : kCheckH;
-    buttonContentParent->SetSize(Vec2(0, rows > 0 ? rows * cell - (grid ? grid->spacing.y : 0) : 0));
+    checks->SetSize(Vec2(0, rows > 0 ? rows * cell - (grid ? grid->spacing.y : 0) : 0));
 }
 
 void MortgageCalculator::NextPressed() {

@@ -47,19 +47,28 @@ public:
     // An entry of the calculation: card index of the land, kind, amount in RM.
     enum Field { kCity = Calculation::kLand, kButton = Calculation::kKind, kAmount = Calculation::kAmount };
 
-    TitleDeedPanel* prefabLoad = nullptr;
-    AudioManager* audioManager = nullptr;
-    EditionCatalog* jsonLoad = nullptr;
-    PrefabManager* prefabManager = nullptr;
-    CalculationMode* calculationMode = nullptr;
-    PrefsManager* prefsManager = nullptr;
-    kt::Text* finalTotal = nullptr;
-    kt::Text* mortgage = nullptr;
-    kt::Text* sellHouse1 = nullptr;
-    kt::Text* sellHouse2 = nullptr;
-    kt::Text* sellHouse3 = nullptr;
-    kt::Text* sellHouse4 = nullptr;
-    kt::Text* sellHotel = nullptr;
+    TitleDeedPanel* prefabLoad = nullptr;  // the panel it is part of
+    // The amounts on the panel: the total and one per transaction kind.
+    struct Labels {
+        kt::Text* finalTotal = nullptr;
+        kt::Text* mortgage = nullptr;
+        kt::Text* sellHouse1 = nullptr;
+        kt::Text* sellHouse2 = nullptr;
+        kt::Text* sellHouse3 = nullptr;
+        kt::Text* sellHouse4 = nullptr;
+        kt::Text* sellHotel = nullptr;
+    } labels;
+    // The section's parts, as the template builds them.
+    struct Parts {
+        kt::Element* cityNameParent = nullptr;                      // the land bar
+        std::array<kt::Element*, kKindCount> transactionButtons{};  // by kind
+        kt::Element* mortgageBarrier = nullptr;
+        kt::Element* sellBarrier = nullptr;
+        kt::Element* buttonContentParent = nullptr;  // the checks
+        kt::Element* reminderParent = nullptr;       // the rent reminder of the drop-down
+        kt::Element* animationParent = nullptr;
+        kt::Image* tdColor = nullptr;
+    } parts;
     int activeCityIndex = 0;
     int hotelValue = 0;
     int houseValue = 0;
@@ -67,22 +76,14 @@ public:
     kt::Button* exitButton = nullptr;
     kt::Button* nextButton = nullptr;
     kt::Element* activeCityObj = nullptr;
-    kt::Element* buttonContentParent = nullptr;
-    std::array<kt::Element*, kKindCount> transactionButtons{};  // by kind
-    kt::Element* cityNameParent = nullptr;
-    kt::Element* mortgageBarrier = nullptr;
-    kt::Element* reminderParent = nullptr;  // the rent reminder of the drop-down
-    kt::Element* sellBarrier = nullptr;
-    kt::Element* animationParent = nullptr;
-    kt::Image* tdColor = nullptr;
     std::vector<std::string> shortForms;
     std::vector<int> finalValues;
     static constexpr kt::Color32 invisible{0, 0, 0, 0};
     static constexpr kt::Color32 visibleFull{255, 255, 255, 255};
     static constexpr kt::Color32 visiblePartial{255, 255, 255, 100};
     // Text-shadow offsets with y pointing up, as the shadows are drawn below right.
-    kt::Vec2 fullShadow{7, -7};
-    kt::Vec2 halfShadow{3, -3};
+    static constexpr kt::Vec2 fullShadow{7, -7};
+    static constexpr kt::Vec2 halfShadow{3, -3};
 
     void Awake() override;
     void Start() override;
@@ -114,6 +115,11 @@ public:
     void DropCheck(kt::Element* check);
 
 private:
+    AudioManager* audioManager = nullptr;
+    EditionCatalog* jsonLoad = nullptr;
+    PrefabManager* prefabManager = nullptr;
+    CalculationMode* calculationMode = nullptr;
+    PrefsManager* prefsManager = nullptr;
     bool GuideRuns() const;
     Calculation& Model() const;
     void FillReminder();

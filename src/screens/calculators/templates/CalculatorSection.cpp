@@ -69,7 +69,7 @@ Element* AddTransaction(Element* parent, MortgageCalculator* calc, int kind, con
                         float cy, float w, float h) {
     Element* button = AddBox(parent, name, RectLayout::At(cx, cy, w, h), kButtonBlue, 30)->element;
     button->Add<kt::Button>([calc, kind] { calc->AddToCalculation(kind); });
-    calc->transactionButtons[kind] = button;
+    calc->parts.transactionButtons[kind] = button;
     AddDecor(button, "Highlight", RectLayout::Fill(), "", MortgageCalculator::invisible, 30);
     return button;
 }
@@ -78,12 +78,12 @@ void BuildTransactions(Element* section, MortgageCalculator* calc) {
     Element* buttons = AddGroup(section, "buttonParent", RectLayout::Fill());
     Element* mortgage =
         AddTransaction(buttons, calc, MortgageCalculator::kMortgage, "Mortgage", 880, kMortgageY, 560, 160);
-    calc->mortgage = AddAmount(mortgage, "mortgage", 80, 64);
+    calc->labels.mortgage = AddAmount(mortgage, "mortgage", 80, 64);
 
     const std::array<const char*, 5> names = {"SellHouse1", "SellHouse2", "SellHouse3", "SellHouse4", "SellHotel"};
     const std::array<const char*, 5> fields = {"sellHouse1", "sellHouse2", "sellHouse3", "sellHouse4", "sellHotel"};
-    std::array<kt::Text**, 5> labels = {&calc->sellHouse1, &calc->sellHouse2, &calc->sellHouse3, &calc->sellHouse4,
-                                        &calc->sellHotel};
+    std::array<kt::Text**, 5> labels = {&calc->labels.sellHouse1, &calc->labels.sellHouse2, &calc->labels.sellHouse3,
+                                        &calc->labels.sellHouse4, &calc->labels.sellHotel};
     constexpr float w = 206, gap = 10;
     for (int i = 0; i < 5; ++i) {
         const float cx = kCentre + (i - 2) * (w + gap);
@@ -95,8 +95,8 @@ void BuildTransactions(Element* section, MortgageCalculator* calc) {
             AddPictures(sale, 1, "icon_hotel", palette::white, w / 2, 50, 58, 0);
         *labels[i] = AddAmount(sale, fields[i], 130, 52);
     }
-    calc->mortgageBarrier = AddBarrier(section, "mortgageBarrier", 880, kMortgageY, 580, 170);
-    calc->sellBarrier = AddBarrier(section, "sellBarrier", kCentre, kSaleY, 1100, kSaleH + 20);
+    calc->parts.mortgageBarrier = AddBarrier(section, "mortgageBarrier", 880, kMortgageY, 580, 170);
+    calc->parts.sellBarrier = AddBarrier(section, "sellBarrier", kCentre, kSaleY, 1100, kSaleH + 20);
 }
 
 // The list of checks: a clipped view over a grid four checks wide, newest first.
@@ -115,7 +115,7 @@ void BuildChecks(Element* section, MortgageCalculator* calc) {
     grid->padding = kt::Vec2(1, 0);
     grid->columns = 4;
     view->Add<kt::ScrollView>()->content = content;
-    calc->buttonContentParent = content;
+    calc->parts.buttonContentParent = content;
 }
 
 // The drop-down under the header: the rents of the group, which the section covers.
@@ -168,7 +168,7 @@ void BuildRentReminder(Element* section, MortgageCalculator* calc, TitleDeedPane
         nextRow(11);
         AddPictures(box, 1, "icon_hotel", kHotelRed, 58, y, 62, 0);
     }
-    calc->reminderParent = box->Parent();
+    calc->parts.reminderParent = box->Parent();
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ Element* BuildCalculatorSection(Element* panel, TitleDeedPanel* load, int rentRo
 
     AddBox(section, "SectionBox", RectLayout::At(kCentre, (kTop + kBottom) / 2, kWidth, kBottom - kTop), kSection, 36);
     // Where the situation of the news plays in calculation mode: over the deed area.
-    calc->animationParent =
+    calc->parts.animationParent =
         AddGroup(section, "animationParent", RectLayout::At(kCardLeft + 440, kCardTop + 252, 740, 444));
 
     texts.push_back(AddLabel(section, "MortgageHeader", RectLayout::At(330, kMortgageY, 500, 140), "", 46, palette::ink,
@@ -198,14 +198,14 @@ Element* BuildCalculatorSection(Element* panel, TitleDeedPanel* load, int rentRo
     texts.push_back(AddLabel(section, "CalculatorTitle", RectLayout::At(400, 645, 620, 120), "", 56, palette::ink, true,
                              TextAlign::Left));
 
-    calc->tdColor = AddBox(section, "tdColor", RectLayout::At(kCentre, kBarY, 1090, kBarH), palette::navy, 36);
+    calc->parts.tdColor = AddBox(section, "tdColor", RectLayout::At(kCentre, kBarY, 1090, kBarH), palette::navy, 36);
     Element* cities = AddGroup(section, "cityNameParent", RectLayout::At(kCentre, kBarY, 1090, kBarH));
     auto* grid = cities->Add<kt::GridLayout>();
     grid->cellSize = kt::Vec2(340, 160);
     grid->spacing = kt::Vec2(16, 0);
     grid->padding = kt::Vec2(0, (kBarH - 160) / 2);
     grid->centerRows = true;
-    calc->cityNameParent = cities;
+    calc->parts.cityNameParent = cities;
 
     BuildTransactions(section, calc);
     BuildChecks(section, calc);
@@ -226,9 +226,9 @@ Element* BuildCalculatorSection(Element* panel, TitleDeedPanel* load, int rentRo
         (i == 0 ? calc->nextButton : calc->exitButton) = button;
         texts.push_back(AddLabel(b, "Label", RectLayout::Fill(), "", 56, palette::white, true));
     }
-    calc->finalTotal =
+    calc->labels.finalTotal =
         AddLabel(section, "finalTotal", RectLayout::At(kCentre, kTotalY, 1060, 90), "", 60, palette::ink, true);
-    texts.push_back(calc->finalTotal);
+    texts.push_back(calc->labels.finalTotal);
 
     BuildRentReminder(section, calc, load, rentRows, buildings);
     section->SetActive(false);
