@@ -52,7 +52,7 @@ TEST(CashCounterTest, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     app.Advance(1);
     ASSERT_TRUE(app.Econ()->IsInvoking());
     ASSERT_TRUE(app.Tap(scene->endGameBtnImg->element));
-    EXPECT_EQ(scene->calculationMode->cashCounterBtnText->Get(), "Cash\nCounter");
+    EXPECT_EQ(scene->calculationMode->selectorLabels.cashCounterBtnText->Get(), "Cash\nCounter");
     app.events.clear();
     ASSERT_TRUE(app.Tap("OpenCashCounter"));
     EXPECT_EQ(app.Texts("SOUND"), (std::vector<std::string>{"playButton"}));

@@ -105,8 +105,8 @@ TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackK
         CalcHarness game(false, 0, english);
         ASSERT_TRUE(game.Tap(game.Scene()->endGameBtnImg->element));
         SceneLoader* scene = game.Scene();
-        EXPECT_EQ(scene->calculationMode->mortgageCalcBtnText->Get(), english ? "Exit to\nMenu" : "Keluar ke\nMenu");
-        EXPECT_EQ(scene->calculationMode->endCalcBtnText->Get(), english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
+        EXPECT_EQ(scene->calculationMode->selectorLabels.mortgageCalcBtnText->Get(), english ? "Exit to\nMenu" : "Keluar ke\nMenu");
+        EXPECT_EQ(scene->calculationMode->selectorLabels.endCalcBtnText->Get(), english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
         scene->colorButtonsParent->Child(0)->Get<kt::Button>()->Click();
         EXPECT_FALSE(game.Ui()->titledeed);
         game.Back();

@@ -95,9 +95,10 @@ void CalculationMode::Leave(bool end) {
 }
 
 void CalculationMode::OpenSelector() {
-    if (mortgageCalcBtnText) ShowText(mortgageCalcBtnText->element, TextId::ExitToMenu);
-    if (endCalcBtnText) ShowText(endCalcBtnText->element, TextId::EndGameCalculator);
-    if (cashCounterBtnText) ShowText(cashCounterBtnText->element, TextId::CashCounter);
+    const SelectorLabels& labels = selectorLabels;
+    if (labels.mortgageCalcBtnText) ShowText(labels.mortgageCalcBtnText->element, TextId::ExitToMenu);
+    if (labels.endCalcBtnText) ShowText(labels.endCalcBtnText->element, TextId::EndGameCalculator);
+    if (labels.cashCounterBtnText) ShowText(labels.cashCounterBtnText->element, TextId::CashCounter);
     audioManager->NextPreviousPressed();
     ShowEndGameQuestion(false);
     Show(calculatorSelector, true);

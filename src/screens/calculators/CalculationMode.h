@@ -66,9 +66,12 @@ public:
     kt::Button* yesButton = nullptr;
     kt::Ref<kt::Element> calculatorSelector;
     kt::Ref<kt::Element> endGameQuestion;  // in the selector: end the game for good?
-    kt::Text* mortgageCalcBtnText = nullptr;
-    kt::Text* endCalcBtnText = nullptr;
-    kt::Text* cashCounterBtnText = nullptr;
+    // The selector's button labels, written as it opens.
+    struct SelectorLabels {
+        kt::Text* mortgageCalcBtnText = nullptr;  // leaves for the menu
+        kt::Text* endCalcBtnText = nullptr;
+        kt::Text* cashCounterBtnText = nullptr;
+    } selectorLabels;
 
     kt::Signal<CalculationSwitched> switched;
     kt::Signal<CalculatorLeft> left;

@@ -61,13 +61,14 @@ Element* BuildCalculatorSelector(Element* parent, CalculationMode* mode, const S
     Element* selector = Bleeding(AddBox(parent, "calculatorSelector", RectLayout::Fill(), palette::shade))->element;
     Element* body = AddBox(selector, "Body", RectLayout::At(621, 1080, 900, 1200), palette::cream, 48)->element;
     kt::Ref<Element> self(selector);
-    mode->mortgageCalcBtnText = AddChoice(body, "ExitScene", 250, palette::red, "icon_exit", [exit = on.exitScene, self] {
+    CalculationMode::SelectorLabels& labels = mode->selectorLabels;
+    labels.mortgageCalcBtnText = AddChoice(body, "ExitScene", 250, palette::red, "icon_exit", [exit = on.exitScene, self] {
         // Hidden at once: a second tap must not leave twice.
         if (self) self->SetActive(false);
         if (exit) exit();
     });
-    mode->endCalcBtnText = AddChoice(body, "EndGameCalc", 600, palette::teal, "icon_calculator", on.askEndGame);
-    mode->cashCounterBtnText = AddChoice(body, "OpenCashCounter", 950, palette::navy, "icon_cash", on.openCashCounter);
+    labels.endCalcBtnText = AddChoice(body, "EndGameCalc", 600, palette::teal, "icon_calculator", on.askEndGame);
+    labels.cashCounterBtnText = AddChoice(body, "OpenCashCounter", 950, palette::navy, "icon_cash", on.openCashCounter);
     // Under the body, clear of the small X card on the right.
     SetSpokenName(AddIconButton(selector, "CloseCalculatorSelection", RectLayout::At(621, 1840, 170, 170), "icon_close",
                                 palette::navy, on.close)
