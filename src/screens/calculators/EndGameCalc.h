@@ -50,12 +50,8 @@ public:
     const std::vector<TakenTitle>& takenTitles = tally.Titles();
     TokenChoice* tokenChoice = nullptr;
     kt::Signal<EndGameChanged> changed;
-
-    GameEnd* gameEnd = nullptr;
     // The tokens in play ("ClsRed"), which a quick play chose, held by the app.
     std::vector<std::string>* inPlay = nullptr;
-    PrefsManager* prefsManager = nullptr;
-    AudioManager* audioManager = nullptr;
 
     EndGameCalc();
     void Awake() override;
@@ -84,6 +80,9 @@ public:
     void Resume(const GameRecord::EndGame& saved);
 
 private:
+    GameEnd* gameEnd = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    AudioManager* audioManager = nullptr;
     int SheetEdition() const;
     std::vector<std::string>& Tokens();
     std::vector<std::string> noTokens_;  // while the app gives none
