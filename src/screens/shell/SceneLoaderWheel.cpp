@@ -3,12 +3,10 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
-#include "../../engine/Text.h"
 #include "../calculators/CalculationMode.h"
 #include "../calculators/GameEnd.h"
 #include "../economy/EconManager.h"
 #include "../prefs/PrefsManager.h"
-#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 
