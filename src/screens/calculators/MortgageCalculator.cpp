@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "../economy/EditionCatalog.h"
-#include "../economy/TitleDeedPanel.h"
 #include "../../game/PriceRule.h"
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
@@ -31,7 +29,7 @@ constexpr Color32 kBlack{0, 0, 0, 255};
 }  // namespace
 
 void MortgageCalculator::Awake() {
-    engine().Fill(audioManager, jsonLoad, prefabManager, calculationMode, prefsManager);
+    engine().Fill(audioManager, prefabManager, calculationMode, prefsManager);
     if (!calculationMode) return;
     calculationMode->mortCalc = this;
     HearMode();
@@ -73,7 +71,7 @@ int MortgageCalculator::RawAmount(int kind, int mortgageValue, int houseValue, i
 }
 
 void MortgageCalculator::FetchValues() {
-    const TitleDeedFigures& figures = prefabLoad->figures;
+    const TitleDeedFigures& figures = deed.figures;
     mortgageValue = figures.mortgage;
     houseValue = figures.houseCost;
     hotelValue = 5 * figures.hotelCost;
@@ -87,8 +85,8 @@ void MortgageCalculator::DisplayValues() {
         const int amount = RoundOff(RawAmount(kind, mortgageValue, houseValue, hotelValue));
         if (amounts[kind]) amounts[kind]->Set(std::to_string(amount));
     }
-    const auto& names = prefabLoad->townNameList;
-    const auto& indexes = prefabLoad->townIndexList;
+    const auto& names = deed.names;
+    const auto& indexes = deed.lands;
     engine().Log("TownNameList Count at MortCalc: " + std::to_string(names.size()));
     for (size_t i = 0; i < names.size() && i < indexes.size(); ++i) {
         Element* button = engine().Instantiate(prefabManager->cityName, parts.cityNameParent);
@@ -106,7 +104,7 @@ void MortgageCalculator::DisplayValues() {
             for (int i = 0; i < parts.cityNameParent->ChildCount(); ++i)
                 if (auto* label = parts.cityNameParent->Child(i)->GetInChildren<Text>()) label->SetSize(40);
         }
-    if (parts.tdColor) parts.tdColor->SetColor(prefabLoad->landColor);
+    if (parts.tdColor) parts.tdColor->SetColor(deed.color);
     Show(parts.mortgageBarrier, true);
     Show(parts.sellBarrier, true);
     FillReminder();
@@ -119,13 +117,13 @@ void MortgageCalculator::FillReminder() {
     for (int key = static_cast<int>(TitleDeedFigures::Figure::OneLandRent);
          key <= static_cast<int>(TitleDeedFigures::Figure::HotelRent); ++key)
         if (Element* row = parts.reminderParent->FindDeep("Rent" + std::to_string(key)))
-            row->Get<Text>()->Set(std::to_string(prefabLoad->figures.Value(static_cast<TitleDeedFigures::Figure>(key))));
+            row->Get<Text>()->Set(std::to_string(deed.figures.Value(static_cast<TitleDeedFigures::Figure>(key))));
 }
 
 void MortgageCalculator::StyleCityButton(Element* button, bool chosen) {
     button->Get<Image>()->SetColor(chosen ? visibleFull : invisible);
     if (auto* label = button->GetInChildren<Text>()) {
-        const Color32 ink = chosen ? kBlack : prefabLoad->textColor;
+        const Color32 ink = chosen ? kBlack : deed.ink;
         label->SetColor(ink);
         // A light shadow under dark letters, a dark one under light letters.
         const bool dark = ink.r + ink.g + ink.b < 3 * 128;
@@ -227,7 +225,7 @@ void MortgageCalculator::InstantiateCheck(int add) {
     const int amount = finalValues[add];
     engine().Log("ActiveCityIndex: " + std::to_string(activeCityIndex - 1));
     engine().Log("ShortForm: " + ShortForm(activeCityIndex));
-    Element* check = AddCheck(prefabLoad->landColor, prefabLoad->textColor, amount, ShortForm(activeCityIndex), add);
+    Element* check = AddCheck(deed.color, deed.ink, amount, ShortForm(activeCityIndex), add);
     if (!check) return;
     kt::Ref<CalculationMode> mode = calculationMode;
     const int city = activeCityIndex;
@@ -266,11 +264,11 @@ void MortgageCalculator::CheckOngoingCalc() {
     kt::Ref<CalculationMode> mode = calculationMode;
     for (auto it = track.rbegin(); it != track.rend(); ++it) {
         const int city = (*it)[kCity], button = (*it)[kButton], amount = (*it)[kAmount];
-        Color32 background = prefabLoad->landColor, text = prefabLoad->textColor;
-        if (city >= 1 && city <= static_cast<int>(jsonLoad->LoadList.size())) {
-            const TitleDeedLands& deed = jsonLoad->LoadList[city - 1];
-            background = deed.tdColor;
-            text = ToColor32(deed.textColor);
+        Color32 background = deed.color, text = deed.ink;
+        if (deed.edition && city >= 1 && city <= static_cast<int>(deed.edition->size())) {
+            const TitleDeedLands& land = (*deed.edition)[city - 1];
+            background = land.tdColor;
+            text = ToColor32(land.textColor);
         }
         Element* check = AddCheck(background, text, amount, ShortForm(city), button);
         if (check)

@@ -17,6 +17,8 @@
 #include "../../engine/Component.h"
 #include "../../base/Geometry.h"
 #include "../../game/Calculation.h"
+#include "../../game/TitleDeedFigures.h"
+#include "../../game/TitleDeedLands.h"
 
 namespace kt {
 class Button;
@@ -27,10 +29,18 @@ class Text;
 
 class AudioManager;
 class CalculationMode;
-class EditionCatalog;
-class TitleDeedPanel;
 class PrefabManager;
 class PrefsManager;
+
+// The title deed a calculator works on, as its panel gives it before the calculator starts.
+struct CalculatorDeed {
+    TitleDeedFigures figures;        // under the condition at opening
+    std::vector<std::string> names;  // the group's lands, as the land bar names them
+    std::vector<int> lands;          // and their card indexes
+    kt::Color32 color{255, 255, 255, 255};
+    kt::Color32 ink{0, 0, 0, 255};                         // of the text on that colour
+    const std::vector<TitleDeedLands>* edition = nullptr;  // every land, for the colours of earlier checks
+};
 
 class MortgageCalculator : public kt::Component {
 public:
@@ -47,7 +57,7 @@ public:
     // An entry of the calculation: card index of the land, kind, amount in RM.
     enum Field { kCity = Calculation::kLand, kButton = Calculation::kKind, kAmount = Calculation::kAmount };
 
-    TitleDeedPanel* prefabLoad = nullptr;  // the panel it is part of
+    CalculatorDeed deed;
     // The amounts on the panel: the total and one per transaction kind.
     struct Labels {
         kt::Text* finalTotal = nullptr;
@@ -116,7 +126,6 @@ public:
 
 private:
     AudioManager* audioManager = nullptr;
-    EditionCatalog* jsonLoad = nullptr;
     PrefabManager* prefabManager = nullptr;
     CalculationMode* calculationMode = nullptr;
     PrefsManager* prefsManager = nullptr;

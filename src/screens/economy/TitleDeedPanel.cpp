@@ -130,6 +130,7 @@ void TitleDeedPanel::Start() {
     if (prefsManager->wizard) wizard->OpenWizard(4);
     MatchValues();
     MatchLanguage();
+    if (mortCalc) mortCalc->deed = {figures, townNameList, townIndexList, landColor, textColor, &editionCatalog->LoadList};
     if (Calculating(engine())) {
         CheckLanguageCalculator();
         if (transactionParent) transactionParent->SetActive(true);

@@ -181,7 +181,6 @@ Element* BuildCalculatorSection(Element* panel, TitleDeedPanel* load, int rentRo
                  RectLayout::At(kt::Engine::kStageWidth / 2 - kCardLeft, kt::Engine::kStageHeight / 2 - kCardTop,
                                 kt::Engine::kStageWidth, kt::Engine::kStageHeight));
     auto* calc = section->Add<MortgageCalculator>();
-    calc->prefabLoad = load;
     load->mortCalc = calc;
     load->transactionParent = section;
     auto& texts = load->calcLangTexts;
