@@ -1,6 +1,9 @@
 // The browser services the core calls (through Module.host): storage, sound,
 // HTTP, vibration, the wake lock, links, quitting, the app's version and its
-// updates. The log is reached directly from the core.
+// updates, and (as host.peer) the links to other phones. The log is reached
+// directly from the core.
+
+import { PeerLinks } from './peer.mjs';
 
 const VIBRATE_MS = 400;
 // The app's settings are one text under this key of the browser's storage.
@@ -47,12 +50,14 @@ export class Host {
     this.channels = new Map();
     this.wantAwake = false;
     this.wakeLock = null;
+    this.peer = new PeerLinks();
   }
 
   // `wake` runs a frame, so that an answer reaches the app at once.
   attach(mod, wake) {
     this.mod = mod;
     this.wake = wake;
+    this.peer.attach(mod, wake);
     // Another window of the app saved the settings (or the browser cleared them).
     window.addEventListener('storage', (event) => {
       if (event.key !== null && event.key !== STORE_KEY) return;

@@ -42,6 +42,7 @@
 #include "Input.h"
 #include "KeyValueStore.h"
 #include "LogService.h"
+#include "PeerService.h"
 #include "../base/RandomSource.h"
 #include "Registry.h"
 #include "RenderSink.h"
@@ -59,6 +60,7 @@ struct Services {
     std::unique_ptr<HttpService> http;
     std::unique_ptr<DeviceService> device;
     std::unique_ptr<DataFolder> files;  // the app's private data folder
+    std::unique_ptr<PeerService> peer;
     std::unique_ptr<LogService> log;
     RandomSource random;
 };
@@ -113,6 +115,7 @@ public:
     HttpService& Http() { return *services.http; }
     DeviceService& Device() { return *services.device; }
     DataFolder& Files() { return *services.files; }
+    PeerService& Peer() { return *services.peer; }
     RandomSource& Random() { return services.random; }
     void Log(const std::string& line) { services.log->Log(line); }
     void Warn(const std::string& line) { services.log->Warn(line); }
@@ -189,6 +192,9 @@ public:
     double NextWake();
     bool Animating() const;
     void Post(std::function<void()> fn);  // runs in the next frame
+    // Runs in the first frame at or after app time `time`, after the timed
+    // calls due before it (for a service whose answer takes time to come).
+    void PostAt(double time, std::function<void()> fn);
     void SetRenderSink(RenderSink* sink);
     void UpdateLayout();
     // Sends the changes to the renderer without running a frame: what start-up

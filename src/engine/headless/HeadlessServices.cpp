@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "../../base/FloatFormat.h"
+#include "HeadlessPeer.h"
 
 namespace kt {
 
@@ -212,6 +213,7 @@ Services HeadlessServices() {
     services.http = std::make_unique<HeadlessHttp>(rec);
     services.device = std::make_unique<HeadlessDevice>(rec);
     services.files = std::make_unique<FileFolder>();
+    services.peer = std::make_unique<HeadlessPeer>();
     return services;
 }
 
