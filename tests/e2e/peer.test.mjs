@@ -7,11 +7,13 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
+import jsQR from '../../tools/web/decoder/node_modules/jsqr/dist/jsQR.js';
+
 import { startStaticServer } from '../../tools/web/static-server.mjs';
 import { launchBrowser, webBuild } from './support/app.mjs';
 
 const MAX_MESSAGE = 16 * 1024;
-const OFFER = 0, ANSWER = 1, ACCEPT = 2, SEND = 3, CLOSE = 4;
+const OFFER = 0, ANSWER = 1, ACCEPT = 2, SEND = 3, CLOSE = 4, QR = 5;
 // Real network events, not app time: generous for a busy machine.
 const LINK_TIMEOUT = 30000;
 
@@ -69,6 +71,26 @@ class Phone {
   }
 }
 
+// What a camera would read of the app's QR code of `text`: drawn 4 pixels a
+// module with a light margin of 4 modules, decoded by jsQR.
+async function scanQr(phone, text) {
+  const { link: version } = await phone.call(QR, 0, text);
+  const rows = (await phone.notes('qr')).at(-1).text.trim().split('\n');
+  const scale = 4, side = (rows.length + 8) * scale;
+  const pixels = new Uint8ClampedArray(side * side * 4).fill(255);
+  rows.forEach((row, y) =>
+    [...row].forEach((module, x) => {
+      if (module !== '1') return;
+      for (let dy = 0; dy < scale; dy++)
+        for (let dx = 0; dx < scale; dx++) {
+          const at = (((y + 4) * scale + dy) * side + (x + 4) * scale + dx) * 4;
+          pixels.fill(0, at, at + 3);
+        }
+    }),
+  );
+  return { version, read: jsQR(pixels, side, side)?.data ?? null };
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const BASE45 = /^[0-9A-Z $%*+\-./:]+$/;
 
@@ -94,6 +116,17 @@ for (const [name, args] of [
       const answered = await viewer.call(ANSWER, 0, offer.text);
       const answer = await viewer.note('answer');
       assert.match(answer.text, BASE45);
+      // Each code, alone and in the app's address, comes back whole from its QR code.
+      const qr = {};
+      for (const [name, text] of [
+        ['offer', offer.text],
+        ['answer', answer.text],
+        ['offer address', `https://192.168.1.23:8443/#join=${offer.text}`],
+      ]) {
+        const { version, read } = await scanQr(host, text);
+        assert.equal(read, text, name);
+        qr[name] = version;
+      }
       const accepted = await host.call(ACCEPT, offered.link, answer.text);
       const [hostOpen] = await Promise.all([host.note('state', 'open'), viewer.note('state', 'open')]);
 
@@ -127,6 +160,7 @@ for (const [name, args] of [
         `offer code ${offer.text.length} characters after ${(offer.at - offered.at).toFixed(0)} ms; ` +
           `answer code ${answer.text.length} characters after ${(answer.at - answered.at).toFixed(0)} ms; ` +
           `open ${(hostOpen.at - accepted.at).toFixed(0)} ms after the answer; ` +
+          `QR versions ${Object.entries(qr).map(([k, v]) => `${k} ${v}`).join(', ')}; ` +
           `one way ${(median(trips) / 2).toFixed(2)} ms (median of ${trips.length} round trips, ` +
           `slowest ${(Math.max(...trips) / 2).toFixed(2)} ms)`,
       );
