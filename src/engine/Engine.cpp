@@ -18,6 +18,7 @@ Engine::Engine(Services s) : services(std::move(s)), nullSink(std::make_unique<R
     services.http->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     services.device->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     services.peer->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
+    services.scan->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     sink = nullSink.get();
     scheduler.onRun = [this](const Component* owner, const std::function<void()>& fn) {
         if (owner && owner->element->BeingDestroyed()) return;

@@ -46,6 +46,7 @@
 #include "../base/RandomSource.h"
 #include "Registry.h"
 #include "RenderSink.h"
+#include "ScanService.h"
 #include "Scheduler.h"
 
 namespace kt {
@@ -61,6 +62,7 @@ struct Services {
     std::unique_ptr<DeviceService> device;
     std::unique_ptr<DataFolder> files;  // the app's private data folder
     std::unique_ptr<PeerService> peer;
+    std::unique_ptr<ScanService> scan;  // the camera, reading QR codes
     std::unique_ptr<LogService> log;
     RandomSource random;
 };
@@ -116,6 +118,7 @@ public:
     DeviceService& Device() { return *services.device; }
     DataFolder& Files() { return *services.files; }
     PeerService& Peer() { return *services.peer; }
+    ScanService& Scan() { return *services.scan; }
     RandomSource& Random() { return services.random; }
     void Log(const std::string& line) { services.log->Log(line); }
     void Warn(const std::string& line) { services.log->Warn(line); }

@@ -15,6 +15,7 @@
 #include "WebHttp.h"
 #include "WebLog.h"
 #include "WebPeer.h"
+#include "WebScan.h"
 #include "WebStore.h"
 
 using namespace kt;
@@ -33,6 +34,7 @@ struct WebApp {
     WebDevice* device = nullptr;
     WebStore* store = nullptr;
     WebPeer* peer = nullptr;
+    WebScan* scan = nullptr;
 };
 
 WebApp* app = nullptr;
@@ -58,9 +60,13 @@ void StartWebApp(double seed, bool reducedMotion, const std::function<void(Engin
     auto peer = std::make_unique<WebPeer>();
     WebPeer* peerService = peer.get();
     services.peer = std::move(peer);
+    auto scan = std::make_unique<WebScan>();
+    WebScan* scanService = scan.get();
+    services.scan = std::move(scan);
     services.log = std::move(log);
     app = new WebApp(std::move(services));
     app->peer = peerService;
+    app->scan = scanService;
     app->http = httpService;
     app->device = deviceService;
     app->store = storeService;
@@ -157,6 +163,12 @@ EMSCRIPTEN_KEEPALIVE void kt_peer_state(int id, int state) {
 
 EMSCRIPTEN_KEEPALIVE void kt_peer_message(int id, const char* text, int length) {
     if (text && length >= 0) app->peer->Received(id, std::string(text, static_cast<size_t>(length)));
+}
+
+// The camera read a code in scan `scan` (length < 0: no camera to use).
+EMSCRIPTEN_KEEPALIVE void kt_scan_read(int scan, const char* text, int length) {
+    if (length < 0) app->scan->Failed(scan);
+    else if (text) app->scan->Read(scan, std::string(text, static_cast<size_t>(length)));
 }
 
 // Another window of the app saved the store.
