@@ -4,12 +4,14 @@
 // password, the certificate's SHA-256 fingerprint, the UDP candidates),
 // packed into bytes and written in base45; the other side makes a full
 // description of it again. A data channel on a fixed stream needs nothing
-// else.
+// else. In an address, percent-encode a code (encodeURIComponent): its
+// space, $ % + / : become %20 %24 %25 %2B %2F %3A, so that it reads back
+// whole and stays text of alphanumeric mode in a QR code.
 //
 //   std::string code;
-//   LinkCodeFromSdp(pc.localDescription, code);      // 105-150 characters
+//   LinkCodeFromSdp(localSdp, /*answer=*/false, code);  // 120-150 characters
 //   std::string sdp;
-//   SdpFromLinkCode(code, /*answer=*/false, sdp);   // for setRemoteDescription
+//   SdpFromLinkCode(code, /*answer=*/false, sdp);       // the other side's remote one
 #include <array>
 #include <cstdint>
 #include <string>
