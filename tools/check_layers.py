@@ -17,14 +17,15 @@ LAYERS = {
     "game": 1,
     "engine/headless": 2,
     "engine/web": 2,
-    "screens/calculators": 3,
-    "screens/economy": 3,
-    "screens/help": 3,
-    "screens/prefs": 3,
-    "screens/setup": 3,
-    "screens/shell": 3,
-    "screens/xcards": 3,
-    "app": 4,
+    "screens/kit": 3,
+    "screens/calculators": 4,
+    "screens/economy": 4,
+    "screens/help": 4,
+    "screens/prefs": 4,
+    "screens/setup": 4,
+    "screens/shell": 4,
+    "screens/xcards": 4,
+    "app": 5,
 }
 # The game knows no engine: it stands beside it, and neither includes the other.
 # The engine's services, which only the app (and the driver, tools and tests) choose.

@@ -13,7 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/SoundSource.h"
 #include "screens/prefs/PrefsManager.h"
-#include "screens/shell/AudioManager.h"
+#include "screens/kit/AudioManager.h"
+#include "screens/kit/Bilingual.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -52,6 +53,11 @@ protected:
         game->Open("Game");
     }
     ActionCard* Card() { return game->Card(); }
+    // The language the next texts are written in, without the switch that rewrites those on show.
+    void SetLanguage(bool english) {
+        game->Prefs()->english = english;
+        SetLanguageInForce(game->engine, english ? Language::Eng : Language::BM);
+    }
     // Runs until the next card pops up; returns the time it did.
     double UntilCard(double limit = 4000) {
         double start = game->Now();
@@ -389,7 +395,7 @@ TEST_F(ActionCardTest, TextsFollowTheLanguageAtTheMomentOfTheDraw) {
     for (const LanguageCase& c : kLanguages) {
         SCOPED_TRACE(c.log);
         Open(0, 16);
-        game->Prefs()->english = c.english;
+        SetLanguage(c.english);
         UntilCard();
         EXPECT_EQ(game->Logs(c.log).size(), 1u);
         EXPECT_EQ(Card()->titleText->Get(), c.title);
@@ -408,7 +414,7 @@ TEST_F(ActionCardTest, SameDrawReadsTheSameInstructionInEitherLanguage) {
     int index[2];
     for (int lang = 0; lang < 2; ++lang) {
         Open(0, 17);
-        game->Prefs()->english = lang == 0;
+        SetLanguage(lang == 0);
         UntilCard();
         texts[lang] = Card()->currentActionText->Get();
         index[lang] = NewestDraw(Card());
@@ -422,7 +428,7 @@ TEST_F(ActionCardTest, ACardDrawnInEnglishStaysEnglishAfterASwitch) {
     UntilCard();
     std::string drawnText = Card()->currentActionText->Get();
     std::string reminder = Card()->reminderTextA->Get();
-    game->Prefs()->english = false;
+    SetLanguage(false);
     game->Advance(3);
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
     game->Advance(1);

@@ -7,11 +7,11 @@
 #include "../../engine/SoundSource.h"
 #include "../../engine/Text.h"
 #include "../../game/ColorWheel.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
-#include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
 #include "../shell/Wizard.h"
@@ -90,7 +90,7 @@ void ColorButton::RunNews() {
     if (localCurCond > 0) {
         SoundSource* cue = localCurCond <= 3 ? audioManager->badCondition : audioManager->goodCondition;
         if (cue) cue->PlayDelayed(1);
-        audioManager->LowerSoundVolume();
+        audioManager->LowerSoundVolume(actionCard && actionCard->actionCardActive);
     }
     chosenNews = RandomChosenNews(localCurCond);
     Element* newsSet = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->Child(static_cast<int>(LanguageInForce(engine()))) : nullptr;

@@ -4,8 +4,8 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../economy/EditionCatalog.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/PrefabManager.h"
 #include "FastGame.h"
 #include "templates/DeedCards.h"
 

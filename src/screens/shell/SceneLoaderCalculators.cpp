@@ -9,11 +9,11 @@
 #include "../calculators/EndGameCalc.h"
 #include "../calculators/MortgageCalculator.h"
 #include "../calculators/templates/CheckButton.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
-#include "AudioManager.h"
-#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 

@@ -3,9 +3,9 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../economy/EconManager.h"
+#include "../kit/AudioManager.h"
 #include "../prefs/GameKeeper.h"
 #include "../xcards/ActionCard.h"
-#include "AudioManager.h"
 #include "SceneLoader.h"
 
 void SceneLoader::TogglePause() {

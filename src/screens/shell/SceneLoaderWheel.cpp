@@ -5,8 +5,8 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../economy/EconManager.h"
+#include "../kit/Bilingual.h"
 #include "../prefs/PrefsManager.h"
-#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 

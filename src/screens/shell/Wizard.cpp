@@ -6,10 +6,10 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../economy/EconManager.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
-#include "AudioManager.h"
-#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 

@@ -5,10 +5,10 @@
 #include "../../base/FloatFormat.h"
 #include "../../engine/SoundSource.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/BackCloses.h"
-#include "../shell/Bilingual.h"
-#include "../shell/PrefabManager.h"
+#include "../kit/AudioManager.h"
+#include "../kit/BackCloses.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
 
@@ -143,7 +143,7 @@ void ActionCard::ShowDrawn(int idx) {
     cardMaximized = true;
     audioManager->actionCard->Play();
     engine().Device().Vibrate();
-    audioManager->LowerSoundVolume();
+    audioManager->LowerSoundVolume(true);
     if (!MakeCardView()) return;
     AttachTexts(idx);
 }
