@@ -5,6 +5,7 @@
 #include "screens/economy/EconManager.h"
 #include "screens/economy/EditionCatalog.h"
 #include "screens/economy/TitleDeedPanel.h"
+#include "screens/economy/WheelSide.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/headless/HeadlessServices.h"
@@ -79,7 +80,7 @@ SceneLoader* AppHarness::Scene() const { return engine.FindObject<SceneLoader>()
 EconManager* AppHarness::Econ() const { return engine.FindObject<EconManager>(); }
 ActionCard* AppHarness::Card() const { return engine.FindObject<ActionCard>(); }
 
-Element* AppHarness::WheelButton(int i) const { return Scene()->colorButtonsParent->Child(i); }
+Element* AppHarness::WheelButton(int i) const { return Scene()->wheel->colorButtonsParent->Child(i); }
 Element* AppHarness::TitleDeed() const { return Ui()->titledeed.get(); }
 TitleDeedPanel* AppHarness::TitleDeedLoad() const { return TitleDeed() ? TitleDeed()->Get<TitleDeedPanel>() : nullptr; }
 

@@ -15,6 +15,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/kit/AudioManager.h"
 #include "screens/kit/Bilingual.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -156,12 +157,12 @@ TEST_F(ActionCardTest, CardDueDuringNewsWaitsForTheFirstRetryAfterIt) {
     for (Case c : {Case{0.5, 1}, Case{9.9, 1}, Case{10.1, 2}, Case{35, 4}}) {
         SCOPED_TRACE(c.newsEndsAfterDue);
         Open(0, 3);
-        game->Scene()->situationAnimActive = true;
+        game->Scene()->wheel->situationAnimActive = true;
         game->RunUntil([this] { return !game->Logs("AC activated").empty(); }, 1000);
         double due = game->Now();
         EXPECT_FALSE(Card()->actionCard);
         game->Advance(c.newsEndsAfterDue);
-        game->Scene()->situationAnimActive = false;
+        game->Scene()->wheel->situationAnimActive = false;
         double at = UntilCard();
         EXPECT_NEAR(at - due, 10.0 * c.expectedRetries, kFrameSlack);
         EXPECT_EQ(game->Logs("AC activated").size(), static_cast<size_t>(c.expectedRetries + 1));

@@ -4,6 +4,7 @@
 
 #include "../economy/EditionCatalog.h"
 #include "../economy/TitleDeedPanel.h"
+#include "../economy/WheelSide.h"
 #include "../../game/PriceRule.h"
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
@@ -272,7 +273,7 @@ void MortgageCalculator::FitChecks() {
 void MortgageCalculator::NextPressed() {
     audioManager->NextPreviousPressed();
     engine().Log("Total: " + std::to_string(sceneLoader->calculationTotal));
-    if (Element* news = sceneLoader->newsUpdate.get()) news->SetSiblingIndex(1);
+    if (Element* news = sceneLoader->wheel ? sceneLoader->wheel->newsUpdate.get() : nullptr) news->SetSiblingIndex(1);
     sceneLoader->ExitTitleDeed();
     if (GuideRuns()) sceneLoader->CalcWizNext();
 }
@@ -283,7 +284,7 @@ void MortgageCalculator::ExitPressed() {
     sceneLoader->RestartActionCard();
     if (sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(true);
     sceneLoader->calculation = false;
-    if (Element* news = sceneLoader->newsUpdate.get()) news->SetSiblingIndex(1);
+    if (Element* news = sceneLoader->wheel ? sceneLoader->wheel->newsUpdate.get() : nullptr) news->SetSiblingIndex(1);
     sceneLoader->ExitTitleDeed();
     if (GuideRuns()) sceneLoader->FinishCalcWiz();
     // The history notes a calculation that held anything; the kept game hears of it either way.

@@ -20,8 +20,9 @@ class DeveloperManager;
 class EconManager;
 class PrefabManager;
 class PrefsManager;
-class SceneLoader;
 class UIManager;
+class WheelSide;
+class Wizard;
 
 class ColorButton : public kt::Component {
 public:
@@ -30,12 +31,13 @@ public:
 
     UIManager* uiManager = nullptr;
     EconManager* econManager = nullptr;
-    SceneLoader* sceneLoader = nullptr;
+    WheelSide* wheelSide = nullptr;
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     AudioManager* audioManager = nullptr;
     ActionCard* actionCard = nullptr;
     DeveloperManager* developerManager = nullptr;
+    Wizard* wizard = nullptr;
 
     int group = -1;  // of ColorWheel, set by the wheel's builder
     int localCurCond = 0;

@@ -48,8 +48,7 @@ void SceneLoader::ActivateCalculatorSelection() {
     if (mortgageCalcBtnText) ShowText(mortgageCalcBtnText->element, TextId::ExitToMenu);
     if (endCalcBtnText) ShowText(endCalcBtnText->element, TextId::EndGameCalculator);
     if (cashCounterBtnText) ShowText(cashCounterBtnText->element, TextId::CashCounter);
-    actionCard = engine().Find<ActionCard>();
-    if (actionCard) {
+    if (ActionCard* actionCard = engine().Find<ActionCard>()) {
         if (actionCard->actionCardActive)
             ToggleActionCard();
         else
@@ -81,11 +80,11 @@ void SceneLoader::KeepPlaying() {
 void SceneLoader::CloseCalculatorSelection() {
     // Undone by the same test the opening made: a card whose closing is still
     // on screen was not switched off, and its clock was stopped.
+    ActionCard* actionCard = engine().Find<ActionCard>();
     if (actionCard && actionCard->actionCardActive) {
         ToggleActionCard();
     } else if (actionCard) {
-        restarted = true;
-        actionCard->StartCountdown();
+        actionCard->RestartCountdown();
     }
     Show(calculatorSelector, false);
 }
@@ -133,8 +132,7 @@ void SceneLoader::SwitchCalculationOn() {
 
 void SceneLoader::RestartActionCard() {
     if (uiManager->actionCard) return;
-    restarted = true;
-    if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
+    if (ActionCard* card = engine().Find<ActionCard>()) card->RestartCountdown();
 }
 
 void SceneLoader::SetCalcWizLang() {

@@ -7,7 +7,7 @@
 
 void SceneLoader::ShowCashCounter() {
     audioManager->PlayPressed();
-    if (EconManager* econ = econManager ? econManager : engine().Find<EconManager>()) econ->StopCountdown();
+    if (EconManager* econ = engine().Find<EconManager>()) econ->StopCountdown();
     endGame = true;
     MoveCircle();
     if (endGameParent) endGameParent->SetActive(true);

@@ -6,6 +6,7 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../economy/TitleDeedPanel.h"
+#include "../economy/WheelSide.h"
 #include "../kit/AppSettings.h"
 #include "../kit/AudioManager.h"
 #include "../kit/BackCloses.h"
@@ -104,7 +105,7 @@ void UIManager::BackOnGame() {
         if (auto* history = historyPanel->Get<HistoryPanel>()) history->Close();
         return;
     }
-    if (Shown(scene->calculatorSelector) || Shown(scene->mainTitledeedParent)) return;
+    if (Shown(scene->calculatorSelector) || (scene->wheel && Shown(scene->wheel->mainTitledeedParent))) return;
     if (exitPanel || FAQ || rules || scene->endGame) return;
     if (!infoPanel) SetupExitPanel();
 }
@@ -164,8 +165,7 @@ void UIManager::CloseInfoPanel() {
         ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
-            sceneLoader->restarted = true;
-            card->StartCountdown();
+            card->RestartCountdown();
         }
     }
     DestroyInfoPanel();
@@ -180,8 +180,9 @@ void UIManager::AdjustUI() {
         if (scene->disclaimerEng) scene->disclaimerEng->SetActive(language == Language::Eng);
         if (scene->disclaimerBM) scene->disclaimerBM->SetActive(language == Language::BM);
     } else if (scene && screen == Screens::Game) {
-        if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
-        if (Shown(scene->mainTitledeedParent) && titledeed)
+        WheelSide* wheel = scene->wheel;
+        if (wheel && wheel->endGameBtnImg) wheel->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
+        if (wheel && Shown(wheel->mainTitledeedParent) && titledeed)
             if (auto* panel = titledeed->GetInChildren<TitleDeedPanel>()) panel->MatchLanguage();
     } else {
         engine().Warn("Something wrong with AdjustUI");

@@ -9,14 +9,13 @@
 // Overlays that cover the game stop the clock while they are open:
 //
 //   card->StopClock();                        // on opening
-//   if (card->clockStopped && !card->actionCard) {
-//       sceneLoader->restarted = true;        // on closing: the short gap
-//       card->StartCountdown();
-//   }
+//   if (card->clockStopped && !card->actionCard)
+//       card->RestartCountdown();             // on closing: the short gap
 //
 // so that an overlay restarts only a clock that an overlay stopped.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +31,6 @@
 #include "../../game/Language.h"
 #include "../../game/XCardScheduler.h"
 
-class SceneLoader;
 class AudioManager;
 class PrefabManager;
 class PrefsManager;
@@ -44,7 +42,6 @@ public:
     static constexpr int kDeckSize = XCardDeck::kSize;
     static constexpr size_t kRecentDraws = XCardDeck::kRecentDraws;
 
-    SceneLoader* sceneLoader = nullptr;
     AudioManager* audioManager = nullptr;
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;
@@ -58,6 +55,9 @@ public:
     bool clockStopped = false;
     kt::Ref<kt::Element> actionCard;
     kt::Ref<kt::Element> infoParent;
+    // Given by the screen: the layer the card pops up in, and whether news is playing (a card waits for its end).
+    kt::Ref<kt::Element> cardLayer;
+    std::function<bool()> newsOnShow;
 
     kt::Ref<kt::Text> currentActionText;
     kt::Ref<kt::Text> titleText;
@@ -90,6 +90,8 @@ public:
     // The end of the game takes the card on show away for good.
     void RemoveCard();
     void StartCountdown();
+    // The countdown again after an overlay or a calculation, with its short gap.
+    void RestartCountdown();
     void ActivateActionCard();
     void RandomizeAction();
     void AddToList(int32_t idx);
@@ -126,5 +128,6 @@ private:
     void TakeRestart(const XCardScheduler::Screen& screen);
 
     std::unique_ptr<XCardScheduler> clock;
+    bool restarted = false;  // the next countdown takes the short gap
     std::vector<kt::Connection> heard;
 };
