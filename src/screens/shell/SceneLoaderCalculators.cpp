@@ -84,7 +84,8 @@ void SceneLoader::CloseCalculatorSelection() {
     if (actionCard && actionCard->actionCardActive) {
         ToggleActionCard();
     } else if (actionCard) {
-        actionCard->RestartCountdown();
+        actionCard->restarted = true;
+        actionCard->StartCountdown();
     }
     Show(calculatorSelector, false);
 }
@@ -132,7 +133,10 @@ void SceneLoader::SwitchCalculationOn() {
 
 void SceneLoader::RestartActionCard() {
     if (uiManager->actionCard) return;
-    if (ActionCard* card = engine().Find<ActionCard>()) card->RestartCountdown();
+    if (ActionCard* card = engine().Find<ActionCard>()) {
+        card->restarted = true;
+        card->StartCountdown();
+    }
 }
 
 void SceneLoader::SetCalcWizLang() {

@@ -165,7 +165,8 @@ void UIManager::CloseInfoPanel() {
         ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
-            card->RestartCountdown();
+            card->restarted = true;
+            card->StartCountdown();
         }
     }
     DestroyInfoPanel();

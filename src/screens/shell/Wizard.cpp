@@ -248,7 +248,8 @@ void Wizard::EndReplay(SceneLoader* scene) {
         ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !uiManager->actionCard) {
             engine().Log("Restarted");
-            card->RestartCountdown();
+            card->restarted = true;
+            card->StartCountdown();
         }
     }
     prefsManager->screenWizard = false;

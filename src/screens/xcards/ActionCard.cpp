@@ -130,11 +130,6 @@ void ActionCard::StartCountdown() {
     Reschedule();
 }
 
-void ActionCard::RestartCountdown() {
-    restarted = true;
-    StartCountdown();
-}
-
 void ActionCard::ActivateActionCard() {
     XCardScheduler::Screen screen = ScreenNow();
     clock->Activate(engine().Time(), screen);

@@ -9,8 +9,10 @@
 // Overlays that cover the game stop the clock while they are open:
 //
 //   card->StopClock();                        // on opening
-//   if (card->clockStopped && !card->actionCard)
-//       card->RestartCountdown();             // on closing: the short gap
+//   if (card->clockStopped && !card->actionCard) {
+//       card->restarted = true;               // on closing: the short gap
+//       card->StartCountdown();
+//   }
 //
 // so that an overlay restarts only a clock that an overlay stopped.
 #include <array>
@@ -53,6 +55,8 @@ public:
     bool cardMaximized = false;
     // A running clock was stopped by an overlay and not started since.
     bool clockStopped = false;
+    // The next start of the clock waits only the short gap.
+    bool restarted = false;
     kt::Ref<kt::Element> actionCard;
     kt::Ref<kt::Element> infoParent;
     // Given by the screen: the layer the card pops up in, and whether news is playing (a card waits for its end).
@@ -90,8 +94,6 @@ public:
     // The end of the game takes the card on show away for good.
     void RemoveCard();
     void StartCountdown();
-    // The countdown again after an overlay or a calculation, with its short gap.
-    void RestartCountdown();
     void ActivateActionCard();
     void RandomizeAction();
     void AddToList(int32_t idx);
@@ -128,6 +130,5 @@ private:
     void TakeRestart(const XCardScheduler::Screen& screen);
 
     std::unique_ptr<XCardScheduler> clock;
-    bool restarted = false;  // the next countdown takes the short gap
     std::vector<kt::Connection> heard;
 };
