@@ -126,10 +126,8 @@ void BuildGameScreen(Element* root) {
     AddBackground(root, "bg_game", kt::Color32(24, 150, 150));
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Game;
-    auto* host = scene->element->Add<WheelSideHost>();
-    host->scene = scene;
     auto* wheelSide = scene->element->Add<WheelSide>();
-    wheelSide->host = host;
+    scene->element->Add<WheelSideHost>()->Serve(scene, wheelSide);
     wheelSide->colorButton10Tags = {"3", "4", "3", "5", "6", "7"};
     scene->wheel = wheelSide;
     auto* pause = scene->element->Add<GamePause>();

@@ -1,6 +1,7 @@
 #include "WheelSideHost.h"
 
 #include "../../engine/Element.h"
+#include "../../screens/economy/WheelSide.h"
 #include "../../screens/prefs/PrefsManager.h"
 #include "../../screens/shell/SceneLoader.h"
 
@@ -10,24 +11,30 @@ bool Shown(const kt::Ref<kt::Element>& e) { return e && e->ActiveInHierarchy(); 
 
 }  // namespace
 
-bool WheelSideHost::Calculating() const { return scene->calculation; }
+void WheelSideHost::Serve(SceneLoader* scene, WheelSide* wheel) {
+    scene_ = scene;
+    wheel->host = this;
+    DeedPanelNews& deeds = wheel->deedPanels;
+    heard_.push_back(deeds.infoTapped.Connect([scene](const DeedPanelNews::Tap&) { scene->OpenInfo(); }));
+    heard_.push_back(
+        deeds.calculationTapped.Connect([scene](const DeedPanelNews::Tap&) { scene->SwitchCalculationOn(); }));
+    heard_.push_back(deeds.exitAsked.Connect([scene](const DeedPanelNews::Tap&) { scene->ExitTitleDeed(); }));
+    heard_.push_back(deeds.calculatorOpened.Connect(
+        [this](const DeedPanelNews::CalculatorOpened& e) { GuideNewCalculator(e.calculator); }));
+}
 
-void WheelSideHost::SwitchCalculationOn() { scene->SwitchCalculationOn(); }
+bool WheelSideHost::Calculating() const { return scene_->calculation; }
 
 bool WheelSideHost::CalculatorsCoverWheel() const {
-    return Shown(scene->calculatorSelector) || Shown(scene->startValueWiz) || Shown(scene->mortgageWiz);
+    return Shown(scene_->calculatorSelector) || Shown(scene_->startValueWiz) || Shown(scene_->mortgageWiz);
 }
+
+kt::Element* WheelSideHost::RemovalDialog() const { return scene_->yesNoParent.get(); }
 
 // The guide's pages on NEXT and on EXIT hold the newest panel's button.
 void WheelSideHost::GuideNewCalculator(kt::Element* calculator) {
-    const int page = scene->calcWizardCount;
-    if ((page != 3 && page != 4) || !scene->prefsManager->firstTimeMortgage) return;
+    const int page = scene_->calcWizardCount;
+    if ((page != 3 && page != 4) || !scene_->prefsManager->firstTimeMortgage) return;
     if (kt::Element* button = calculator ? calculator->FindDeep(page == 3 ? "nextButton" : "exitButton") : nullptr)
-        scene->MoveIntoCalcWizard(button, page);
+        scene_->MoveIntoCalcWizard(button, page);
 }
-
-kt::Element* WheelSideHost::RemovalDialog() const { return scene->yesNoParent.get(); }
-
-void WheelSideHost::OpenInfo() { scene->OpenInfo(); }
-
-void WheelSideHost::ExitTitleDeed() { scene->ExitTitleDeed(); }

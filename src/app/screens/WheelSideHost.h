@@ -1,20 +1,26 @@
 #pragma once
-// What the Game screen's wheel side asks of the rest of the screen, answered
-// from its controller.
+// The Game screen's answers to its wheel side: what the panels ask, read from
+// the screen's controller, and what they tell, carried out by it.
+#include <vector>
+
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../screens/economy/GameScreenHost.h"
 
 class SceneLoader;
+class WheelSide;
 
 class WheelSideHost : public kt::Component, public GameScreenHost {
 public:
-    SceneLoader* scene = nullptr;
+    // Answers `wheel`'s panels and hears them from now on, for `scene`.
+    void Serve(SceneLoader* scene, WheelSide* wheel);
 
     bool Calculating() const override;
-    void SwitchCalculationOn() override;
     bool CalculatorsCoverWheel() const override;
-    void GuideNewCalculator(kt::Element* calculator) override;
     kt::Element* RemovalDialog() const override;
-    void OpenInfo() override;
-    void ExitTitleDeed() override;
+
+private:
+    void GuideNewCalculator(kt::Element* calculator);
+    SceneLoader* scene_ = nullptr;
+    std::vector<kt::Connection> heard_;
 };

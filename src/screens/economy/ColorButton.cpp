@@ -73,7 +73,7 @@ void ColorButton::OpenPanel() {
             Element* calculator = panel->Child(6);
             if (Element* place = calculator ? calculator->FindDeep("animationParent") : nullptr) PlaceSituation(place);
         }
-        if (panel) wheelSide->host->GuideNewCalculator(panel->Child(6));
+        if (panel) wheelSide->deedPanels.calculatorOpened.Emit({panel->Child(6)});
     }
     if (layer) layer->SetActive(true);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// What the wheel side's panels ask of the Game screen they stand in: its
-// calculation mode, its calculators' panels and guide, and its info panel.
-// The screen that builds the wheel side gives it one.
+// The wheel side's ties to the Game screen it stands in: what its panels ask
+// of the screen (its calculation mode, its calculators' panels) and what they
+// tell it, which the screen acts on. The screen that builds the wheel side
+// answers the one and hears the other.
+#include "../../base/Signal.h"
+
 namespace kt {
 class Element;
 }
@@ -9,17 +12,23 @@ class Element;
 class GameScreenHost {
 public:
     virtual bool Calculating() const = 0;
-    virtual void SwitchCalculationOn() = 0;
     // The calculator selector or a page of the calculators' guide is over the wheel.
     virtual bool CalculatorsCoverWheel() const = 0;
-    // A title deed's calculator just opened: the guide's page on NEXT or EXIT takes its button.
-    virtual void GuideNewCalculator(kt::Element* calculator) = 0;
     // The dialog that asks before a check leaves the calculation.
     virtual kt::Element* RemovalDialog() const = 0;
-    virtual void OpenInfo() = 0;
-    // Closes the open title deed and shows the wheel side again.
-    virtual void ExitTitleDeed() = 0;
 
 protected:
     ~GameScreenHost() = default;
+};
+
+// What a title deed's panel tells the screen around it.
+struct DeedPanelNews {
+    struct Tap {};
+    struct CalculatorOpened {
+        kt::Element* calculator;
+    };
+    kt::Signal<Tap> infoTapped;
+    kt::Signal<Tap> calculationTapped;  // the deed's toggle, with calculation mode off
+    kt::Signal<Tap> exitAsked;          // its EXIT, or its time up out of calculation mode
+    kt::Signal<CalculatorOpened> calculatorOpened;  // a colour tap opened the deed, calculator and all
 };

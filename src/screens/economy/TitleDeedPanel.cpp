@@ -118,8 +118,8 @@ void TitleDeedPanel::Start() {
     objectToLoadList = &uiManager->objectToLoad;
     if (infoButton)
         if (auto* button = infoButton->Get<Button>()) {
-            GameScreenHost* host = wheelSide->host;
-            button->AddListener([host] { host->OpenInfo(); });
+            DeedPanelNews* news = &wheelSide->deedPanels;
+            button->AddListener([news] { news->infoTapped.Emit({}); });
         }
     AddLoad();
     if (prefsManager->wizard) wizard->OpenWizard(4);
@@ -277,7 +277,7 @@ void TitleDeedPanel::CheckLanguageCalculator() {
 void TitleDeedPanel::TogglePressed() {
     audioManager->NextPreviousPressed();
     // As the calculator button does: the banner's condition, the X-card clock and the guide follow.
-    if (!wheelSide->host->Calculating()) wheelSide->host->SwitchCalculationOn();
+    if (!wheelSide->host->Calculating()) wheelSide->deedPanels.calculationTapped.Emit({});
     CheckLanguageCalculator();
     // The texts above end with a total of 0: a second tap must not hide the running total.
     if (mortCalc) mortCalc->ShowTotal();
@@ -287,9 +287,9 @@ void TitleDeedPanel::TogglePressed() {
 
 void TitleDeedPanel::ExitPressed() {
     audioManager->NextPreviousPressed();
-    wheelSide->host->ExitTitleDeed();
+    wheelSide->deedPanels.exitAsked.Emit({});
 }
 
 void TitleDeedPanel::AutoHide() {
-    if (!wheelSide->host->Calculating()) wheelSide->host->ExitTitleDeed();
+    if (!wheelSide->host->Calculating()) wheelSide->deedPanels.exitAsked.Emit({});
 }

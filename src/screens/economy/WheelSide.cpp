@@ -3,12 +3,9 @@
 #include "../../engine/Engine.h"
 #include "../../game/ColorWheel.h"
 #include "../kit/Bilingual.h"
-#include "EconManager.h"
 #include "EditionCatalog.h"
 
 using kt::Element;
-
-void WheelSide::Awake() { engine().Fill(econManager); }
 
 void WheelSide::PaintWheel(const EditionCatalog& catalog, int edition) {
     if (collectText) ShowText(collectText->element, TextId::Collect);

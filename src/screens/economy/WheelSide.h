@@ -2,8 +2,8 @@
 // The Game screen's wheel side: the colour wheel with its big white circle,
 // the START coin and its label, the edition's logo, the title-deed layer
 // beside or over the wheel, and the news and faces a colour tap plays. Its
-// panels (ColorButton, TitleDeedPanel) find it, and ask the rest of the
-// screen through `host`.
+// panels (ColorButton, TitleDeedPanel) find it, ask the rest of the screen
+// through `host` and tell it their news through `deedPanels`.
 //
 //   wheel->ShowWheelSide(false);   // a title deed opens
 //   wheel->CloseTitleDeed(true);   // ...and closes, tutorial off
@@ -16,16 +16,15 @@
 #include "../../engine/Image.h"
 #include "../../engine/Object.h"
 #include "../../engine/Text.h"
+#include "GameScreenHost.h"
 
-class EconManager;
 class EditionCatalog;
-class GameScreenHost;
 
 class WheelSide : public kt::Component {
 public:
     static constexpr bool kFindable = true;
     GameScreenHost* host = nullptr;
-    EconManager* econManager = nullptr;
+    DeedPanelNews deedPanels;
 
     kt::Ref<kt::Element> mainGameParent;
     kt::Ref<kt::Element> wheelShade;  // keeps taps off the wheel side while a title deed is open beside it
@@ -47,8 +46,6 @@ public:
     kt::Ref<kt::Element> emojiParent;
     kt::Ref<kt::Element> activeEmoji;
     bool situationAnimActive = false;
-
-    void Awake() override;
 
     // The wheel in the edition's colours, each read aloud as the lands of its group.
     void PaintWheel(const EditionCatalog& catalog, int edition);
