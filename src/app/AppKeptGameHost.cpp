@@ -1,8 +1,8 @@
 #include "AppKeptGameHost.h"
 
 #include "../engine/Engine.h"
-#include "../screens/economy/EditionCatalog.h"
 #include "../screens/kit/AudioManager.h"
+#include "../screens/kit/EditionCatalog.h"
 #include "../screens/kit/PrefabManager.h"
 #include "../screens/shell/UIManager.h"
 

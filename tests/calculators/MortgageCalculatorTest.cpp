@@ -12,7 +12,7 @@
 #include "engine/GridLayout.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "screens/economy/TitleDeedPanel.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"

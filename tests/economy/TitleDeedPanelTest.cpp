@@ -6,7 +6,7 @@
 
 #include "screens/calculators/MortgageCalculator.h"
 #include "screens/economy/EconManager.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "engine/Image.h"
 #include "game/PriceRule.h"
 #include "game/Texts.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "screens/economy/EconManager.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "screens/economy/TitleDeedPanel.h"
 #include "screens/economy/WheelSide.h"
 #include "engine/Button.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "../economy/EditionCatalog.h"
+#include "../kit/EditionCatalog.h"
 #include "../economy/TitleDeedPanel.h"
 #include "../economy/WheelSide.h"
 #include "../../game/PriceRule.h"

@@ -14,7 +14,7 @@
 #include "../shell/UIManager.h"
 #include "../shell/Wizard.h"
 #include "EconManager.h"
-#include "EditionCatalog.h"
+#include "../kit/EditionCatalog.h"
 #include "GameScreenHost.h"
 #include "WheelSide.h"
 #include "../../game/TitleDeedLands.h"

@@ -3,7 +3,7 @@
 #include "../../engine/Engine.h"
 #include "../../game/ColorWheel.h"
 #include "../kit/Bilingual.h"
-#include "EditionCatalog.h"
+#include "../kit/EditionCatalog.h"
 
 using kt::Element;
 

@@ -3,7 +3,7 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
-#include "../economy/EditionCatalog.h"
+#include "../kit/EditionCatalog.h"
 #include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
 #include "FastGame.h"

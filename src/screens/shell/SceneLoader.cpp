@@ -2,7 +2,7 @@
 
 #include "../../game/ColorWheel.h"
 #include "../economy/EconManager.h"
-#include "../economy/EditionCatalog.h"
+#include "../kit/EditionCatalog.h"
 #include "../economy/GamePause.h"
 #include "../economy/WheelSide.h"
 #include "../../engine/Animator.h"
