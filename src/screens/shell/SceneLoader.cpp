@@ -1,10 +1,9 @@
 #include "SceneLoader.h"
 
-#include "../../game/ColorWheel.h"
 #include "../economy/EconManager.h"
-#include "../kit/EditionCatalog.h"
 #include "../economy/GamePause.h"
 #include "../economy/WheelSide.h"
+#include "../kit/EditionCatalog.h"
 #include "../../engine/Animator.h"
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
