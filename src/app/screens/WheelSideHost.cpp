@@ -1,9 +1,12 @@
 #include "WheelSideHost.h"
 
 #include "../../engine/Element.h"
+#include "../../engine/Engine.h"
 #include "../../screens/economy/WheelSide.h"
+#include "../../screens/prefs/DeveloperManager.h"
 #include "../../screens/prefs/PrefsManager.h"
 #include "../../screens/shell/SceneLoader.h"
+#include "../../screens/shell/Wizard.h"
 
 namespace {
 
@@ -15,6 +18,14 @@ void WheelSideHost::Serve(SceneLoader* scene, WheelSide* wheel) {
     scene_ = scene;
     wheel->host = this;
     DeedPanelNews& deeds = wheel->deedPanels;
+    // The first-run tutorial turns to the deed's page; a replay of the screen's tutorial follows the tap.
+    heard_.push_back(deeds.deedStarted.Connect([this](const DeedPanelNews::Tap&) {
+        if (Wizard* wizard = engine().Find<Wizard>(); wizard && scene_->prefsManager->wizard) wizard->OpenWizard(4);
+    }));
+    heard_.push_back(deeds.colourTapped.Connect([this](const DeedPanelNews::Tap&) {
+        if (Wizard* wizard = engine().Find<Wizard>(); wizard && scene_->prefsManager->screenWizard)
+            wizard->RunScreenWizard();
+    }));
     heard_.push_back(deeds.infoTapped.Connect([scene](const DeedPanelNews::Tap&) { scene->OpenInfo(); }));
     heard_.push_back(
         deeds.calculationTapped.Connect([scene](const DeedPanelNews::Tap&) { scene->SwitchCalculationOn(); }));
@@ -25,8 +36,10 @@ void WheelSideHost::Serve(SceneLoader* scene, WheelSide* wheel) {
 
 bool WheelSideHost::Calculating() const { return scene_->calculation; }
 
-bool WheelSideHost::CalculatorsCoverWheel() const {
-    return Shown(scene_->calculatorSelector) || Shown(scene_->startValueWiz) || Shown(scene_->mortgageWiz);
+bool WheelSideHost::PanelsCoverWheel() const {
+    if (Shown(scene_->calculatorSelector) || Shown(scene_->startValueWiz) || Shown(scene_->mortgageWiz)) return true;
+    const DeveloperManager* developer = engine().Find<DeveloperManager>();
+    return developer && (developer->savingGame || developer->gameDevOpt);
 }
 
 kt::Element* WheelSideHost::RemovalDialog() const { return scene_->yesNoParent.get(); }

@@ -16,7 +16,7 @@ public:
     void Serve(SceneLoader* scene, WheelSide* wheel);
 
     bool Calculating() const override;
-    bool CalculatorsCoverWheel() const override;
+    bool PanelsCoverWheel() const override;
     kt::Element* RemovalDialog() const override;
 
 private:

@@ -10,10 +10,8 @@
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/PrefabManager.h"
-#include "../prefs/DeveloperManager.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/UIManager.h"
-#include "../shell/Wizard.h"
 #include "../xcards/ActionCard.h"
 #include "EconManager.h"
 #include "GameScreenHost.h"
@@ -28,8 +26,7 @@ bool Shown(const Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 }  // namespace
 
 void ColorButton::Awake() {
-    engine().Fill(uiManager, econManager, wheelSide, prefabManager, prefsManager, audioManager, actionCard,
-                  developerManager, wizard);
+    engine().Fill(uiManager, econManager, wheelSide, prefabManager, prefsManager, audioManager, actionCard);
 }
 
 size_t ColorButton::VerdictRow(int cond) { return cond <= 0 ? 0 : (cond <= 3 ? 1 : 2); }
@@ -41,9 +38,8 @@ int ColorButton::RandomChosenNews(int cond) {
 }
 
 bool ColorButton::TapBlocked() const {
-    if (wheelSide->host->CalculatorsCoverWheel()) return true;
+    if (wheelSide->host->PanelsCoverWheel()) return true;
     if (uiManager->exitPanel || uiManager->infoPanel || uiManager->FAQ) return true;
-    if (developerManager && (developerManager->savingGame || developerManager->gameDevOpt)) return true;
     if (actionCard && (actionCard->cardMaximized || Shown(actionCard->infoParent))) return true;
     return false;
 }
@@ -55,7 +51,7 @@ void ColorButton::ColorPressed() {
     for (int slot : ColorWheel::Slots(group)) uiManager->objectToLoad.push_back(slot);
     if (!wheelSide->host->Calculating()) RunNews();
     OpenPanel();
-    if (prefsManager->screenWizard && wizard) wizard->RunScreenWizard();
+    wheelSide->deedPanels.colourTapped.Emit({});
 }
 
 void ColorButton::OpenPanel() {

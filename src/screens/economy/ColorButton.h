@@ -16,13 +16,11 @@
 
 class ActionCard;
 class AudioManager;
-class DeveloperManager;
 class EconManager;
 class PrefabManager;
 class PrefsManager;
 class UIManager;
 class WheelSide;
-class Wizard;
 
 class ColorButton : public kt::Component {
 public:
@@ -36,8 +34,6 @@ public:
     PrefsManager* prefsManager = nullptr;
     AudioManager* audioManager = nullptr;
     ActionCard* actionCard = nullptr;
-    DeveloperManager* developerManager = nullptr;
-    Wizard* wizard = nullptr;
 
     int group = -1;  // of ColorWheel, set by the wheel's builder
     int localCurCond = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The wheel side's ties to the Game screen it stands in: what its panels ask
-// of the screen (its calculation mode, its calculators' panels) and what they
-// tell it, which the screen acts on. The screen that builds the wheel side
-// answers the one and hears the other.
+// of the screen (its calculation mode, the panels over the wheel) and what
+// they tell it, which the screen and its tutorial act on. The screen that
+// builds the wheel side answers the one and hears the other.
 #include "../../base/Signal.h"
 
 namespace kt {
@@ -12,8 +12,8 @@ class Element;
 class GameScreenHost {
 public:
     virtual bool Calculating() const = 0;
-    // The calculator selector or a page of the calculators' guide is over the wheel.
-    virtual bool CalculatorsCoverWheel() const = 0;
+    // The calculator selector, a page of the calculators' guide or a developer panel is over the wheel.
+    virtual bool PanelsCoverWheel() const = 0;
     // The dialog that asks before a check leaves the calculation.
     virtual kt::Element* RemovalDialog() const = 0;
 
@@ -21,12 +21,14 @@ protected:
     ~GameScreenHost() = default;
 };
 
-// What a title deed's panel tells the screen around it.
+// What the colour buttons and the title deeds' panels tell the screen around them.
 struct DeedPanelNews {
     struct Tap {};
     struct CalculatorOpened {
         kt::Element* calculator;
     };
+    kt::Signal<Tap> colourTapped;  // its deed is open
+    kt::Signal<Tap> deedStarted;   // a deed's panel shows its figures from now on
     kt::Signal<Tap> infoTapped;
     kt::Signal<Tap> calculationTapped;  // the deed's toggle, with calculation mode off
     kt::Signal<Tap> exitAsked;          // its EXIT, or its time up out of calculation mode

@@ -12,7 +12,6 @@
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../shell/UIManager.h"
-#include "../shell/Wizard.h"
 #include "EconManager.h"
 #include "../kit/EditionCatalog.h"
 #include "GameScreenHost.h"
@@ -106,7 +105,7 @@ int TitleDeedPanel::Kind() const {
 }
 
 void TitleDeedPanel::Awake() {
-    engine().Fill(econCond, editionCatalog, uiManager, wheelSide, audioManager, prefsManager, wizard);
+    engine().Fill(econCond, editionCatalog, uiManager, wheelSide, audioManager, prefsManager);
     switchableText.clear();
     if (placeHolderParent)
         for (int i = 0; i < placeHolderParent->ChildCount(); ++i)
@@ -122,7 +121,7 @@ void TitleDeedPanel::Start() {
             button->AddListener([news] { news->infoTapped.Emit({}); });
         }
     AddLoad();
-    if (prefsManager->wizard) wizard->OpenWizard(4);
+    wheelSide->deedPanels.deedStarted.Emit({});
     MatchValues();
     MatchLanguage();
     if (wheelSide->host->Calculating()) {

@@ -26,7 +26,6 @@ class UIManager;
 class WheelSide;
 class AudioManager;
 class PrefsManager;
-class Wizard;
 
 class TitleDeedPanel : public kt::Component {
 public:
@@ -95,7 +94,6 @@ private:
     WheelSide* wheelSide = nullptr;
     AudioManager* audioManager = nullptr;
     PrefsManager* prefsManager = nullptr;
-    Wizard* wizard = nullptr;
 
     void MatchColors();
     void MatchNames();
