@@ -3,9 +3,9 @@
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../../screens/calculators/EndGameCalc.h"
-#include "../../screens/prefs/GameKeeper.h"
 #include "../../screens/economy/EconManager.h"
 #include "../../screens/economy/GamePause.h"
+#include "../../screens/prefs/GameKeeper.h"
 #include "../../screens/shell/SceneLoader.h"
 #include "../../screens/xcards/ActionCard.h"
 
@@ -13,9 +13,8 @@
 void KeptGameScreen::Awake() {
     GamePause* pause = engine().Find<GamePause>();
     if (!pause) return;
-    kt::Engine* e = &engine();
-    pauseHeard_ = pause->toggled.Connect([e](const GamePause::Toggled& t) {
-        NoteInHistory(*e, t.paused ? HistoryEvent::Kind::Pause : HistoryEvent::Kind::Resume, 0);
+    pauseHeard_ = pause->toggled.Connect([this](const GamePause::Toggled& t) {
+        NoteInHistory(engine(), t.paused ? HistoryEvent::Kind::Pause : HistoryEvent::Kind::Resume, 0);
     });
 }
 
