@@ -11,6 +11,7 @@
 #include "screens/calculators/GameEnd.h"
 #include "screens/economy/EconManager.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
@@ -22,7 +23,7 @@ namespace {
 struct Counter : AppHarness {
     explicit Counter(bool english = true) : AppHarness(OnGame(0, english)) { Open(); }
     void Open() {
-        EXPECT_TRUE(Tap(Scene()->endGameBtnImg->element));
+        EXPECT_TRUE(Tap(Scene()->wheel->endGameBtnImg->element));
         EXPECT_TRUE(Tap("OpenCashCounter"));
     }
     CashCounter* Cash() const { return Scene()->gameEnd->endGameParent->Get<CashCounter>(); }
@@ -51,7 +52,7 @@ TEST(CashCounterTest, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     SceneLoader* scene = app.Scene();
     app.Advance(1);
     ASSERT_TRUE(app.Econ()->IsInvoking());
-    ASSERT_TRUE(app.Tap(scene->endGameBtnImg->element));
+    ASSERT_TRUE(app.Tap(scene->wheel->endGameBtnImg->element));
     EXPECT_EQ(scene->calculationMode->selectorLabels.cashCounterBtnText->Get(), "Cash\nCounter");
     app.events.clear();
     ASSERT_TRUE(app.Tap("OpenCashCounter"));
@@ -60,8 +61,8 @@ TEST(CashCounterTest, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     EXPECT_TRUE(scene->gameEnd->endGame);
     EXPECT_FALSE(scene->calculationMode->calculatorSelector->ActiveSelf());
     EXPECT_TRUE(scene->gameEnd->endGameParent->ActiveInHierarchy());
-    EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->gameEnd->endGameParent.get());
-    EXPECT_EQ(scene->bigWhiteCircle->SiblingIndex(), 1);
+    EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->gameEnd->endGameParent.get());
+    EXPECT_EQ(scene->wheel->bigWhiteCircle->SiblingIndex(), 1);
     EXPECT_TRUE(app.Card()->IsInvoking("ActivateActionCard")) << "the X cards go on";
     app.Back();
     EXPECT_FALSE(app.Ui()->exitPanel) << "the back key is ignored while the counter shows";
@@ -120,7 +121,7 @@ TEST(CashCounterTest, ExitLogsTheTotalEmptiesTheCountsAndANewOpeningStartsFromNo
     EXPECT_EQ(app.Logs("Total Cash: "), (std::vector<std::string>{"Total Cash: 200"}));
     EXPECT_FALSE(scene->gameEnd->endGame);
     EXPECT_FALSE(scene->gameEnd->endGameParent->ActiveSelf());
-    EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
+    EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wheel->interfaceParent.get());
     for (int value : app.Cash()->cashValueList) EXPECT_EQ(app.Count(std::to_string(value)), "0") << "as the sheets show none";
     EXPECT_EQ(app.Cash()->totalCash, 0);
     EXPECT_FALSE(app.Econ()->IsInvoking()) << "the economy stays stopped";

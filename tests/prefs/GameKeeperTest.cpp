@@ -20,6 +20,8 @@
 #include "screens/calculators/PropertyFlow.h"
 #include "screens/economy/EconManager.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
+#include "screens/economy/GamePause.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
@@ -68,7 +70,7 @@ Snapshot Take(AppHarness& app) {
     s.countDown = econ->countDown;
     s.startGap = econ->salaryChangeGap;
     s.conditionGap = econ->condChangeGap;
-    s.salaryLabel = app.Scene()->salaryValue->Get();
+    s.salaryLabel = app.Scene()->wheel->salaryValue->Get();
     s.badgeShown = Shown(econ->salaryCountdownRound);
     s.badgeText = econ->salaryCountdownText->Get();
     s.econTimers = econ->PendingInvokes();
@@ -82,7 +84,7 @@ Snapshot Take(AppHarness& app) {
     s.cardOpened = card->cardMaximized && !card->IsInvoking("MinimizeActionCard");
     s.cardText = card->currentActionText ? card->currentActionText->Get() : "";
     s.calculation = app.Scene()->calculationMode->calculation;
-    s.paused = app.Scene()->paused;
+    s.paused = app.Scene()->pause->paused;
     s.total = app.Scene()->calculationMode->calculationTotal;
     s.track = app.Scene()->calculationMode->calcTrack;
     s.calculatorButton = app.Scene()->calculationMode->mortgageButton->Interactable();
@@ -236,7 +238,7 @@ TEST(GameKeeper, AContinuedPausedGameStaysPausedUntilResumed) {
     }
     auto next = Relaunch(store);
     ASSERT_TRUE(ContinueGame(*next));
-    EXPECT_TRUE(next->Scene()->paused);
+    EXPECT_TRUE(next->Scene()->pause->paused);
     EXPECT_TRUE(next->Find("pausedBadge"));
     next->Advance(3600);
     EXPECT_TRUE(next->Logs("current condition: ").empty());

@@ -8,8 +8,8 @@
 #include "../../engine/Text.h"
 #include "../../game/EndGameTally.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/Bilingual.h"
-#include "../shell/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/AudioManager.h"
 #include "PropertyFlow.h"
 #include "TokenColors.h"
 

@@ -10,9 +10,9 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
-#include "../shell/PrefabManager.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "CalculationMode.h"
 #include "templates/CheckButton.h"
 

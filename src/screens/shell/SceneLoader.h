@@ -17,17 +17,17 @@
 #include "../../engine/ScrollBar.h"
 #include "../../engine/Text.h"
 
-class ActionCard;
 class AudioManager;
 class CalculationMode;
-class EconManager;
 class Economy;
 class FastGame;
+class GamePause;
 class EditionCatalog;
 class GameEnd;
 class PrefabManager;
 class PrefsManager;
 class UIManager;
+class WheelSide;
 class Wizard;
 
 enum class Screens { Welcome = 0, Selection = 1, Animation = 2, Menu = 3, Game = 4 };
@@ -47,8 +47,10 @@ public:
     Wizard* wizard = nullptr;
     // The deal of the mode selection on show; empty once its panel is gone.
     kt::Ref<FastGame> fastGame;
-    ActionCard* actionCard = nullptr;
-    // The Game screen's calculation mode and end of the game; empty on the other screens.
+    // The Game screen's wheel side, pause button, calculation mode and end of
+    // the game, given by its builder; empty on the other screens.
+    WheelSide* wheel = nullptr;
+    GamePause* pause = nullptr;
     kt::Ref<CalculationMode> calculationMode;
     kt::Ref<GameEnd> gameEnd;
     kt::Ref<kt::Element> multiOverlay;
@@ -69,35 +71,10 @@ public:
     kt::Button* playButton = nullptr;
     kt::Image* menuScreenTitle = nullptr;
     kt::ScrollBar* importantMsgScroll = nullptr;
-    EconManager* econManager = nullptr;
-    kt::Animator* startValueAnim = nullptr;
-    kt::Ref<kt::Element> colorButtonsParent;
-    kt::Ref<kt::Element> colorButton10;
-    kt::Ref<kt::Element> mainGameParent;
-    kt::Ref<kt::Element> wheelShade;  // keeps taps off the wheel side while a title deed is open beside it
-    kt::Ref<kt::Element> bigWhiteCircle;
-    kt::Ref<kt::Element> interfaceParent;
-    kt::Ref<kt::Element> mainTitledeedParent;
-    kt::Ref<kt::Element> chosenCondScreen;
-    kt::Ref<kt::Element> newsUpdate;
-    kt::Ref<kt::Element> activeEmoji;
     kt::Ref<kt::Element> startValueWiz;
     kt::Ref<kt::Element> mortgageWiz;
     kt::Ref<kt::Element> tdWizNextButton;
-    kt::Image* playScreenTitle = nullptr;
-    kt::Image* endGameBtnImg = nullptr;
-    kt::Text* collectText = nullptr;
-    kt::Text* salaryValue = nullptr;
-    kt::Ref<kt::Element> emojiParent;
-    bool situationAnimActive = false;
-    std::vector<std::string> colorButton10Tags;
     std::vector<kt::Text*> titleDeedSwapLang;
-    // The pause button's state: every clock of the game stands still.
-    bool paused = false;
-    kt::Ref<kt::Element> pausedBadge;  // PAUSED over the wheel while paused
-    kt::Image* pauseIcon = nullptr;
-    kt::Ref<kt::Element> pauseButton;  // hidden through the first-run tutorial, whose clocks stand still
-    kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> taglineTextParent;
     kt::Ref<kt::Element> entranceSkip;  // over the Selection entrance while it plays
     kt::Ref<kt::Element> introSkip;     // over the edition's intro
@@ -141,16 +118,13 @@ public:
     void OpenHistory();
     void CheckScreenTimeout();
 
-    // The colour wheel's side of the controller (SceneLoaderWheel.cpp).
+    // The colour wheel's side of the controller (SceneLoaderWheel.cpp), given to WheelSide.
     void ShowCondition();
     // Calculation mode's banner follows the economy's condition from now on.
     void HearCondition(Economy& economy);
     void MoveCircle();
     void ResetCircle();
     void ExitTitleDeed();
-    // Shows the wheel side, or makes way for a title deed: on a wide screen,
-    // where the deed opens beside it, the wheel stays in view, faded and out
-    // of reach under wheelShade.
     void ShowWheelSide(bool on);
 
     // The calculators' side of the controller (SceneLoaderCalculators.cpp).
@@ -186,11 +160,7 @@ public:
     // The selector's cash-counter button.
     void OpenCashCounter();
 
-    // The pause's side of the controller (SceneLoaderPause.cpp). The button
-    // stops the economy's clocks, the sound lock and the X cards where they
-    // are, and a second tap lets them run on with the times they had left;
-    // the history notes both. PauseClocks and ResumeClocks do the same
-    // without a sound or a note (a continued game comes back paused).
+    // The pause's side of the controller (SceneLoaderPause.cpp), given to GamePause.
     void TogglePause();
     void PauseClocks();
     void ResumeClocks();

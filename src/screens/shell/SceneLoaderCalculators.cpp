@@ -9,8 +9,9 @@
 #include "../calculators/EndGameCalc.h"
 #include "../calculators/GameEnd.h"
 #include "../economy/EconManager.h"
+#include "../economy/WheelSide.h"
+#include "../kit/AudioManager.h"
 #include "../xcards/ActionCard.h"
-#include "AudioManager.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 
@@ -24,18 +25,18 @@ void SceneLoader::HearCalculators() {
                 ResetCircle();
                 RestartActionCard();
             }
-            if (Element* news = newsUpdate.get()) news->SetSiblingIndex(1);
+            if (Element* news = wheel ? wheel->newsUpdate.get() : nullptr) news->SetSiblingIndex(1);
             ExitTitleDeed();
         }));
     if (GameEnd* end = gameEnd.get()) {
         calculatorsHeard_.push_back(end->begun.Connect([this](const EndGameBegun& e) {
-            if (EconManager* econ = econManager ? econManager : engine().Find<EconManager>()) econ->StopCountdown();
+            if (EconManager* econ = engine().Find<EconManager>()) econ->StopCountdown();
             if (!e.calculator) return;
             if (ActionCard* card = engine().Find<ActionCard>()) {
                 card->CancelTimedCalls();
                 card->RemoveCard();
             }
-            if (colorButtons) colorButtons->SetActive(false);
+            if (Element* colours = wheel ? wheel->colorButtonsParent.get() : nullptr) colours->SetActive(false);
         }));
         calculatorsHeard_.push_back(end->counterClosed.Connect([this](const CashCounterClosed&) { ResetCircle(); }));
         calculatorsHeard_.push_back(end->leaveAsked.Connect([this](const LeaveGameAsked&) { uiManager->SetupExitPanel(); }));
@@ -43,8 +44,7 @@ void SceneLoader::HearCalculators() {
 }
 
 void SceneLoader::ActivateCalculatorSelection() {
-    actionCard = engine().Find<ActionCard>();
-    if (actionCard) {
+    if (ActionCard* actionCard = engine().Find<ActionCard>()) {
         if (actionCard->actionCardActive)
             ToggleActionCard();
         else
@@ -69,10 +69,11 @@ void SceneLoader::KeepPlaying() {
 void SceneLoader::CloseCalculatorSelection() {
     // Undone by the same test the opening made: a card whose closing is still
     // on screen was not switched off, and its clock was stopped.
+    ActionCard* actionCard = engine().Find<ActionCard>();
     if (actionCard && actionCard->actionCardActive) {
         ToggleActionCard();
     } else if (actionCard) {
-        restarted = true;
+        actionCard->restarted = true;
         actionCard->StartCountdown();
     }
     if (calculationMode) calculationMode->CloseSelector();
@@ -115,8 +116,10 @@ void SceneLoader::SwitchCalculationOn() {
 
 void SceneLoader::RestartActionCard() {
     if (uiManager->actionCard) return;
-    restarted = true;
-    if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
+    if (ActionCard* card = engine().Find<ActionCard>()) {
+        card->restarted = true;
+        card->StartCountdown();
+    }
 }
 
 void SceneLoader::SetCalcWizLang() {

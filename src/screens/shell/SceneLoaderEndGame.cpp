@@ -2,7 +2,7 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../calculators/GameEnd.h"
-#include "AudioManager.h"
+#include "../kit/AudioManager.h"
 #include "SceneLoader.h"
 
 void SceneLoader::ShowCashCounter() {

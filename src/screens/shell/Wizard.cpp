@@ -7,10 +7,11 @@
 #include "../../engine/Text.h"
 #include "../calculators/CalculationMode.h"
 #include "../economy/EconManager.h"
+#include "../economy/WheelSide.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
-#include "AudioManager.h"
-#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 
@@ -43,9 +44,12 @@ void ShowSkip(Element* step, bool on) {
     if (skip) skip->SetActive(on);
 }
 
+kt::Animator* StartValueAnim(const SceneLoader* scene) { return scene->wheel ? scene->wheel->startValueAnim : nullptr; }
+
 // The condition face sits over the title deed; the later steps hide it.
 void SetFaceAlpha(const SceneLoader* scene, uint8_t alpha) {
-    Element* face = scene->activeEmoji ? scene->activeEmoji->Child(0) : nullptr;
+    Element* emoji = scene->wheel ? scene->wheel->activeEmoji.get() : nullptr;
+    Element* face = emoji ? emoji->Child(0) : nullptr;
     if (auto* image = face ? face->Get<kt::Image>() : nullptr) image->SetColor(kt::Color32(255, 255, 255, alpha));
 }
 
@@ -170,7 +174,7 @@ void Wizard::StartReplay(SceneLoader* scene) {
         maxCount = 3;
         if (CalculationMode* mode = scene->calculationMode.get())
             if (mode->mortgageButton) mode->mortgageButton->SetInteractable(false);
-        if (scene->startValueAnim) scene->startValueAnim->ResetToFirstPose();
+        if (kt::Animator* idle = StartValueAnim(scene)) idle->ResetToFirstPose();
         if (Element* step = Step(scene, wizardCount)) step->SetSiblingIndex(kStepFront);
         if (kt::Button* exit = scene->screenWizExit) {
             exit->RemoveAllListeners();
@@ -238,7 +242,7 @@ void Wizard::EndReplay(SceneLoader* scene) {
             // The calculator button stays blocked while the calculator holds entries.
             if (CalculationMode* mode = scene->calculationMode.get())
                 if (mode->mortgageButton) mode->mortgageButton->SetInteractable(mode->calcTrack.empty());
-            if (scene->startValueAnim) scene->startValueAnim->Play(scene->startValueAnim->defaultClip);
+            if (kt::Animator* idle = StartValueAnim(scene)) idle->Play(idle->defaultClip);
         }
         // Also when the title deed closed by itself during the replay: its
         // face and next button must not stay as the replay left them.
@@ -247,7 +251,7 @@ void Wizard::EndReplay(SceneLoader* scene) {
         ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !uiManager->actionCard) {
             engine().Log("Restarted");
-            scene->restarted = true;
+            card->restarted = true;
             card->StartCountdown();
         }
     }

@@ -2,7 +2,7 @@
 
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 #include "../../shell/screens/TutorialStep.h"
 #include "../CalculationMode.h"
 #include "CalculatorSection.h"

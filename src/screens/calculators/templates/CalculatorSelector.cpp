@@ -5,9 +5,9 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../../shell/BackCloses.h"
-#include "../../shell/Bilingual.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/BackCloses.h"
+#include "../../kit/Bilingual.h"
+#include "../../kit/TemplateKit.h"
 #include "../CalculationMode.h"
 
 using kt::Element;

@@ -4,7 +4,7 @@
 #include "../../../engine/Button.h"
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 #include "../CalculationMode.h"
 
 using kt::Element;
