@@ -55,7 +55,7 @@ void ColorButton::ColorPressed() {
     for (int slot : ColorWheel::Slots(group)) uiManager->objectToLoad.push_back(slot);
     if (!sceneLoader->calculation) RunNews();
     OpenPanel();
-    if (prefsManager->screenWizard && sceneLoader->wizard) sceneLoader->wizard->RunScreenWizard();
+    if (Wizard* wizard = engine().Find<Wizard>(); wizard && prefsManager->screenWizard) wizard->RunScreenWizard();
 }
 
 void ColorButton::OpenPanel() {

@@ -10,8 +10,6 @@
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
-#include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
 #include "FastGame.h"
 
 using kt::Element;
@@ -42,7 +40,7 @@ std::string ModeSelect::HeaderText(Language language, int player) {
 }
 
 void ModeSelect::Awake() {
-    engine().Fill(sceneLoader, prefabManager, audioManager, prefsManager, uiManager);
+    engine().Fill(prefabManager, audioManager, prefsManager);
 }
 
 void ModeSelect::Start() {
@@ -64,12 +62,12 @@ void ModeSelect::SetTexts() {
 }
 
 void ModeSelect::PlayerPressed(int num) {
-    if (sceneLoader->playerPressed) return;
-    sceneLoader->playerPressed = true;
+    if (playerPressed) return;
+    playerPressed = true;
     Show(playerNumCover, true);
     audioManager->NextPreviousPressed();
     ReminderLanguage(num);
-    sceneLoader->PlayerNum(num);
+    PlayerNum(num);
 
     Element* layout = nullptr;
     const auto& layouts = prefabManager->tokenPos;
@@ -83,6 +81,37 @@ void ModeSelect::PlayerPressed(int num) {
     selectTokenText = header ? header->Get<kt::Text>() : nullptr;
     ChoosingHeader();
     PlaceTokens(layout);
+}
+
+float ModeSelect::PageTurnDelay(int play) { return play == 4 ? 2.2f : play == 6 ? 3.2f : 3.1f; }
+
+void ModeSelect::PlayerNum(int play) {
+    playerNum = play;
+    prefsManager->playerNum = play;
+    if (fastGame) fastGame->NewRandomize();
+    if (Element* page = element->Child(1))
+        if (auto* anim = page->Get<kt::Animator>()) anim->SetTrigger("Close" + std::to_string(play));
+    OpenNext(1, 2, PageTurnDelay(play));
+}
+
+void ModeSelect::OpenNext(int childToClose, int childToOpen, float delayDur) {
+    kt::Ref<Element> panel = element;
+    auto page = [panel](int index) -> Element* { return panel ? panel->Child(index) : nullptr; };
+    StartSequence({
+        {delayDur,
+         [page, childToClose] {
+             if (Element* e = page(childToClose)) e->SetActive(false);
+         }},
+        {0.5f,
+         [page, childToOpen] {
+             if (Element* e = page(childToOpen)) e->SetActive(true);
+         }},
+    });
+}
+
+void ModeSelect::NormalPlay() {
+    audioManager->NextPreviousPressed();
+    asked.Emit(ModeSelectAsk::Play);
 }
 
 // Each token goes into a free slot drawn at random, so every slot ends with one.
@@ -195,11 +224,8 @@ void ModeSelect::FromImmunity() { Turn(immunityParent, buildHouseParent); }
 
 void ModeSelect::PlayPressed() {
     audioManager->PlayPressed();
-    uiManager->ChangeScene("Animation", 0);
+    asked.Emit(ModeSelectAsk::Play);
 }
 
-void ModeSelect::CloseModeSelect() {
-    if (!uiManager->modeSelect || uiManager->modeSelect->BeingDestroyed() || uiManager->ModeSelectClosing()) return;
-    audioManager->NextPreviousPressed();
-    uiManager->BackModeSelect();
-}
+// The screen plays the tap's sound, unless the panel is closing already.
+void ModeSelect::CloseModeSelect() { asked.Emit(ModeSelectAsk::Close); }

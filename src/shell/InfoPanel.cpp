@@ -75,7 +75,7 @@ void InfoPanel::SwitchLanguage() {
 
 void InfoPanel::ActivateScreenWizard() {
     audioManager->NextPreviousPressed();
-    if (sceneLoader && sceneLoader->wizard) sceneLoader->wizard->OpenScreenWizard();
+    if (Wizard* wizard = engine().Find<Wizard>(); wizard && sceneLoader) wizard->OpenScreenWizard();
 }
 
 void InfoPanel::OpenRules() {

@@ -11,14 +11,20 @@
 #include "../engine/Text.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
-#include "../setup/FastGame.h"
+#include "../setup/ModeSelect.h"
 #include "../xcards/ActionCard.h"
+#include "AnimationController.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
-#include "BackCloses.h"
 #include "Bilingual.h"
+#include "EditionLogo.h"
+#include "MenuController.h"
 #include "PrefabManager.h"
+#include "ScreenCover.h"
+#include "ScreenTutorial.h"
+#include "SelectionController.h"
 #include "UIManager.h"
+#include "WelcomeController.h"
 #include "Wizard.h"
 
 using kt::Element;
@@ -34,20 +40,9 @@ std::string ScreenName(Screens s) {
     return std::to_string(static_cast<int>(s));
 }
 
-namespace {
-
-constexpr float kEntranceLength = 13.2f;  // the Selection entrance, behind its cover
-constexpr float kShortAnimation = 1.0f;   // what short animations leave of the entrance and the intros
-
-void Show(const kt::Ref<Element>& e, bool on) {
-    if (e) e->SetActive(on);
-}
-
-}  // namespace
-
 void SceneLoader::Start() {
-    engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager, wizard);
-    if (wizard) wizard->wizardCount = 0;
+    engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager);
+    if (Wizard* wizard = engine().Find<Wizard>()) wizard->wizardCount = 0;
     // A replay belongs to the screen it was started on.
     if (prefsManager) prefsManager->screenWizard = false;
     if (uiManager) uiManager->FindObjects();
@@ -57,9 +52,15 @@ void SceneLoader::Start() {
 void SceneLoader::DetectScene() {
     switch (screens) {
         case Screens::Welcome: return;
-        case Screens::Selection: SetupSelection(); return;
-        case Screens::Animation: SetupAnimation(); return;
-        case Screens::Menu: SetupMenu(); return;
+        case Screens::Selection:
+            if (SelectionController* selection = Selection()) selection->Setup(*this);
+            return;
+        case Screens::Animation:
+            if (AnimationController* intro = Intro()) intro->Setup(*this);
+            return;
+        case Screens::Menu:
+            if (MenuController* menu = Menu()) menu->Setup(*this);
+            return;
         case Screens::Game: SetupGame(); return;
     }
     engine().Warn("Something wrong at DetectScene()");
@@ -72,89 +73,19 @@ int SceneLoader::Edition() const {
     return v >= 0 && v <= 5 ? v : 0;
 }
 
-void SceneLoader::SetupSelection() {
-    if (uiManager->secondOpen) {
-        if (entranceAnim) entranceAnim->ResetToFirstPose();
-        CloseCover();
-        Show(taglineTextParent, false);
-        endGame = false;
-    } else {
-        uiManager->secondOpen = true;
-        float wait = kEntranceLength;
-        // Short animations show the entrance's last second.
-        if (prefsManager->ShortAnimations()) {
-            wait = kShortAnimation;
-            if (entranceAnim) entranceAnim->Seek(entranceAnim->ClipLength(0) - wait);
-        }
-        Invoke("CloseCover", wait, [this] {
-            CloseCover();
-            Show(entranceSkip, false);
-        });
-        if (prefsManager->updateAvailable) Invoke("SetupUpdatePanel", wait, [this] { uiManager->SetupUpdatePanel(); });
-        Show(entranceSkip, true);
-    }
-    Show(disclaimerEng, prefsManager->english);
-    Show(disclaimerBM, !prefsManager->english);
-    CheckScreenTimeout();
-    if (prefsManager->wizard) {
-        SetupTutorialWelcome();
-        MoveWiz();
-        if (!wizards.empty())
-            if (kt::Text* text = Wizard::FirstText(wizards[0].get()))
-                ShowText(text->element, TextId::TutorialStep, 0);
-    }
-    prefsManager->VersionSwitcher(-1);
-    if (uiManager->modeSelectFor >= 0) {
-        const int version = uiManager->modeSelectFor;
-        uiManager->modeSelectFor = -1;
-        OpenModeSelect(version);
-    }
-}
-
-void SceneLoader::SetupAnimation() {
-    int v = Edition();
-    float length = v < static_cast<int>(animLengths.size()) ? animLengths[v] : 0;
-    if (prefsManager->kotaranSeaside) audioManager->PlayAnimationMusic();
-    Element* intro = animParent ? engine().Instantiate(prefabManager->kotaranAnims[v], animParent.get()) : nullptr;
-    float extra = prefsManager->kotaranClassic ? 0.5f : prefsManager->kotaranGrand ? 1.2f : 0;
-    float wait = length + extra;
-    // Short animations show the intro's last second, on its way to the logo.
-    if (prefsManager->ShortAnimations()) {
-        wait = kShortAnimation;
-        if (kt::Animator* anim = intro ? intro->Get<kt::Animator>() : nullptr) anim->Seek(length - wait);
-    }
-    uiManager->ChangeScene("Game", wait);
-    Show(introSkip, true);
-}
+WelcomeController* SceneLoader::Welcome() const { return element->Get<WelcomeController>(); }
+SelectionController* SceneLoader::Selection() const { return element->Get<SelectionController>(); }
+AnimationController* SceneLoader::Intro() const { return element->Get<AnimationController>(); }
+MenuController* SceneLoader::Menu() const { return element->Get<MenuController>(); }
+ScreenTutorial* SceneLoader::Tutorial() const { return element->Get<ScreenTutorial>(); }
+ScreenCover* SceneLoader::Cover() const { return element->Get<ScreenCover>(); }
 
 void SceneLoader::SkipEntrance() {
-    if (!IsInvoking("CloseCover")) return;
-    const bool offer = IsInvoking("SetupUpdatePanel");
-    CancelInvoke("CloseCover");
-    CancelInvoke("SetupUpdatePanel");
-    if (entranceAnim) entranceAnim->Seek(entranceAnim->ClipLength(0));
-    CloseCover();
-    Show(entranceSkip, false);
-    if (offer) uiManager->SetupUpdatePanel();
+    if (SelectionController* selection = Selection()) selection->SkipEntrance(*this);
 }
 
 void SceneLoader::SkipIntro() {
-    if (uiManager->HurryChangeScene()) Show(introSkip, false);
-}
-
-// An intro that closed before its music began takes the music with it.
-void SceneLoader::OnDestroy() {
-    if (screens == Screens::Animation && audioManager) audioManager->CancelAnimationMusic();
-}
-
-void SceneLoader::SetupMenu() {
-    if (menuScreenTitle) menuScreenTitle->SetPicture(uiManager->kotaranLogo[Edition()]);
-    if (prefsManager->wizard) wizard->OpenWizard(0.5f);
-    if (!playButton) return;
-    if (prefsManager->wizard)
-        playButton->SetInteractable(true);
-    else
-        playButton->SetInteractable(importantMsgScroll && importantMsgScroll->Value() <= 0.15f);
+    if (AnimationController* intro = Intro()) intro->SkipIntro(*this);
 }
 
 void SceneLoader::SetupGame() {
@@ -185,8 +116,8 @@ void SceneLoader::SetupGame() {
         if (mortgageButton) mortgageButton->SetInteractable(false);
         if (pauseButton) pauseButton->SetActive(false);
         engine().Log("Enabled set to false");
-        WriteGameWizardTexts();
-        wizard->OpenWizard(1);
+        if (ScreenTutorial* tutorial = Tutorial()) tutorial->WriteGameWizardTexts();
+        if (Wizard* wizard = engine().Find<Wizard>()) wizard->OpenWizard(1);
     } else if (startValueAnim) {
         // Its loop is drawn by the renderer; starting it again is seamless.
         startValueAnim->Play(startValueAnim->defaultClip);
@@ -213,42 +144,24 @@ std::string SceneLoader::StringPreviousScreen() {
     return ScreenName(static_cast<Screens>(static_cast<int>(screens) - 1));
 }
 
-void SceneLoader::OpenCover() { Show(screenCover, true); }
-void SceneLoader::CloseCover() { Show(screenCover, false); }
+void SceneLoader::OpenCover() {
+    if (ScreenCover* cover = Cover()) cover->Open();
+}
+
+void SceneLoader::CloseCover() {
+    if (ScreenCover* cover = Cover()) cover->Close();
+}
 
 void SceneLoader::WelcomeLanguage(const std::string& _lang) {
-    audioManager->NextPreviousPressed();
-    const Language language = _lang == "Eng" ? Language::Eng : Language::BM;
-    if (welcomeSets)
-        engine().Instantiate(language == Language::Eng ? prefabManager->welcomeEng : prefabManager->welcomeBM,
-                             welcomeSets.get());
-    Show(welcLangParent, false);
-    if (prefsManager->LanguageInForce() != language) prefsManager->SwitchLanguage();
+    if (WelcomeController* welcome = Welcome()) welcome->WelcomeLanguage(*this, _lang);
 }
 
 void SceneLoader::KotaranSelected(int version) {
-    audioManager->PlayPressed();
-    if (prefsManager->wizard) {
-        if (kotaranLoader) kotaranLoader->LoadFromJson(version);
-        prefsManager->VersionSwitcher(version);
-        uiManager->ChangeScene("Animation", 0);
-        return;
-    }
-    OpenModeSelect(version);
+    if (SelectionController* selection = Selection()) selection->KotaranSelected(*this, version);
 }
 
 void SceneLoader::OpenModeSelect(int version) {
-    if (kotaranLoader) kotaranLoader->LoadFromJson(version);
-    prefsManager->VersionSwitcher(version);
-    Element* panel = engine().Instantiate(prefabManager->modeSelect, multiOverlay.get());
-    fastGame = panel ? panel->GetInChildren<FastGame>() : nullptr;
-    uiManager->modeSelect = panel;
-    CloseOnBack(panel, [this] { uiManager->BackModeSelect(); });
-    uiManager->tokenColors.clear();
-    // The count is taken once per panel: one closed by the back key leaves
-    // the next panel's buttons working.
-    playerPressed = false;
-    OpenCover();
+    if (SelectionController* selection = Selection()) selection->OpenModeSelect(*this, version);
 }
 
 void SceneLoader::NormalPlay() {
@@ -256,32 +169,19 @@ void SceneLoader::NormalPlay() {
     uiManager->ChangeScene("Animation", 0);
 }
 
-float SceneLoader::PageTurnDelay(int play) { return play == 4 ? 2.2f : play == 6 ? 3.2f : 3.1f; }
+float SceneLoader::PageTurnDelay(int play) { return ModeSelect::PageTurnDelay(play); }
+
+// The mode selection on show turns its pages itself.
+ModeSelect* SceneLoader::ModeSelection() const {
+    return uiManager && uiManager->modeSelect ? uiManager->modeSelect->Get<ModeSelect>() : nullptr;
+}
 
 void SceneLoader::PlayerNum(int play) {
-    playerNum = play;
-    prefsManager->playerNum = play;
-    if (fastGame) fastGame->NewRandomize();
-    if (uiManager->modeSelect)
-        if (Element* page = uiManager->modeSelect->Child(1))
-            if (auto* anim = page->Get<kt::Animator>()) anim->SetTrigger("Close" + std::to_string(play));
-    OpenNext(1, 2, PageTurnDelay(play));
+    if (ModeSelect* mode = ModeSelection()) mode->PlayerNum(play);
 }
 
 void SceneLoader::OpenNext(int childToClose, int childToOpen, float delayDur) {
-    // The pages of the panel on show now; a later panel is not this step's.
-    kt::Ref<Element> panel = uiManager->modeSelect;
-    auto page = [panel](int index) -> Element* { return panel ? panel->Child(index) : nullptr; };
-    StartSequence({
-        {delayDur,
-         [page, childToClose] {
-             if (Element* e = page(childToClose)) e->SetActive(false);
-         }},
-        {0.5f,
-         [page, childToOpen] {
-             if (Element* e = page(childToOpen)) e->SetActive(true);
-         }},
-    });
+    if (ModeSelect* mode = ModeSelection()) mode->OpenNext(childToClose, childToOpen, delayDur);
 }
 
 void SceneLoader::OpenPrevious(int childToClose, int childToOpen, float delayDur) {
@@ -299,13 +199,11 @@ void SceneLoader::PlaySelected() {
 }
 
 void SceneLoader::ScrollBarVal(float value) {
-    // The bar reports its first value while the screen is still being built.
-    if (!prefsManager || !playButton || prefsManager->wizard) return;
-    playButton->SetInteractable(value < 0.15f);
+    if (MenuController* menu = Menu()) menu->ScrollBarVal(*this, value);
 }
 
 void SceneLoader::GameLogo() {
-    if (playScreenTitle) playScreenTitle->SetPicture(uiManager->kotaranLogo[Edition()]);
+    if (playScreenTitle) playScreenTitle->SetPicture(EditionLogo(Edition()));
 }
 
 void SceneLoader::ActivateSystem() {
@@ -345,4 +243,33 @@ void SceneLoader::OpenHistory() {
 
 void SceneLoader::CheckScreenTimeout() {
     if (engine().Device().keptAwake) engine().Device().KeepAwake(false);
+}
+
+// The tutorial's operations, as its buttons and the overlay call them.
+void SceneLoader::SetupTutorialWelcome() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->SetupTutorialWelcome();
+}
+
+void SceneLoader::MoveWiz() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->MoveWiz();
+}
+
+void SceneLoader::StartTutorial() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->StartTutorial();
+}
+
+void SceneLoader::SkipTutorial() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->SkipTutorial();
+}
+
+void SceneLoader::DestroyTutorialWelcome() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->DestroyTutorialWelcome();
+}
+
+void SceneLoader::NextWizard() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->NextWizard();
+}
+
+void SceneLoader::WriteDeedWizardTexts() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->WriteDeedWizardTexts();
 }

@@ -18,16 +18,21 @@
 #include "../game/Calculation.h"
 
 class ActionCard;
+class AnimationController;
 class AudioManager;
 class EconManager;
 class Economy;
-class FastGame;
 class EditionCatalog;
+class MenuController;
+class ModeSelect;
 class MortgageCalculator;
 class PrefabManager;
 class PrefsManager;
+class ScreenCover;
+class ScreenTutorial;
+class SelectionController;
 class UIManager;
-class Wizard;
+class WelcomeController;
 
 enum class Screens { Welcome = 0, Selection = 1, Animation = 2, Menu = 3, Game = 4 };
 
@@ -43,29 +48,9 @@ public:
     AudioManager* audioManager = nullptr;
     EditionCatalog* kotaranLoader = nullptr;
     UIManager* uiManager = nullptr;
-    Wizard* wizard = nullptr;
-    // The deal of the mode selection on show; empty once its panel is gone.
-    kt::Ref<FastGame> fastGame;
     ActionCard* actionCard = nullptr;
     kt::Ref<MortgageCalculator> mortCalc;
     kt::Ref<kt::Element> multiOverlay;
-    kt::Ref<kt::Element> screenCover;
-    kt::Ref<kt::Element> wizardCover;
-    std::vector<kt::Ref<kt::Element>> wizards;
-    kt::Button* screenWizExit = nullptr;
-    bool restarted = false;
-    kt::Ref<kt::Element> welcomeSets;
-    kt::Ref<kt::Element> welcLangParent;
-    int playerNum = 0;
-    kt::Ref<kt::Element> disclaimerBM;
-    kt::Ref<kt::Element> disclaimerEng;
-    kt::Animator* entranceAnim = nullptr;
-    bool playerPressed = false;
-    kt::Ref<kt::Element> animParent;
-    std::vector<float> animLengths;
-    kt::Button* playButton = nullptr;
-    kt::Image* menuScreenTitle = nullptr;
-    kt::ScrollBar* importantMsgScroll = nullptr;
     EconManager* econManager = nullptr;
     kt::Animator* startValueAnim = nullptr;
     kt::Ref<kt::Element> colorButtonsParent;
@@ -100,7 +85,6 @@ public:
     const int& calculationTotal = calculationModel.Total();
     int calcWizardCount = 0;
     std::vector<std::string> colorButton10Tags;
-    std::vector<kt::Text*> titleDeedSwapLang;
     const std::vector<Calculation::Entry>& calcTrack = calculationModel.Entries();
     bool endGame = false;
     // The pause button's state: every clock of the game stands still.
@@ -112,17 +96,21 @@ public:
     kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> calculatorSelector;
     kt::Ref<kt::Element> endGameQuestion;  // in the selector: end the game for good?
-    kt::Ref<kt::Element> taglineTextParent;
-    kt::Ref<kt::Element> entranceSkip;  // over the Selection entrance while it plays
-    kt::Ref<kt::Element> introSkip;     // over the edition's intro
     kt::Text* mortgageCalcBtnText = nullptr;
     kt::Text* endCalcBtnText = nullptr;
     kt::Text* cashCounterBtnText = nullptr;
 
     void Start() override;
-    void OnDestroy() override;
-    // A tap skips the Selection entrance or the edition's intro: what their
-    // waits led to happens now, in the same order.
+
+    // The parts of the controller that belong to one screen, on the same
+    // element; null on the screens without one.
+    WelcomeController* Welcome() const;
+    SelectionController* Selection() const;
+    AnimationController* Intro() const;
+    MenuController* Menu() const;
+    ScreenTutorial* Tutorial() const;
+    ScreenCover* Cover() const;
+    // A tap skips the Selection entrance or the edition's intro.
     void SkipEntrance();
     void SkipIntro();
 
@@ -215,7 +203,7 @@ public:
     // The end of the game's side of the controller (SceneLoaderEndGame.cpp).
     void ShowCashCounter();
 
-    // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
+    // The tutorial's operations, which its ScreenTutorial carries out.
     void SetupTutorialWelcome();
     void MoveWiz();
     void StartTutorial();
@@ -225,13 +213,13 @@ public:
     // The labels of the title-deed steps, in the language in force.
     void WriteDeedWizardTexts();
 
-private:
+    // The edition the Animation, Menu and Game screens show.
     int Edition() const;
-    void SetupSelection();
-    void SetupAnimation();
-    void SetupMenu();
+    // The mode selection on show, or null.
+    ModeSelect* ModeSelection() const;
+
+private:
     void SetupGame();
-    void WriteGameWizardTexts();
     void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
     kt::Connection conditionHeard_;
 };

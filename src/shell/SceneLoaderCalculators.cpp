@@ -84,7 +84,7 @@ void SceneLoader::CloseCalculatorSelection() {
     if (actionCard && actionCard->actionCardActive) {
         ToggleActionCard();
     } else if (actionCard) {
-        restarted = true;
+        actionCard->restarted = true;
         actionCard->StartCountdown();
     }
     Show(calculatorSelector, false);
@@ -133,8 +133,10 @@ void SceneLoader::SwitchCalculationOn() {
 
 void SceneLoader::RestartActionCard() {
     if (uiManager->actionCard) return;
-    restarted = true;
-    if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
+    if (ActionCard* card = engine().Find<ActionCard>()) {
+        card->restarted = true;
+        card->StartCountdown();
+    }
 }
 
 void SceneLoader::SetCalcWizLang() {

@@ -8,6 +8,7 @@
 #include "../prefs/PrefsManager.h"
 #include "Bilingual.h"
 #include "SceneLoader.h"
+#include "ScreenTutorial.h"
 #include "UIManager.h"
 
 using namespace kt;
@@ -56,8 +57,8 @@ void SceneLoader::MoveCircle() {
     if (!circle) return;
     if (endGame) {
         if (Element* layer = endGameParent.get()) circle->SetParent(layer, 1);
-    } else if (wizards.size() > 2 && wizards[2]) {
-        circle->SetParent(wizards[2].get(), 2);
+    } else if (ScreenTutorial* tutorial = Tutorial(); tutorial && tutorial->wizards.size() > 2 && tutorial->wizards[2]) {
+        circle->SetParent(tutorial->wizards[2].get(), 2);
     }
 }
 

@@ -17,6 +17,8 @@
 #include "InfoPanel.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
+#include "ScreenCover.h"
+#include "SelectionController.h"
 
 using kt::Element;
 
@@ -82,7 +84,7 @@ void UIManager::Update(float) {
 void UIManager::BackOnSelection() {
     if (developerManager && developerManager->selectionDevOptOn) return;
     if (FAQ || rules || prefsManager->wizard) return;
-    if (Shown(sceneLoader->screenCover) && !infoPanel) return;
+    if (ScreenCover* cover = sceneLoader->Cover(); cover && cover->Shown() && !infoPanel) return;
     if (modeSelect) {
         BackModeSelect();
         return;
@@ -164,7 +166,7 @@ void UIManager::CloseInfoPanel() {
         ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
-            sceneLoader->restarted = true;
+            card->restarted = true;
             card->StartCountdown();
         }
     }
@@ -177,8 +179,7 @@ void UIManager::AdjustUI() {
     SceneLoader* scene = sceneLoader.get();
     Screens screen = scene ? scene->screens : Screens::Welcome;
     if (scene && screen == Screens::Selection) {
-        if (scene->disclaimerEng) scene->disclaimerEng->SetActive(language == Language::Eng);
-        if (scene->disclaimerBM) scene->disclaimerBM->SetActive(language == Language::BM);
+        if (SelectionController* selection = scene->Selection()) selection->ShowDisclaimer(language);
     } else if (scene && screen == Screens::Game) {
         if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
         if (Shown(scene->mainTitledeedParent) && titledeed)

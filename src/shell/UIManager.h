@@ -47,8 +47,6 @@ public:
     std::vector<std::string> tokenColors;
     std::vector<std::string> stableEmojis = {"calcface_0", "calcface_1", "calcface_2", "calcface_3",
                                               "calcface_4", "calcface_5", "calcface_6"};
-    std::vector<std::string> kotaranLogo = {"logo_Classic", "logo_Grand", "logo_Pocket",
-                                            "logo_Seaside", "logo_Metro", "logo_Isle"};
     std::vector<int> objectToLoad;
     kt::Ref<kt::Element> multiFader;
 

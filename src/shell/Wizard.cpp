@@ -11,6 +11,7 @@
 #include "AudioManager.h"
 #include "Bilingual.h"
 #include "SceneLoader.h"
+#include "ScreenTutorial.h"
 #include "UIManager.h"
 
 using kt::Element;
@@ -21,9 +22,21 @@ namespace {
 // draws a step above them.
 constexpr int kStepFront = 4;
 
+const std::vector<kt::Ref<Element>>& Steps(const SceneLoader* scene) {
+    static const std::vector<kt::Ref<Element>> none;
+    const ScreenTutorial* tutorial = scene->Tutorial();
+    return tutorial ? tutorial->wizards : none;
+}
+
 Element* Step(const SceneLoader* scene, int index) {
-    if (index < 0 || index >= static_cast<int>(scene->wizards.size())) return nullptr;
-    return scene->wizards[index].get();
+    const auto& steps = Steps(scene);
+    if (index < 0 || index >= static_cast<int>(steps.size())) return nullptr;
+    return steps[index].get();
+}
+
+kt::Button* ExitButton(const SceneLoader* scene) {
+    const ScreenTutorial* tutorial = scene->Tutorial();
+    return tutorial ? tutorial->screenWizExit : nullptr;
 }
 
 void Show(Element* e, bool on) {
@@ -74,7 +87,7 @@ SceneLoader* Wizard::Scene() {
 void Wizard::OpenWizard(float dur) {
     SceneLoader* scene = Scene();
     if (!scene) return;
-    maxCount = static_cast<int>(scene->wizards.size());
+    maxCount = static_cast<int>(Steps(scene).size());
     if (wizardCount < maxCount) {
         OpenWizardCover(scene);
         // This component outlives the screen: a wait that ends on another screen shows nothing.
@@ -93,7 +106,7 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
     CancelInvoke();
     if (prefsManager->wizard) prefsManager->SwitchWizard();
     wizardCount = 0;
-    for (auto& step : scene->wizards) ShowSkip(step.get(), false);
+    for (auto& step : Steps(scene)) ShowSkip(step.get(), false);
     if (scene->screens == Screens::Game) {
         uiManager->objectToLoad.clear();
         if (EconManager* econ = engine().Find<EconManager>()) econ->gameInPlay = false;
@@ -102,14 +115,14 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
         uiManager->ChangeScene("Selection", 0);
         return;
     }
-    for (auto& step : scene->wizards) Show(step.get(), false);
+    for (auto& step : Steps(scene)) Show(step.get(), false);
     scene->DestroyTutorialWelcome();
     scene->CloseCover();
 }
 
 void Wizard::ShowWizardStep(SceneLoader* scene) {
     // A second change started while this one waited may have shown the last step.
-    if (wizardCount >= static_cast<int>(scene->wizards.size())) return;
+    if (wizardCount >= static_cast<int>(Steps(scene).size())) return;
     if (wizardCount > 0) Show(Step(scene, wizardCount - 1), false);
     if (scene->screens == Screens::Game) {
         switch (wizardCount) {
@@ -155,7 +168,7 @@ void Wizard::StartReplay(SceneLoader* scene) {
     if (scene->screens == Screens::Selection) {
         maxCount = 1;
         scene->MoveWiz();
-        if (kt::Button* exit = scene->screenWizExit) {
+        if (kt::Button* exit = ExitButton(scene)) {
             exit->RemoveAllListeners();
             exit->AddListener([this] {
                 audioManager->NextPreviousPressed();
@@ -170,7 +183,7 @@ void Wizard::StartReplay(SceneLoader* scene) {
         if (scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
         if (scene->startValueAnim) scene->startValueAnim->ResetToFirstPose();
         if (Element* step = Step(scene, wizardCount)) step->SetSiblingIndex(kStepFront);
-        if (kt::Button* exit = scene->screenWizExit) {
+        if (kt::Button* exit = ExitButton(scene)) {
             exit->RemoveAllListeners();
             exit->AddListener([this] {
                 RunScreenWizard();
@@ -207,7 +220,7 @@ void Wizard::RunScreenWizard() {
     OpenWizardCover(scene);
     if (wizardCount > 0) Show(Step(scene, wizardCount - 1), false);
     if (game && !deed) {
-        if (wizardCount == 2 && scene->screenWizExit) Show(scene->screenWizExit->element, true);
+        if (kt::Button* exit = ExitButton(scene); wizardCount == 2 && exit) Show(exit->element, true);
         if (wizardCount == 1) {
             if (Element* step = Step(scene, 1)) step->SetSiblingIndex(kStepFront);
             scene->MoveCircle();
@@ -225,7 +238,8 @@ void Wizard::RunScreenWizard() {
 
 void Wizard::EndReplay(SceneLoader* scene) {
     Show(Step(scene, wizardCount - 1), false);
-    Element* exit = scene->screenWizExit ? scene->screenWizExit->element : nullptr;
+    kt::Button* exitButton = ExitButton(scene);
+    Element* exit = exitButton ? exitButton->element : nullptr;
     if (scene->screens == Screens::Selection) Show(exit, false);
     if (scene->screens == Screens::Game) {
         // A replay begun on the wheel side ends on a title deed when a colour is tapped on step 2.
@@ -244,7 +258,7 @@ void Wizard::EndReplay(SceneLoader* scene) {
         ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !uiManager->actionCard) {
             engine().Log("Restarted");
-            scene->restarted = true;
+            card->restarted = true;
             card->StartCountdown();
         }
     }

@@ -73,10 +73,10 @@ void ActionCard::Start() {
 void ActionCard::DetermineGap() { clock->SetPlayers(prefsManager->playerNum); }
 
 XCardScheduler::Screen ActionCard::ScreenNow() const {
-    return {sceneLoader->situationAnimActive, static_cast<bool>(actionCard), sceneLoader->restarted};
+    return {sceneLoader->situationAnimActive, static_cast<bool>(actionCard), restarted};
 }
 
-void ActionCard::TakeRestart(const XCardScheduler::Screen& screen) { sceneLoader->restarted = screen.restart; }
+void ActionCard::TakeRestart(const XCardScheduler::Screen& screen) { restarted = screen.restart; }
 
 void ActionCard::Reschedule() {
     xCardGap = clock->Gap();
@@ -125,8 +125,8 @@ void ActionCard::RemoveCard() {
 }
 
 void ActionCard::StartCountdown() {
-    const bool restart = sceneLoader->restarted;
-    sceneLoader->restarted = false;
+    const bool restart = restarted;
+    restarted = false;
     clock->StartCountdown(engine().Time(), restart);
     Reschedule();
 }
@@ -267,8 +267,8 @@ void ActionCard::ShowOpen(bool large) {
 
 void ActionCard::CloseActionCard() {
     if (!clock->Active() || !mainButton) return;
-    const bool restart = sceneLoader->restarted;
-    sceneLoader->restarted = false;
+    const bool restart = restarted;
+    restarted = false;
     clock->Close(engine().Time(), restart);
     Reschedule();
 }

@@ -10,7 +10,7 @@
 //
 //   card->StopClock();                        // on opening
 //   if (card->clockStopped && !card->actionCard) {
-//       sceneLoader->restarted = true;        // on closing: the short gap
+//       card->restarted = true;               // on closing: the short gap
 //       card->StartCountdown();
 //   }
 //
@@ -56,6 +56,8 @@ public:
     bool cardMaximized = false;
     // A running clock was stopped by an overlay and not started since.
     bool clockStopped = false;
+    // The next start of the clock waits only the short gap.
+    bool restarted = false;
     kt::Ref<kt::Element> actionCard;
     kt::Ref<kt::Element> infoParent;
 

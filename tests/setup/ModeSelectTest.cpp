@@ -115,7 +115,7 @@ TEST(ModeSelectTest, CountClosesItsPageAndOpensTheModePageAfterItsDelay) {
         ASSERT_TRUE(app.Tap(std::to_string(c.players)));
         EXPECT_EQ(app.Texts("SOUND").size(), sounds + 1);
         EXPECT_EQ(app.Prefs()->playerNum, c.players);
-        EXPECT_EQ(app.Scene()->playerNum, c.players);
+        EXPECT_EQ(app.Scene()->ModeSelection()->playerNum, c.players);
         kt::Animator* closing = app.Page(1)->Get<kt::Animator>();
         EXPECT_EQ(closing->Current(), "Close" + std::to_string(c.players));
         EXPECT_LE(closing->ClipLength(closing->Current()), c.delay);

@@ -16,6 +16,7 @@
 #include "shell/AppSettings.h"
 #include "shell/PrefabManager.h"
 #include "shell/SceneLoader.h"
+#include "shell/ScreenCover.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "support/ModeSelection.h"
@@ -73,14 +74,14 @@ TEST(InfoPanelTest, OpensInTheLanguageInForce) {
 TEST(InfoPanelTest, ExitButtonPlaysCloseAndThePanelGoes1point1SecondsLater) {
     PanelLaunch app;
     SceneLoader* scene = app.engine.FindObject<SceneLoader>();
-    EXPECT_TRUE(scene->screenCover->ActiveSelf());
+    EXPECT_TRUE(scene->Cover()->layer->ActiveSelf());
     ASSERT_TRUE(app.Tap("exitButton"));
     const double closed = app.Now();
     kt::Element* root = app.Ui()->infoPanel.get();
     ASSERT_TRUE(root);
     EXPECT_EQ(root->Get<kt::Animator>()->Current(), "Close");
     EXPECT_GT(root->Get<kt::Animator>()->ClipLength("Close"), 0.0f);
-    EXPECT_FALSE(scene->screenCover->ActiveSelf());
+    EXPECT_FALSE(scene->Cover()->layer->ActiveSelf());
     app.AdvanceTo(closed + 1.0);
     EXPECT_TRUE(app.Ui()->infoPanel);
     EXPECT_FALSE(app.Find("exitButton"));  // nothing left to tap while it goes

@@ -15,6 +15,7 @@
 #include "game/Texts.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
+#include "shell/ScreenTutorial.h"
 #include "shell/UIManager.h"
 #include "support/CalcHarness.h"
 #include "xcards/ActionCard.h"
@@ -79,7 +80,7 @@ TEST(SceneLoaderCalculators, SelectorStopsTheClockOrSwitchesOffTheCardOnScreenAn
             ASSERT_EQ(Gaps(game).size(), gapsBefore + 1);
             EXPECT_GE(Gaps(game).back(), 90);
             EXPECT_LE(Gaps(game).back(), 180);
-            EXPECT_FALSE(game.Scene()->restarted);
+            EXPECT_FALSE(actionCard->restarted);
         }
     }
 }
@@ -215,7 +216,7 @@ TEST(SceneLoaderCalculators, CalculationModeHoldsTheXCardClockUntilItEnds) {
         EXPECT_FALSE(game.Card()->IsInvoking());
         EXPECT_TRUE(Shown(scene->calcReminder));
         EXPECT_EQ(scene->calcCondText->Get(), "YOU GET\n<size=90>MORE !</size>");
-        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->wizards[2].get());
+        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->Tutorial()->wizards[2].get());
         game.Advance(400);
         EXPECT_FALSE(game.Card()->actionCardActive);
 

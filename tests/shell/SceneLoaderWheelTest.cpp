@@ -5,6 +5,7 @@
 #include "engine/Text.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
+#include "shell/ScreenTutorial.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -81,18 +82,18 @@ TEST(SceneLoaderWheel, CircleMovesToTheEndGameOrTheTutorialLayerAndBack) {
     AppHarness game(AppHarness::OnGame());
     SceneLoader* scene = game.Scene();
     Element* steps = scene->element->AddChild("Steps");
-    scene->wizards.clear();  // steps of three parts each, whatever the screen's own look like
+    scene->Tutorial()->wizards.clear();  // steps of three parts each, whatever the screen's own look like
     for (int i = 0; i < 3; ++i) {
         Element* step = steps->AddChild("Step" + std::to_string(i));
         for (int j = 0; j < 3; ++j) step->AddChild("Part");
-        scene->wizards.push_back(step);
+        scene->Tutorial()->wizards.push_back(step);
     }
     scene->endGameParent->AddChild("First");
     scene->endGameParent->AddChild("Second");
     Element* circle = scene->bigWhiteCircle.get();
 
     scene->MoveCircle();
-    EXPECT_EQ(circle->Parent(), scene->wizards[2].get());
+    EXPECT_EQ(circle->Parent(), scene->Tutorial()->wizards[2].get());
     EXPECT_EQ(circle->SiblingIndex(), 2);
     scene->ResetCircle();
     EXPECT_EQ(circle->Parent(), scene->interfaceParent.get());

@@ -10,6 +10,7 @@
 #include "prefs/DeveloperManager.h"
 #include "prefs/PrefsManager.h"
 #include "shell/SceneLoader.h"
+#include "shell/SelectionController.h"
 #include "support/AppHarness.h"
 #include "xcards/ActionCard.h"
 
@@ -334,8 +335,8 @@ TEST(UIManagerTest, LanguageSwitchRewritesTheScreenOnShow) {
     app.Ui()->AdjustUI();
     EXPECT_FALSE(app.Prefs()->english);
     EXPECT_EQ(app.engine.Store().GetString("English"), "false");
-    EXPECT_TRUE(scene->disclaimerBM->ActiveSelf());
-    EXPECT_FALSE(scene->disclaimerEng->ActiveSelf());
+    EXPECT_TRUE(scene->Selection()->disclaimerBM->ActiveSelf());
+    EXPECT_FALSE(scene->Selection()->disclaimerEng->ActiveSelf());
     EXPECT_EQ(app.Find("header")->Get<kt::Text>()->Get(), "PILIHAN");
     app.Ui()->CloseInfoPanel();
     app.Advance(1.2);

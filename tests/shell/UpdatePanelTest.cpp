@@ -11,6 +11,7 @@
 #include "prefs/PrefsManager.h"
 #include "shell/AppSettings.h"
 #include "shell/SceneLoader.h"
+#include "shell/ScreenCover.h"
 #include "shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -89,7 +90,7 @@ TEST(UpdatePanelTest, NoOpensNothingAndYesInstallsOrElseOpensTheAppsPage) {
         EXPECT_EQ(app.Texts("UPDATE"), c.updates) << c.answer << " installs " << c.installs;
         EXPECT_EQ(app.Texts("OPEN"), c.opened) << c.answer << " installs " << c.installs;
         EXPECT_TRUE(app.Texts("WARN").empty());
-        EXPECT_FALSE(app.Scene()->screenCover->ActiveSelf());
+        EXPECT_FALSE(app.Scene()->Cover()->layer->ActiveSelf());
         EXPECT_TRUE(app.Tap("Classic"));
     }
 }

@@ -89,7 +89,7 @@ TEST_F(ActionCardTest, TheGameScreensInformationPanelStopsTheClockAndItsClosingR
 
     game->Ui()->CloseInfoPanel();
     EXPECT_EQ(game->Logs("Restarted").size(), 1u);
-    EXPECT_FALSE(game->Scene()->restarted);
+    EXPECT_FALSE(Card()->restarted);
     float gap = GapOf(game->Logs(kGapLine).back());
     EXPECT_GE(gap, 90);
     EXPECT_LE(gap, 180);

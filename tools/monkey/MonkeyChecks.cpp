@@ -25,10 +25,13 @@
 #include "prefs/GameKeeper.h"
 #include "prefs/PrefsManager.h"
 #include "setup/FastGame.h"
+#include "setup/ModeSelect.h"
 #include "shell/AudioManager.h"
 #include "shell/MuteButton.h"
 #include "shell/PrefabManager.h"
 #include "shell/SceneLoader.h"
+#include "shell/ScreenCover.h"
+#include "shell/ScreenTutorial.h"
 #include "shell/SkipHint.h"
 #include "shell/UIManager.h"
 #include "xcards/ActionCard.h"
@@ -172,7 +175,7 @@ std::string SkipsOnlyWhatWaits(Monkey& m) {
     Engine& app = m.App();
     SceneLoader* scene = app.Find<SceneLoader>();
     Element* stage = app.StageRoot();
-    if (Shown(stage, "SkipEntrance") && !(scene && scene->screenCover && scene->screenCover->ActiveSelf()))
+    if (Shown(stage, "SkipEntrance") && !(scene && scene->Cover() && scene->Cover()->layer->ActiveSelf()))
         return "a skip over an entrance that has ended";
     if (Shown(stage, "SkipNews") && !(scene && scene->situationAnimActive)) return "a skip over news that has ended";
     const PrefsManager* prefs = app.Find<PrefsManager>();
@@ -261,8 +264,9 @@ bool ClocksLoaded(Monkey& m) {
 
 bool TutorialRuns(Monkey& m, SceneLoader* scene) {
     if (m.App().Find<PrefsManager>()->wizard) return true;
-    for (const Ref<Element>& step : scene->wizards)
-        if (step && step->ActiveSelf()) return true;
+    if (const ScreenTutorial* tutorial = scene->Tutorial())
+        for (const Ref<Element>& step : tutorial->wizards)
+            if (step && step->ActiveSelf()) return true;
     return false;
 }
 
@@ -472,7 +476,7 @@ std::string DealHasNoRepeats(Monkey& m) {
     FastGame* deal = m.App().Find<FastGame>();
     if (!deal || deal->eachPlayerCard == 0) return {};
     std::set<int> dealt;
-    const int players = std::min(deal->sceneLoader->playerNum, FastGame::kMaxPlayers);
+    const int players = std::min(deal->modeSelect->playerNum, FastGame::kMaxPlayers);
     for (int p = 0; p < players; ++p)
         for (int j = 0; j < deal->eachPlayerCard; ++j) {
             const int slot = deal->finalCardList[p][j];

@@ -3,6 +3,7 @@
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
+#include "../../shell/AnimationController.h"
 #include "../../shell/SceneLoader.h"
 #include "../../shell/screens/IntroAnimations.h"
 #include "../../shell/TemplateKit.h"
@@ -11,9 +12,10 @@ void BuildAnimationScreen(kt::Element* root) {
     AddBackground(root, "", palette::navy);
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Animation;
-    scene->animParent = AddGroup(root, "animParent", kt::RectLayout::Fill());
-    scene->animLengths.assign(kIntroLengths.begin(), kIntroLengths.end());
-    scene->introSkip = AddSkipButton(root, "SkipIntro", [scene] { scene->SkipIntro(); })->element;
-    scene->introSkip->SetActive(false);
+    auto* intro = scene->element->Add<AnimationController>();
+    intro->animParent = AddGroup(root, "animParent", kt::RectLayout::Fill());
+    intro->animLengths.assign(kIntroLengths.begin(), kIntroLengths.end());
+    intro->introSkip = AddSkipButton(root, "SkipIntro", [scene] { scene->SkipIntro(); })->element;
+    intro->introSkip->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
 }

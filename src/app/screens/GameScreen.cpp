@@ -17,6 +17,7 @@
 #include "../../shell/Bilingual.h"
 #include "../../shell/MuteButton.h"
 #include "../../shell/SceneLoader.h"
+#include "../../shell/ScreenCover.h"
 #include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialSteps.h"
 #include "../../xcards/ActionCard.h"
@@ -196,8 +197,9 @@ void BuildGameScreen(Element* root) {
     auto* session = root->AddChild("GameSession")->Add<GameSession>();
     session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &scene->calculationModel}; };
     session->view = session->element->Add<KeptGameScreen>();
-    scene->screenCover = AddScreenCover(root);
-    scene->screenCover->SetActive(false);
+    kt::Element* cover = AddScreenCover(root);
+    cover->SetActive(false);
+    scene->element->Add<ScreenCover>()->layer = cover;
     scene->multiOverlay = AddMultiOverlay(root);
 
     auto* sides = root->Add<GameSides>();

@@ -15,9 +15,8 @@
 #include "../../prefs/PrefsManager.h"
 #include "../../shell/AudioManager.h"
 #include "../../shell/PrefabManager.h"
-#include "../../shell/SceneLoader.h"
-#include "../../shell/UIManager.h"
 #include "../../shell/Bilingual.h"
+#include "../../shell/EditionLogo.h"
 #include "../../shell/TemplateKit.h"
 #include "../FastGame.h"
 #include "../ModeSelect.h"
@@ -74,7 +73,7 @@ void BuildCountPage(Element* root, ModeSelect* mode, const std::vector<std::stri
     auto* anim = page->Add<kt::Animator>();
     for (int n = 2; n <= 6; ++n) {
         // It ends before the page turns.
-        const float length = SceneLoader::PageTurnDelay(n) - 0.1f;
+        const float length = ModeSelect::PageTurnDelay(n) - 0.1f;
         kt::Clip& clip = anim->AddClip("Close" + std::to_string(n), length);
         for (int m = 2; m <= 6; ++m) {
             const std::string button = std::to_string(m);
@@ -106,7 +105,7 @@ kt::Text* AddModeButton(Element* page, const std::string& name, float y, kt::Col
 void BuildModePage(Element* root, ModeSelect* mode) {
     Element* page = Hidden(AddGroup(root, "ModePage", RectLayout::Fill()));
     mode->normalPlayText = AddModeButton(page, "NormalPlay", 820, palette::teal, palette::white, "prop_dice", "normalPlayText",
-                                         [mode] { mode->sceneLoader->NormalPlay(); });
+                                         [mode] { mode->NormalPlay(); });
     // Quick play only turns the page; the panel's own pages take it from there.
     mode->quickPlayText = AddModeButton(page, "QuickPlay", 1340, palette::gold, palette::navy, "prop_titledeeds", "quickPlayText",
                                         [mode, root] {
@@ -248,7 +247,6 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
 void BuildModeSelect(Element* root) {
     kt::Engine& engine = root->engine;
     PrefsManager* prefs = engine.Find<PrefsManager>();
-    UIManager* ui = engine.Find<UIManager>();
     PrefabManager* prefabs = engine.Find<PrefabManager>();
     const int edition = prefs ? prefs->kotaranVersion : 0;
 
@@ -259,14 +257,13 @@ void BuildModeSelect(Element* root) {
     mode->fastGame = game;
     game->modeSelect = mode;
 
-    const bool known = ui && edition >= 0 && edition < static_cast<int>(ui->kotaranLogo.size());
-    BuildFrame(root, known ? ui->kotaranLogo[edition] : "");
+    BuildFrame(root, EditionLogo(edition));
     BuildCountPage(root, mode, prefabs ? prefabs->classicTokens : std::vector<std::string>{});
     BuildModePage(root, mode);
     BuildQuickPlayPage(root, mode, game);
     BuildSummaryPage(root, mode);
     SetSpokenName(AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::teal,
-                                [mode] { mode->sceneLoader->OpenInfo(); })
+                                [mode] { mode->asked.Emit(ModeSelectAsk::Info); })
                       ->element,
                   TextId::OptionsSpoken);
     SetSpokenName(AddIconButton(root, "CloseModeSelect", RectLayout::At(126, 120, 160, 160), "icon_close", palette::red,

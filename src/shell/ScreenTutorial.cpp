@@ -1,6 +1,5 @@
-// The tutorial's side of the screen controller: the welcome pop-up that
-// starts the first-run tutorial, the operations its steps' buttons call and
-// the texts of the Game screen's steps.
+#include "ScreenTutorial.h"
+
 #include "../engine/Animator.h"
 #include "../engine/Button.h"
 #include "../engine/Element.h"
@@ -33,11 +32,15 @@ void SetText(kt::Text* label, TextId text, size_t index = 0) {
 
 }  // namespace
 
-void SceneLoader::SetupTutorialWelcome() {
-    Element* panel = engine().Instantiate(prefabManager->tutorialWelcomePrefab, multiOverlay.get());
-    uiManager->tutorialWelcome = panel;
+SceneLoader& ScreenTutorial::Scene() const { return *element->Get<SceneLoader>(); }
+
+void ScreenTutorial::SetupTutorialWelcome() {
+    SceneLoader& scene = Scene();
+    Element* panel = engine().Instantiate(scene.prefabManager->tutorialWelcomePrefab, scene.multiOverlay.get());
+    scene.uiManager->tutorialWelcome = panel;
     if (!panel) return;
-    if (kt::Button* button = WelcomeButton(uiManager->tutorialWelcome)) button->AddListener([this] { StartTutorial(); });
+    if (kt::Button* button = WelcomeButton(scene.uiManager->tutorialWelcome))
+        button->AddListener([this] { StartTutorial(); });
     if (Element* skip = panel->FindDeep("SkipTutorial"))
         if (auto* button = skip->Get<kt::Button>()) button->AddListener([this] { SkipTutorial(); });
     Element* body = panel->Child(0);
@@ -46,43 +49,50 @@ void SceneLoader::SetupTutorialWelcome() {
         SetText(heading->GetInChildren<kt::Text>(), TextId::BeginTutorial);
 }
 
-void SceneLoader::MoveWiz() {
+void ScreenTutorial::MoveWiz() {
     if (!wizards.empty() && wizards[0]) wizards[0]->SetAsLastSibling();
 }
 
-void SceneLoader::StartTutorial() {
+void ScreenTutorial::StartTutorial() {
+    SceneLoader& scene = Scene();
+    const kt::Ref<Element>& welcome = scene.uiManager->tutorialWelcome;
     // The pop-up stays for its closing animation; a second tap must not start the tutorial again.
-    if (kt::Button* button = WelcomeButton(uiManager->tutorialWelcome)) button->enabled = false;
-    audioManager->NextPreviousPressed();
-    if (uiManager->tutorialWelcome)
-        if (auto* anim = uiManager->tutorialWelcome->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
+    if (kt::Button* button = WelcomeButton(welcome)) button->enabled = false;
+    scene.audioManager->NextPreviousPressed();
+    if (welcome)
+        if (auto* anim = welcome->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     DestroyTutorialWelcome();
-    wizard->OpenWizard(1.5f);
+    if (Wizard* wizard = engine().Find<Wizard>()) wizard->OpenWizard(1.5f);
 }
 
-void SceneLoader::SkipTutorial() {
-    if (!prefsManager->wizard || prefsManager->screenWizard) return;
-    audioManager->NextPreviousPressed();
+void ScreenTutorial::SkipTutorial() {
+    SceneLoader& scene = Scene();
+    if (!scene.prefsManager->wizard || scene.prefsManager->screenWizard) return;
+    scene.audioManager->NextPreviousPressed();
     // The pop-up stays for its closing animation: neither of its buttons may act again.
-    if (Element* panel = uiManager->tutorialWelcome.get()) {
-        if (kt::Button* button = WelcomeButton(uiManager->tutorialWelcome)) button->enabled = false;
+    if (Element* panel = scene.uiManager->tutorialWelcome.get()) {
+        if (kt::Button* button = WelcomeButton(scene.uiManager->tutorialWelcome)) button->enabled = false;
         if (Element* skip = panel->FindDeep("SkipTutorial")) skip->SetActive(false);
         if (auto* anim = panel->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     }
-    wizard->EndFirstRun(this);
+    if (Wizard* wizard = engine().Find<Wizard>()) wizard->EndFirstRun(&scene);
 }
 
-void SceneLoader::DestroyTutorialWelcome() {
-    if (uiManager->tutorialWelcome) engine().Destroy(uiManager->tutorialWelcome.get(), 0.5f);
+void ScreenTutorial::DestroyTutorialWelcome() {
+    UIManager* ui = Scene().uiManager;
+    if (ui && ui->tutorialWelcome) engine().Destroy(ui->tutorialWelcome.get(), 0.5f);
 }
 
-void SceneLoader::NextWizard() {
-    audioManager->NextPreviousPressed();
-    if (prefsManager->wizard) wizard->OpenWizard(0);
-    if (prefsManager->screenWizard) wizard->RunScreenWizard();
+void ScreenTutorial::NextWizard() {
+    SceneLoader& scene = Scene();
+    scene.audioManager->NextPreviousPressed();
+    Wizard* wizard = engine().Find<Wizard>();
+    if (!wizard) return;
+    if (scene.prefsManager->wizard) wizard->OpenWizard(0);
+    if (scene.prefsManager->screenWizard) wizard->RunScreenWizard();
 }
 
-void SceneLoader::WriteDeedWizardTexts() {
+void ScreenTutorial::WriteDeedWizardTexts() {
     for (size_t i = 0; i < titleDeedSwapLang.size(); ++i) {
         kt::Text* label = titleDeedSwapLang[i];
         if (!label) continue;
@@ -96,7 +106,7 @@ void SceneLoader::WriteDeedWizardTexts() {
     }
 }
 
-void SceneLoader::WriteGameWizardTexts() {
+void ScreenTutorial::WriteGameWizardTexts() {
     for (int i = 0; i < 3 && i < static_cast<int>(wizards.size()); ++i)
         SetText(Wizard::ChildText(wizards[i].get()), TextId::TutorialStep, i + 1);
     WriteDeedWizardTexts();
