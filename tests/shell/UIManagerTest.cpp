@@ -1,18 +1,18 @@
-#include "shell/UIManager.h"
+#include "screens/shell/UIManager.h"
 
 #include <gtest/gtest.h>
 
-#include "economy/EconManager.h"
+#include "screens/economy/EconManager.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "game/Texts.h"
-#include "prefs/DeveloperManager.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/SelectionController.h"
+#include "screens/prefs/DeveloperManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/SelectionController.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
+#include "screens/xcards/ActionCard.h"
 
 namespace {
 

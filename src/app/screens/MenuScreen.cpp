@@ -7,12 +7,12 @@
 #include "../../engine/ScrollBar.h"
 #include "../../engine/ScrollView.h"
 #include "../../engine/Text.h"
-#include "../../prefs/PrefsManager.h"
-#include "../../shell/Bilingual.h"
-#include "../../shell/MenuController.h"
-#include "../../shell/SceneLoader.h"
-#include "../../shell/ScreenCover.h"
-#include "../../shell/TemplateKit.h"
+#include "../../screens/prefs/PrefsManager.h"
+#include "../../screens/shell/Bilingual.h"
+#include "../../screens/shell/MenuController.h"
+#include "../../screens/shell/SceneLoader.h"
+#include "../../screens/shell/ScreenCover.h"
+#include "../../screens/shell/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;

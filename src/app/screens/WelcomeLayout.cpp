@@ -4,11 +4,11 @@
 #include "../../engine/Button.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
-#include "../../shell/SceneLoader.h"
-#include "../../shell/ScreenCover.h"
-#include "../../shell/WelcomeController.h"
-#include "../../shell/Bilingual.h"
-#include "../../shell/TemplateKit.h"
+#include "../../screens/shell/SceneLoader.h"
+#include "../../screens/shell/ScreenCover.h"
+#include "../../screens/shell/WelcomeController.h"
+#include "../../screens/shell/Bilingual.h"
+#include "../../screens/shell/TemplateKit.h"
 
 using namespace kt;
 

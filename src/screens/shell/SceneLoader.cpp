@@ -1,0 +1,275 @@
+#include "SceneLoader.h"
+
+#include "../../game/ColorWheel.h"
+#include "../economy/EconManager.h"
+#include "../economy/EditionCatalog.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Button.h"
+#include "../../engine/Engine.h"
+#include "../../engine/Image.h"
+#include "../../engine/ScrollBar.h"
+#include "../../engine/Text.h"
+#include "../prefs/GameKeeper.h"
+#include "../prefs/PrefsManager.h"
+#include "../setup/ModeSelect.h"
+#include "../xcards/ActionCard.h"
+#include "AnimationController.h"
+#include "AppSettings.h"
+#include "AudioManager.h"
+#include "Bilingual.h"
+#include "EditionLogo.h"
+#include "MenuController.h"
+#include "PrefabManager.h"
+#include "ScreenCover.h"
+#include "ScreenTutorial.h"
+#include "SelectionController.h"
+#include "UIManager.h"
+#include "WelcomeController.h"
+#include "Wizard.h"
+
+using kt::Element;
+
+std::string ScreenName(Screens s) {
+    switch (s) {
+        case Screens::Welcome: return "Welcome";
+        case Screens::Selection: return "Selection";
+        case Screens::Animation: return "Animation";
+        case Screens::Menu: return "Menu";
+        case Screens::Game: return "Game";
+    }
+    return std::to_string(static_cast<int>(s));
+}
+
+void SceneLoader::Start() {
+    engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager);
+    if (Wizard* wizard = engine().Find<Wizard>()) wizard->wizardCount = 0;
+    // A replay belongs to the screen it was started on.
+    if (prefsManager) prefsManager->screenWizard = false;
+    if (uiManager) uiManager->FindObjects();
+    DetectScene();
+}
+
+void SceneLoader::DetectScene() {
+    switch (screens) {
+        case Screens::Welcome: return;
+        case Screens::Selection:
+            if (SelectionController* selection = Selection()) selection->Setup(*this);
+            return;
+        case Screens::Animation:
+            if (AnimationController* intro = Intro()) intro->Setup(*this);
+            return;
+        case Screens::Menu:
+            if (MenuController* menu = Menu()) menu->Setup(*this);
+            return;
+        case Screens::Game: SetupGame(); return;
+    }
+    engine().Warn("Something wrong at DetectScene()");
+}
+
+// The edition the Animation, Menu and Game screens show; a screen opened
+// without an edition choice (as the headless driver may do) shows the first.
+int SceneLoader::Edition() const {
+    int v = prefsManager->kotaranVersion;
+    return v >= 0 && v <= 5 ? v : 0;
+}
+
+WelcomeController* SceneLoader::Welcome() const { return element->Get<WelcomeController>(); }
+SelectionController* SceneLoader::Selection() const { return element->Get<SelectionController>(); }
+AnimationController* SceneLoader::Intro() const { return element->Get<AnimationController>(); }
+MenuController* SceneLoader::Menu() const { return element->Get<MenuController>(); }
+ScreenTutorial* SceneLoader::Tutorial() const { return element->Get<ScreenTutorial>(); }
+ScreenCover* SceneLoader::Cover() const { return element->Get<ScreenCover>(); }
+
+void SceneLoader::SkipEntrance() {
+    if (SelectionController* selection = Selection()) selection->SkipEntrance(*this);
+}
+
+void SceneLoader::SkipIntro() {
+    if (AnimationController* intro = Intro()) intro->SkipIntro(*this);
+}
+
+void SceneLoader::SetupGame() {
+    if (collectText) ShowText(collectText->element, TextId::Collect);
+    if (endGameBtnImg)
+        endGameBtnImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? uiManager->endGameEng
+                                                                                   : uiManager->endGameBM);
+    if (colorButtonsParent && kotaranLoader) {
+        const auto& colors = kotaranLoader->colorList;
+        int painted = colorButtonsParent->ChildCount() - 1;
+        for (int i = 0; i < painted && i < static_cast<int>(colors.size()); ++i)
+            if (auto* image = colorButtonsParent->Child(i)->Get<kt::Image>()) image->SetColor(colors[i]);
+        // A colour is read aloud as the lands of its group.
+        for (int i = 0; i < painted; ++i) {
+            Element* button = colorButtonsParent->Child(i);
+            std::string lands;
+            for (int slot : ColorWheel::Slots(i)) lands += (lands.empty() ? "" : ", ") + kotaranLoader->LoadList[slot].townName;
+            button->SetAccessibleName(lands);
+        }
+    }
+    GameLogo();
+    int v = Edition();
+    if (colorButton10 && v < static_cast<int>(colorButton10Tags.size())) colorButton10->SetTag(colorButton10Tags[v]);
+    engine().Device().KeepAwake(true);
+    ActivateSystem();
+    if (prefsManager->wizard) {
+        if (startValueAnim) startValueAnim->ResetToFirstPose();
+        if (mortgageButton) mortgageButton->SetInteractable(false);
+        if (pauseButton) pauseButton->SetActive(false);
+        engine().Log("Enabled set to false");
+        if (ScreenTutorial* tutorial = Tutorial()) tutorial->WriteGameWizardTexts();
+        if (Wizard* wizard = engine().Find<Wizard>()) wizard->OpenWizard(1);
+    } else if (startValueAnim) {
+        // Its loop is drawn by the renderer; starting it again is seamless.
+        startValueAnim->Play(startValueAnim->defaultClip);
+    }
+}
+
+void SceneLoader::StartSoundCountdown(float count) {
+    if (EconManager* econ = engine().Find<EconManager>()) econ->LockSound(count);
+}
+
+bool SceneLoader::SoundLocked() const {
+    const EconManager* econ = engine().Find<EconManager>();
+    return econ && econ->SoundLocked();
+}
+
+double SceneLoader::SoundLockLeft() const {
+    const EconManager* econ = engine().Find<EconManager>();
+    return econ ? econ->SoundLockLeft() : 0;
+}
+
+std::string SceneLoader::StringCurrentScreen() { return ScreenName(screens); }
+std::string SceneLoader::StringNextScreen() { return ScreenName(static_cast<Screens>(static_cast<int>(screens) + 1)); }
+std::string SceneLoader::StringPreviousScreen() {
+    return ScreenName(static_cast<Screens>(static_cast<int>(screens) - 1));
+}
+
+void SceneLoader::OpenCover() {
+    if (ScreenCover* cover = Cover()) cover->Open();
+}
+
+void SceneLoader::CloseCover() {
+    if (ScreenCover* cover = Cover()) cover->Close();
+}
+
+void SceneLoader::WelcomeLanguage(const std::string& _lang) {
+    if (WelcomeController* welcome = Welcome()) welcome->WelcomeLanguage(*this, _lang);
+}
+
+void SceneLoader::KotaranSelected(int version) {
+    if (SelectionController* selection = Selection()) selection->KotaranSelected(*this, version);
+}
+
+void SceneLoader::OpenModeSelect(int version) {
+    if (SelectionController* selection = Selection()) selection->OpenModeSelect(*this, version);
+}
+
+void SceneLoader::NormalPlay() {
+    audioManager->NextPreviousPressed();
+    uiManager->ChangeScene("Animation", 0);
+}
+
+float SceneLoader::PageTurnDelay(int play) { return ModeSelect::PageTurnDelay(play); }
+
+// The mode selection on show turns its pages itself.
+ModeSelect* SceneLoader::ModeSelection() const {
+    return uiManager && uiManager->modeSelect ? uiManager->modeSelect->Get<ModeSelect>() : nullptr;
+}
+
+void SceneLoader::PlayerNum(int play) {
+    if (ModeSelect* mode = ModeSelection()) mode->PlayerNum(play);
+}
+
+void SceneLoader::OpenNext(int childToClose, int childToOpen, float delayDur) {
+    if (ModeSelect* mode = ModeSelection()) mode->OpenNext(childToClose, childToOpen, delayDur);
+}
+
+void SceneLoader::OpenPrevious(int childToClose, int childToOpen, float delayDur) {
+    OpenNext(childToClose, childToOpen, delayDur);
+}
+
+void SceneLoader::OpenLink() {
+    audioManager->NextPreviousPressed();
+    OpenSettingLink(engine().Device(), "productPage");
+}
+
+void SceneLoader::PlaySelected() {
+    audioManager->NextPreviousPressed();
+    uiManager->ChangeScene("Game", 0);
+}
+
+void SceneLoader::ScrollBarVal(float value) {
+    if (MenuController* menu = Menu()) menu->ScrollBarVal(*this, value);
+}
+
+void SceneLoader::GameLogo() {
+    if (playScreenTitle) playScreenTitle->SetPicture(EditionLogo(Edition()));
+}
+
+void SceneLoader::ActivateSystem() {
+    econManager = engine().Find<EconManager>();
+    if (!econManager) return;
+    econManager->gameInPlay = true;
+    // A game being continued gets its clocks back once the screen has started.
+    GameKeeper* keeper = engine().Find<GameKeeper>();
+    if (!prefsManager->wizard && !(keeper && keeper->resuming)) econManager->StartCountDown();
+}
+
+void SceneLoader::ToggleActionCard() {
+    ActionCard* card = engine().Find<ActionCard>();
+    if (!card) return;
+    if (card->mainButton) card->mainButton->enabled = !card->mainButton->enabled;
+    if (card->frontCardImg) card->frontCardImg->enabled = !card->frontCardImg->enabled;
+}
+
+void SceneLoader::ExitScene() { uiManager->ExitScene("Yes"); }
+
+void SceneLoader::OpenInfo() {
+    if (uiManager->infoPanel) return;
+    audioManager->NextPreviousPressed();
+    Element* panel = engine().Instantiate(prefabManager->infoPanelPrefab, multiOverlay.get());
+    if (!panel) return;
+    if (screens == Screens::Game)
+        if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
+    uiManager->infoPanel = panel;
+    OpenCover();
+}
+
+void SceneLoader::OpenHistory() {
+    if (uiManager->historyPanel || !multiOverlay) return;
+    audioManager->NextPreviousPressed();
+    uiManager->historyPanel = engine().Instantiate(prefabManager->historyPanelPrefab, multiOverlay.get());
+}
+
+void SceneLoader::CheckScreenTimeout() {
+    if (engine().Device().keptAwake) engine().Device().KeepAwake(false);
+}
+
+// The tutorial's operations, as its buttons and the overlay call them.
+void SceneLoader::SetupTutorialWelcome() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->SetupTutorialWelcome();
+}
+
+void SceneLoader::MoveWiz() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->MoveWiz();
+}
+
+void SceneLoader::StartTutorial() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->StartTutorial();
+}
+
+void SceneLoader::SkipTutorial() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->SkipTutorial();
+}
+
+void SceneLoader::DestroyTutorialWelcome() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->DestroyTutorialWelcome();
+}
+
+void SceneLoader::NextWizard() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->NextWizard();
+}
+
+void SceneLoader::WriteDeedWizardTexts() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->WriteDeedWizardTexts();
+}
