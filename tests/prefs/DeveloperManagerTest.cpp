@@ -93,7 +93,7 @@ TEST(DeveloperManagerTest, SaveThenLoadPutsStartAndConditionBackWithTheSavedInte
         EXPECT_NEAR(econ->TimeToInvoke("SwitchCondition"), condGap, 1e-3);
         EXPECT_NEAR(econ->TimeToInvoke("SwitchSalary"), salaryGap, 1e-3);
         EXPECT_NEAR(econ->TimeToInvoke("ShowCountdownText"), salaryGap - 10, 1e-3);
-        EXPECT_EQ(app.Prefs()->savedSalary, 0) << "emptied once the economy has them";
+        EXPECT_EQ(app.Prefs()->saved.salary, 0) << "emptied once the economy has them";
         EXPECT_EQ(card->TimeToInvoke("ActivateActionCard"), cardDue) << "the X-card clock runs on";
         EXPECT_EQ(card->actionCardActive, cardShown);
         GameRecord kept;

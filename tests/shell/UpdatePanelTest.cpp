@@ -118,7 +118,7 @@ TEST(UpdatePanelTest, TheOfferComesOnlyOnTheFirstSelectionOfARunThatFoundAnUpdat
         app.PassLogo();
         kt::HeadlessHttpOf(app.engine).AnswerHeld();
         app.Advance(0.1);
-        EXPECT_TRUE(app.Prefs()->updateAvailable);
+        EXPECT_TRUE(app.Prefs()->version.updateAvailable);
         app.Advance(60);
         EXPECT_FALSE(app.Find("UpdatePanel"));
     }
@@ -129,7 +129,7 @@ TEST(UpdatePanelTest, TheOfferComesOnlyOnTheFirstSelectionOfARunThatFoundAnUpdat
         AppHarness app(first);
         app.PassLogo();
         ASSERT_EQ(app.engine.ScreenName(), "Welcome");
-        EXPECT_TRUE(app.Prefs()->updateAvailable);
+        EXPECT_TRUE(app.Prefs()->version.updateAvailable);
         app.Advance(0.6);
         ASSERT_TRUE(app.Tap("Eng"));
         for (int page = 1; app.Advance(0.5), app.Find(std::to_string(page)); ++page)

@@ -123,16 +123,16 @@ void BuildSelectionDevOpt(Element* root) {
     AddRow(panel, card, 2, TextOf(TextId::DevSavedGame, language),
            [&e](Language lang) { return SavedSummary(e, lang); });
     AddRow(panel, card, 3, TextOf(TextId::DevThisVersion, language), [prefs](Language lang) -> std::string {
-        const VersionNumber& v = prefs()->currentVersion;
+        const VersionNumber& v = prefs()->version.currentVersion;
         return v.parts.empty() ? TextOf(TextId::DevUnknown, lang) : v.text;
     });
     AddRow(panel, card, 4, TextOf(TextId::DevNewestVersion, language), [prefs](Language lang) -> std::string {
         PrefsManager* p = prefs();
-        if (!p->versionChecked) return TextOf(TextId::DevChecking, lang);
-        return p->fetchedVersion.parts.empty() ? TextOf(TextId::DevNoAnswer, lang) : p->fetchedVersion.text;
+        if (!p->version.versionChecked) return TextOf(TextId::DevChecking, lang);
+        return p->version.fetchedVersion.parts.empty() ? TextOf(TextId::DevNoAnswer, lang) : p->version.fetchedVersion.text;
     });
     AddRow(panel, card, 5, TextOf(TextId::DevUpdate, language), [prefs](Language lang) -> std::string {
-        return prefs()->updateAvailable ? TextOf(TextId::DevAvailable, lang) : TextOf(TextId::DevNone, lang);
+        return prefs()->version.updateAvailable ? TextOf(TextId::DevAvailable, lang) : TextOf(TextId::DevNone, lang);
     });
     AddCloseButton(card);
 }

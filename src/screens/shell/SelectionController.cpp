@@ -50,7 +50,7 @@ void SelectionController::Setup(SceneLoader& scene) {
             if (shownOn) shownOn->CloseCover();
             Show(entranceSkip, false);
         });
-        if (prefs->updateAvailable) Invoke("SetupUpdatePanel", wait, [ui] { ui->SetupUpdatePanel(); });
+        if (prefs->version.updateAvailable) Invoke("SetupUpdatePanel", wait, [ui] { ui->SetupUpdatePanel(); });
         Show(entranceSkip, true);
     }
     ShowDisclaimer(prefs->LanguageInForce());

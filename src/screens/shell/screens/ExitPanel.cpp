@@ -4,7 +4,6 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Engine.h"
 #include "../../../engine/Image.h"
-#include "../../prefs/PrefsManager.h"
 #include "../TemplateKit.h"
 
 using kt::Ease;
