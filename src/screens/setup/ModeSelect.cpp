@@ -50,15 +50,15 @@ void ModeSelect::Start() {
 }
 
 void ModeSelect::SetTexts() {
-    Write(normalPlayText, TextId::NormalPlay);
-    Write(quickPlayText, TextId::QuickPlay);
-    Write(selectPlayerText, TextId::SelectPlayers);
-    Write(finalReminderText, TextId::FinalReminder);
-    Write(collectText, TextId::CollectHand);
-    Write(turnReminderText1, TextId::TurnReminder1);
-    Write(turnReminderTurnText2, TextId::TurnReminder2);
-    Write(houseText, TextId::HouseRule);
-    Write(immunityText, TextId::ImmunityRule);
+    Write(labels.normalPlayText, TextId::NormalPlay);
+    Write(labels.quickPlayText, TextId::QuickPlay);
+    Write(labels.selectPlayerText, TextId::SelectPlayers);
+    Write(labels.finalReminderText, TextId::FinalReminder);
+    Write(labels.collectText, TextId::CollectHand);
+    Write(labels.turnReminderText1, TextId::TurnReminder1);
+    Write(labels.turnReminderTurnText2, TextId::TurnReminder2);
+    Write(labels.houseText, TextId::HouseRule);
+    Write(labels.immunityText, TextId::ImmunityRule);
 }
 
 void ModeSelect::PlayerPressed(int num) {
@@ -78,7 +78,7 @@ void ModeSelect::PlayerPressed(int num) {
     if (!layout) return;
     layout->SetAsFirstSibling();
     Element* header = layout->Child(6);
-    selectTokenText = header ? header->Get<kt::Text>() : nullptr;
+    labels.selectTokenText = header ? header->Get<kt::Text>() : nullptr;
     ChoosingHeader();
     PlaceTokens(layout);
 }
@@ -136,7 +136,7 @@ void ModeSelect::PlaceTokens(Element* layout) {
 
 void ModeSelect::ReminderLanguage(int num) {
     const Language language = prefsManager->LanguageInForce();
-    kt::Text* label = language == Language::Eng ? reminderEngText : reminderBMText;
+    kt::Text* label = language == Language::Eng ? labels.reminderEngText : labels.reminderBMText;
     if (!label) return;
     label->Set(ReminderText(language, num));
     if (Element* parent = label->element->Parent()) parent->SetActive(true);
@@ -149,7 +149,7 @@ void ModeSelect::NextReminder() {
     Show(nextButton, false);
     Show(reminderTextParent, false);
     OpenSets();
-    if (selectTokenText) selectTokenText->element->SetActive(true);
+    if (labels.selectTokenText) labels.selectTokenText->element->SetActive(true);
 }
 
 // The slots appear one by one; the hint stays 4.5 s, then the tokens take taps.
@@ -189,8 +189,8 @@ void ModeSelect::SkipReveal() {
 }
 
 void ModeSelect::ChoosingHeader() {
-    if (selectTokenText)
-        ShowFilled(selectTokenText->element, TextId::SelectToken, std::to_string(fastGame->cardsOpened + 1));
+    if (labels.selectTokenText)
+        ShowFilled(labels.selectTokenText->element, TextId::SelectToken, std::to_string(fastGame->cardsOpened + 1));
 }
 
 void ModeSelect::BackPressed() {

@@ -24,6 +24,23 @@ class PrefsManager;
 // is chosen), its closing, the options.
 enum class ModeSelectAsk { Play, Close, Info };
 
+// The panel's labels: the reminder in each language, the token header, and
+// those that keep one text from the table.
+struct ModeSelectLabels {
+    kt::Text* reminderEngText = nullptr;
+    kt::Text* reminderBMText = nullptr;
+    kt::Text* normalPlayText = nullptr;
+    kt::Text* quickPlayText = nullptr;
+    kt::Text* selectPlayerText = nullptr;
+    kt::Text* selectTokenText = nullptr;
+    kt::Text* finalReminderText = nullptr;
+    kt::Text* collectText = nullptr;
+    kt::Text* houseText = nullptr;
+    kt::Text* immunityText = nullptr;
+    kt::Text* turnReminderText1 = nullptr;
+    kt::Text* turnReminderTurnText2 = nullptr;
+};
+
 class ModeSelect : public kt::Component {
 public:
     PrefabManager* prefabManager = nullptr;
@@ -41,18 +58,7 @@ public:
     kt::Ref<kt::Element> reminderTextParent;
     kt::Ref<kt::Element> buildHouseParent;
     kt::Ref<kt::Element> immunityParent;
-    kt::Text* reminderEngText = nullptr;
-    kt::Text* reminderBMText = nullptr;
-    kt::Text* normalPlayText = nullptr;
-    kt::Text* quickPlayText = nullptr;
-    kt::Text* selectPlayerText = nullptr;
-    kt::Text* selectTokenText = nullptr;
-    kt::Text* finalReminderText = nullptr;
-    kt::Text* collectText = nullptr;
-    kt::Text* houseText = nullptr;
-    kt::Text* immunityText = nullptr;
-    kt::Text* turnReminderText1 = nullptr;
-    kt::Text* turnReminderTurnText2 = nullptr;
+    ModeSelectLabels labels;
     kt::Ref<kt::Element> playerNumCover;
     kt::Ref<kt::Element> reminder;
 
