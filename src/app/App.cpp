@@ -9,6 +9,7 @@
 #include "../screens/prefs/PrefsManager.h"
 #include "../screens/shell/AudioManager.h"
 #include "../screens/shell/CueSynth.h"
+#include "../screens/shell/Popups.h"
 #include "../screens/shell/PrefabManager.h"
 #include "../screens/shell/TemplateKit.h"
 #include "../screens/shell/UIManager.h"
@@ -37,6 +38,7 @@ void BuildPersistent(Element* root) {
     root->SetLayout(kt::RectLayout::Fill());
     root->AddChild("PrefsManager")->Add<PrefsManager>();
     auto* ui = root->AddChild("UIManager")->Add<UIManager>();
+    ui->element->Add<Popups>();
     BuildAudioManager(root);
     root->AddChild("PrefabManager")->Add<PrefabManager>();
     root->AddChild("JsonLoad")->Add<EditionCatalog>();

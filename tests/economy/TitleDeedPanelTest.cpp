@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/shell/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -272,5 +273,5 @@ TEST(TitleDeedPanel, InfoButtonOpensTheInformationPanel) {
     game.Advance(8);
     Element* info = game.TitleDeed()->FindDeep("infoButton");
     ASSERT_TRUE(game.Tap(info));
-    EXPECT_TRUE(game.Ui()->infoPanel);
+    EXPECT_TRUE(game.Ui()->popups->infoPanel);
 }

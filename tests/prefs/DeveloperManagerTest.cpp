@@ -15,6 +15,7 @@
 #include "game/GameRecord.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/shell/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "screens/xcards/ActionCard.h"
@@ -161,14 +162,14 @@ TEST(DeveloperManagerTest, BackClosesThePanelsOneAtATimeAndOpensNoExitPanelMeanw
     app.Back();
     EXPECT_EQ(app.Logs("Closing"), std::vector<std::string>{"Closing SavingGame"});
     EXPECT_TRUE(app.Find("GameDevOpt"));
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     app.Back();
     EXPECT_EQ(app.Logs("Closing").back(), "Closing GameDevOpt");
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     app.loop.Frame();
     EXPECT_FALSE(app.Dev()->AnyPanelOpen());
     app.Back();
-    EXPECT_TRUE(app.Ui()->exitPanel) << "with the panels gone the key is the game's again";
+    EXPECT_TRUE(app.Ui()->popups->exitPanel) << "with the panels gone the key is the game's again";
     EXPECT_EQ(app.Logs("Closing").size(), 2u);
 
     // The close button does what the key does.
@@ -222,7 +223,7 @@ TEST(DeveloperManagerTest, OnSelectionTheGestureOpensTheOptionsUnlessTheSavePane
 
     app.Back();
     EXPECT_EQ(app.Logs("Closing"), std::vector<std::string>{"Closing SelectionDevOpt"});
-    EXPECT_FALSE(app.Ui()->exitPanel) << "the key closed the panel only";
+    EXPECT_FALSE(app.Ui()->popups->exitPanel) << "the key closed the panel only";
 
     app.loop.Frame();
     dev->savingGame = app.engine.Instantiate("SavingGame", app.Scene()->multiOverlay.get());

@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/shell/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/CalcHarness.h"
 #include "support/EndGameTable.h"
@@ -284,7 +285,7 @@ TEST(GameKeeper, AClockStoppedByAPanelStartsAgainShortlyWhenContinued) {
     const double left = next->Card()->TimeToInvoke("ActivateActionCard");
     EXPECT_GE(left, 90);
     EXPECT_LE(left, 180);
-    EXPECT_FALSE(next->Ui()->infoPanel);
+    EXPECT_FALSE(next->Ui()->popups->infoPanel);
 }
 
 TEST(GameKeeper, AGameClosedAtItsEndComesBackToTheEndGameCalculator) {

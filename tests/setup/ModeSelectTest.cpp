@@ -14,6 +14,7 @@
 #include "screens/setup/FastGame.h"
 #include "screens/shell/PrefabManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/shell/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/ModeSelection.h"
@@ -280,7 +281,7 @@ TEST(ModeSelectTest, APanelClosedByTheBackKeyLeavesTheNextOneTakingACount) {
     const double counted = app.Now();
     kt::Ref<kt::Element> first = app.Panel();
     app.Scene()->OpenInfo();
-    ASSERT_TRUE(app.Ui()->infoPanel);
+    ASSERT_TRUE(app.Ui()->popups->infoPanel);
     app.Back();
     app.Advance(1.2);  // OPTIONS closes first
     EXPECT_TRUE(first);
@@ -371,7 +372,7 @@ TEST(ModeSelectTest, TheCloseButtonOnEveryPageClosesThePanelAsTheBackKeyDoes) {
         EXPECT_TRUE(panel);
         app.Advance(0.1);
         EXPECT_FALSE(panel);
-        EXPECT_FALSE(app.Ui()->modeSelect);
+        EXPECT_FALSE(app.Ui()->popups->modeSelect);
         EXPECT_FALSE(app.Find("screenCover"));
         EXPECT_EQ(app.engine.ScreenName(), "Selection");
         app.Advance(10);

@@ -16,6 +16,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/ScreenTutorial.h"
+#include "screens/shell/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/CalcHarness.h"
 #include "screens/xcards/ActionCard.h"
@@ -92,7 +93,7 @@ TEST(SceneLoaderCalculators, SelectorOpenedAsACardClosesStillRestartsTheClock) {
     ASSERT_TRUE(game.Tap(card->mainButton->element));
     game.Advance(0.5);
     ASSERT_TRUE(game.Tap(card->mainButton->element));
-    ASSERT_TRUE(game.Ui()->actionCard) << "the card is still fading out";
+    ASSERT_TRUE(game.Ui()->popups->actionCard) << "the card is still fading out";
     game.Scene()->ActivateCalculatorSelection();
     EXPECT_FALSE(card->IsInvoking());
     game.Scene()->CloseCalculatorSelection();
@@ -107,9 +108,9 @@ TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackK
         EXPECT_EQ(scene->mortgageCalcBtnText->Get(), english ? "Exit to\nMenu" : "Keluar ke\nMenu");
         EXPECT_EQ(scene->endCalcBtnText->Get(), english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
         scene->colorButtonsParent->Child(0)->Get<kt::Button>()->Click();
-        EXPECT_FALSE(game.Ui()->titledeed);
+        EXPECT_FALSE(game.Ui()->popups->titledeed);
         game.Back();
-        EXPECT_FALSE(game.Ui()->exitPanel);
+        EXPECT_FALSE(game.Ui()->popups->exitPanel);
         EXPECT_FALSE(Shown(scene->calculatorSelector)) << "the key closes the selector, as its X does";
         ASSERT_TRUE(game.Tap(scene->endGameBtnImg->element));
 

@@ -17,6 +17,7 @@
 #include "screens/shell/MenuController.h"
 #include "screens/shell/PrefabManager.h"
 #include "screens/shell/SelectionController.h"
+#include "screens/shell/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "screens/xcards/ActionCard.h"
@@ -111,7 +112,7 @@ TEST(SceneLoaderTest, EditionChoiceLoadsTheDeedsAndOpensTheModeSelectionOverSele
     EXPECT_EQ(app.Prefs()->kotaranVersion, 4);
     EXPECT_TRUE(app.Prefs()->kotaranMetro);
     EXPECT_FALSE(app.engine.FindObject<EditionCatalog>()->colorList.empty());
-    kt::Element* panel = app.Ui()->modeSelect.get();
+    kt::Element* panel = app.Ui()->popups->modeSelect.get();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Parent(), app.Scene()->multiOverlay.get());
     EXPECT_EQ(panel->Get<ModeSelect>()->fastGame, panel->GetInChildren<FastGame>());
@@ -222,7 +223,7 @@ TEST(SceneLoaderTest, OpenInfoStopsTheXCardClockOnGameOnlyAndOpensOnePanel) {
     AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     ASSERT_TRUE(app.Tap("OpenInfo"));
-    EXPECT_TRUE(app.Ui()->infoPanel);
+    EXPECT_TRUE(app.Ui()->popups->infoPanel);
     EXPECT_TRUE(app.Find("screenCover"));
     app.Scene()->OpenInfo();
     EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), 1);

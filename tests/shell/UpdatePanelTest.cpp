@@ -12,6 +12,7 @@
 #include "screens/shell/AppSettings.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/ScreenCover.h"
+#include "screens/shell/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -48,7 +49,7 @@ TEST(UpdatePanelTest, ANewerVersionIsOfferedWhenTheEntranceEndsInTheLanguageInFo
         EXPECT_FALSE(app.Find("UpdatePanel"));
         app.AdvanceTo(opened + kOfferDelay + 0.05);
         ASSERT_TRUE(app.Find("UpdatePanel"));
-        EXPECT_EQ(app.Ui()->updatePanel.get(), app.Find("UpdatePanel"));
+        EXPECT_EQ(app.Ui()->popups->updatePanel.get(), app.Find("UpdatePanel"));
         EXPECT_EQ(Question(app), c.question);
         EXPECT_EQ(app.Find("Yes")->GetInChildren<kt::Text>()->Get(), c.yes);
         EXPECT_EQ(app.Find("No")->GetInChildren<kt::Text>()->Get(), c.no);
@@ -84,9 +85,9 @@ TEST(UpdatePanelTest, NoOpensNothingAndYesInstallsOrElseOpensTheAppsPage) {
         app.Tap(c.answer);  // during the fade: answers nothing
         EXPECT_EQ(app.Texts("SOUND").size(), sounds + 1);
         app.Advance(0.3);
-        EXPECT_TRUE(app.Ui()->updatePanel) << "it fades for half a second";
+        EXPECT_TRUE(app.Ui()->popups->updatePanel) << "it fades for half a second";
         app.Advance(0.2);
-        EXPECT_FALSE(app.Ui()->updatePanel);
+        EXPECT_FALSE(app.Ui()->popups->updatePanel);
         EXPECT_EQ(app.Texts("UPDATE"), c.updates) << c.answer << " installs " << c.installs;
         EXPECT_EQ(app.Texts("OPEN"), c.opened) << c.answer << " installs " << c.installs;
         EXPECT_TRUE(app.Texts("WARN").empty());

@@ -21,6 +21,7 @@
 #include "screens/shell/ScreenCover.h"
 #include "screens/shell/SkipHint.h"
 #include "screens/shell/EditionLogo.h"
+#include "screens/shell/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "screens/xcards/ActionCard.h"
@@ -114,7 +115,7 @@ void ExpectPlayerCountThenAGame(AppHarness& app, SceneLoader* tutorialScene, int
     ASSERT_TRUE(app.RunUntil([&] { return !tutorialGame && app.Scene(); }, 1.5));
     EXPECT_EQ(app.engine.ScreenName(), "Selection");
     app.Advance(1);
-    ASSERT_TRUE(app.Ui()->modeSelect) << "the mode selection, as if its edition had been tapped";
+    ASSERT_TRUE(app.Ui()->popups->modeSelect) << "the mode selection, as if its edition had been tapped";
     EXPECT_TRUE(Shown(app.Find("PlayerCountPage")));
     EXPECT_EQ(app.Prefs()->kotaranVersion, edition);
     EXPECT_EQ(app.Find("EditionLogo")->Get<kt::Image>()->Picture(), EditionLogo(edition));
@@ -178,9 +179,9 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
         ThroughWelcome(app, lang.button);
         UIManager* ui = app.Ui();
         SceneLoader* scene = app.Scene();
-        ASSERT_TRUE(ui->tutorialWelcome);
-        EXPECT_EQ(ui->tutorialWelcome->Parent(), scene->multiOverlay.get());
-        EXPECT_EQ(Wizard::FirstText(ui->tutorialWelcome->Child(0)->Child(3))->Get(), lang.welcome);
+        ASSERT_TRUE(ui->popups->tutorialWelcome);
+        EXPECT_EQ(ui->popups->tutorialWelcome->Parent(), scene->multiOverlay.get());
+        EXPECT_EQ(Wizard::FirstText(ui->popups->tutorialWelcome->Child(0)->Child(3))->Get(), lang.welcome);
         EXPECT_FALSE(app.Tap("Classic")) << "the pop-up keeps taps off the editions";
         Element* step = scene->Tutorial()->wizards[0].get();
         EXPECT_EQ(Wizard::FirstText(step)->Get(), Texts(lang.english)[0]);
@@ -188,15 +189,15 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
         ASSERT_TRUE(app.Tap("Button"));
         const double pressed = app.Now();
         EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
-        EXPECT_EQ(ui->tutorialWelcome->Get<kt::Animator>()->Current(), "StartTutorial");
-        EXPECT_GT(ui->tutorialWelcome->Get<kt::Animator>()->ClipLength("StartTutorial"), 0);
+        EXPECT_EQ(ui->popups->tutorialWelcome->Get<kt::Animator>()->Current(), "StartTutorial");
+        EXPECT_GT(ui->popups->tutorialWelcome->Get<kt::Animator>()->ClipLength("StartTutorial"), 0);
         const size_t sounds = app.Texts("SOUND").size();
         app.Tap("Button");
         EXPECT_EQ(app.Texts("SOUND").size(), sounds) << "the closing pop-up takes no second start";
         app.Advance(pressed + 0.45 - app.Now());
-        EXPECT_TRUE(ui->tutorialWelcome);
+        EXPECT_TRUE(ui->popups->tutorialWelcome);
         app.Advance(0.1);
-        EXPECT_FALSE(ui->tutorialWelcome);
+        EXPECT_FALSE(ui->popups->tutorialWelcome);
         app.Advance(pressed + 1.45 - app.Now());
         EXPECT_FALSE(step->ActiveSelf());
         app.Advance(0.1);
@@ -206,7 +207,7 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
         app.Advance(1);
         EXPECT_FALSE(app.Tap("OpenInfo")) << "the step keeps taps off all but the editions";
         ASSERT_TRUE(app.Tap("Classic"));
-        EXPECT_FALSE(ui->modeSelect);
+        EXPECT_FALSE(ui->popups->modeSelect);
         EXPECT_TRUE(app.RunUntilScreen("Animation", 2));
     }
 }
@@ -251,7 +252,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
             EXPECT_FALSE(app.Tap(app.WheelButton(0))) << "step " << step;
             wheelButton->ColorPressed();
             EXPECT_TRUE(app.Ui()->objectToLoad.empty()) << "step " << step;
-            EXPECT_FALSE(app.Ui()->titledeed);
+            EXPECT_FALSE(app.Ui()->popups->titledeed);
             ASSERT_TRUE(app.Tap("NextWizard")) << "step " << step;
             EXPECT_FALSE(Shown(scene->Tutorial()->wizards[step]));
             EXPECT_TRUE(Shown(scene->Tutorial()->wizards[step + 1]));
@@ -261,7 +262,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
 
         ASSERT_TRUE(app.Tap(app.WheelButton(1))) << "the colour wheel step lets a colour through";
         const double tapped = app.Now();
-        ASSERT_TRUE(app.Ui()->titledeed);
+        ASSERT_TRUE(app.Ui()->popups->titledeed);
         app.Advance(tapped + 3.95 - app.Now());
         EXPECT_FALSE(Shown(scene->Tutorial()->wizards[3]));
         app.Advance(0.1);
@@ -310,7 +311,7 @@ TEST(WizardTest, StepDueAfterLeavingTheGameShowsNothingOnSelection) {
     app.Advance(1);
     SceneLoader* scene = app.Scene();
     EXPECT_FALSE(scene->Tutorial()->wizards[0]->ActiveSelf());
-    ASSERT_TRUE(app.Ui()->tutorialWelcome);
+    ASSERT_TRUE(app.Ui()->popups->tutorialWelcome);
     ASSERT_TRUE(app.Tap("Button"));
     app.Advance(1.6);
     EXPECT_TRUE(Shown(scene->Tutorial()->wizards[0]));
@@ -349,7 +350,7 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
 
         if (byColour) {
             ASSERT_TRUE(app.Tap(app.WheelButton(0)));
-            EXPECT_TRUE(app.Ui()->titledeed);
+            EXPECT_TRUE(app.Ui()->popups->titledeed);
         } else {
             ASSERT_TRUE(app.Tap("screenWizExit"));
         }
@@ -398,7 +399,7 @@ TEST(WizardTest, ReplayOnATitleDeedRunsItsSixStepsAndRestoresTheFace) {
     EXPECT_FALSE(app.Prefs()->screenWizard);
     EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
     EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking("ActivateActionCard"));
-    EXPECT_TRUE(app.Ui()->titledeed) << "the title deed stays open";
+    EXPECT_TRUE(app.Ui()->popups->titledeed) << "the title deed stays open";
 }
 
 TEST(WizardTest, ReplayOnSelectionEndsByItsExitAndAScreenChangeEndsItToo) {
@@ -452,7 +453,7 @@ TEST(WizardTest, ReplayOutlivingItsTitleDeedLeavesNoHiddenFaceOrStrayButton) {
     kt::Ref<Element> face = scene->activeEmoji->Child(0);
     ASSERT_EQ(FaceAlpha(scene), 0);
     app.Advance(180);
-    ASSERT_FALSE(app.Ui()->titledeed);
+    ASSERT_FALSE(app.Ui()->popups->titledeed);
     for (int step = 6; step <= 9; ++step) {
         ASSERT_TRUE(app.Tap("tdWizNextButton")) << step;
         app.Advance(1.05);
@@ -523,11 +524,11 @@ TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
         if (from == From::Welcome || from == From::Selection) {
             app.Advance(1);
             EXPECT_TRUE(before) << "Selection stays";
-            EXPECT_FALSE(app.Ui()->tutorialWelcome);
+            EXPECT_FALSE(app.Ui()->popups->tutorialWelcome);
             EXPECT_FALSE(Shown(app.Scene()->Tutorial()->wizards[0]));
             EXPECT_FALSE(app.Find("screenCover"));
             ASSERT_TRUE(app.Tap("Classic"));
-            EXPECT_TRUE(app.Ui()->modeSelect) << "an ordinary choice now";
+            EXPECT_TRUE(app.Ui()->popups->modeSelect) << "an ordinary choice now";
             continue;
         }
         ExpectPlayerCountThenAGame(app, before.get(), 4);

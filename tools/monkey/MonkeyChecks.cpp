@@ -33,6 +33,7 @@
 #include "screens/shell/ScreenCover.h"
 #include "screens/shell/ScreenTutorial.h"
 #include "screens/shell/SkipHint.h"
+#include "screens/shell/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 
@@ -553,7 +554,7 @@ std::string ClocksRun(Monkey& m) {
     if (problem.empty()) problem = SinceTooLong(m, was.startSince, economy, start, kStartWithin, "START change");
     const bool cards = scene && !prefs->wizard && !TutorialRuns(m, scene) && !was.cardsStopped && !scene->paused &&
                        !scene->calculation &&
-                       !Shown(scene->calculatorSelector.get()) && !ui->infoPanel && !ui->actionCard;
+                       !Shown(scene->calculatorSelector.get()) && !ui->popups->infoPanel && !ui->popups->actionCard;
     if (problem.empty()) problem = SinceTooLong(m, was.xCardSince, cards, card, kXCardWithin, "X card");
     return problem;
 }
@@ -602,10 +603,10 @@ bool Ranked(Monkey& m) {
 }
 bool CashCounterShown(Monkey& m) { return CashCounterOf(m) && Shown(CashCounterOf(m)->element); }
 bool NotesCounted(Monkey& m) { return CashCounterShown(m) && CashCounterOf(m)->totalCash > 0; }
-template <Ref<Element> UIManager::*popUp>
+template <Ref<Element> Popups::*popUp>
 bool PopUp(Monkey& m) {
-    UIManager* ui = m.App().Find<UIManager>();
-    return ui && bool(ui->*popUp);
+    Popups* popups = m.App().Find<Popups>();
+    return popups && bool(popups->*popUp);
 }
 bool QuickPlayHands(Monkey& m) {
     FastGame* deal = m.App().Find<FastGame>();
@@ -615,7 +616,7 @@ bool DeveloperPanel(Monkey& m) {
     DeveloperManager* d = m.App().Find<DeveloperManager>();
     return d && d->AnyPanelOpen();
 }
-bool XCard(Monkey& m) { return PopUp<&UIManager::actionCard>(m); }
+bool XCard(Monkey& m) { return PopUp<&Popups::actionCard>(m); }
 bool SkipHintShown(Monkey& m) { return Shown(m.App().StageRoot(), "SkipHint") != nullptr; }
 bool ContinueOffer(Monkey& m) {
     GameKeeper* keeper = m.App().Find<GameKeeper>();
@@ -695,7 +696,7 @@ const std::vector<MonkeyCheck> kMonkeyChecks = {
 };
 
 const std::vector<MonkeyFeature> kMonkeyFeatures = {
-    {"mode selection", PopUp<&UIManager::modeSelect>},
+    {"mode selection", PopUp<&Popups::modeSelect>},
     {"quick-play hands", QuickPlayHands},
     {"calculation mode", CalculationMode},
     {"calculator entries", CalculatorEntries},
@@ -712,15 +713,15 @@ const std::vector<MonkeyFeature> kMonkeyFeatures = {
     {"winner line", WinnerLine},
     {"cash counter", CashCounterShown},
     {"notes counted", NotesCounted},
-    {"information panel", PopUp<&UIManager::infoPanel>},
-    {"questions and answers", PopUp<&UIManager::FAQ>},
-    {"rules", PopUp<&UIManager::rules>},
-    {"update offer", PopUp<&UIManager::updatePanel>},
+    {"information panel", PopUp<&Popups::infoPanel>},
+    {"questions and answers", PopUp<&Popups::FAQ>},
+    {"rules", PopUp<&Popups::rules>},
+    {"update offer", PopUp<&Popups::updatePanel>},
     {"developer panel", DeveloperPanel},
-    {"exit panel", PopUp<&UIManager::exitPanel>},
+    {"exit panel", PopUp<&Popups::exitPanel>},
     {"X card", XCard},
     {"continue offer", ContinueOffer},
-    {"history panel", PopUp<&UIManager::historyPanel>},
+    {"history panel", PopUp<&Popups::historyPanel>},
     {"skip hint", SkipHintShown},
     {"paused game", [](Monkey& m) { return Game(m) && Game(m)->paused; }},
 };

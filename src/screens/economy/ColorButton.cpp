@@ -11,6 +11,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
+#include "../shell/Popups.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
@@ -27,7 +28,7 @@ bool Shown(const Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 }  // namespace
 
 void ColorButton::Awake() {
-    engine().Fill(uiManager, econManager, sceneLoader, prefabManager, prefsManager, audioManager, actionCard,
+    engine().Fill(uiManager, popups, econManager, sceneLoader, prefabManager, prefsManager, audioManager, actionCard,
                   developerManager);
 }
 
@@ -41,7 +42,7 @@ int ColorButton::RandomChosenNews(int cond) {
 
 bool ColorButton::TapBlocked() const {
     if (Shown(sceneLoader->calculatorSelector)) return true;
-    if (uiManager->exitPanel || uiManager->infoPanel || uiManager->FAQ) return true;
+    if (popups->exitPanel || popups->infoPanel || popups->FAQ) return true;
     if (developerManager && (developerManager->savingGame || developerManager->gameDevOpt)) return true;
     if (Shown(sceneLoader->startValueWiz) || Shown(sceneLoader->mortgageWiz)) return true;
     if (actionCard && (actionCard->cardMaximized || Shown(actionCard->infoParent))) return true;
@@ -66,7 +67,7 @@ void ColorButton::OpenPanel() {
     if (holder && d >= 0 && d < static_cast<int>(prefabManager->titledeedArray.size())) {
         Element* panel = engine().Instantiate(prefabManager->titledeedArray[d], holder);
         tapPanel = panel;
-        uiManager->titledeed = panel;
+        popups->titledeed = panel;
         if (panel && sceneLoader->calculation) {
             engine().Log("SpawnAnimation");
             chosenNews = RandomChosenNews(localCurCond);

@@ -21,6 +21,7 @@ class EconManager;
 class PrefabManager;
 class PrefsManager;
 class SceneLoader;
+class Popups;
 class UIManager;
 
 class ColorButton : public kt::Component {
@@ -29,6 +30,7 @@ public:
     static constexpr float kBannerTime = 2.5f; // the news banner of short animations
 
     UIManager* uiManager = nullptr;
+    Popups* popups = nullptr;
     EconManager* econManager = nullptr;
     SceneLoader* sceneLoader = nullptr;
     PrefabManager* prefabManager = nullptr;

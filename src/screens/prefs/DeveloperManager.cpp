@@ -5,7 +5,6 @@
 #include "../economy/EconManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
 #include "GameKeeper.h"
 #include "PrefsManager.h"
@@ -14,7 +13,7 @@ using kt::Element;
 
 DeveloperManager::DeveloperManager() { SetPerFrame(true); }
 
-void DeveloperManager::Awake() { engine().Fill(uIManager, prefsManager, audioManager); }
+void DeveloperManager::Awake() { engine().Fill(prefsManager, audioManager); }
 
 void DeveloperManager::Update(float) {
     ForgetGonePanels();

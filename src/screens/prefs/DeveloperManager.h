@@ -14,12 +14,10 @@
 class AudioManager;
 class PrefsManager;
 class SceneLoader;
-class UIManager;
 
 class DeveloperManager : public kt::Component {
 public:
     static constexpr bool kFindable = true;
-    UIManager* uIManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     kt::Ref<SceneLoader> sceneLoader;
     std::string savingGamePrefab = "SavingGame";

@@ -14,7 +14,6 @@
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
-#include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
 #include "GameKeeper.h"
 #include "PrefsManager.h"
@@ -70,7 +69,7 @@ RectLayout TopLeftAt(float x, float y, float w, float h) {
 }  // namespace
 
 void HistoryPanel::Awake() {
-    engine().Fill(gameKeeper, prefsManager, uiManager);
+    engine().Fill(gameKeeper, prefsManager);
     Refresh();
 }
 

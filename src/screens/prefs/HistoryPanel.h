@@ -18,14 +18,12 @@ class Text;
 struct HistoryEvent;
 class GameKeeper;
 class PrefsManager;
-class UIManager;
 
 class HistoryPanel : public kt::Component {
 public:
     static constexpr bool kFindable = true;
     GameKeeper* gameKeeper = nullptr;
     PrefsManager* prefsManager = nullptr;
-    UIManager* uiManager = nullptr;
     kt::Text* subtitle = nullptr;
     kt::Ref<kt::Element> content;
     kt::Ref<kt::Element> emptyNote;

@@ -13,6 +13,7 @@
 #include "MuteButton.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
+#include "Popups.h"
 #include "UIManager.h"
 #include "Wizard.h"
 #include "BackCloses.h"
@@ -81,13 +82,13 @@ void InfoPanel::ActivateScreenWizard() {
 void InfoPanel::OpenRules() {
     audioManager->NextPreviousPressed();
     if (!engine().HasTemplate(prefabManager->rulesPrefab) || !sceneLoader || !sceneLoader->multiOverlay) return;
-    uiManager->rules = engine().Instantiate(prefabManager->rulesPrefab, sceneLoader->multiOverlay.get());
+    uiManager->popups->rules = engine().Instantiate(prefabManager->rulesPrefab, sceneLoader->multiOverlay.get());
 }
 
 void InfoPanel::OpenFAQ() {
     audioManager->NextPreviousPressed();
     if (!engine().HasTemplate(prefabManager->FAQ) || !sceneLoader || !sceneLoader->multiOverlay) return;
-    uiManager->FAQ = engine().Instantiate(prefabManager->FAQ, sceneLoader->multiOverlay.get());
+    uiManager->popups->FAQ = engine().Instantiate(prefabManager->FAQ, sceneLoader->multiOverlay.get());
 }
 
 void InfoPanel::OpenLink(const std::string& link) {
@@ -126,7 +127,7 @@ void BuildInfoPanel(Element* root) {
     const std::vector<AppLink> links = AppLinks();
     // Over the mode selection no screen tutorial can be shown: the panel leaves its row out.
     UIManager* ui = root->engine.Find<UIManager>();
-    const bool tutorialRow = !(ui && ui->modeSelect && !ui->modeSelect->BeingDestroyed());
+    const bool tutorialRow = !(ui && ui->popups->modeSelect && !ui->popups->modeSelect->BeingDestroyed());
     const float tutorialTop = 690;
     const float rowsTop = tutorialRow ? tutorialTop + kRowStep : tutorialTop;
     const float rowsEnd = rowsTop + 3 * kRowStep + kRowH / 2 + 40;

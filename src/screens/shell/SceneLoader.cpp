@@ -23,6 +23,7 @@
 #include "ScreenCover.h"
 #include "ScreenTutorial.h"
 #include "SelectionController.h"
+#include "Popups.h"
 #include "UIManager.h"
 #include "WelcomeController.h"
 #include "Wizard.h"
@@ -173,7 +174,7 @@ float SceneLoader::PageTurnDelay(int play) { return ModeSelect::PageTurnDelay(pl
 
 // The mode selection on show turns its pages itself.
 ModeSelect* SceneLoader::ModeSelection() const {
-    return uiManager && uiManager->modeSelect ? uiManager->modeSelect->Get<ModeSelect>() : nullptr;
+    return uiManager && uiManager->popups->modeSelect ? uiManager->popups->modeSelect->Get<ModeSelect>() : nullptr;
 }
 
 void SceneLoader::PlayerNum(int play) {
@@ -225,20 +226,20 @@ void SceneLoader::ToggleActionCard() {
 void SceneLoader::ExitScene() { uiManager->ExitScene("Yes"); }
 
 void SceneLoader::OpenInfo() {
-    if (uiManager->infoPanel) return;
+    if (uiManager->popups->infoPanel) return;
     audioManager->NextPreviousPressed();
     Element* panel = engine().Instantiate(prefabManager->infoPanelPrefab, multiOverlay.get());
     if (!panel) return;
     if (screens == Screens::Game)
         if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
-    uiManager->infoPanel = panel;
+    uiManager->popups->infoPanel = panel;
     OpenCover();
 }
 
 void SceneLoader::OpenHistory() {
-    if (uiManager->historyPanel || !multiOverlay) return;
+    if (uiManager->popups->historyPanel || !multiOverlay) return;
     audioManager->NextPreviousPressed();
-    uiManager->historyPanel = engine().Instantiate(prefabManager->historyPanelPrefab, multiOverlay.get());
+    uiManager->popups->historyPanel = engine().Instantiate(prefabManager->historyPanelPrefab, multiOverlay.get());
 }
 
 void SceneLoader::CheckScreenTimeout() {

@@ -10,6 +10,7 @@
 #include "Bilingual.h"
 #include "PrefabManager.h"
 #include "SceneLoader.h"
+#include "Popups.h"
 #include "UIManager.h"
 #include "Wizard.h"
 
@@ -37,9 +38,9 @@ SceneLoader& ScreenTutorial::Scene() const { return *element->Get<SceneLoader>()
 void ScreenTutorial::SetupTutorialWelcome() {
     SceneLoader& scene = Scene();
     Element* panel = engine().Instantiate(scene.prefabManager->tutorialWelcomePrefab, scene.multiOverlay.get());
-    scene.uiManager->tutorialWelcome = panel;
+    scene.uiManager->popups->tutorialWelcome = panel;
     if (!panel) return;
-    if (kt::Button* button = WelcomeButton(scene.uiManager->tutorialWelcome))
+    if (kt::Button* button = WelcomeButton(scene.uiManager->popups->tutorialWelcome))
         button->AddListener([this] { StartTutorial(); });
     if (Element* skip = panel->FindDeep("SkipTutorial"))
         if (auto* button = skip->Get<kt::Button>()) button->AddListener([this] { SkipTutorial(); });
@@ -55,7 +56,7 @@ void ScreenTutorial::MoveWiz() {
 
 void ScreenTutorial::StartTutorial() {
     SceneLoader& scene = Scene();
-    const kt::Ref<Element>& welcome = scene.uiManager->tutorialWelcome;
+    const kt::Ref<Element>& welcome = scene.uiManager->popups->tutorialWelcome;
     // The pop-up stays for its closing animation; a second tap must not start the tutorial again.
     if (kt::Button* button = WelcomeButton(welcome)) button->enabled = false;
     scene.audioManager->NextPreviousPressed();
@@ -70,8 +71,8 @@ void ScreenTutorial::SkipTutorial() {
     if (!scene.prefsManager->wizard || scene.prefsManager->screenWizard) return;
     scene.audioManager->NextPreviousPressed();
     // The pop-up stays for its closing animation: neither of its buttons may act again.
-    if (Element* panel = scene.uiManager->tutorialWelcome.get()) {
-        if (kt::Button* button = WelcomeButton(scene.uiManager->tutorialWelcome)) button->enabled = false;
+    if (Element* panel = scene.uiManager->popups->tutorialWelcome.get()) {
+        if (kt::Button* button = WelcomeButton(scene.uiManager->popups->tutorialWelcome)) button->enabled = false;
         if (Element* skip = panel->FindDeep("SkipTutorial")) skip->SetActive(false);
         if (auto* anim = panel->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     }
@@ -80,7 +81,7 @@ void ScreenTutorial::SkipTutorial() {
 
 void ScreenTutorial::DestroyTutorialWelcome() {
     UIManager* ui = Scene().uiManager;
-    if (ui && ui->tutorialWelcome) engine().Destroy(ui->tutorialWelcome.get(), 0.5f);
+    if (ui && ui->popups->tutorialWelcome) engine().Destroy(ui->popups->tutorialWelcome.get(), 0.5f);
 }
 
 void ScreenTutorial::NextWizard() {

@@ -13,6 +13,7 @@
 #include "PrefabManager.h"
 #include "SceneLoader.h"
 #include "ScreenTutorial.h"
+#include "Popups.h"
 #include "UIManager.h"
 #include "Wizard.h"
 
@@ -103,7 +104,7 @@ void SelectionController::OpenModeSelect(SceneLoader& scene, int version) {
     if (scene.kotaranLoader) scene.kotaranLoader->LoadFromJson(version);
     scene.prefsManager->VersionSwitcher(version);
     Element* panel = engine().Instantiate(scene.prefabManager->modeSelect, scene.multiOverlay.get());
-    ui->modeSelect = panel;
+    ui->popups->modeSelect = panel;
     CloseOnBack(panel, [ui] { ui->BackModeSelect(); });
     ui->tokenColors.clear();
     if (ModeSelect* mode = panel ? panel->Get<ModeSelect>() : nullptr) {
@@ -113,7 +114,7 @@ void SelectionController::OpenModeSelect(SceneLoader& scene, int version) {
             switch (ask) {
                 case ModeSelectAsk::Play: ui->ChangeScene("Animation", 0); break;
                 case ModeSelectAsk::Close:
-                    if (!ui->modeSelect || ui->modeSelect->BeingDestroyed() || ui->ModeSelectClosing()) return;
+                    if (!ui->popups->modeSelect || ui->popups->modeSelect->BeingDestroyed() || ui->ModeSelectClosing()) return;
                     audio->NextPreviousPressed();
                     ui->BackModeSelect();
                     break;

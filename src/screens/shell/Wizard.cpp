@@ -12,6 +12,7 @@
 #include "Bilingual.h"
 #include "SceneLoader.h"
 #include "ScreenTutorial.h"
+#include "Popups.h"
 #include "UIManager.h"
 
 using kt::Element;
@@ -154,7 +155,7 @@ void Wizard::OpenScreenWizard() {
     // A second tap on the closing panel must not start a second replay over the first.
     if (prefsManager->screenWizard) return;
     prefsManager->screenWizard = true;
-    if (uiManager->infoPanel) uiManager->CloseInfoPanel();
+    if (uiManager->popups->infoPanel) uiManager->CloseInfoPanel();
     // The replay covers the game: no X card comes while it runs.
     if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
     kt::Ref<SceneLoader> openedOn = Scene();
@@ -177,7 +178,7 @@ void Wizard::StartReplay(SceneLoader* scene) {
             OpenScreenWizButton(exit);
         }
         SetText(FirstText(Step(scene, 0)), TextId::TutorialStep, 0);
-    } else if (scene->screens == Screens::Game && !uiManager->titledeed) {
+    } else if (scene->screens == Screens::Game && !uiManager->popups->titledeed) {
         engine().Log("Titledeed not active");
         maxCount = 3;
         if (scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
@@ -216,7 +217,7 @@ void Wizard::RunScreenWizard() {
         return;
     }
     const bool game = scene->screens == Screens::Game;
-    const bool deed = game && uiManager->titledeed;
+    const bool deed = game && uiManager->popups->titledeed;
     OpenWizardCover(scene);
     if (wizardCount > 0) Show(Step(scene, wizardCount - 1), false);
     if (game && !deed) {
@@ -243,7 +244,7 @@ void Wizard::EndReplay(SceneLoader* scene) {
     if (scene->screens == Screens::Selection) Show(exit, false);
     if (scene->screens == Screens::Game) {
         // A replay begun on the wheel side ends on a title deed when a colour is tapped on step 2.
-        const bool fromWheel = !uiManager->titledeed || (exit && exit->ActiveSelf());
+        const bool fromWheel = !uiManager->popups->titledeed || (exit && exit->ActiveSelf());
         if (fromWheel) {
             Show(exit, false);
             scene->ResetCircle();
@@ -256,7 +257,7 @@ void Wizard::EndReplay(SceneLoader* scene) {
         SetFaceAlpha(scene, 255);
         Show(scene->tdWizNextButton.get(), false);
         ActionCard* card = engine().Find<ActionCard>();
-        if (card && card->clockStopped && !uiManager->actionCard) {
+        if (card && card->clockStopped && !uiManager->popups->actionCard) {
             engine().Log("Restarted");
             card->restarted = true;
             card->StartCountdown();

@@ -10,7 +10,7 @@
 #include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
+#include "../shell/Popups.h"
 
 using namespace kt;
 
@@ -37,7 +37,7 @@ ActionCard::ActionCard() = default;
 ActionCard::~ActionCard() = default;
 
 void ActionCard::Awake() {
-    engine().Fill(sceneLoader, audioManager, prefabManager, prefsManager, uiManager);
+    engine().Fill(sceneLoader, audioManager, prefabManager, prefsManager, popups);
     clock = std::make_unique<XCardScheduler>(engine().Random());
     Listen();
 }
@@ -152,7 +152,7 @@ bool ActionCard::MakeCardView() {
     Element* card = engine().Instantiate(prefabManager->actionCard, sceneLoader->multiOverlay.get());
     if (!card) return false;  // Instantiate has said what is missing
     actionCard = card;
-    uiManager->actionCard = card;
+    popups->actionCard = card;
     FindCardParts(card);
     // The handlers act only while their own card is the one on show.
     kt::Ref<Element> shown = card;
