@@ -14,6 +14,7 @@
 #include "../screens/shell/TemplateKit.h"
 #include "../screens/shell/UIManager.h"
 #include "../screens/shell/Wizard.h"
+#include "AppDeveloperHost.h"
 #include "AppKeptGameHost.h"
 #include "AppScreens.h"
 
@@ -43,8 +44,12 @@ void BuildPersistent(Element* root) {
     root->AddChild("PrefabManager")->Add<PrefabManager>();
     root->AddChild("JsonLoad")->Add<EditionCatalog>();
     root->AddChild("Wizard")->Add<Wizard>();
-    root->AddChild("DeveloperManager")->Add<DeveloperManager>();
-    root->AddChild("GameKeeper")->Add<GameKeeper>()->host = root->AddChild("KeptGameHost")->Add<AppKeptGameHost>();
+    auto* developer = root->AddChild("DeveloperManager")->Add<DeveloperManager>();
+    developer->host = root->AddChild("DeveloperHost")->Add<AppDeveloperHost>();
+    auto* keeper = root->AddChild("GameKeeper")->Add<GameKeeper>();
+    keeper->host = root->AddChild("KeptGameHost")->Add<AppKeptGameHost>();
+    // Loaded clocks are the game's now: a relaunch must not bring back the old ones.
+    keeper->KeepOn(developer->clocksLoaded);
     ui->multiFader = BuildFader(root);
 }
 

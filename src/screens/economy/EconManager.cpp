@@ -58,6 +58,7 @@ EconManager::EconManager() {
 
 void EconManager::Awake() {
     engine().Fill(audioManager, prefsManager);
+    if (prefsManager) savedClocksHeard = prefsManager->savedClocksRead.Connect([this](const SavedClocksRead&) { LoadGame(); });
     ShowConditionInForce();
 }
 

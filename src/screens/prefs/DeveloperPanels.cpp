@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../economy/EconManager.h"
 #include "../../engine/Animator.h"
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
@@ -13,8 +12,8 @@
 #include "../../engine/Text.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
-#include "../xcards/ActionCard.h"
 #include "DevOptionsPanel.h"
+#include "DeveloperHost.h"
 #include "DeveloperManager.h"
 #include "PrefsManager.h"
 
@@ -142,45 +141,44 @@ void BuildGameDevOpt(Element* root) {
     const Language language = LanguageInForce(e);
     auto* panel = root->Add<DevOptionsPanel>();
     Element* card = AddCard(root, TextOf(TextId::DevGameOptions, language), OptionsHeight(7));
-    auto econ = [&e] { return e.Find<EconManager>(); };
+    auto clocks = [&e] {
+        DeveloperManager* dev = e.Find<DeveloperManager>();
+        return dev && dev->host ? dev->host->ClocksNow() : DeveloperHost::Clocks();
+    };
     const std::string none = "—";
-    AddRow(panel, card, 0, TextOf(TextId::DevCondition, language), [econ, none](Language lang) -> std::string {
-        EconManager* m = econ();
-        if (!m || m->currentCondition < 0 || m->currentCondition >= static_cast<int>(m->conditions.size())) return none;
-        return std::to_string(m->currentCondition) + " · " +
-               TextOf(TextId::ConditionName, lang, static_cast<size_t>(m->currentCondition));
+    AddRow(panel, card, 0, TextOf(TextId::DevCondition, language), [clocks, none](Language lang) -> std::string {
+        const DeveloperHost::Clocks c = clocks();
+        if (!c.economy || c.condition < 0 || c.condition >= c.conditionCount) return none;
+        return std::to_string(c.condition) + " · " + TextOf(TextId::ConditionName, lang, static_cast<size_t>(c.condition));
     });
-    AddRow(panel, card, 1, TextOf(TextId::DevStartValue, language), [econ, none](Language) -> std::string {
-        EconManager* m = econ();
-        return m ? "RM" + std::to_string(m->startValue) : none;
+    AddRow(panel, card, 1, TextOf(TextId::DevStartValue, language), [clocks, none](Language) -> std::string {
+        const DeveloperHost::Clocks c = clocks();
+        return c.economy ? "RM" + std::to_string(c.startValue) : none;
     });
     AddRow(panel, card, 2, TextOf(TextId::DevNextStartChange, language),
-           [econ, none](Language lang) -> std::string {
-               EconManager* m = econ();
-               return m ? DueText(m->TimeToInvoke("SwitchSalary"), lang) : none;
+           [clocks, none](Language lang) -> std::string {
+               const DeveloperHost::Clocks c = clocks();
+               return c.economy ? DueText(c.nextStart, lang) : none;
            });
     AddRow(panel, card, 3, TextOf(TextId::DevNextConditionChange, language),
-           [econ, none](Language lang) -> std::string {
-               EconManager* m = econ();
-               return m ? DueText(m->TimeToInvoke("SwitchCondition"), lang) : none;
+           [clocks, none](Language lang) -> std::string {
+               const DeveloperHost::Clocks c = clocks();
+               return c.economy ? DueText(c.nextCondition, lang) : none;
            });
-    AddRow(panel, card, 4, TextOf(TextId::DevNextXCard, language), [&e, none](Language lang) -> std::string {
-        ActionCard* card = e.Find<ActionCard>();
-        if (!card) return none;
-        if (card->actionCardActive) return TextOf(TextId::DevOnShow, lang);
+    AddRow(panel, card, 4, TextOf(TextId::DevNextXCard, language), [clocks, none](Language lang) -> std::string {
+        const DeveloperHost::Clocks c = clocks();
+        if (!c.cards) return none;
+        if (c.cardOnShow) return TextOf(TextId::DevOnShow, lang);
         // The first card waits 300 s and then a drawn gap.
-        const double first = card->TimeToInvoke("StartCountdown");
-        if (first >= 0) return DueText(first, lang) + TextOf(TextId::DevAGap, lang);
-        return DueText(card->TimeToInvoke("ActivateActionCard"), lang);
+        if (c.firstCardWait >= 0) return DueText(c.firstCardWait, lang) + TextOf(TextId::DevAGap, lang);
+        return DueText(c.nextCard, lang);
     });
-    AddRow(panel, card, 5, TextOf(TextId::DevGapsDrawn, language),
-           [&e, econ, none](Language) -> std::string {
-               EconManager* m = econ();
-               if (!m) return none;
-               ActionCard* card = e.Find<ActionCard>();
-               return kt::ShortestFloat(m->salaryChangeGap) + " / " + kt::ShortestFloat(m->condChangeGap) + " / " +
-                      kt::ShortestFloat(card ? card->xCardGap : 0) + " s";
-           });
+    AddRow(panel, card, 5, TextOf(TextId::DevGapsDrawn, language), [clocks, none](Language) -> std::string {
+        const DeveloperHost::Clocks c = clocks();
+        if (!c.economy) return none;
+        return kt::ShortestFloat(c.startGap) + " / " + kt::ShortestFloat(c.conditionGap) + " / " +
+               kt::ShortestFloat(c.cards ? c.cardGap : 0) + " s";
+    });
     AddRow(panel, card, 6, TextOf(TextId::DevSavedGame, language), [&e](Language lang) { return SavedSummary(e, lang); });
     AddCloseButton(card);
 }

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "../economy/EconManager.h"
 #include "../../engine/Engine.h"
 #include "../../base/FloatFormat.h"
 #include "../shell/AppSettings.h"
@@ -127,8 +126,8 @@ bool PrefsManager::LoadGame() {
                  "\nsavedCondition: " + std::to_string(saved.condition) +
                  "\nsavedConditionCountdown: " + kt::ShortestFloat(saved.conditionCountdown) +
                  "\nsavedXCardCountdown: " + kt::ShortestFloat(saved.xCardCountdown));
-    if (EconManager* econ = engine().Find<EconManager>()) econ->LoadGame();
-    else ClearSavedGame();
+    savedClocksRead.Emit({});
+    ClearSavedGame();
     return true;
 }
 

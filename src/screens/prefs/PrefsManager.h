@@ -7,9 +7,13 @@
 // asks the host for the newest version of the app.
 #include <string>
 
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../game/Language.h"
 #include "VersionCheck.h"
+
+// The saved clocks were read into PrefsManager.saved: the economy takes them.
+struct SavedClocksRead {};
 
 class PrefsManager : public kt::Component {
 public:
@@ -36,6 +40,7 @@ public:
         float xCardCountdown = 0;
     } saved;
     VersionCheck version;
+    kt::Signal<SavedClocksRead> savedClocksRead;
 
     PrefsManager();
     void Awake() override;
@@ -59,8 +64,8 @@ public:
     void SetFirstTimes();
     // Writes the five keys of the saved clocks and logs them.
     void SaveGame(int salary, float salaryCnt, int condition, float conditionCnt, float xCardCnt);
-    // Reads the saved clocks into `saved` and restarts the Game
-    // screen's economy from them. With no save in the store it only logs
+    // Reads the saved clocks into `saved` for the Game screen's economy,
+    // which restarts from them, and empties `saved` again. With no save in the store it only logs
     // "No saved game" and returns false.
     bool LoadGame();
     bool HasSavedGame() const;
