@@ -17,6 +17,7 @@ class Text;
 
 struct HistoryEvent;
 class GameKeeper;
+class KeptGameHost;
 class PrefsManager;
 
 class HistoryPanel : public kt::Component {
@@ -40,6 +41,8 @@ public:
     std::string EventText(const HistoryEvent& e, Language language) const;
 
 private:
+    // How the Game screen on show writes conditions and cards.
+    KeptGameHost* Host() const;
     bool closing = false;
 };
 
