@@ -61,6 +61,9 @@ public:
     bool ShortAnimations() const;
     void SwitchShortAnimations();
     void VersionSwitcher(int version);
+    // The edition the Animation, Menu and Game screens show: the one chosen,
+    // or the first for a screen opened without a choice.
+    int EditionOnShow() const { return kotaranVersion >= 0 && kotaranVersion <= 5 ? kotaranVersion : 0; }
     void SetFirstTimes();
     // Writes the five keys of the saved clocks and logs them.
     void SaveGame(int salary, float salaryCnt, int condition, float conditionCnt, float xCardCnt);

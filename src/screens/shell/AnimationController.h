@@ -8,7 +8,10 @@
 #include "../../engine/Element.h"
 #include "../../engine/Object.h"
 
-class SceneLoader;
+class AudioManager;
+class PrefabManager;
+class PrefsManager;
+class UIManager;
 
 class AnimationController : public kt::Component {
 public:
@@ -16,7 +19,14 @@ public:
     std::vector<float> animLengths;  // each edition's intro, in seconds
     kt::Ref<kt::Element> introSkip;  // over the intro
 
-    void Setup(SceneLoader& scene);
-    void SkipIntro(SceneLoader& scene);
+    void Awake() override;
+    void Setup();
+    void SkipIntro();
     void OnDestroy() override;
+
+private:
+    PrefsManager* prefsManager = nullptr;
+    PrefabManager* prefabManager = nullptr;
+    AudioManager* audioManager = nullptr;
+    UIManager* uiManager = nullptr;
 };

@@ -11,7 +11,7 @@ class Image;
 class ScrollBar;
 }  // namespace kt
 
-class SceneLoader;
+class PrefsManager;
 
 class MenuController : public kt::Component {
 public:
@@ -19,6 +19,10 @@ public:
     kt::Image* menuScreenTitle = nullptr;
     kt::ScrollBar* importantMsgScroll = nullptr;
 
-    void Setup(SceneLoader& scene);
-    void ScrollBarVal(SceneLoader& scene, float value);
+    void Awake() override;
+    void Setup();
+    void ScrollBarVal(float value);
+
+private:
+    PrefsManager* prefsManager = nullptr;
 };

@@ -47,6 +47,9 @@ void SceneLoader::Start() {
     // A replay belongs to the screen it was started on.
     if (prefsManager) prefsManager->screenWizard = false;
     if (uiManager) uiManager->FindObjects();
+    if (ScreenTutorial* tutorial = Tutorial()) HearTutorial(*tutorial);
+    if (SelectionController* selection = Selection())
+        optionsAsked_ = selection->optionsAsked.Connect([this](const OptionsAsked&) { OpenInfo(); });
     DetectScene();
 }
 
@@ -54,25 +57,20 @@ void SceneLoader::DetectScene() {
     switch (screens) {
         case Screens::Welcome: return;
         case Screens::Selection:
-            if (SelectionController* selection = Selection()) selection->Setup(*this);
+            if (SelectionController* selection = Selection()) selection->Setup(multiOverlay.get());
             return;
         case Screens::Animation:
-            if (AnimationController* intro = Intro()) intro->Setup(*this);
+            if (AnimationController* intro = Intro()) intro->Setup();
             return;
         case Screens::Menu:
-            if (MenuController* menu = Menu()) menu->Setup(*this);
+            if (MenuController* menu = Menu()) menu->Setup();
             return;
         case Screens::Game: SetupGame(); return;
     }
     engine().Warn("Something wrong at DetectScene()");
 }
 
-// The edition the Animation, Menu and Game screens show; a screen opened
-// without an edition choice (as the headless driver may do) shows the first.
-int SceneLoader::Edition() const {
-    int v = prefsManager->kotaranVersion;
-    return v >= 0 && v <= 5 ? v : 0;
-}
+int SceneLoader::Edition() const { return prefsManager->EditionOnShow(); }
 
 WelcomeController* SceneLoader::Welcome() const { return element->Get<WelcomeController>(); }
 SelectionController* SceneLoader::Selection() const { return element->Get<SelectionController>(); }
@@ -82,11 +80,11 @@ ScreenTutorial* SceneLoader::Tutorial() const { return element->Get<ScreenTutori
 ScreenCover* SceneLoader::Cover() const { return element->Get<ScreenCover>(); }
 
 void SceneLoader::SkipEntrance() {
-    if (SelectionController* selection = Selection()) selection->SkipEntrance(*this);
+    if (SelectionController* selection = Selection()) selection->SkipEntrance();
 }
 
 void SceneLoader::SkipIntro() {
-    if (AnimationController* intro = Intro()) intro->SkipIntro(*this);
+    if (AnimationController* intro = Intro()) intro->SkipIntro();
 }
 
 void SceneLoader::SetupGame() {
@@ -153,16 +151,20 @@ void SceneLoader::CloseCover() {
     if (ScreenCover* cover = Cover()) cover->Close();
 }
 
+void SceneLoader::ShowDisclaimer(Language language) {
+    if (SelectionController* selection = Selection()) selection->ShowDisclaimer(language);
+}
+
 void SceneLoader::WelcomeLanguage(const std::string& _lang) {
-    if (WelcomeController* welcome = Welcome()) welcome->WelcomeLanguage(*this, _lang);
+    if (WelcomeController* welcome = Welcome()) welcome->WelcomeLanguage(_lang);
 }
 
 void SceneLoader::KotaranSelected(int version) {
-    if (SelectionController* selection = Selection()) selection->KotaranSelected(*this, version);
+    if (SelectionController* selection = Selection()) selection->KotaranSelected(version, multiOverlay.get());
 }
 
 void SceneLoader::OpenModeSelect(int version) {
-    if (SelectionController* selection = Selection()) selection->OpenModeSelect(*this, version);
+    if (SelectionController* selection = Selection()) selection->OpenModeSelect(version, multiOverlay.get());
 }
 
 void SceneLoader::NormalPlay() {
@@ -200,7 +202,7 @@ void SceneLoader::PlaySelected() {
 }
 
 void SceneLoader::ScrollBarVal(float value) {
-    if (MenuController* menu = Menu()) menu->ScrollBarVal(*this, value);
+    if (MenuController* menu = Menu()) menu->ScrollBarVal(value);
 }
 
 void SceneLoader::GameLogo() {
@@ -248,7 +250,7 @@ void SceneLoader::CheckScreenTimeout() {
 
 // The tutorial's operations, as its buttons and the overlay call them.
 void SceneLoader::SetupTutorialWelcome() {
-    if (ScreenTutorial* tutorial = Tutorial()) tutorial->SetupTutorialWelcome();
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->SetupTutorialWelcome(multiOverlay.get());
 }
 
 void SceneLoader::MoveWiz() {
@@ -273,4 +275,20 @@ void SceneLoader::NextWizard() {
 
 void SceneLoader::WriteDeedWizardTexts() {
     if (ScreenTutorial* tutorial = Tutorial()) tutorial->WriteDeedWizardTexts();
+}
+
+// The tutorial's steps ask the overlay, which this screen's controller drives.
+void SceneLoader::HearTutorial(ScreenTutorial& tutorial) {
+    tutorialAsked_ = tutorial.asked.Connect([this](const TutorialAsk& ask) {
+        Wizard* wizard = engine().Find<Wizard>();
+        if (!wizard) return;
+        switch (ask) {
+            case TutorialAsk::Start: wizard->OpenWizard(1.5f); break;
+            case TutorialAsk::Skip: wizard->EndFirstRun(this); break;
+            case TutorialAsk::Next:
+                if (prefsManager->wizard) wizard->OpenWizard(0);
+                if (prefsManager->screenWizard) wizard->RunScreenWizard();
+                break;
+        }
+    });
 }

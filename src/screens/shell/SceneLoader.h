@@ -16,6 +16,7 @@
 #include "../../engine/ScrollBar.h"
 #include "../../engine/Text.h"
 #include "../../game/Calculation.h"
+#include "../../game/Language.h"
 
 class ActionCard;
 class AnimationController;
@@ -124,6 +125,8 @@ public:
     std::string StringPreviousScreen();
     void OpenCover();
     void CloseCover();
+    // The Selection screen's disclaimer in `language`.
+    void ShowDisclaimer(Language language);
     void WelcomeLanguage(const std::string& _lang);
     void KotaranSelected(int version);
     // The edition's title deeds and its mode selection, as its button opens them with the tutorial off.
@@ -221,5 +224,8 @@ public:
 private:
     void SetupGame();
     void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
+    void HearTutorial(ScreenTutorial& tutorial);
     kt::Connection conditionHeard_;
+    kt::Connection tutorialAsked_;
+    kt::Connection optionsAsked_;
 };

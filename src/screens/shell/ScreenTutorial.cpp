@@ -8,11 +8,8 @@
 #include "../prefs/PrefsManager.h"
 #include "AudioManager.h"
 #include "Bilingual.h"
-#include "PrefabManager.h"
-#include "SceneLoader.h"
 #include "Popups.h"
-#include "UIManager.h"
-#include "Wizard.h"
+#include "PrefabManager.h"
 
 using kt::Element;
 
@@ -33,15 +30,20 @@ void SetText(kt::Text* label, TextId text, size_t index = 0) {
 
 }  // namespace
 
-SceneLoader& ScreenTutorial::Scene() const { return *element->Get<SceneLoader>(); }
+void ScreenTutorial::Awake() { engine().Fill(prefsManager, prefabManager, audioManager, popups); }
 
-void ScreenTutorial::SetupTutorialWelcome() {
-    SceneLoader& scene = Scene();
-    Element* panel = engine().Instantiate(scene.prefabManager->tutorialWelcomePrefab, scene.multiOverlay.get());
-    scene.uiManager->popups->tutorialWelcome = panel;
+kt::Text* ScreenTutorial::ChildText(const Element* step) {
+    Element* first = step ? step->Child(0) : nullptr;
+    return first ? first->Get<kt::Text>() : nullptr;
+}
+
+kt::Text* ScreenTutorial::FirstText(const Element* step) { return step ? step->GetInChildren<kt::Text>() : nullptr; }
+
+void ScreenTutorial::SetupTutorialWelcome(Element* overlay) {
+    Element* panel = engine().Instantiate(prefabManager->tutorialWelcomePrefab, overlay);
+    popups->tutorialWelcome = panel;
     if (!panel) return;
-    if (kt::Button* button = WelcomeButton(scene.uiManager->popups->tutorialWelcome))
-        button->AddListener([this] { StartTutorial(); });
+    if (kt::Button* button = WelcomeButton(popups->tutorialWelcome)) button->AddListener([this] { StartTutorial(); });
     if (Element* skip = panel->FindDeep("SkipTutorial"))
         if (auto* button = skip->Get<kt::Button>()) button->AddListener([this] { SkipTutorial(); });
     Element* body = panel->Child(0);
@@ -55,42 +57,35 @@ void ScreenTutorial::MoveWiz() {
 }
 
 void ScreenTutorial::StartTutorial() {
-    SceneLoader& scene = Scene();
-    const kt::Ref<Element>& welcome = scene.uiManager->popups->tutorialWelcome;
+    const kt::Ref<Element>& welcome = popups->tutorialWelcome;
     // The pop-up stays for its closing animation; a second tap must not start the tutorial again.
     if (kt::Button* button = WelcomeButton(welcome)) button->enabled = false;
-    scene.audioManager->NextPreviousPressed();
+    audioManager->NextPreviousPressed();
     if (welcome)
         if (auto* anim = welcome->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     DestroyTutorialWelcome();
-    if (Wizard* wizard = engine().Find<Wizard>()) wizard->OpenWizard(1.5f);
+    asked.Emit(TutorialAsk::Start);
 }
 
 void ScreenTutorial::SkipTutorial() {
-    SceneLoader& scene = Scene();
-    if (!scene.prefsManager->wizard || scene.prefsManager->screenWizard) return;
-    scene.audioManager->NextPreviousPressed();
+    if (!prefsManager->wizard || prefsManager->screenWizard) return;
+    audioManager->NextPreviousPressed();
     // The pop-up stays for its closing animation: neither of its buttons may act again.
-    if (Element* panel = scene.uiManager->popups->tutorialWelcome.get()) {
-        if (kt::Button* button = WelcomeButton(scene.uiManager->popups->tutorialWelcome)) button->enabled = false;
+    if (Element* panel = popups->tutorialWelcome.get()) {
+        if (kt::Button* button = WelcomeButton(popups->tutorialWelcome)) button->enabled = false;
         if (Element* skip = panel->FindDeep("SkipTutorial")) skip->SetActive(false);
         if (auto* anim = panel->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     }
-    if (Wizard* wizard = engine().Find<Wizard>()) wizard->EndFirstRun(&scene);
+    asked.Emit(TutorialAsk::Skip);
 }
 
 void ScreenTutorial::DestroyTutorialWelcome() {
-    UIManager* ui = Scene().uiManager;
-    if (ui && ui->popups->tutorialWelcome) engine().Destroy(ui->popups->tutorialWelcome.get(), 0.5f);
+    if (popups && popups->tutorialWelcome) engine().Destroy(popups->tutorialWelcome.get(), 0.5f);
 }
 
 void ScreenTutorial::NextWizard() {
-    SceneLoader& scene = Scene();
-    scene.audioManager->NextPreviousPressed();
-    Wizard* wizard = engine().Find<Wizard>();
-    if (!wizard) return;
-    if (scene.prefsManager->wizard) wizard->OpenWizard(0);
-    if (scene.prefsManager->screenWizard) wizard->RunScreenWizard();
+    audioManager->NextPreviousPressed();
+    asked.Emit(TutorialAsk::Next);
 }
 
 void ScreenTutorial::WriteDeedWizardTexts() {
@@ -109,6 +104,6 @@ void ScreenTutorial::WriteDeedWizardTexts() {
 
 void ScreenTutorial::WriteGameWizardTexts() {
     for (int i = 0; i < 3 && i < static_cast<int>(wizards.size()); ++i)
-        SetText(Wizard::ChildText(wizards[i].get()), TextId::TutorialStep, i + 1);
+        SetText(ChildText(wizards[i].get()), TextId::TutorialStep, i + 1);
     WriteDeedWizardTexts();
 }

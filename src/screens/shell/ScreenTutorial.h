@@ -2,10 +2,11 @@
 // One screen's tutorial (Selection, Game): its steps in the order the
 // tutorial shows them, the replay's exit button and the labels of the
 // title-deed steps; the welcome pop-up that starts the first run and the
-// operations its buttons call. On the element of the screen's SceneLoader;
-// the tutorial overlay (Wizard) shows the steps one by one.
+// taps on its buttons, which it asks of the tutorial overlay (Wizard) as
+// `asked`. On the element of the screen's SceneLoader.
 #include <vector>
 
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../engine/Element.h"
 #include "../../engine/Object.h"
@@ -15,15 +16,24 @@ class Button;
 class Text;
 }  // namespace kt
 
-class SceneLoader;
+class AudioManager;
+class Popups;
+class PrefabManager;
+class PrefsManager;
+
+// Start the first run, end it from any step, show the next step.
+enum class TutorialAsk { Start, Skip, Next };
 
 class ScreenTutorial : public kt::Component {
 public:
     std::vector<kt::Ref<kt::Element>> wizards;
     kt::Button* screenWizExit = nullptr;
     std::vector<kt::Text*> titleDeedSwapLang;
+    kt::Signal<TutorialAsk> asked;
 
-    void SetupTutorialWelcome();
+    void Awake() override;
+    // The welcome pop-up, under `overlay`.
+    void SetupTutorialWelcome(kt::Element* overlay);
     // Puts the first step above the rest of its layer.
     void MoveWiz();
     void StartTutorial();
@@ -35,6 +45,13 @@ public:
     // The labels of the Game screen's steps.
     void WriteGameWizardTexts();
 
+    // The label on a step's first child, and the first label in or below a step.
+    static kt::Text* ChildText(const kt::Element* step);
+    static kt::Text* FirstText(const kt::Element* step);
+
 private:
-    SceneLoader& Scene() const;
+    PrefsManager* prefsManager = nullptr;
+    PrefabManager* prefabManager = nullptr;
+    AudioManager* audioManager = nullptr;
+    Popups* popups = nullptr;
 };

@@ -1,21 +1,20 @@
 #include "SelectionController.h"
 
-#include "../economy/EditionCatalog.h"
 #include "../../engine/Animator.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Text.h"
+#include "../economy/EditionCatalog.h"
 #include "../prefs/PrefsManager.h"
 #include "../setup/FastGame.h"
 #include "../setup/ModeSelect.h"
 #include "AudioManager.h"
 #include "BackCloses.h"
 #include "Bilingual.h"
-#include "PrefabManager.h"
-#include "SceneLoader.h"
-#include "ScreenTutorial.h"
 #include "Popups.h"
+#include "PrefabManager.h"
+#include "ScreenCover.h"
+#include "ScreenTutorial.h"
 #include "UIManager.h"
-#include "Wizard.h"
 
 using kt::Element;
 
@@ -30,45 +29,48 @@ void Show(const kt::Ref<Element>& e, bool on) {
 
 }  // namespace
 
-void SelectionController::Setup(SceneLoader& scene) {
-    UIManager* ui = scene.uiManager;
-    PrefsManager* prefs = scene.prefsManager;
+void SelectionController::Awake() { engine().Fill(prefsManager, prefabManager, audioManager, editions, uiManager); }
+
+void SelectionController::ShowCover(bool on) {
+    if (ScreenCover* cover = element->Get<ScreenCover>()) on ? cover->Open() : cover->Close();
+}
+
+void SelectionController::Setup(Element* overlay) {
+    UIManager* ui = uiManager;
     if (ui->secondOpen) {
         if (entranceAnim) entranceAnim->ResetToFirstPose();
-        scene.CloseCover();
+        ShowCover(false);
         Show(taglineTextParent, false);
-        scene.endGame = false;
     } else {
         ui->secondOpen = true;
         float wait = kEntranceLength;
         // Short animations show the entrance's last second.
-        if (prefs->ShortAnimations()) {
+        if (prefsManager->ShortAnimations()) {
             wait = kShortAnimation;
             if (entranceAnim) entranceAnim->Seek(entranceAnim->ClipLength(0) - wait);
         }
-        kt::Ref<SceneLoader> shownOn = &scene;
-        Invoke("CloseCover", wait, [this, shownOn] {
-            if (shownOn) shownOn->CloseCover();
+        Invoke("CloseCover", wait, [this] {
+            ShowCover(false);
             Show(entranceSkip, false);
         });
-        if (prefs->version.updateAvailable) Invoke("SetupUpdatePanel", wait, [ui] { ui->SetupUpdatePanel(); });
+        if (prefsManager->version.updateAvailable) Invoke("SetupUpdatePanel", wait, [ui] { ui->SetupUpdatePanel(); });
         Show(entranceSkip, true);
     }
-    ShowDisclaimer(prefs->LanguageInForce());
-    scene.CheckScreenTimeout();
-    if (prefs->wizard)
-        if (ScreenTutorial* tutorial = scene.Tutorial()) {
-            tutorial->SetupTutorialWelcome();
+    ShowDisclaimer(prefsManager->LanguageInForce());
+    if (engine().Device().keptAwake) engine().Device().KeepAwake(false);
+    if (prefsManager->wizard)
+        if (ScreenTutorial* tutorial = element->Get<ScreenTutorial>()) {
+            tutorial->SetupTutorialWelcome(overlay);
             tutorial->MoveWiz();
             if (!tutorial->wizards.empty())
-                if (kt::Text* text = Wizard::FirstText(tutorial->wizards[0].get()))
+                if (kt::Text* text = ScreenTutorial::FirstText(tutorial->wizards[0].get()))
                     ShowText(text->element, TextId::TutorialStep, 0);
         }
-    prefs->VersionSwitcher(-1);
+    prefsManager->VersionSwitcher(-1);
     if (ui->modeSelectFor >= 0) {
         const int version = ui->modeSelectFor;
         ui->modeSelectFor = -1;
-        OpenModeSelect(scene, version);
+        OpenModeSelect(version, overlay);
     }
 }
 
@@ -77,54 +79,52 @@ void SelectionController::ShowDisclaimer(Language language) {
     Show(disclaimerBM, language == Language::BM);
 }
 
-void SelectionController::SkipEntrance(SceneLoader& scene) {
+void SelectionController::SkipEntrance() {
     if (!IsInvoking("CloseCover")) return;
     const bool offer = IsInvoking("SetupUpdatePanel");
     CancelInvoke("CloseCover");
     CancelInvoke("SetupUpdatePanel");
     if (entranceAnim) entranceAnim->Seek(entranceAnim->ClipLength(0));
-    scene.CloseCover();
+    ShowCover(false);
     Show(entranceSkip, false);
-    if (offer) scene.uiManager->SetupUpdatePanel();
+    if (offer) uiManager->SetupUpdatePanel();
 }
 
-void SelectionController::KotaranSelected(SceneLoader& scene, int version) {
-    scene.audioManager->PlayPressed();
-    if (scene.prefsManager->wizard) {
-        if (scene.kotaranLoader) scene.kotaranLoader->LoadFromJson(version);
-        scene.prefsManager->VersionSwitcher(version);
-        scene.uiManager->ChangeScene("Animation", 0);
+void SelectionController::KotaranSelected(int version, Element* overlay) {
+    audioManager->PlayPressed();
+    if (prefsManager->wizard) {
+        if (editions) editions->LoadFromJson(version);
+        prefsManager->VersionSwitcher(version);
+        uiManager->ChangeScene("Animation", 0);
         return;
     }
-    OpenModeSelect(scene, version);
+    OpenModeSelect(version, overlay);
 }
 
-void SelectionController::OpenModeSelect(SceneLoader& scene, int version) {
-    UIManager* ui = scene.uiManager;
-    if (scene.kotaranLoader) scene.kotaranLoader->LoadFromJson(version);
-    scene.prefsManager->VersionSwitcher(version);
-    Element* panel = engine().Instantiate(scene.prefabManager->modeSelect, scene.multiOverlay.get());
+void SelectionController::OpenModeSelect(int version, Element* overlay) {
+    UIManager* ui = uiManager;
+    if (editions) editions->LoadFromJson(version);
+    prefsManager->VersionSwitcher(version);
+    Element* panel = engine().Instantiate(prefabManager->modeSelect, overlay);
     ui->popups->modeSelect = panel;
     CloseOnBack(panel, [ui] { ui->BackModeSelect(); });
     ui->tokenColors.clear();
     if (ModeSelect* mode = panel ? panel->Get<ModeSelect>() : nullptr) {
-        AudioManager* audio = scene.audioManager;
-        kt::Ref<SceneLoader> shownOn = &scene;
-        modeAsked_ = mode->asked.Connect([ui, audio, shownOn](const ModeSelectAsk& ask) {
+        AudioManager* audio = audioManager;
+        modeAsked_ = mode->asked.Connect([this, ui, audio](const ModeSelectAsk& ask) {
             switch (ask) {
                 case ModeSelectAsk::Play: ui->ChangeScene("Animation", 0); break;
                 case ModeSelectAsk::Close:
-                    if (!ui->popups->modeSelect || ui->popups->modeSelect->BeingDestroyed() || ui->ModeSelectClosing()) return;
+                    if (!ui->popups->modeSelect || ui->popups->modeSelect->BeingDestroyed() || ui->ModeSelectClosing())
+                        return;
                     audio->NextPreviousPressed();
                     ui->BackModeSelect();
                     break;
-                case ModeSelectAsk::Info:
-                    if (shownOn) shownOn->OpenInfo();
-                    break;
+                case ModeSelectAsk::Info: optionsAsked.Emit({}); break;
             }
         });
     }
     if (FastGame* deal = panel ? panel->GetInChildren<FastGame>() : nullptr)
         tokenPicked_ = deal->tokenPicked.Connect([ui](const TokenPicked& picked) { ui->tokenColors.push_back(picked.token); });
-    scene.OpenCover();
+    ShowCover(true);
 }

@@ -19,7 +19,6 @@
 #include "PrefabManager.h"
 #include "SceneLoader.h"
 #include "ScreenCover.h"
-#include "SelectionController.h"
 
 using kt::Element;
 
@@ -182,7 +181,7 @@ void UIManager::AdjustUI() {
     SceneLoader* scene = sceneLoader.get();
     Screens screen = scene ? scene->screens : Screens::Welcome;
     if (scene && screen == Screens::Selection) {
-        if (SelectionController* selection = scene->Selection()) selection->ShowDisclaimer(language);
+        scene->ShowDisclaimer(language);
     } else if (scene && screen == Screens::Game) {
         if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
         if (Shown(scene->mainTitledeedParent) && popups->titledeed)

@@ -8,13 +8,21 @@
 #include "../../engine/Element.h"
 #include "../../engine/Object.h"
 
-class SceneLoader;
+class AudioManager;
+class PrefabManager;
+class PrefsManager;
 
 class WelcomeController : public kt::Component {
 public:
     kt::Ref<kt::Element> welcomeSets;
     kt::Ref<kt::Element> welcLangParent;
 
+    void Awake() override;
     // "Eng" or "BM": the pages of that language, which is now in force.
-    void WelcomeLanguage(SceneLoader& scene, const std::string& _lang);
+    void WelcomeLanguage(const std::string& _lang);
+
+private:
+    PrefsManager* prefsManager = nullptr;
+    PrefabManager* prefabManager = nullptr;
+    AudioManager* audioManager = nullptr;
 };

@@ -73,12 +73,9 @@ void Wizard::Awake() {
     engine().Fill(uiManager, prefsManager, audioManager);
 }
 
-kt::Text* Wizard::ChildText(const Element* step) {
-    Element* first = step ? step->Child(0) : nullptr;
-    return first ? first->Get<kt::Text>() : nullptr;
-}
+kt::Text* Wizard::ChildText(const Element* step) { return ScreenTutorial::ChildText(step); }
 
-kt::Text* Wizard::FirstText(const Element* step) { return step ? step->GetInChildren<kt::Text>() : nullptr; }
+kt::Text* Wizard::FirstText(const Element* step) { return ScreenTutorial::FirstText(step); }
 
 SceneLoader* Wizard::Scene() {
     if (!sceneLoader) sceneLoader = engine().Find<SceneLoader>();
@@ -117,7 +114,7 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
         return;
     }
     for (auto& step : Steps(scene)) Show(step.get(), false);
-    scene->DestroyTutorialWelcome();
+    if (ScreenTutorial* tutorial = scene->Tutorial()) tutorial->DestroyTutorialWelcome();
     scene->CloseCover();
 }
 
@@ -168,7 +165,7 @@ void Wizard::StartReplay(SceneLoader* scene) {
     maxCount = 0;
     if (scene->screens == Screens::Selection) {
         maxCount = 1;
-        scene->MoveWiz();
+        if (ScreenTutorial* tutorial = scene->Tutorial()) tutorial->MoveWiz();
         if (kt::Button* exit = ExitButton(scene)) {
             exit->RemoveAllListeners();
             exit->AddListener([this] {
@@ -200,7 +197,7 @@ void Wizard::StartReplay(SceneLoader* scene) {
         wizardCount = 3;
         maxCount = 9;
         SetNextPicture(scene, nextButton);
-        scene->WriteDeedWizardTexts();
+        if (ScreenTutorial* tutorial = scene->Tutorial()) tutorial->WriteDeedWizardTexts();
         kt::Ref<SceneLoader> shownOn = scene;
         Invoke("OpenNextButton", 1.5f, [this, shownOn] {
             if (shownOn) OpenNextButton();
