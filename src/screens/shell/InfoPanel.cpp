@@ -11,11 +11,7 @@
 #include "AppSettings.h"
 #include "AudioManager.h"
 #include "MuteButton.h"
-#include "PrefabManager.h"
-#include "SceneLoader.h"
 #include "Popups.h"
-#include "UIManager.h"
-#include "Wizard.h"
 #include "BackCloses.h"
 #include "Bilingual.h"
 #include "TemplateKit.h"
@@ -52,7 +48,7 @@ Element* RowLabel(Element* row) { return row->FindChild("Label"); }
 }  // namespace
 
 void InfoPanel::Awake() {
-    engine().Fill(sceneLoader, audioManager, prefsManager, uiManager, prefabManager);
+    engine().Fill(audioManager, prefsManager);
     SetupLanguage();
     SetupButton();
 }
@@ -63,32 +59,29 @@ void InfoPanel::SetupLanguage() {
 }
 
 void InfoPanel::SetupButton() {
-    UIManager* ui = uiManager;
-    exitButton->AddListener([ui] { ui->CloseInfoPanel(); });
-    CloseOnBack(element, [ui] { ui->CloseInfoPanel(); });
+    exitButton->AddListener([this] { asked.Emit(InfoAsk::Close); });
+    CloseOnBack(element, [this] { asked.Emit(InfoAsk::Close); });
 }
 
 void InfoPanel::SwitchLanguage() {
     audioManager->NextPreviousPressed();
     languageButtonImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? bmButton : engButton);
-    uiManager->AdjustUI();
+    asked.Emit(InfoAsk::SwitchLanguage);
 }
 
 void InfoPanel::ActivateScreenWizard() {
     audioManager->NextPreviousPressed();
-    if (Wizard* wizard = engine().Find<Wizard>(); wizard && sceneLoader) wizard->OpenScreenWizard();
+    asked.Emit(InfoAsk::ScreenTutorial);
 }
 
 void InfoPanel::OpenRules() {
     audioManager->NextPreviousPressed();
-    if (!engine().HasTemplate(prefabManager->rulesPrefab) || !sceneLoader || !sceneLoader->multiOverlay) return;
-    uiManager->popups->rules = engine().Instantiate(prefabManager->rulesPrefab, sceneLoader->multiOverlay.get());
+    asked.Emit(InfoAsk::Rules);
 }
 
 void InfoPanel::OpenFAQ() {
     audioManager->NextPreviousPressed();
-    if (!engine().HasTemplate(prefabManager->FAQ) || !sceneLoader || !sceneLoader->multiOverlay) return;
-    uiManager->popups->FAQ = engine().Instantiate(prefabManager->FAQ, sceneLoader->multiOverlay.get());
+    asked.Emit(InfoAsk::FAQ);
 }
 
 void InfoPanel::OpenLink(const std::string& link) {
@@ -126,8 +119,8 @@ void BuildInfoPanel(Element* root) {
     auto* panel = root->Add<InfoPanel>();
     const std::vector<AppLink> links = AppLinks();
     // Over the mode selection no screen tutorial can be shown: the panel leaves its row out.
-    UIManager* ui = root->engine.Find<UIManager>();
-    const bool tutorialRow = !(ui && ui->popups->modeSelect && !ui->popups->modeSelect->BeingDestroyed());
+    const Popups* popups = root->engine.Find<Popups>();
+    const bool tutorialRow = !(popups && popups->modeSelect && !popups->modeSelect->BeingDestroyed());
     const float tutorialTop = 690;
     const float rowsTop = tutorialRow ? tutorialTop + kRowStep : tutorialTop;
     const float rowsEnd = rowsTop + 3 * kRowStep + kRowH / 2 + 40;

@@ -18,6 +18,7 @@
 #include "AudioManager.h"
 #include "Bilingual.h"
 #include "EditionLogo.h"
+#include "InfoPanel.h"
 #include "MenuController.h"
 #include "PrefabManager.h"
 #include "ScreenCover.h"
@@ -235,7 +236,30 @@ void SceneLoader::OpenInfo() {
     if (screens == Screens::Game)
         if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
     uiManager->popups->infoPanel = panel;
+    if (InfoPanel* info = panel->Get<InfoPanel>()) HearInfo(*info);
     OpenCover();
+}
+
+// What the options ask of this screen, while they are open.
+void SceneLoader::HearInfo(InfoPanel& info) {
+    infoAsked_ = info.asked.Connect([this](const InfoAsk& ask) {
+        Popups* popups = uiManager->popups;
+        switch (ask) {
+            case InfoAsk::Close: uiManager->CloseInfoPanel(); break;
+            case InfoAsk::SwitchLanguage: uiManager->AdjustUI(); break;
+            case InfoAsk::ScreenTutorial:
+                if (Wizard* wizard = engine().Find<Wizard>()) wizard->OpenScreenWizard();
+                break;
+            case InfoAsk::Rules:
+                if (engine().HasTemplate(prefabManager->rulesPrefab) && multiOverlay)
+                    popups->rules = engine().Instantiate(prefabManager->rulesPrefab, multiOverlay.get());
+                break;
+            case InfoAsk::FAQ:
+                if (engine().HasTemplate(prefabManager->FAQ) && multiOverlay)
+                    popups->FAQ = engine().Instantiate(prefabManager->FAQ, multiOverlay.get());
+                break;
+        }
+    });
 }
 
 void SceneLoader::OpenHistory() {

@@ -24,6 +24,7 @@ class AudioManager;
 class EconManager;
 class Economy;
 class EditionCatalog;
+class InfoPanel;
 class MenuController;
 class ModeSelect;
 class MortgageCalculator;
@@ -225,7 +226,9 @@ private:
     void SetupGame();
     void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
     void HearTutorial(ScreenTutorial& tutorial);
+    void HearInfo(InfoPanel& info);
     kt::Connection conditionHeard_;
     kt::Connection tutorialAsked_;
     kt::Connection optionsAsked_;
+    kt::Connection infoAsked_;
 };
