@@ -2,6 +2,9 @@
 // The controller of one screen: prepares the screen when it opens, offers the
 // screen-level actions its buttons are bound to, and holds the references and
 // the small shared state of the screen. One per screen, destroyed with it.
+// What belongs to one screen only lives in that screen's part beside it on
+// its element (WelcomeController, SelectionController, AnimationController,
+// MenuController, ScreenTutorial, ScreenCover), which its operations forward to.
 #include <array>
 #include <functional>
 #include <string>
