@@ -82,8 +82,9 @@ void AddRow(DevOptionsPanel* panel, Element* card, int index, const std::string&
     const float y = kRowTop + index * kRowStep;
     Element* row = AddGroup(card, std::string("Row") + std::to_string(index), RectLayout::At(kCardWidth / 2, y, 940, 150));
     AddLabel(row, "Label", RectLayout::At(470, 25, 940, 50), label, 40, palette::muted, false, kt::TextAlign::Left);
-    kt::Text* value = AddLabel(row, "Value", RectLayout::At(470, 95, 940, 100), "", 44, palette::ink, true,
-                               kt::TextAlign::Left);
+    // From the top under the label: a value of two lines grows down, clear of it.
+    kt::Text* value = AddLabel(row, "Value", RectLayout::At(470, 105, 940, 100), "", 44, palette::ink, true,
+                               kt::TextAlign::TopLeft);
     panel->rows.push_back({value, std::move(read)});
 }
 
