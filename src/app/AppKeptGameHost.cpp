@@ -1,10 +1,10 @@
 #include "AppKeptGameHost.h"
 
 #include "../engine/Engine.h"
+#include "../screens/kit/AudioManager.h"
+#include "../screens/kit/EditionCatalog.h"
+#include "../screens/kit/PrefabManager.h"
 #include "../screens/economy/EconManager.h"
-#include "../screens/economy/EditionCatalog.h"
-#include "../screens/shell/AudioManager.h"
-#include "../screens/shell/PrefabManager.h"
 #include "../screens/shell/UIManager.h"
 #include "../screens/xcards/ActionCard.h"
 

@@ -13,7 +13,7 @@
 #include "engine/Text.h"
 #include "engine/TextMetrics.h"
 #include "screens/shell/SceneLoader.h"
-#include "screens/shell/Popups.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "screens/shell/SceneLoader.h"
-#include "screens/shell/Popups.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 

@@ -8,7 +8,7 @@
 #include "engine/headless/HeadlessServices.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/shell/SceneLoader.h"
-#include "screens/shell/ScreenCover.h"
+#include "screens/kit/ScreenCover.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 

@@ -1,23 +1,24 @@
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 
 #include <gtest/gtest.h>
 
 #include "screens/economy/EconManager.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/ScrollBar.h"
 #include "engine/Text.h"
+#include "screens/kit/AppSettings.h"
+#include "screens/kit/PrefabManager.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/FastGame.h"
 #include "screens/setup/ModeSelect.h"
 #include "screens/shell/AnimationController.h"
-#include "screens/shell/AppSettings.h"
 #include "screens/shell/MenuController.h"
-#include "screens/shell/PrefabManager.h"
 #include "screens/shell/SelectionController.h"
-#include "screens/shell/Popups.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "screens/xcards/ActionCard.h"
@@ -160,14 +161,14 @@ TEST(SceneLoaderTest, GameSetUpPaintsTheWheelStartsTheEconomyAndKeepsTheScreenAw
     app.Advance(0.6);
     SceneLoader* scene = app.Scene();
     const auto& colors = app.engine.FindObject<EditionCatalog>()->colorList;
-    kt::Element* wheel = scene->colorButtonsParent.get();
+    kt::Element* wheel = scene->wheel->colorButtonsParent.get();
     ASSERT_GE(wheel->ChildCount(), 2);
     for (int i = 0; i + 1 < wheel->ChildCount() && i < static_cast<int>(colors.size()); ++i)
         EXPECT_EQ(wheel->Child(i)->Get<kt::Image>()->GetColor(), colors[i]) << "button " << i;
-    EXPECT_EQ(scene->colorButton10->tag, "5");
-    EXPECT_EQ(scene->playScreenTitle->Picture(), "logo_Seaside");
-    EXPECT_EQ(scene->collectText->Get(), "Collect");
-    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_Eng");
+    EXPECT_EQ(scene->wheel->colorButton10->tag, "5");
+    EXPECT_EQ(scene->wheel->playScreenTitle->Picture(), "logo_Seaside");
+    EXPECT_EQ(scene->wheel->collectText->Get(), "Collect");
+    EXPECT_EQ(scene->wheel->endGameBtnImg->Picture(), "endgame_Eng");
     EXPECT_TRUE(app.engine.Device().keptAwake);
     EconManager* econ = app.engine.FindObject<EconManager>();
     EXPECT_TRUE(econ->gameInPlay);
@@ -185,8 +186,8 @@ TEST(SceneLoaderTest, GameUnderTheTutorialStandsStillInBahasaMalaysia) {
     AppHarness app({.stored = {{"Wizard", 's', "True"}, {"English", 's', "false"}}});
     app.Open("Game");
     SceneLoader* scene = app.Scene();
-    EXPECT_EQ(scene->collectText->Get(), "Memungut");
-    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_BM");
+    EXPECT_EQ(scene->wheel->collectText->Get(), "Memungut");
+    EXPECT_EQ(scene->wheel->endGameBtnImg->Picture(), "endgame_BM");
     EXPECT_FALSE(scene->mortgageButton->Interactable());
     EXPECT_EQ(app.Texts("LOG").back(), "Enabled set to false");
     EconManager* econ = app.engine.FindObject<EconManager>();

@@ -4,7 +4,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/FastGame.h"
 #include "screens/setup/ModeSelect.h"
-#include "screens/shell/Popups.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 
 ModeSelection::ModeSelection(bool english, uint64_t seed, const std::string& edition)

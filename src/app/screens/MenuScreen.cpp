@@ -7,12 +7,12 @@
 #include "../../engine/ScrollBar.h"
 #include "../../engine/ScrollView.h"
 #include "../../engine/Text.h"
+#include "../../screens/kit/Bilingual.h"
+#include "../../screens/kit/TemplateKit.h"
 #include "../../screens/prefs/PrefsManager.h"
-#include "../../screens/shell/Bilingual.h"
-#include "../../screens/shell/MenuController.h"
 #include "../../screens/shell/SceneLoader.h"
-#include "../../screens/shell/ScreenCover.h"
-#include "../../screens/shell/TemplateKit.h"
+#include "../../screens/shell/MenuController.h"
+#include "../../screens/kit/ScreenCover.h"
 
 using kt::Element;
 using kt::RectLayout;

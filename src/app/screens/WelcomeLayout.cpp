@@ -5,10 +5,10 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../../screens/shell/SceneLoader.h"
-#include "../../screens/shell/ScreenCover.h"
+#include "../../screens/kit/Bilingual.h"
+#include "../../screens/kit/TemplateKit.h"
+#include "../../screens/kit/ScreenCover.h"
 #include "../../screens/shell/WelcomeController.h"
-#include "../../screens/shell/Bilingual.h"
-#include "../../screens/shell/TemplateKit.h"
 
 using namespace kt;
 

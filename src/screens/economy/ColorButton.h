@@ -16,13 +16,12 @@
 
 class ActionCard;
 class AudioManager;
-class DeveloperManager;
 class EconManager;
 class PrefabManager;
 class PrefsManager;
-class SceneLoader;
 class Popups;
 class UIManager;
+class WheelSide;
 
 class ColorButton : public kt::Component {
 public:
@@ -32,12 +31,11 @@ public:
     UIManager* uiManager = nullptr;
     Popups* popups = nullptr;
     EconManager* econManager = nullptr;
-    SceneLoader* sceneLoader = nullptr;
+    WheelSide* wheelSide = nullptr;
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     AudioManager* audioManager = nullptr;
     ActionCard* actionCard = nullptr;
-    DeveloperManager* developerManager = nullptr;
 
     int group = -1;  // of ColorWheel, set by the wheel's builder
     int localCurCond = 0;

@@ -8,10 +8,11 @@
 #include "../../engine/ScrollView.h"
 #include "../../engine/Text.h"
 #include "../../engine/TextMetrics.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
-#include "../shell/BackCloses.h"
-#include "../shell/TemplateKit.h"
+#include "../prefs/PrefsManager.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/BackCloses.h"
+#include "../kit/TemplateKit.h"
 #include "NameNumber.h"
 
 using kt::Element;

@@ -6,10 +6,10 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
-#include "../shell/Bilingual.h"
-#include "../shell/TemplateKit.h"
+#include "../kit/Bilingual.h"
+#include "../kit/TemplateKit.h"
 #include "../shell/screens/ExitPanel.h"
-#include "../shell/EditionLogo.h"
+#include "../kit/EditionLogo.h"
 #include "GameKeeper.h"
 #include "PrefsManager.h"
 

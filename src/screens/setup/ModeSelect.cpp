@@ -6,10 +6,12 @@
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
-#include "../shell/PrefabManager.h"
+#include "../shell/SceneLoader.h"
+#include "../shell/UIManager.h"
 #include "FastGame.h"
 
 using kt::Element;

@@ -3,8 +3,8 @@
 #include "../../engine/Animator.h"
 #include "../../engine/Engine.h"
 #include "../prefs/PrefsManager.h"
-#include "AudioManager.h"
-#include "PrefabManager.h"
+#include "../kit/AudioManager.h"
+#include "../kit/PrefabManager.h"
 #include "UIManager.h"
 
 namespace {

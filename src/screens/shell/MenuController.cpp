@@ -5,7 +5,7 @@
 #include "../../engine/Image.h"
 #include "../../engine/ScrollBar.h"
 #include "../prefs/PrefsManager.h"
-#include "EditionLogo.h"
+#include "../kit/EditionLogo.h"
 #include "Wizard.h"
 
 void MenuController::Awake() { engine().Fill(prefsManager); }

@@ -1,8 +1,9 @@
 #include "SceneLoader.h"
 
-#include "../../game/ColorWheel.h"
 #include "../economy/EconManager.h"
-#include "../economy/EditionCatalog.h"
+#include "../economy/GamePause.h"
+#include "../economy/WheelSide.h"
+#include "../kit/EditionCatalog.h"
 #include "../../engine/Animator.h"
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
@@ -13,18 +14,19 @@
 #include "../prefs/PrefsManager.h"
 #include "../setup/ModeSelect.h"
 #include "../xcards/ActionCard.h"
+#include "../kit/AppSettings.h"
+#include "../kit/AudioManager.h"
+#include "../kit/BackCloses.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "AnimationController.h"
-#include "AppSettings.h"
-#include "AudioManager.h"
-#include "Bilingual.h"
-#include "EditionLogo.h"
+#include "../kit/EditionLogo.h"
 #include "InfoPanel.h"
 #include "MenuController.h"
-#include "PrefabManager.h"
-#include "ScreenCover.h"
+#include "../kit/ScreenCover.h"
 #include "ScreenTutorial.h"
 #include "SelectionController.h"
-#include "Popups.h"
+#include "../kit/Popups.h"
 #include "UIManager.h"
 #include "WelcomeController.h"
 #include "Wizard.h"
@@ -89,32 +91,18 @@ void SceneLoader::SkipIntro() {
 }
 
 void SceneLoader::SetupGame() {
-    if (collectText) ShowText(collectText->element, TextId::Collect);
-    if (endGameBtnImg)
-        endGameBtnImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? uiManager->endGameEng
-                                                                                   : uiManager->endGameBM);
-    if (colorButtonsParent && kotaranLoader) {
-        const auto& colors = kotaranLoader->colorList;
-        int painted = colorButtonsParent->ChildCount() - 1;
-        for (int i = 0; i < painted && i < static_cast<int>(colors.size()); ++i)
-            if (auto* image = colorButtonsParent->Child(i)->Get<kt::Image>()) image->SetColor(colors[i]);
-        // A colour is read aloud as the lands of its group.
-        for (int i = 0; i < painted; ++i) {
-            Element* button = colorButtonsParent->Child(i);
-            std::string lands;
-            for (int slot : ColorWheel::Slots(i)) lands += (lands.empty() ? "" : ", ") + kotaranLoader->LoadList[slot].townName;
-            button->SetAccessibleName(lands);
-        }
-    }
+    if (wheel && wheel->endGameBtnImg)
+        wheel->endGameBtnImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? uiManager->endGameEng
+                                                                                          : uiManager->endGameBM);
+    if (wheel && kotaranLoader) wheel->PaintWheel(*kotaranLoader, Edition());
     GameLogo();
-    int v = Edition();
-    if (colorButton10 && v < static_cast<int>(colorButton10Tags.size())) colorButton10->SetTag(colorButton10Tags[v]);
     engine().Device().KeepAwake(true);
     ActivateSystem();
+    kt::Animator* startValueAnim = wheel ? wheel->startValueAnim : nullptr;
     if (prefsManager->wizard) {
         if (startValueAnim) startValueAnim->ResetToFirstPose();
         if (mortgageButton) mortgageButton->SetInteractable(false);
-        if (pauseButton) pauseButton->SetActive(false);
+        if (pause && pause->pauseButton) pause->pauseButton->SetActive(false);
         engine().Log("Enabled set to false");
         if (ScreenTutorial* tutorial = Tutorial()) tutorial->WriteGameWizardTexts();
         if (Wizard* wizard = engine().Find<Wizard>()) wizard->OpenWizard(1);
@@ -207,11 +195,11 @@ void SceneLoader::ScrollBarVal(float value) {
 }
 
 void SceneLoader::GameLogo() {
-    if (playScreenTitle) playScreenTitle->SetPicture(EditionLogo(Edition()));
+    if (wheel && wheel->playScreenTitle) wheel->playScreenTitle->SetPicture(EditionLogo(Edition()));
 }
 
 void SceneLoader::ActivateSystem() {
-    econManager = engine().Find<EconManager>();
+    EconManager* econManager = engine().Find<EconManager>();
     if (!econManager) return;
     econManager->gameInPlay = true;
     // A game being continued gets its clocks back once the screen has started.

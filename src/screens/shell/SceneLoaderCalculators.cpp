@@ -9,13 +9,13 @@
 #include "../calculators/EndGameCalc.h"
 #include "../calculators/MortgageCalculator.h"
 #include "../calculators/templates/CheckButton.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
-#include "AudioManager.h"
-#include "Bilingual.h"
 #include "SceneLoader.h"
-#include "Popups.h"
+#include "../kit/Popups.h"
 #include "UIManager.h"
 
 using kt::Element;
@@ -49,8 +49,7 @@ void SceneLoader::ActivateCalculatorSelection() {
     if (mortgageCalcBtnText) ShowText(mortgageCalcBtnText->element, TextId::ExitToMenu);
     if (endCalcBtnText) ShowText(endCalcBtnText->element, TextId::EndGameCalculator);
     if (cashCounterBtnText) ShowText(cashCounterBtnText->element, TextId::CashCounter);
-    actionCard = engine().Find<ActionCard>();
-    if (actionCard) {
+    if (ActionCard* actionCard = engine().Find<ActionCard>()) {
         if (actionCard->actionCardActive)
             ToggleActionCard();
         else
@@ -82,6 +81,7 @@ void SceneLoader::KeepPlaying() {
 void SceneLoader::CloseCalculatorSelection() {
     // Undone by the same test the opening made: a card whose closing is still
     // on screen was not switched off, and its clock was stopped.
+    ActionCard* actionCard = engine().Find<ActionCard>();
     if (actionCard && actionCard->actionCardActive) {
         ToggleActionCard();
     } else if (actionCard) {

@@ -5,11 +5,14 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Text.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "AudioManager.h"
-#include "Bilingual.h"
-#include "Popups.h"
-#include "PrefabManager.h"
+#include "SceneLoader.h"
+#include "UIManager.h"
+#include "Wizard.h"
+#include "../kit/Popups.h"
 
 using kt::Element;
 

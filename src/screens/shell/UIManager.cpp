@@ -6,19 +6,20 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../economy/TitleDeedPanel.h"
+#include "../economy/WheelSide.h"
+#include "../kit/AppSettings.h"
+#include "../kit/AudioManager.h"
+#include "../kit/BackCloses.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/HistoryPanel.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
-#include "AppSettings.h"
-#include "AudioManager.h"
-#include "BackCloses.h"
-#include "Bilingual.h"
 #include "InfoPanel.h"
-#include "Popups.h"
-#include "PrefabManager.h"
+#include "../kit/Popups.h"
 #include "SceneLoader.h"
-#include "ScreenCover.h"
+#include "../kit/ScreenCover.h"
 
 using kt::Element;
 
@@ -108,7 +109,7 @@ void UIManager::BackOnGame() {
         if (auto* history = popups->historyPanel->Get<HistoryPanel>()) history->Close();
         return;
     }
-    if (Shown(scene->calculatorSelector) || Shown(scene->mainTitledeedParent)) return;
+    if (Shown(scene->calculatorSelector) || (scene->wheel && Shown(scene->wheel->mainTitledeedParent))) return;
     if (popups->exitPanel || popups->FAQ || popups->rules || scene->endGame) return;
     if (!popups->infoPanel) SetupExitPanel();
 }
@@ -183,8 +184,9 @@ void UIManager::AdjustUI() {
     if (scene && screen == Screens::Selection) {
         scene->ShowDisclaimer(language);
     } else if (scene && screen == Screens::Game) {
-        if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
-        if (Shown(scene->mainTitledeedParent) && popups->titledeed)
+        WheelSide* wheel = scene->wheel;
+        if (wheel && wheel->endGameBtnImg) wheel->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
+        if (wheel && Shown(wheel->mainTitledeedParent) && popups->titledeed)
             if (auto* panel = popups->titledeed->GetInChildren<TitleDeedPanel>()) panel->MatchLanguage();
     } else {
         engine().Warn("Something wrong with AdjustUI");

@@ -2,8 +2,8 @@
 
 #include "../../engine/Engine.h"
 #include "../prefs/PrefsManager.h"
-#include "AudioManager.h"
-#include "PrefabManager.h"
+#include "../kit/AudioManager.h"
+#include "../kit/PrefabManager.h"
 
 void WelcomeController::Awake() { engine().Fill(prefsManager, prefabManager, audioManager); }
 

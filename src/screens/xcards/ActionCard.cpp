@@ -5,12 +5,13 @@
 #include "../../base/FloatFormat.h"
 #include "../../engine/SoundSource.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/BackCloses.h"
-#include "../shell/Bilingual.h"
-#include "../shell/PrefabManager.h"
+#include "../kit/AudioManager.h"
+#include "../kit/BackCloses.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
+#include "../shell/UIManager.h"
 #include "../shell/SceneLoader.h"
-#include "../shell/Popups.h"
+#include "../kit/Popups.h"
 
 using namespace kt;
 
@@ -37,7 +38,7 @@ ActionCard::ActionCard() = default;
 ActionCard::~ActionCard() = default;
 
 void ActionCard::Awake() {
-    engine().Fill(sceneLoader, audioManager, prefabManager, prefsManager, popups);
+    engine().Fill(audioManager, prefabManager, prefsManager, popups);
     clock = std::make_unique<XCardScheduler>(engine().Random());
     Listen();
 }
@@ -73,7 +74,7 @@ void ActionCard::Start() {
 void ActionCard::DetermineGap() { clock->SetPlayers(prefsManager->playerNum); }
 
 XCardScheduler::Screen ActionCard::ScreenNow() const {
-    return {sceneLoader->situationAnimActive, static_cast<bool>(actionCard), restarted};
+    return {newsOnShow && newsOnShow(), static_cast<bool>(actionCard), restarted};
 }
 
 void ActionCard::TakeRestart(const XCardScheduler::Screen& screen) { restarted = screen.restart; }
@@ -143,13 +144,13 @@ void ActionCard::ShowDrawn(int idx) {
     cardMaximized = true;
     audioManager->actionCard->Play();
     engine().Device().Vibrate();
-    audioManager->LowerSoundVolume();
+    audioManager->LowerSoundVolume(true);
     if (!MakeCardView()) return;
     AttachTexts(idx);
 }
 
 bool ActionCard::MakeCardView() {
-    Element* card = engine().Instantiate(prefabManager->actionCard, sceneLoader->multiOverlay.get());
+    Element* card = engine().Instantiate(prefabManager->actionCard, cardLayer.get());
     if (!card) return false;  // Instantiate has said what is missing
     actionCard = card;
     popups->actionCard = card;

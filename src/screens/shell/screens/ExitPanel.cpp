@@ -4,7 +4,8 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Engine.h"
 #include "../../../engine/Image.h"
-#include "../TemplateKit.h"
+#include "../../kit/TemplateKit.h"
+#include "../../prefs/PrefsManager.h"
 
 using kt::Ease;
 using kt::Prop;

@@ -8,9 +8,9 @@
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
 #include "../SceneLoader.h"
+#include "../../kit/Bilingual.h"
+#include "../../kit/TemplateKit.h"
 #include "../ScreenTutorial.h"
-#include "../Bilingual.h"
-#include "../TemplateKit.h"
 #include "TutorialStep.h"
 
 using kt::Element;
