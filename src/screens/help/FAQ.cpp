@@ -10,7 +10,6 @@
 #include "../../engine/ScrollView.h"
 #include "../../engine/Text.h"
 #include "../../engine/TextMetrics.h"
-#include "../prefs/PrefsManager.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/BackCloses.h"

@@ -8,7 +8,7 @@
 #include "../../engine/Text.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
-#include "../shell/screens/ExitPanel.h"
+#include "../kit/ExitPanel.h"
 #include "../kit/EditionLogo.h"
 #include "GameKeeper.h"
 #include "PrefsManager.h"

@@ -2,12 +2,7 @@
 
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
-#include "../economy/EconManager.h"
 #include "../kit/AudioManager.h"
-#include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
-#include "../xcards/ActionCard.h"
-#include "GameKeeper.h"
 #include "DeveloperHost.h"
 #include "PrefsManager.h"
 

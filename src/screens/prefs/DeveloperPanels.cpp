@@ -12,7 +12,6 @@
 #include "../../engine/Text.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
-#include "../xcards/ActionCard.h"
 #include "DevOptionsPanel.h"
 #include "DeveloperHost.h"
 #include "DeveloperManager.h"

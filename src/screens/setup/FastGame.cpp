@@ -10,8 +10,6 @@
 #include "../kit/MoneyText.h"
 #include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
 #include "ModeSelect.h"
 #include "templates/DeedCards.h"
 

@@ -10,8 +10,6 @@
 #include "../kit/Bilingual.h"
 #include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
 #include "FastGame.h"
 
 using kt::Element;

@@ -16,7 +16,6 @@
 #include "../xcards/ActionCard.h"
 #include "../kit/AppSettings.h"
 #include "../kit/AudioManager.h"
-#include "../kit/BackCloses.h"
 #include "../kit/Bilingual.h"
 #include "../kit/PrefabManager.h"
 #include "AnimationController.h"

@@ -9,7 +9,6 @@
 #include "../kit/BackCloses.h"
 #include "../kit/Bilingual.h"
 #include "../kit/PrefabManager.h"
-#include "../shell/UIManager.h"
 #include "../shell/SceneLoader.h"
 #include "../kit/Popups.h"
 

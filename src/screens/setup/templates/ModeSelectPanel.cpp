@@ -15,8 +15,6 @@
 #include "../../prefs/PrefsManager.h"
 #include "../../kit/AudioManager.h"
 #include "../../kit/PrefabManager.h"
-#include "../../shell/SceneLoader.h"
-#include "../../shell/UIManager.h"
 #include "../../kit/Bilingual.h"
 #include "../../kit/TemplateKit.h"
 #include "../../kit/EditionLogo.h"
