@@ -19,6 +19,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/EndGameTable.h"
 #include "screens/xcards/ActionCard.h"
@@ -70,7 +71,7 @@ TEST(EndGameCalcTest, ActivationStopsTheGameForGoodAndOffersOnlyTheExitPanel) {
         EXPECT_FALSE(app.Econ()->IsInvoking());
         EXPECT_EQ(app.Econ()->startValue, 1400);
         EXPECT_FALSE(app.Card()->IsInvoking());
-        EXPECT_FALSE(app.Ui()->actionCard) << "the card on screen is gone";
+        EXPECT_FALSE(app.Ui()->popups->actionCard) << "the card on screen is gone";
         EXPECT_FALSE(app.Card()->actionCardActive);
         EXPECT_TRUE(app.Scene()->endGame);
         EXPECT_FALSE(Shown(app.Scene()->wheel->colorButtonsParent.get()));
@@ -79,14 +80,14 @@ TEST(EndGameCalcTest, ActivationStopsTheGameForGoodAndOffersOnlyTheExitPanel) {
         EXPECT_EQ(app.Logs("Green").size() + app.Logs("Red").size(), 2u);
 
         app.Back();
-        EXPECT_FALSE(app.Ui()->exitPanel) << "the back key is ignored at the end of the game";
+        EXPECT_FALSE(app.Ui()->popups->exitPanel) << "the back key is ignored at the end of the game";
         app.Advance(1000);
         EXPECT_FALSE(app.Card()->actionCardActive);
         EXPECT_TRUE(app.Logs("Invoked SwitchCondition").empty());
 
         ASSERT_TRUE(app.Tap(calc->menuBtn->element));
-        ASSERT_TRUE(app.Ui()->exitPanel);
-        EXPECT_EQ(app.Ui()->exitPanel->FindDeep("Question")->Get<kt::Text>()->Get(),
+        ASSERT_TRUE(app.Ui()->popups->exitPanel);
+        EXPECT_EQ(app.Ui()->popups->exitPanel->FindDeep("Question")->Get<kt::Text>()->Get(),
                   english ? "EXIT TO MENU?" : "KELUAR KE MENU?");
         EXPECT_TRUE(app.Tap("Yes"));
         EXPECT_TRUE(app.RunUntilScreen("Selection", 5));

@@ -14,6 +14,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -273,5 +274,5 @@ TEST(TitleDeedPanel, InfoButtonOpensTheInformationPanel) {
     game.Advance(8);
     Element* info = game.TitleDeed()->FindDeep("infoButton");
     ASSERT_TRUE(game.Tap(info));
-    EXPECT_TRUE(game.Ui()->infoPanel);
+    EXPECT_TRUE(game.Ui()->popups->infoPanel);
 }

@@ -16,6 +16,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "screens/xcards/ActionCard.h"
@@ -94,7 +95,7 @@ TEST(DeveloperManagerTest, SaveThenLoadPutsStartAndConditionBackWithTheSavedInte
         EXPECT_NEAR(econ->TimeToInvoke("SwitchCondition"), condGap, 1e-3);
         EXPECT_NEAR(econ->TimeToInvoke("SwitchSalary"), salaryGap, 1e-3);
         EXPECT_NEAR(econ->TimeToInvoke("ShowCountdownText"), salaryGap - 10, 1e-3);
-        EXPECT_EQ(app.Prefs()->savedSalary, 0) << "emptied once the economy has them";
+        EXPECT_EQ(app.Prefs()->saved.salary, 0) << "emptied once the economy has them";
         EXPECT_EQ(card->TimeToInvoke("ActivateActionCard"), cardDue) << "the X-card clock runs on";
         EXPECT_EQ(card->actionCardActive, cardShown);
         GameRecord kept;
@@ -162,14 +163,14 @@ TEST(DeveloperManagerTest, BackClosesThePanelsOneAtATimeAndOpensNoExitPanelMeanw
     app.Back();
     EXPECT_EQ(app.Logs("Closing"), std::vector<std::string>{"Closing SavingGame"});
     EXPECT_TRUE(app.Find("GameDevOpt"));
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     app.Back();
     EXPECT_EQ(app.Logs("Closing").back(), "Closing GameDevOpt");
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     app.loop.Frame();
     EXPECT_FALSE(app.Dev()->AnyPanelOpen());
     app.Back();
-    EXPECT_TRUE(app.Ui()->exitPanel) << "with the panels gone the key is the game's again";
+    EXPECT_TRUE(app.Ui()->popups->exitPanel) << "with the panels gone the key is the game's again";
     EXPECT_EQ(app.Logs("Closing").size(), 2u);
 
     // The close button does what the key does.
@@ -223,7 +224,7 @@ TEST(DeveloperManagerTest, OnSelectionTheGestureOpensTheOptionsUnlessTheSavePane
 
     app.Back();
     EXPECT_EQ(app.Logs("Closing"), std::vector<std::string>{"Closing SelectionDevOpt"});
-    EXPECT_FALSE(app.Ui()->exitPanel) << "the key closed the panel only";
+    EXPECT_FALSE(app.Ui()->popups->exitPanel) << "the key closed the panel only";
 
     app.loop.Frame();
     dev->savingGame = app.engine.Instantiate("SavingGame", app.Scene()->multiOverlay.get());

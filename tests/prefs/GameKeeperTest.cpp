@@ -21,6 +21,7 @@
 #include "screens/economy/WheelSide.h"
 #include "screens/economy/GamePause.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/CalcHarness.h"
 #include "support/EndGameTable.h"
@@ -286,7 +287,7 @@ TEST(GameKeeper, AClockStoppedByAPanelStartsAgainShortlyWhenContinued) {
     const double left = next->Card()->TimeToInvoke("ActivateActionCard");
     EXPECT_GE(left, 90);
     EXPECT_LE(left, 180);
-    EXPECT_FALSE(next->Ui()->infoPanel);
+    EXPECT_FALSE(next->Ui()->popups->infoPanel);
 }
 
 TEST(GameKeeper, AGameClosedAtItsEndComesBackToTheEndGameCalculator) {

@@ -14,6 +14,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/CalcHarness.h"
@@ -164,15 +165,15 @@ TEST(GameHistory, ThePanelClosesByItsButtonOrTheBackKeyWithoutAnExitPanel) {
         AppHarness game(AppHarness::OnGame());
         ASSERT_TRUE(game.Tap("OpenHistory"));
         game.Advance(0.4);
-        ASSERT_TRUE(game.Ui()->historyPanel);
+        ASSERT_TRUE(game.Ui()->popups->historyPanel);
         EXPECT_FALSE(game.Tap("OpenHistory")) << "the panel covers the screen";
         if (byBack)
             game.Back();
         else
             ASSERT_TRUE(game.Tap("CloseHistory"));
-        EXPECT_FALSE(game.Ui()->exitPanel);
+        EXPECT_FALSE(game.Ui()->popups->exitPanel);
         game.Advance(0.4);
-        EXPECT_FALSE(game.Ui()->historyPanel);
+        EXPECT_FALSE(game.Ui()->popups->historyPanel);
         EXPECT_TRUE(game.Tap("OpenHistory")) << "and opens again";
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/headless/HeadlessServices.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/ScreenCover.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -69,12 +70,12 @@ TEST(LoadingScreenTest, LaterLaunchPlaysTheIntroThenSelectionWithItsEntrance) {
     auto* ui = app.engine.FindObject<UIManager>();
     EXPECT_TRUE(ui->secondOpen);
     SceneLoader* scene = app.engine.FindObject<SceneLoader>();
-    ASSERT_TRUE(scene && scene->screenCover);
+    ASSERT_TRUE(scene && scene->Cover()->layer);
     const double opened = app.OpenedAt("Selection");
     app.AdvanceTo(opened + 13.1);
-    EXPECT_TRUE(scene->screenCover->ActiveSelf());
+    EXPECT_TRUE(scene->Cover()->layer->ActiveSelf());
     app.AdvanceTo(opened + 13.3);
-    EXPECT_FALSE(scene->screenCover->ActiveSelf());
+    EXPECT_FALSE(scene->Cover()->layer->ActiveSelf());
     EXPECT_TRUE(app.Texts("WARN").empty());
 }
 

@@ -32,6 +32,10 @@
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/kit/SkipHint.h"
+#include "screens/setup/ModeSelect.h"
+#include "screens/kit/ScreenCover.h"
+#include "screens/shell/ScreenTutorial.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 
@@ -177,7 +181,7 @@ std::string SkipsOnlyWhatWaits(Monkey& m) {
     Engine& app = m.App();
     SceneLoader* scene = app.Find<SceneLoader>();
     Element* stage = app.StageRoot();
-    if (Shown(stage, "SkipEntrance") && !(scene && scene->screenCover && scene->screenCover->ActiveSelf()))
+    if (Shown(stage, "SkipEntrance") && !(scene && scene->Cover() && scene->Cover()->layer->ActiveSelf()))
         return "a skip over an entrance that has ended";
     if (Shown(stage, "SkipNews") && !(scene && scene->wheel && scene->wheel->situationAnimActive)) return "a skip over news that has ended";
     const PrefsManager* prefs = app.Find<PrefsManager>();
@@ -266,8 +270,9 @@ bool ClocksLoaded(Monkey& m) {
 
 bool TutorialRuns(Monkey& m, SceneLoader* scene) {
     if (m.App().Find<PrefsManager>()->wizard) return true;
-    for (const Ref<Element>& step : scene->wizards)
-        if (step && step->ActiveSelf()) return true;
+    if (const ScreenTutorial* tutorial = scene->Tutorial())
+        for (const Ref<Element>& step : tutorial->wizards)
+            if (step && step->ActiveSelf()) return true;
     return false;
 }
 
@@ -477,7 +482,7 @@ std::string DealHasNoRepeats(Monkey& m) {
     FastGame* deal = m.App().Find<FastGame>();
     if (!deal || deal->eachPlayerCard == 0) return {};
     std::set<int> dealt;
-    const int players = std::min(deal->sceneLoader->playerNum, FastGame::kMaxPlayers);
+    const int players = std::min(deal->modeSelect->playerNum, FastGame::kMaxPlayers);
     for (int p = 0; p < players; ++p)
         for (int j = 0; j < deal->eachPlayerCard; ++j) {
             const int slot = deal->finalCardList[p][j];
@@ -554,7 +559,7 @@ std::string ClocksRun(Monkey& m) {
     if (problem.empty()) problem = SinceTooLong(m, was.startSince, economy, start, kStartWithin, "START change");
     const bool cards = scene && !prefs->wizard && !TutorialRuns(m, scene) && !was.cardsStopped && !Paused(scene) &&
                        !scene->calculation &&
-                       !Shown(scene->calculatorSelector.get()) && !ui->infoPanel && !ui->actionCard;
+                       !Shown(scene->calculatorSelector.get()) && !ui->popups->infoPanel && !ui->popups->actionCard;
     if (problem.empty()) problem = SinceTooLong(m, was.xCardSince, cards, card, kXCardWithin, "X card");
     return problem;
 }
@@ -603,10 +608,10 @@ bool Ranked(Monkey& m) {
 }
 bool CashCounterShown(Monkey& m) { return CashCounterOf(m) && Shown(CashCounterOf(m)->element); }
 bool NotesCounted(Monkey& m) { return CashCounterShown(m) && CashCounterOf(m)->totalCash > 0; }
-template <Ref<Element> UIManager::*popUp>
+template <Ref<Element> Popups::*popUp>
 bool PopUp(Monkey& m) {
-    UIManager* ui = m.App().Find<UIManager>();
-    return ui && bool(ui->*popUp);
+    Popups* popups = m.App().Find<Popups>();
+    return popups && bool(popups->*popUp);
 }
 bool QuickPlayHands(Monkey& m) {
     FastGame* deal = m.App().Find<FastGame>();
@@ -616,7 +621,7 @@ bool DeveloperPanel(Monkey& m) {
     DeveloperManager* d = m.App().Find<DeveloperManager>();
     return d && d->AnyPanelOpen();
 }
-bool XCard(Monkey& m) { return PopUp<&UIManager::actionCard>(m); }
+bool XCard(Monkey& m) { return PopUp<&Popups::actionCard>(m); }
 bool SkipHintShown(Monkey& m) { return Shown(m.App().StageRoot(), "SkipHint") != nullptr; }
 bool ContinueOffer(Monkey& m) {
     GameKeeper* keeper = m.App().Find<GameKeeper>();
@@ -696,7 +701,7 @@ const std::vector<MonkeyCheck> kMonkeyChecks = {
 };
 
 const std::vector<MonkeyFeature> kMonkeyFeatures = {
-    {"mode selection", PopUp<&UIManager::modeSelect>},
+    {"mode selection", PopUp<&Popups::modeSelect>},
     {"quick-play hands", QuickPlayHands},
     {"calculation mode", CalculationMode},
     {"calculator entries", CalculatorEntries},
@@ -713,15 +718,15 @@ const std::vector<MonkeyFeature> kMonkeyFeatures = {
     {"winner line", WinnerLine},
     {"cash counter", CashCounterShown},
     {"notes counted", NotesCounted},
-    {"information panel", PopUp<&UIManager::infoPanel>},
-    {"questions and answers", PopUp<&UIManager::FAQ>},
-    {"rules", PopUp<&UIManager::rules>},
-    {"update offer", PopUp<&UIManager::updatePanel>},
+    {"information panel", PopUp<&Popups::infoPanel>},
+    {"questions and answers", PopUp<&Popups::FAQ>},
+    {"rules", PopUp<&Popups::rules>},
+    {"update offer", PopUp<&Popups::updatePanel>},
     {"developer panel", DeveloperPanel},
-    {"exit panel", PopUp<&UIManager::exitPanel>},
+    {"exit panel", PopUp<&Popups::exitPanel>},
     {"X card", XCard},
     {"continue offer", ContinueOffer},
-    {"history panel", PopUp<&UIManager::historyPanel>},
+    {"history panel", PopUp<&Popups::historyPanel>},
     {"skip hint", SkipHintShown},
     {"paused game", [](Monkey& m) { return Paused(Game(m)); }},
 };

@@ -1,11 +1,5 @@
 #include "GameScreen.h"
 
-#include "../../engine/Animator.h"
-#include "../../engine/Button.h"
-#include "../../engine/Element.h"
-#include "../../engine/Engine.h"
-#include "../../engine/Image.h"
-#include "../../engine/Text.h"
 #include "../../screens/calculators/templates/CalcGuide.h"
 #include "../../screens/calculators/templates/CalculatorSelector.h"
 #include "../../screens/calculators/templates/CashCounter.h"
@@ -18,8 +12,15 @@
 #include "../../screens/kit/Bilingual.h"
 #include "../../screens/kit/MuteButton.h"
 #include "../../screens/kit/TemplateKit.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../screens/prefs/GameSession.h"
 #include "../../screens/shell/SceneLoader.h"
+#include "../../screens/kit/ScreenCover.h"
 #include "../../screens/shell/screens/TutorialSteps.h"
 #include "../../screens/xcards/ActionCard.h"
 #include "GameSides.h"
@@ -203,8 +204,9 @@ void BuildGameScreen(Element* root) {
     auto* session = root->AddChild("GameSession")->Add<GameSession>();
     session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &scene->calculationModel}; };
     session->view = session->element->Add<KeptGameScreen>();
-    scene->screenCover = AddScreenCover(root);
-    scene->screenCover->SetActive(false);
+    kt::Element* cover = AddScreenCover(root);
+    cover->SetActive(false);
+    scene->element->Add<ScreenCover>()->layer = cover;
     scene->multiOverlay = AddMultiOverlay(root);
     cards->cardLayer = scene->multiOverlay;
 

@@ -58,6 +58,7 @@ EconManager::EconManager() {
 
 void EconManager::Awake() {
     engine().Fill(audioManager, prefsManager);
+    if (prefsManager) savedClocksHeard = prefsManager->savedClocksRead.Connect([this](const SavedClocksRead&) { LoadGame(); });
     ShowConditionInForce();
 }
 
@@ -80,15 +81,15 @@ void EconManager::StopCountdown() {
 void EconManager::LoadGame() {
     // A save that would put START off its scale or a clock out of reach is
     // no save: the clocks run on as they are.
-    const int salary = prefsManager->savedSalary;
-    if (!Economy::SavedClocksFit(salary, prefsManager->savedConditionCountdown, prefsManager->savedSalaryCountdown)) {
+    const int salary = prefsManager->saved.salary;
+    if (!Economy::SavedClocksFit(salary, prefsManager->saved.conditionCountdown, prefsManager->saved.salaryCountdown)) {
         engine().Warn("Something wrong with the saved game: START " + std::to_string(salary) + ", gaps " +
-                      kt::ShortestFloat(prefsManager->savedConditionCountdown) + " and " +
-                      kt::ShortestFloat(prefsManager->savedSalaryCountdown));
+                      kt::ShortestFloat(prefsManager->saved.conditionCountdown) + " and " +
+                      kt::ShortestFloat(prefsManager->saved.salaryCountdown));
         prefsManager->ClearSavedGame();
         return;
     }
-    int condition = prefsManager->savedCondition;
+    int condition = prefsManager->saved.condition;
     if (!Economy::ConditionFits(condition)) {
         // The store is outside input; an index past the table would be read by every panel.
         engine().Warn("Something wrong with the saved condition: " + std::to_string(condition));
@@ -96,8 +97,8 @@ void EconManager::LoadGame() {
     }
     // A countdown cut short ends: its badge would stay frozen and count on
     // from where it stopped at the next START change.
-    economy.Load(engine().Time(), condition, salary, prefsManager->savedConditionCountdown,
-                 prefsManager->savedSalaryCountdown);
+    economy.Load(engine().Time(), condition, salary, prefsManager->saved.conditionCountdown,
+                 prefsManager->saved.salaryCountdown);
     ShowConditionInForce();
     WriteSalary(std::to_string(startValue));
     Schedule();

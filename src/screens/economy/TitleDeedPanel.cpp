@@ -8,6 +8,7 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
+#include "../../game/TownShortName.h"
 #include "../prefs/PrefsManager.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
@@ -56,35 +57,6 @@ const std::array<const char*, 8> TitleDeedPanel::shortFormEntry = {"FER", "HAR",
 
 namespace {
 
-struct ShortNameEntry {
-    std::string_view townName;
-    std::string_view shortName;
-};
-
-constexpr ShortNameEntry kShortNames[] = {
-    {"JALAN BUKIT BINTANG", "J. BUKIT BINTANG"},
-    {"JESSELTON HEIGHTS", "JESSELTON HGTS"},
-    {"JALAN KEBUN BUNGA", "J. KEBUN BUNGA"},
-    {"JALAN BATU CAVES", "J. BATU CAVES"},
-    {"JALAN SULTAN AHMAD SHAH", "J.S. AHMAD SHAH"},
-    {"JALAN WATERFALL", "J. WATERFALL"},
-    {"LEBUHRAYA BUKIT JALIL", "L. BUKIT JALIL"},
-    {"JALAN TUN ISMAIL", "J. TUN ISMAIL"},
-    {"KUALA TERENGGANU", "K. TERENGGANU"},
-    {"JALAN MASJID KAPITAN KELING", "J. MASJID KAPITAN KELING"},
-    {"GENTING HIGHLANDS", "GENTING HLS"},
-    {"PANTAI CINTA BERAHI", "P. CINTA BERAHI"},
-    {"JALAN HANG KASTURI", "J. HANG KASTURI"},
-    {"JALAN TUN RAZAK", "J. TUN RAZAK"},
-    {"JALAN BUKIT PUTRA", "J. BUKIT PUTRA"},
-    {"PERSIARAAN RAJA EDWARD", "P. RAJA EDWARD"},
-    {"CAMERON HIGHLANDS", "CAMERON HLS"},
-    {"GUNUNG SANTUBONG", "G. SANTUBONG"},
-    {"JALAN DAMANSARA", "J. DAMANSARA"},
-    {"JALAN TUANKU ABDUL RAHMAN", "JALAN T.A.R."},
-    {"LEBUHRAYA SUNGAI BESI", "L. SUNGAI BESI"},
-};
-
 constexpr std::string_view kKindNames[] = {"Utility", "Plantations", "Industries", "Parks", "TransportHub", "EntryPoint"};
 
 // Edition numbers of the six editions.
@@ -92,11 +64,7 @@ enum EditionIndex { Classic = 0, Grand = 1, Pocket = 2, Seaside = 3, Metro = 4, 
 
 }  // namespace
 
-std::string TitleDeedPanel::ShortName(const std::string& townName) {
-    for (const auto& entry : kShortNames)
-        if (entry.townName == townName) return std::string(entry.shortName);
-    return townName;
-}
+std::string TitleDeedPanel::ShortName(const std::string& townName) { return TownShortName(townName); }
 
 int TitleDeedPanel::Kind() const {
     for (int k = 0; k < 6; ++k)

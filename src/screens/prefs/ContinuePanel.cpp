@@ -8,8 +8,8 @@
 #include "../../engine/Text.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
-#include "../shell/screens/ExitPanel.h"
-#include "../shell/UIManager.h"
+#include "../kit/ExitPanel.h"
+#include "../kit/EditionLogo.h"
 #include "GameKeeper.h"
 #include "PrefsManager.h"
 
@@ -42,7 +42,6 @@ namespace {
 // The kept game's edition, players and START under a title; the caller adds the buttons.
 Element* BuildGamePanel(Element* root, TextId title, float titleSize, float height) {
     kt::Engine& engine = root->engine;
-    UIManager* ui = engine.Find<UIManager>();
     GameKeeper* keeper = engine.Find<GameKeeper>();
     const Language language = LanguageInForce(engine);
     const GameRecord game = keeper ? keeper->offer : GameRecord();
@@ -55,9 +54,7 @@ Element* BuildGamePanel(Element* root, TextId title, float titleSize, float heig
     Element* bar = AddBox(body, "BlackBar", RectLayout::At(kWidth / 2, 170, 920, 260), palette::navy, 32)->element;
     AddLabel(bar, "Question", RectLayout::Fill(20), title, titleSize, palette::white, true);
 
-    const std::string logo = ui && game.edition < static_cast<int>(ui->kotaranLogo.size()) ? ui->kotaranLogo[game.edition]
-                                                                                           : std::string();
-    AddDecor(body, "Edition", RectLayout::At(kWidth / 2, 470, 480, 240), logo);
+    AddDecor(body, "Edition", RectLayout::At(kWidth / 2, 470, 480, 240), EditionLogo(game.edition));
     float y = 650;
     if (tokens) {
         Element* row = AddGroup(body, "Tokens", RectLayout::At(kWidth / 2, y + 20, kWidth, kTokenSize));

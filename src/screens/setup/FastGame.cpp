@@ -10,20 +10,18 @@
 #include "../kit/MoneyText.h"
 #include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
 #include "ModeSelect.h"
 #include "templates/DeedCards.h"
 
 using kt::Element;
 
 void FastGame::Awake() {
-    engine().Fill(jsonLoad, prefsManager, sceneLoader, prefabManager, audioManager);
+    engine().Fill(jsonLoad, prefsManager, prefabManager, audioManager);
 }
 
 // The count comes from the panel's buttons (2 to 6); the hands never outgrow
 // the table of hands whatever the count says.
-int FastGame::PlayerCount() const { return std::clamp(sceneLoader->playerNum, 0, kMaxPlayers); }
+int FastGame::PlayerCount() const { return std::clamp(modeSelect ? modeSelect->playerNum : 0, 0, kMaxPlayers); }
 
 int FastGame::MaxCards() {
     eachPlayerCard = PlayerCount() < 5 ? 4 : 3;
@@ -82,7 +80,7 @@ void FastGame::TokenPressed() {
     Element* token = engine().currentSelection.get();
     kt::Image* picture = token ? token->Get<kt::Image>() : nullptr;
     const std::string name = picture ? picture->Picture() : "";
-    if (UIManager* ui = sceneLoader->uiManager) ui->tokenColors.push_back(name);
+    tokenPicked.Emit({name});
     engine().Log("Added " + name);
 
     const int p = cardsOpened - 1;
@@ -114,7 +112,7 @@ void FastGame::CashBalance(int p) {
 void FastGame::OpenFinalCheck() {
     audioManager->NextPreviousPressed();
     modeSelect->OpenCover();
-    sceneLoader->OpenNext(3, 4, 0);
+    modeSelect->OpenNext(3, 4, 0);
     const int entry = PlayerCount() - 2;
     const auto& summaries = prefabManager->finalCheck;
     if (entry >= 0 && entry < static_cast<int>(summaries.size()) && modeSelect->finalCheckParent)

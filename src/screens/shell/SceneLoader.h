@@ -2,6 +2,9 @@
 // The controller of one screen: prepares the screen when it opens, offers the
 // screen-level actions its buttons are bound to, and holds the references and
 // the small shared state of the screen. One per screen, destroyed with it.
+// What belongs to one screen only lives in that screen's part beside it on
+// its element (WelcomeController, SelectionController, AnimationController,
+// MenuController, ScreenTutorial, ScreenCover), which its operations forward to.
 #include <array>
 #include <functional>
 #include <string>
@@ -16,18 +19,25 @@
 #include "../../engine/ScrollBar.h"
 #include "../../engine/Text.h"
 #include "../../game/Calculation.h"
+#include "../../game/Language.h"
 
+class AnimationController;
 class AudioManager;
 class Economy;
-class FastGame;
 class GamePause;
 class EditionCatalog;
+class InfoPanel;
+class MenuController;
+class ModeSelect;
 class MortgageCalculator;
 class PrefabManager;
 class PrefsManager;
+class ScreenCover;
+class ScreenTutorial;
+class SelectionController;
 class UIManager;
+class WelcomeController;
 class WheelSide;
-class Wizard;
 
 enum class Screens { Welcome = 0, Selection = 1, Animation = 2, Menu = 3, Game = 4 };
 
@@ -43,31 +53,11 @@ public:
     AudioManager* audioManager = nullptr;
     EditionCatalog* kotaranLoader = nullptr;
     UIManager* uiManager = nullptr;
-    Wizard* wizard = nullptr;
-    // The deal of the mode selection on show; empty once its panel is gone.
-    kt::Ref<FastGame> fastGame;
     kt::Ref<MortgageCalculator> mortCalc;
     // The Game screen's wheel side and pause button, given by its builder.
     WheelSide* wheel = nullptr;
     GamePause* pause = nullptr;
     kt::Ref<kt::Element> multiOverlay;
-    kt::Ref<kt::Element> screenCover;
-    kt::Ref<kt::Element> wizardCover;
-    std::vector<kt::Ref<kt::Element>> wizards;
-    kt::Button* screenWizExit = nullptr;
-    bool restarted = false;
-    kt::Ref<kt::Element> welcomeSets;
-    kt::Ref<kt::Element> welcLangParent;
-    int playerNum = 0;
-    kt::Ref<kt::Element> disclaimerBM;
-    kt::Ref<kt::Element> disclaimerEng;
-    kt::Animator* entranceAnim = nullptr;
-    bool playerPressed = false;
-    kt::Ref<kt::Element> animParent;
-    std::vector<float> animLengths;
-    kt::Button* playButton = nullptr;
-    kt::Image* menuScreenTitle = nullptr;
-    kt::ScrollBar* importantMsgScroll = nullptr;
     kt::Ref<kt::Element> calcWizards;
     kt::Ref<kt::Element> startValueWiz;
     kt::Ref<kt::Element> mortgageWiz;
@@ -83,23 +73,26 @@ public:
     Calculation calculationModel;
     const int& calculationTotal = calculationModel.Total();
     int calcWizardCount = 0;
-    std::vector<kt::Text*> titleDeedSwapLang;
     const std::vector<Calculation::Entry>& calcTrack = calculationModel.Entries();
     bool endGame = false;
     kt::Ref<kt::Element> endGameParent;
     kt::Ref<kt::Element> calculatorSelector;
     kt::Ref<kt::Element> endGameQuestion;  // in the selector: end the game for good?
-    kt::Ref<kt::Element> taglineTextParent;
-    kt::Ref<kt::Element> entranceSkip;  // over the Selection entrance while it plays
-    kt::Ref<kt::Element> introSkip;     // over the edition's intro
     kt::Text* mortgageCalcBtnText = nullptr;
     kt::Text* endCalcBtnText = nullptr;
     kt::Text* cashCounterBtnText = nullptr;
 
     void Start() override;
-    void OnDestroy() override;
-    // A tap skips the Selection entrance or the edition's intro: what their
-    // waits led to happens now, in the same order.
+
+    // The parts of the controller that belong to one screen, on the same
+    // element; null on the screens without one.
+    WelcomeController* Welcome() const;
+    SelectionController* Selection() const;
+    AnimationController* Intro() const;
+    MenuController* Menu() const;
+    ScreenTutorial* Tutorial() const;
+    ScreenCover* Cover() const;
+    // A tap skips the Selection entrance or the edition's intro.
     void SkipEntrance();
     void SkipIntro();
 
@@ -113,6 +106,8 @@ public:
     std::string StringPreviousScreen();
     void OpenCover();
     void CloseCover();
+    // The Selection screen's disclaimer in `language`.
+    void ShowDisclaimer(Language language);
     void WelcomeLanguage(const std::string& _lang);
     void KotaranSelected(int version);
     // The edition's title deeds and its mode selection, as its button opens them with the tutorial off.
@@ -185,7 +180,7 @@ public:
     // The end of the game's side of the controller (SceneLoaderEndGame.cpp).
     void ShowCashCounter();
 
-    // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
+    // The tutorial's operations, which its ScreenTutorial carries out.
     void SetupTutorialWelcome();
     void MoveWiz();
     void StartTutorial();
@@ -195,13 +190,18 @@ public:
     // The labels of the title-deed steps, in the language in force.
     void WriteDeedWizardTexts();
 
-private:
+    // The edition the Animation, Menu and Game screens show.
     int Edition() const;
-    void SetupSelection();
-    void SetupAnimation();
-    void SetupMenu();
+    // The mode selection on show, or null.
+    ModeSelect* ModeSelection() const;
+
+private:
     void SetupGame();
-    void WriteGameWizardTexts();
     void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
+    void HearTutorial(ScreenTutorial& tutorial);
+    void HearInfo(InfoPanel& info);
     kt::Connection conditionHeard_;
+    kt::Connection tutorialAsked_;
+    kt::Connection optionsAsked_;
+    kt::Connection infoAsked_;
 };

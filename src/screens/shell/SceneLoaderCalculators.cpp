@@ -15,6 +15,7 @@
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
 #include "SceneLoader.h"
+#include "../kit/Popups.h"
 #include "UIManager.h"
 
 using kt::Element;
@@ -132,7 +133,7 @@ void SceneLoader::SwitchCalculationOn() {
 }
 
 void SceneLoader::RestartActionCard() {
-    if (uiManager->actionCard) return;
+    if (uiManager->popups->actionCard) return;
     if (ActionCard* card = engine().Find<ActionCard>()) {
         card->restarted = true;
         card->StartCountdown();

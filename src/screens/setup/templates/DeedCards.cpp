@@ -1,7 +1,7 @@
 #include "DeedCards.h"
 
-#include "../../economy/TitleDeedPanel.h"
 #include "../../../game/TitleDeedLands.h"
+#include "../../../game/TownShortName.h"
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
@@ -64,4 +64,4 @@ Element* AddDeedHeader(Element* parent, const std::string& name, const RectLayou
 }
 
 // The calculator's short form of the longest names keeps every header to one line.
-void PaintDeedHeader(Element* header, const TitleDeedLands& deed) { SetBand(header, deed, TitleDeedPanel::ShortName(deed.townName)); }
+void PaintDeedHeader(Element* header, const TitleDeedLands& deed) { SetBand(header, deed, TownShortName(deed.townName)); }
