@@ -163,6 +163,12 @@ std::string Element::Path() const {
     return p.empty() ? name : p + "/" + name;
 }
 
+Rect Element::FoldedPlace(const Rect& r) const {
+    if (!fold.on) return r;
+    const Vec2 off = r.y + r.h / 2 < fold.cut ? fold.upper : fold.lower;
+    return Rect{r.x + off.x, r.y + off.y, r.w, r.h};
+}
+
 void Element::SetLayout(const RectLayout& r) {
     layout = r;
     MarkDirty(DirtyRect);

@@ -75,6 +75,9 @@ public:
 
     // Layout results (stage units), valid after the engine's layout pass.
     const Rect& WorldRect() const { return worldRect; }
+    // Where a child designed at `r` (the element's own units) lies in its box:
+    // `r` itself, unless the element folds (Engine::Folded).
+    Rect FoldedPlace(const Rect& r) const;
     Vec2 WorldScale() const { return worldScale; }
 
     Engine& engine;
@@ -170,6 +173,16 @@ private:
     Image* image = nullptr;
     GridLayout* grid = nullptr;
     VerticalLayout* column = nullptr;
+    // On a folded stage (Engine::Folded), set by the layout pass on an element
+    // that folds: its children are laid out in a column of `frame` units, those
+    // above `cut` moved by `upper` into its left half, the rest by `lower`.
+    struct Fold {
+        bool on = false;
+        Vec2 frame;
+        float cut = 0;
+        Vec2 upper, lower;
+    };
+    Fold fold;
 };
 
 }  // namespace kt

@@ -20,7 +20,7 @@ bool Shown(const kt::Ref<kt::Element>& e) { return e && e->ActiveInHierarchy(); 
 
 TEST(GameSides, AWideWindowLaysTheWheelAndTheTitleDeedSideBySide) {
     AppHarness game(AppHarness::OnGame());
-    game.engine.SetViewport(Window(915, 412));
+    game.engine.SetViewport(Window(1280, 800));
     game.loop.Frame();
     SceneLoader* scene = game.Scene();
     ASSERT_TRUE(game.engine.WideScreen());
@@ -38,7 +38,7 @@ TEST(GameSides, AWideWindowLaysTheWheelAndTheTitleDeedSideBySide) {
     game.engine.SetViewport(Window(412, 915));
     game.loop.Frame();
     EXPECT_FALSE(Shown(scene->mainGameParent));
-    game.engine.SetViewport(Window(915, 412));
+    game.engine.SetViewport(Window(1280, 800));
     game.loop.Frame();
     EXPECT_TRUE(Shown(scene->mainGameParent));
 

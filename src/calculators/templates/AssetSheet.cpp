@@ -29,7 +29,7 @@ constexpr float kPlayerY = 66;   // whose sheet it is
 constexpr float kTabY = 226;     // the tab headers
 constexpr float kBodyTop = 336;  // the tabs' content, down to the footer
 constexpr float kBodyH = 1334;
-constexpr float kEntryH = 140;
+constexpr float kEntryH = 156;
 constexpr float kEntryGap = 12;
 constexpr float kHintH = 90;
 
@@ -138,7 +138,7 @@ void AddFooter(Element* root, AssetSheet* sheet) {
     sheet->totalTDAmountText->Set("RM0");
     sheet->totalMortgageAmountText->Set("RM0");
 
-    kt::Button* finish = AddTextButton(root, "FinishedInput", RectLayout::At(621, 2100, 640, 150), "", palette::red,
+    kt::Button* finish = AddTextButton(root, "FinishedInput", RectLayout::At(621, 2100, 640, 160), "", palette::red,
                                        palette::white, [sheet] { sheet->FinishedInput(); });
     Caption(sheet, finish->element->FindChild("Label")->Get<kt::Text>(), TextId::SheetFinish);
 }

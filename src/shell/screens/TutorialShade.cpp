@@ -123,6 +123,10 @@ void TutorialShade::Redraw() {
     // A part's centre lies `spread` times as far down as designed, its size kept.
     const float spread = look.height > 0 ? root.h / look.height : 1;
     auto place = [&](const Rect& r) {
+        if (e.Folded()) {
+            const Rect p = element->FoldedPlace(r);
+            return Rect{root.x + p.x, root.y + p.y, p.w, p.h};
+        }
         return Rect{root.x + r.x, root.y + (r.y + r.h / 2) * spread - r.h / 2, r.w, r.h};
     };
     // An arrow's end keeps its offset from the nearer of the two boxes it joins.
