@@ -24,6 +24,7 @@
 // change before the next frame is shown. WorldRect() is the result of the last
 // layout pass, in stage units.
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     // Placement.
     const RectLayout& Layout() const { return layout; }
     void SetLayout(const RectLayout& r);
+    // Where the element lies, as designed, in a parent that folds
+    // (Engine::Folded): its layout unless another was given for that.
+    void SetFoldedLayout(const RectLayout& r);
+    const RectLayout& FoldedLayout() const { return foldedLayout ? *foldedLayout : layout; }
     void SetPosition(Vec2 p);
     void SetSize(Vec2 s);
     void SetScale(Vec2 s);
@@ -180,9 +185,11 @@ private:
         bool on = false;
         Vec2 frame;
         float cut = 0;
+        float height = 0;  // the box's
         Vec2 upper, lower;
     };
     Fold fold;
+    std::optional<RectLayout> foldedLayout;
 };
 
 }  // namespace kt

@@ -597,78 +597,108 @@ bool Foldable(const Element* e, bool stretchesPicture) {
 // The spans, top to bottom, of what `e` shows in a column of `frame` units
 // whose top lies at `top`; what covers the column folds with it, so its own
 // children count in its place.
-void FoldSpans(const Element* e, Vec2 frame, float top, std::vector<std::pair<float, float>>& spans) {
+void FoldSpans(const Element* e, Vec2 frame, float top, float paneHeight, std::vector<std::pair<float, float>>& spans) {
     for (int i = 0; i < e->ChildCount(); ++i) {
         const Element* c = e->Child(i);
         if (!c->ActiveSelf()) continue;
-        const Rect d = LocalRect(c->Layout(), frame.x, frame.y, 1);
-        if (!Covers(d, frame))
-            spans.push_back({top + d.y, top + d.y + d.h});
-        else if (Foldable(c, false))
-            FoldSpans(c, Vec2(d.w, d.h), top + d.y, spans);
+        const Rect d = LocalRect(c->FoldedLayout(), frame.x, frame.y, 1);
+        if (d.h > paneHeight && !Covers(d, frame) && Foldable(c, true)) continue;  // folds on its own, in the middle
+        if (!Covers(d, frame)) {
+            // What waits outside the column (to slide in) takes no room in it.
+            const float y0 = std::max(0.0f, d.y), y1 = std::min(frame.y, d.y + d.h);
+            if (y1 > y0) spans.push_back({top + y0, top + y1});
+        } else if (Foldable(c, false)) {
+            FoldSpans(c, Vec2(d.w, d.h), top + d.y, paneHeight, spans);
+        }
     }
+}
+
+// How much of the spans the cut splits.
+float SplitAt(const std::vector<std::pair<float, float>>& spans, float cut) {
+    float split = 0;
+    for (auto& s : spans)
+        if (s.first < cut - kFoldSlack && s.second > cut + kFoldSlack) split += std::min(cut - s.first, s.second - cut);
+    return split;
 }
 
 }  // namespace
 
 // Where a column of `frame` units folds into halves at most `paneHeight`
-// tall: the cut that splits the fewest of the parts it shows (by how much of
-// them it splits), the middle one among equals; in a box `size` units (a
-// height of 0: as tall as the taller half) the upper half keeps to its top,
-// the lower one to its foot.
+// tall: the cut whose halves' contents fit, that splits the least of them,
+// the middle one among equals. In a box `size` units (a height of 0: as
+// tall as the taller half) the upper half keeps to its top and the lower one
+// to its foot, each moved just enough for its contents to fit.
 Element::Fold Engine::FoldOf(const Element* e, Vec2 frame, Vec2 size, float paneHeight) {
     std::vector<std::pair<float, float>> spans;
-    FoldSpans(e, frame, 0, spans);
+    FoldSpans(e, frame, 0, paneHeight, spans);
+    struct Extent {
+        float top = 1e9f, bottom = -1e9f;
+        float Height() const { return bottom > top ? bottom - top : 0; }
+    };
+    auto extents = [&spans](float c, Extent& upper, Extent& lower) {
+        upper = lower = Extent{};
+        for (auto& s : spans) {
+            Extent& x = (s.first + s.second) / 2 < c ? upper : lower;
+            x.top = std::min(x.top, s.first);
+            x.bottom = std::max(x.bottom, s.second);
+        }
+    };
     std::vector<float> cuts{frame.y / 2};
     for (auto& s : spans) cuts.insert(cuts.end(), {s.first, s.second});
     float cut = frame.y / 2, best = -1;
     for (float c : cuts) {
-        if (c <= 0 || c >= frame.y || c > paneHeight + kFoldSlack || frame.y - c > paneHeight + kFoldSlack) continue;
-        float split = 0;
-        for (auto& s : spans)
-            if (s.first < c - kFoldSlack && s.second > c + kFoldSlack) split += std::min(c - s.first, s.second - c);
-        const float score = split * 1000 + std::abs(c - frame.y / 2);
+        if (c <= 0 || c >= frame.y) continue;
+        Extent upper, lower;
+        extents(c, upper, lower);
+        const float over = std::max(0.0f, upper.Height() - paneHeight) + std::max(0.0f, lower.Height() - paneHeight);
+        const float score = over * 1e6f + SplitAt(spans, c) * 1000 + std::abs(c - frame.y / 2);
         if (best < 0 || score < best) best = score, cut = c;
     }
+    Extent upper, lower;
+    extents(cut, upper, lower);
     Element::Fold f;
     f.on = true;
     f.frame = frame;
     f.cut = cut;
-    const float h = size.y > 0 ? size.y : std::max(cut, frame.y - cut);
-    f.upper = Vec2(0, 0);
-    f.lower = Vec2(size.x - frame.x, h - frame.y);
+    f.height = size.y > 0 ? size.y : std::max(cut, frame.y - cut);
+    const float h = f.height;
+    f.upper = Vec2(0, upper.bottom > h ? h - upper.bottom : 0);
+    f.lower = Vec2(size.x - frame.x, lower.top < frame.y - h ? -lower.top : h - frame.y);
     return f;
 }
 
 // A child of a folding element: a cover of its column covers the whole box
-// (and folds in turn, along the same cut); a child above or below the cut moves into its half; a
-// panel that the cut splits folds on its own, twice as wide and half as
-// tall, in the middle of the box; anything else goes whole into the half
-// its middle lies in.
+// and folds in turn, along the same cut where that splits none of its own
+// parts (so that what it shows over the column stays over them); a panel
+// that a half cannot hold folds on its own, twice as wide
+// and half as tall, in the middle of the box; anything else goes whole into
+// the half its middle lies in (Element::FoldedPlace).
 Rect Engine::PlaceInFold(Element* e, Vec2 parentSize) {
     const Element::Fold& pf = e->Parent()->fold;
-    const Rect d = LocalRect(e->Layout(), pf.frame.x, pf.frame.y, 1);
+    const Rect d = LocalRect(e->FoldedLayout(), pf.frame.x, pf.frame.y, 1);
     if (Covers(d, pf.frame)) {
         const Rect r{d.x, d.y, parentSize.x + d.w - pf.frame.x, parentSize.y + d.h - pf.frame.y};
         if (Foldable(e, false)) {
-            // Folded along the same cut, so that what it shows over the column stays over its parts.
-            e->fold = pf;
-            e->fold.frame = Vec2(d.w, d.h);
-            e->fold.cut = pf.cut - d.y;
+            std::vector<std::pair<float, float>> own;
+            FoldSpans(e, Vec2(d.w, d.h), d.y, screenRect.h, own);
+            if (SplitAt(own, pf.cut) > 0) {
+                e->fold = FoldOf(e, Vec2(d.w, d.h), Vec2(r.w, r.h), screenRect.h);
+            } else {
+                e->fold = pf;
+                e->fold.frame = Vec2(d.w, d.h);
+                e->fold.cut = pf.cut - d.y;
+                e->fold.height = r.h;
+            }
         }
         return r;
     }
-    const bool split = d.y < pf.cut - kFoldSlack && d.y + d.h > pf.cut + kFoldSlack;
-    if (split && d.h > parentSize.y && Foldable(e, true)) {
+    if (d.h > screenRect.h && Foldable(e, true)) {
         const float w = std::min(2 * d.w, parentSize.x);
         e->fold = FoldOf(e, Vec2(d.w, d.h), Vec2(w, 0), screenRect.h);
-        const float h = std::max(e->fold.cut, d.h - e->fold.cut);
+        const float h = e->fold.height;
         return Rect{(parentSize.x - w) / 2, (parentSize.y - h) / 2, w, h};
     }
-    const Vec2 off = d.y + d.h / 2 < pf.cut ? pf.upper : pf.lower;
-    float y = d.y + off.y;
-    if (split) y = std::max(0.0f, std::min(y, parentSize.y - d.h));
-    return Rect{d.x + off.x, y, d.w, d.h};
+    return e->Parent()->FoldedPlace(d);
 }
 
 // parentSize is the parent's own size, before any scale: a parent shrunk to

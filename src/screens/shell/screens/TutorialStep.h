@@ -21,6 +21,7 @@ struct TutorialLook {
     enum class Spot { None, Circle, Box };
     Spot spot = Spot::None;
     kt::Rect spotRect;         // the part explained; a circle fills the rectangle's width
+    std::string spotOn;        // the name of that part, which the spotlight follows on a folded stage
     kt::Rect callout;          // empty: no callout
     bool arrow = false;
     kt::Vec2 arrowFrom, arrowTo;
