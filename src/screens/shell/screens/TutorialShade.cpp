@@ -132,6 +132,10 @@ void TutorialShade::Redraw() {
     TutorialLook drawn = look;
     drawn.spotRect = place(look.spotRect);
     drawn.callout = place(look.callout);
+    if (e.Folded() && look.foldedCallout.w > 0) {
+        drawn.callout = place(look.foldedCallout);
+        drawn.arrow = false;
+    }
     // Folded, the part explained may lie elsewhere than its design says: the spotlight goes to it.
     const kt::Element* part = e.Folded() && !look.spotOn.empty() ? e.ScreenRoot()->FindDeep(look.spotOn) : nullptr;
     if (part && part->ActiveInHierarchy()) {

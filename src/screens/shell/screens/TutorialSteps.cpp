@@ -133,10 +133,18 @@ void BuildSelectionTutorial(Element* root, SceneLoader* scene) {
     look.passTaps = true;
     look.textArea = Rect{261, 1720, 720, 260};
     look.textSize = 54;
-    scene->wizards.push_back(AddTutorialStep(layer, "wizards0", look));
+    // Folded, the grid is a half of its own: the callout goes over the disclaimer in the other.
+    const float up = 1230;
+    look.foldedCallout = Rect{callout.x, callout.y - up, callout.w, callout.h};
+    Element* step = AddTutorialStep(layer, "wizards0", look);
+    const Rect text = look.textArea;
+    step->FindChild("Text")->SetFoldedLayout(RectLayout::At(text.Center().x, text.Center().y - up, text.w, text.h));
+    scene->wizards.push_back(step);
     // Above the step, which MoveWiz puts last in its layer.
     AddSkip(root, scene);
     scene->screenWizExit = AddExitButton(root, callout.x + callout.w - 80, callout.y + callout.h);
+    scene->screenWizExit->element->SetFoldedLayout(
+        RectLayout::At(callout.x + callout.w - 80, callout.y + callout.h - up, kNextSize, kNextSize));
 }
 
 void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
