@@ -698,7 +698,10 @@ Rect Engine::PlaceInFold(Element* e, Vec2 parentSize) {
         const float h = e->fold.height;
         return Rect{(parentSize.x - w) / 2, (parentSize.y - h) / 2, w, h};
     }
-    return e->Parent()->FoldedPlace(d);
+    Rect r = e->Parent()->FoldedPlace(d);
+    // A scrolled page taller than a half is cut to the half: it scrolls the rest.
+    if (r.h > pf.height && e->Get<ScrollView>()) r = Rect{r.x, 0, r.w, pf.height};
+    return r;
 }
 
 // parentSize is the parent's own size, before any scale: a parent shrunk to
