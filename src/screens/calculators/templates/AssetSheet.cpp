@@ -135,7 +135,7 @@ kt::Button* AddTabButton(Element* root, const char* name, float cx, AssetSheet* 
 // The totals of both tabs and FINISH, under them.
 void AddFooter(Element* root, AssetSheet* sheet) {
     Element* footer = AddBox(root, "Footer", RectLayout::At(621, 1840, 1180, 300), palette::navy, 40)->element;
-    footer->SetFoldedLayout(RectLayout::At(621, 520, 1180, 300));
+    footer->SetFoldedLayout(RectLayout::At(621, 500, 1180, 300));
     auto line = [footer](const char* name, float cy, kt::TextAlign align, float cx, float w) {
         return AddLabel(footer, name, RectLayout::At(cx, cy, w, 80), "", 52, palette::white, true, align);
     };
@@ -153,7 +153,7 @@ void AddFooter(Element* root, AssetSheet* sheet) {
     kt::Button* finish = AddTextButton(root, "FinishedInput", RectLayout::At(621, 2100, 640, 160), "", palette::red,
                                        palette::white, [sheet] { sheet->FinishedInput(); });
     Caption(sheet, finish->element->FindChild("Label")->Get<kt::Text>(), TextId::SheetFinish);
-    finish->element->SetFoldedLayout(RectLayout::At(621, 790, 640, 160));
+    finish->element->SetFoldedLayout(RectLayout::At(621, 750, 640, 160));
 }
 
 // An option of the building panel with the mark behind it that shows it is the entry's.
