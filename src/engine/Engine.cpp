@@ -660,7 +660,7 @@ Element::Fold Engine::FoldOf(const Element* e, Vec2 frame, Vec2 size, float pane
     f.on = true;
     f.frame = frame;
     f.cut = cut;
-    f.height = size.y > 0 ? size.y : std::max(cut, frame.y - cut);
+    f.height = size.y > 0 ? size.y : std::min(paneHeight, std::max(cut, frame.y - cut));
     const float h = f.height;
     f.upper = Vec2(0, upper.bottom > h ? h - upper.bottom : 0);
     f.lower = Vec2(size.x - frame.x, lower.top < frame.y - h ? -lower.top : h - frame.y);
