@@ -178,12 +178,12 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
 
     auto answer = [card, sheet](const char* name, float cx, const char* own, TextId caption) {
         const std::string answerText = own;
-        kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 420, 440, 150), "", palette::white, palette::ink,
+        kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 420, 440, 160), "", palette::white, palette::ink,
                                       [sheet, answerText] { sheet->Owned(answerText); });
         Caption(sheet, b->element->FindChild("Label")->Get<kt::Text>(), caption);
         b->SetInteractable(false);
         // The chosen answer wears a tick.
-        Element* chosen = AddDecor(b->element, "Chosen", RectLayout::At(70, 75, 96, 96), "", palette::navy, 48)->element;
+        Element* chosen = AddDecor(b->element, "Chosen", RectLayout::At(70, 80, 96, 96), "", palette::navy, 48)->element;
         AddDecor(chosen, "Tick", RectLayout::Fill(18), "icon_check");
         chosen->SetActive(false);
         return b;
