@@ -91,6 +91,8 @@ void BuildSelectionScreen(Element* root) {
     auto* selection = scene->element->Add<SelectionController>();
 
     Element* grid = AddGroup(root, "Editions", RectLayout::At(621, 1090, 1160, 1010));
+    // Folded, the grid is the right half and the disclaimer comes up under the title on the left.
+    grid->SetFoldedLayout(RectLayout::At(621, 1300, 1160, 1010));
     for (int i = 0; i < 6; ++i) {
         float cx = 290 + (i % 2) * 580, cy = 160 + (i / 2) * 345;
         kt::Image* logo = AddPicture(grid, kEditions[i], RectLayout::At(cx, cy, 540, 270), std::string("logo_") + kEditions[i]);
@@ -100,6 +102,8 @@ void BuildSelectionScreen(Element* root) {
 
     selection->disclaimerEng = AddDisclaimer(root, "disclaimerEng", Language::Eng);
     selection->disclaimerBM = AddDisclaimer(root, "disclaimerBM", Language::BM);
+    for (Element* disclaimer : {selection->disclaimerEng.get(), selection->disclaimerBM.get()})
+        disclaimer->SetFoldedLayout(RectLayout::At(621, 620, 1100, 250));
     kt::Button* info = AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
                                      [scene] { scene->OpenInfo(); });
     SetSpokenName(info->element, TextId::OptionsSpoken);

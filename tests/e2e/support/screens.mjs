@@ -11,8 +11,8 @@
 import assert from 'node:assert/strict';
 
 import { openApp } from './app.mjs';
-import { FADER_GONE, INFO_OPENS, LABEL_SHOWN, LOGO_ENDS } from './timeline.mjs';
-import { chooseCount, openGame, openModeSelection, openSelection, startEdition, tapSegment } from './walks.mjs';
+import { FADER_GONE, INFO_OPENS, LABEL_SHOWN, LOGO_ENDS, TOKENS_REVEALED } from './timeline.mjs';
+import { chooseCount, openGame, openModeSelection, openSelection, playQuickEdition, startEdition, tapSegment } from './walks.mjs';
 
 // A returning player's Selection (after its entrance) or Game screen of the
 // Classic edition, then `steps`.
@@ -98,6 +98,50 @@ async function keptGameOffered(app) {
   assert.ok(await app.isShown('ContinuePanel'), 'the offer after the logo');
 }
 
+// A quick play for two: player 1's hand, or the summary after both.
+async function quickPlayHand(app) {
+  await openModeSelection(app, 'Classic');
+  await chooseCount(app, 2);
+  await app.tap('QuickPlay');
+  await app.tap('nextButton');
+  await app.advance(TOKENS_REVEALED + 0.1);
+  await app.tap('Token0');
+  await app.advance(0.6);
+}
+
+async function finalCheck(app) {
+  await quickPlayHand(app);
+  await app.tap('nextPlayerButton');
+  await app.tap('Token1');
+  await app.tap('nextPlayerButton');
+  await app.advance(1.2);
+}
+
+// The end-game calculator after a quick play for two, then `steps`.
+const fromEndGame = (steps) => async (language, options) => {
+  const app = await openSelection(language, options);
+  await playQuickEdition(app, 'Classic', 2);
+  await app.tap('endGameBtnImg');
+  await app.advance(0.6);
+  await app.tap('EndGameCalc');
+  await app.advance(0.6);
+  await app.tap('OpenEndGameCalculator');
+  await app.advance(0.6);
+  await steps(app);
+  return app;
+};
+
+async function sheet(app) {
+  await app.tap('red', { inside: true });
+  await app.advance(0.6);
+}
+
+async function sheetDeeds(app) {
+  await sheet(app);
+  await app.tap('propertyPanelBtn');
+  await app.advance(0.4);
+}
+
 async function xCard(app) {
   for (let t = 0; t < 640 && !(await app.isShown('mainButton')); t += 10) await app.advance(10);
   assert.ok(await app.isShown('mainButton'), 'an X card');
@@ -140,6 +184,20 @@ export const EVERY_SCREEN = [
   { name: 'exit-to-menu', reach: fromGame(async (app) => (await app.escape(), app.advance(0.5))) },
   { name: 'developer-game', reach: fromGame(async (app) => (await app.touches(5), app.advance(0.6))) },
   { name: 'x-card', reach: fromGame(xCard) },
+];
+
+// The quick play's deal and summary and the end-game sheets, walked for the
+// sizes of texts and targets; some of their buttons have no spoken name yet,
+// so the accessibility walk leaves them out.
+export const MORE_SCREENS = [
+  { name: 'quick-play-hand', reach: fromSelection(quickPlayHand) },
+  { name: 'final-check', reach: fromSelection(finalCheck) },
+  { name: 'final-check-house', reach: fromSelection(async (app) => (await finalCheck(app), await app.tap('ToHouse'), app.advance(0.6))) },
+  { name: 'final-check-immunity', reach: fromSelection(async (app) => (await finalCheck(app), await app.tap('ToHouse'), await app.tap('ToImmunity'), app.advance(0.6))) },
+  { name: 'end-game-cards', reach: fromEndGame(async () => {}) },
+  { name: 'sheet-cash', reach: fromEndGame(sheet) },
+  { name: 'sheet-deeds', reach: fromEndGame(sheetDeeds) },
+  { name: 'sheet-building', reach: fromEndGame(async (app) => (await sheetDeeds(app), await app.tap('KANGAR'), await app.advance(0.4), await app.tap('propertyYesBtn'), app.advance(0.4))) },
 ];
 
 async function openAppAt(language, options, time) {

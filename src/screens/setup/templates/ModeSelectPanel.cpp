@@ -182,8 +182,11 @@ void BuildReminder(Element* page, ModeSelect* mode) {
 void BuildHands(Element* page, ModeSelect* mode, FastGame* game) {
     Element* cards = Hidden(AddGroup(page, "showCardsParent", RectLayout::Fill()));
     game->showCardsParent = cards;
-    for (int p = 0; p < FastGame::kMaxPlayers; ++p)
-        Hidden(AddDecor(cards, "Hand" + std::to_string(p), hand_layout::TokenRect(), "")->element);
+    for (int p = 0; p < FastGame::kMaxPlayers; ++p) {
+        Element* hand = Hidden(AddDecor(cards, "Hand" + std::to_string(p), hand_layout::TokenRect(), "")->element);
+        // Folded, the cards hang below the token down the left half; the cash and the button are the right half.
+        hand->SetFoldedLayout(RectLayout::At(hand_layout::kTokenX, 130, hand_layout::kToken, hand_layout::kToken));
+    }
     mode->labels.collectText = AddLabel(cards, "collectText", RectLayout::At(621, 1690, 900, 80), "", 56, palette::cream, true);
     game->cashBalance = AddLabel(cards, "cashBalance", RectLayout::At(621, 1790, 1000, 120), "", 100, kMoneyGreen, true);
     Element* next = AddPicture(cards, "nextPlayerButton", RectLayout::At(621, kButtonsY, 210, 210), "button_nextplayer")->element;

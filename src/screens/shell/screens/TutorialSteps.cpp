@@ -45,6 +45,11 @@ TutorialLook Look(Spot spot, Rect spotRect, Rect callout, Vec2 from, Vec2 to, fl
     return look;
 }
 
+TutorialLook On(const char* part, TutorialLook look) {
+    look.spotOn = part;
+    return look;
+}
+
 Rect Inset(const Rect& r, float dx, float dy) { return Rect{r.x + dx, r.y + dy, r.w - 2 * dx, r.h - 2 * dy}; }
 
 // A circle spotlight of `radius` about a centre.
@@ -131,14 +136,22 @@ void BuildSelectionTutorial(Element* root, SceneLoader* scene) {
     // The edition grid, with its six logos.
     // The callout covers the disclaimer below the grid; its width breaks the line after "KOTARAN".
     const Rect callout{60, 1700, 1122, 300};
-    TutorialLook look = Look(Spot::Box, Rect{36, 590, 1170, 1000}, callout, Vec2(621, 1700), Vec2(621, 1604));
+    TutorialLook look = On("Editions", Look(Spot::Box, Rect{36, 590, 1170, 1000}, callout, Vec2(621, 1700), Vec2(621, 1604)));
     look.passTaps = true;
     look.textArea = Rect{261, 1720, 720, 260};
     look.textSize = 54;
-    scene->Tutorial()->wizards.push_back(AddTutorialStep(layer, "wizards0", look));
+    // Folded, the grid is a half of its own: the callout goes over the disclaimer in the other.
+    const float up = 1230;
+    look.foldedCallout = Rect{callout.x, callout.y - up, callout.w, callout.h};
+    Element* step = AddTutorialStep(layer, "wizards0", look);
+    const Rect text = look.textArea;
+    step->FindChild("Text")->SetFoldedLayout(RectLayout::At(text.Center().x, text.Center().y - up, text.w, text.h));
+    scene->Tutorial()->wizards.push_back(step);
     // Above the step, which MoveWiz puts last in its layer.
     AddSkip(root, scene);
     scene->Tutorial()->screenWizExit = AddExitButton(root, callout.x + callout.w - 80, callout.y + callout.h);
+    scene->Tutorial()->screenWizExit->element->SetFoldedLayout(
+        RectLayout::At(callout.x + callout.w - 80, callout.y + callout.h - up, kNextSize, kNextSize));
 }
 
 void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
@@ -147,7 +160,7 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
 
     // Step 0: the START value on its coin, with "Collect" under it.
     Rect callout{60, 1090, 1122, 280};
-    TutorialLook look = Look(Spot::Circle, Around(621, 662, 300), callout, Vec2(621, 1090), Vec2(621, 976));
+    TutorialLook look = On("salaryValue", Look(Spot::Circle, Around(621, 662, 300), callout, Vec2(621, 1090), Vec2(621, 976)));
     look.textArea = Rect{141, 1105, 960, 190};
     look.textSize = 48;
     look.textAlign = TextAlign::Left;
@@ -156,7 +169,7 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
 
     // Step 1: the calculator button.
     callout = Rect{60, 1520, 1122, 300};
-    look = Look(Spot::Circle, Around(1000, 2070, 120), callout, Vec2(1000, 1820), Vec2(1000, 1942));
+    look = On("mortgageButton", Look(Spot::Circle, Around(1000, 2070, 120), callout, Vec2(1000, 1820), Vec2(1000, 1942)));
     look.textArea = Rect{110, 1540, 1022, 190};
     look.textSize = 48;
     Element* calculator = AddTutorialStep(layer, "mortgageWiz", look);
@@ -165,7 +178,7 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     // Step 2: the colour wheel. Its root is centred on the wheel, so that the
     // big white circle keeps its place when it moves into this step.
     callout = Rect{90, 190, 1062, 610};
-    look = Look(Spot::Circle, Around(621, 1440, 505), callout, Vec2(621, 800), Vec2(621, 925));
+    look = On("interfaceParent", Look(Spot::Circle, Around(621, 1440, 505), callout, Vec2(621, 800), Vec2(621, 925)));
     look.passTaps = true;
     look.height = 2880;
     look.textArea = Rect{181, 220, 880, 540};
@@ -191,14 +204,14 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     Rect callout{60, 560, 900, 560};
     Element* step = AddTutorialStep(
         steps, "wizards3",
-        Look(Spot::Circle, Around(kRingX, kRingY, 150), callout, Vec2(800, 560), Vec2(928, 428), -30));
+        On("ConditionRing", Look(Spot::Circle, Around(kRingX, kRingY, 150), callout, Vec2(800, 560), Vec2(928, 428), -30)));
     AddDeedLabel(step, scene, Inset(callout, 40, 30), 48);
     scene->Tutorial()->wizards.push_back(step);
 
     // Step 4: land, house and hotel cost.
     callout = Rect{60, 420, 1122, 320};
     step = AddTutorialStep(steps, "wizards4",
-                           Look(Spot::Box, Rect{70, 862, 1102, 232}, callout, Vec2(621, 740), Vec2(621, 852)));
+                           On("Caption1", Look(Spot::Box, Rect{70, 862, 1102, 232}, callout, Vec2(621, 740), Vec2(621, 852))));
     AddRowLabels(step, scene, callout, 96, 48);
     scene->Tutorial()->wizards.push_back(step);
 
@@ -212,16 +225,16 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     // Step 6: the exit button.
     callout = Rect{60, 1520, 1122, 280};
     step = AddTutorialStep(steps, "wizards6",
-                           Look(Spot::Circle, Around(kExitX, kButtonsY, 105), callout, Vec2(kExitX, 1800),
-                                Vec2(kExitX, kButtonsY - 116)));
+                           On("ExitPressed", Look(Spot::Circle, Around(kExitX, kButtonsY, 105), callout, Vec2(kExitX, 1800),
+                                Vec2(kExitX, kButtonsY - 116))));
     AddDeedLabel(step, scene, Inset(callout, 140, 24), 48);  // narrow enough for two even lines
     scene->Tutorial()->wizards.push_back(step);
 
     // Step 7: the information button.
     callout = Rect{60, 1440, 1122, 360};
     step = AddTutorialStep(steps, "wizards7",
-                           Look(Spot::Circle, Around(kInfoX, kButtonsY, 105), callout, Vec2(kInfoX, 1800),
-                                Vec2(kInfoX, kButtonsY - 116)));
+                           On("infoButton", Look(Spot::Circle, Around(kInfoX, kButtonsY, 105), callout, Vec2(kInfoX, 1800),
+                                Vec2(kInfoX, kButtonsY - 116))));
     AddDeedLabel(step, scene, Inset(callout, 50, 24), 48);
     scene->Tutorial()->wizards.push_back(step);
 
