@@ -11,6 +11,7 @@
 #include "../../base/FloatFormat.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 #include "../shell/Bilingual.h"
 #include "../shell/TemplateKit.h"
 #include "../xcards/ActionCard.h"
@@ -42,7 +43,7 @@ std::string SavedSummary(Engine& e, Language lang) {
     PrefsManager* prefs = e.Find<PrefsManager>();
     if (!prefs || !prefs->HasSavedGame()) return TextOf(TextId::DevNone, lang);
     const kt::KeyValueStore& store = e.Store();
-    return "RM" + std::to_string(store.GetInt("Salary")) + TextOf(TextId::DevConditionPart, lang) +
+    return "RM" + GroupThousands(store.GetInt("Salary")) + TextOf(TextId::DevConditionPart, lang) +
            std::to_string(store.GetInt("Condition")) + TextOf(TextId::DevGapsPart, lang) +
            kt::ShortestFloat(store.GetFloat("SalaryCnt")) + " / " + kt::ShortestFloat(store.GetFloat("ConditionCnt")) +
            " / " + kt::ShortestFloat(store.GetFloat("XCardCnt")) + " s";
@@ -152,7 +153,7 @@ void BuildGameDevOpt(Element* root) {
     });
     AddRow(panel, card, 1, TextOf(TextId::DevStartValue, language), [econ, none](Language) -> std::string {
         EconManager* m = econ();
-        return m ? "RM" + std::to_string(m->startValue) : none;
+        return m ? "RM" + GroupThousands(m->startValue) : none;
     });
     AddRow(panel, card, 2, TextOf(TextId::DevNextStartChange, language),
            [econ, none](Language lang) -> std::string {

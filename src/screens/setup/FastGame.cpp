@@ -5,6 +5,7 @@
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
+#include "../../game/MoneyText.h"
 #include "../economy/EditionCatalog.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
@@ -12,7 +13,6 @@
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
 #include "ModeSelect.h"
-#include "MoneyText.h"
 #include "templates/DeedCards.h"
 
 using kt::Element;

@@ -6,6 +6,7 @@
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
+#include "../../game/MoneyText.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
 #include "../shell/Bilingual.h"
@@ -34,7 +35,7 @@ void SwitchOffAnimator(const kt::Ref<Element>& e) {
 }  // namespace
 
 std::string ModeSelect::ReminderText(Language language, int num) {
-    return Filled(TextOf(TextId::HandReminder, language), num < 5 ? "15,000" : "10,000");
+    return Filled(TextOf(TextId::HandReminder, language), GroupThousands(num < 5 ? 15000 : 10000));
 }
 
 std::string ModeSelect::HeaderText(Language language, int player) {

@@ -1,12 +1,12 @@
 #include "DeedCards.h"
 
 #include "../../economy/TitleDeedPanel.h"
+#include "../../../game/MoneyText.h"
 #include "../../../game/TitleDeedLands.h"
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
 #include "../../shell/TemplateKit.h"
-#include "../MoneyText.h"
 
 using kt::Element;
 using kt::RectLayout;
