@@ -114,6 +114,17 @@ void ModeSelect::ReminderLanguage(int num) {
     if (Element* parent = label->element->Parent()) parent->SetActive(true);
 }
 
+void ModeSelect::FollowLanguage() {
+    bool written = false;
+    for (kt::Text* label : {reminderEngText, reminderBMText}) {
+        if (!label || label->Get().empty()) continue;
+        written = true;
+        label->Set("");
+        if (Element* parent = label->element->Parent()) parent->SetActive(false);
+    }
+    if (written) ReminderLanguage(sceneLoader->playerNum);
+}
+
 void ModeSelect::NextReminder() {
     audioManager->NextPreviousPressed();
     SwitchOffAnimator(reminderParent);

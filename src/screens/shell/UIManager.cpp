@@ -9,6 +9,7 @@
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/HistoryPanel.h"
 #include "../prefs/PrefsManager.h"
+#include "../setup/ModeSelect.h"
 #include "../xcards/ActionCard.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
@@ -179,6 +180,8 @@ void UIManager::AdjustUI() {
     if (scene && screen == Screens::Selection) {
         if (scene->disclaimerEng) scene->disclaimerEng->SetActive(language == Language::Eng);
         if (scene->disclaimerBM) scene->disclaimerBM->SetActive(language == Language::BM);
+        if (modeSelect)
+            if (auto* mode = modeSelect->Get<ModeSelect>()) mode->FollowLanguage();
     } else if (scene && screen == Screens::Game) {
         if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
         if (Shown(scene->mainTitledeedParent) && titledeed)
