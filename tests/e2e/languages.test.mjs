@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { walkEveryScreen } from './support/everyScreen.mjs';
 import { EVERY_SCREEN } from './support/screens.mjs';
 import { INFO_GOES, INFO_OPENS } from './support/timeline.mjs';
-import { openGame, tapSegment } from './support/walks.mjs';
+import { openGame, openSelection, playQuickEdition, tapSegment } from './support/walks.mjs';
 
 // Words of each language that the other never shows (names of lands and
 // places, shown alike in both, are left out).
@@ -67,6 +67,49 @@ const CALCULATING = [
       await tapAndWait(app, 'Mortgage');
     }),
     then: (app) => tapAndWait(app, 'OpenDropdown'),
+  },
+];
+
+// A finger drags upwards across the scrolling list in the shown `viewport`.
+async function swipeUp(app, viewport, distance) {
+  const box = await app.page.locator(`${viewport}:visible`).first().boundingBox();
+  const x = box.x + box.width / 2;
+  const from = box.y + box.height * 0.8;
+  const cdp = await app.context.newCDPSession(app.page);
+  const point = (y) => [{ x, y, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+  for (let k = 1; k <= 10; k++) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(from - (distance * k) / 10) });
+    await app.advance(0.02);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+  await app.advance(0.1);
+}
+
+// After a quick play for two, the first player's asset sheet on its title
+// deeds, scrolled down to the utilities and the plantations.
+async function sheetAtItsEnd(language, options) {
+  const app = await openSelection(language, options);
+  await playQuickEdition(app, 'Classic', 2);
+  for (const name of ['endGameBtnImg', 'EndGameCalc', 'OpenEndGameCalculator']) await tapAndWait(app, name, 0.6);
+  const player = await app.page.locator('[data-name="parentHolder"] > .n').first().getAttribute('data-name');
+  await app.tap(player, { inside: true });
+  await app.advance(0.6);
+  await tapAndWait(app, 'propertyPanelBtn');
+  const list = `[data-name="${player}"] [data-name="Viewport"]`;
+  for (let k = 0; k < 12 && !(await app.reaches('RUBBER PLANTATION')); k++) await swipeUp(app, list, 300);
+  return app;
+}
+const SHEET = [
+  { name: 'asset-sheet-end', reach: sheetAtItsEnd },
+  {
+    name: 'asset-sheet-building',
+    reach: async (language, options) => {
+      const app = await sheetAtItsEnd(language, options);
+      await tapAndWait(app, 'RUBBER PLANTATION');
+      return app;
+    },
   },
 ];
 
@@ -130,4 +173,4 @@ walkEveryScreen('every text in the language in force', async (app, { screen, lan
   await screen.then(app);
   await shot(`${language}-to-${switched}-then`);
   await assertSpeaks(app, switched, `${screen.name}, switched, then on`);
-}, { screens: [...EVERY_SCREEN, ...CALCULATING] });
+}, { screens: [...EVERY_SCREEN, ...CALCULATING, ...SHEET] });
