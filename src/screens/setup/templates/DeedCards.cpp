@@ -53,7 +53,7 @@ Element* AddDeedCard(Element* parent, const std::string& name, const RectLayout&
 void PaintDeedCard(Element* card, const TitleDeedLands& deed) {
     SetBand(card, deed, deed.townName);
     SetLabel(card, "State", deed.streetName, palette::muted);
-    SetLabel(card, "Price", "RM " + GroupThousands(deed.purchase), palette::ink);
+    SetLabel(card, "Price", "RM" + GroupThousands(deed.purchase), palette::ink);
 }
 
 Element* AddDeedHeader(Element* parent, const std::string& name, const RectLayout& at) {
