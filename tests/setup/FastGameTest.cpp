@@ -12,7 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/MoneyText.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/ModeSelect.h"
 #include "screens/shell/UIManager.h"

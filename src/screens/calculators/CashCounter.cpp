@@ -7,11 +7,11 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Text.h"
 #include "../../game/MoneyText.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/TemplateKit.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
 #include "../shell/SceneLoader.h"
-#include "../shell/TemplateKit.h"
 
 using kt::Element;
 

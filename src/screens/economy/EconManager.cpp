@@ -9,8 +9,8 @@
 #include "../../engine/SoundSource.h"
 #include "../../game/MoneyText.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 
 namespace {
 

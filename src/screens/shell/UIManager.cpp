@@ -6,17 +6,18 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../economy/TitleDeedPanel.h"
+#include "../economy/WheelSide.h"
+#include "../kit/AppSettings.h"
+#include "../kit/AudioManager.h"
+#include "../kit/BackCloses.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/HistoryPanel.h"
 #include "../prefs/PrefsManager.h"
 #include "../setup/ModeSelect.h"
 #include "../xcards/ActionCard.h"
-#include "AppSettings.h"
-#include "AudioManager.h"
-#include "BackCloses.h"
-#include "Bilingual.h"
 #include "InfoPanel.h"
-#include "PrefabManager.h"
 #include "SceneLoader.h"
 
 using kt::Element;
@@ -105,7 +106,7 @@ void UIManager::BackOnGame() {
         if (auto* history = historyPanel->Get<HistoryPanel>()) history->Close();
         return;
     }
-    if (Shown(scene->calculatorSelector) || Shown(scene->mainTitledeedParent)) return;
+    if (Shown(scene->calculatorSelector) || (scene->wheel && Shown(scene->wheel->mainTitledeedParent))) return;
     if (exitPanel || FAQ || rules || scene->endGame) return;
     if (!infoPanel) SetupExitPanel();
 }
@@ -165,7 +166,7 @@ void UIManager::CloseInfoPanel() {
         ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
-            sceneLoader->restarted = true;
+            card->restarted = true;
             card->StartCountdown();
         }
     }
@@ -183,8 +184,9 @@ void UIManager::AdjustUI() {
         if (modeSelect)
             if (auto* mode = modeSelect->Get<ModeSelect>()) mode->FollowLanguage();
     } else if (scene && screen == Screens::Game) {
-        if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
-        if (Shown(scene->mainTitledeedParent) && titledeed)
+        WheelSide* wheel = scene->wheel;
+        if (wheel && wheel->endGameBtnImg) wheel->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
+        if (wheel && Shown(wheel->mainTitledeedParent) && titledeed)
             if (auto* panel = titledeed->GetInChildren<TitleDeedPanel>()) panel->MatchLanguage();
     } else {
         engine().Warn("Something wrong with AdjustUI");

@@ -7,8 +7,8 @@
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
 #include "../../../game/MoneyText.h"
-#include "../../shell/Bilingual.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/Bilingual.h"
+#include "../../kit/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;
