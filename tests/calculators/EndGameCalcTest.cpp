@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/MoneyText.h"
 #include "screens/calculators/PlayerCard.h"
 #include "screens/calculators/PropertyFlow.h"
 #include "screens/calculators/AssetSheet.h"
@@ -41,12 +42,12 @@ TEST(EndGameCalcTest, ALanguageSwitchWritesTheCardsTheOpenSheetAndTheWinnerLineA
     ASSERT_TRUE(red && app.TapIn(red, "1000/Plus") && app.Finish(red));
     AssetSheet* blue = app.OpenSheet("blue");
     ASSERT_TRUE(blue && app.Finish(blue));
-    EXPECT_EQ(app.Calc()->winnerLine->Get(), "WINNER: RED with RM1000");
+    EXPECT_EQ(app.Calc()->winnerLine->Get(), "WINNER: RED with RM1,000");
     red = app.OpenSheet("red");
     ASSERT_TRUE(red);
     app.Prefs()->SwitchLanguage();
-    EXPECT_EQ(app.Calc()->winnerLine->Get(), "PEMENANG: MERAH dengan RM1000");
-    EXPECT_EQ(red->totalCashAmountText->Get(), "JUMLAH:    RM1000");
+    EXPECT_EQ(app.Calc()->winnerLine->Get(), "PEMENANG: MERAH dengan RM1,000");
+    EXPECT_EQ(red->totalCashAmountText->Get(), "JUMLAH:    RM1,000");
     std::vector<std::string> shown = WordsUnder(app.Calc()->element);
     for (const std::string& text : WordsUnder(red->element)) shown.push_back(text);
     for (const std::string& text : shown)
@@ -249,8 +250,8 @@ TEST(EndGameCalcTest, TheWinnerLineNamesTheTopTotalATieOrNoWinner) {
         const char* bm;
     };
     const Case cases[] = {
-        {{12000, 8000, 15000}, "WINNER: GREEN with RM15000", "PEMENANG: HIJAU dengan RM15000"},
-        {{4000, 4000, 100}, "TIE FOR WINNER: RED and BLUE, RM4000 each", "PEMENANG SERI: MERAH dan BIRU, RM4000 seorang"},
+        {{12000, 8000, 15000}, "WINNER: GREEN with RM15,000", "PEMENANG: HIJAU dengan RM15,000"},
+        {{4000, 4000, 100}, "TIE FOR WINNER: RED and BLUE, RM4,000 each", "PEMENANG SERI: MERAH dan BIRU, RM4,000 seorang"},
         {{500, 500, 500}, "TIE FOR WINNER: RED, BLUE and GREEN, RM500 each",
          "PEMENANG SERI: MERAH, BIRU dan HIJAU, RM500 seorang"},
         {{0, 700}, "WINNER: BLUE with RM700", "PEMENANG: BIRU dengan RM700"},
@@ -289,10 +290,10 @@ TEST(EndGameCalcTest, FinishingTheSheetsBringsTheWinnerLineAndAReFinishUpdatesIt
     AssetSheet* blue = app.OpenSheet("blue");
     ASSERT_TRUE(blue && app.Finish(blue));
     EXPECT_FALSE(Shown(calc->hint->element));
-    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: RED with RM1000");
+    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: RED with RM1,000");
     blue = app.OpenSheet("blue");
     ASSERT_TRUE(blue && app.TapIn(blue, "1000/Plus") && app.TapIn(blue, "1000/Plus") && app.Finish(blue));
-    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: BLUE with RM2000");
+    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: BLUE with RM2,000");
     EXPECT_EQ(app.Ranks(), (std::vector<std::string>{"2", "1"}));
 }
 
@@ -330,10 +331,10 @@ TEST(EndGameCalcTest, CardsShowTheSheetsTotalsWithTheMortgagesAdded) {
     EXPECT_EQ(card->propertyValue, land);
     EXPECT_EQ(card->mortgageValue, mortgage);
     EXPECT_EQ(card->totalValue, 1000 + land + mortgage);
-    EXPECT_EQ(card->cashText->Get(), "1000");
+    EXPECT_EQ(card->cashText->Get(), "1,000");
     EXPECT_EQ(card->propertyText->Get(), std::to_string(land));
     EXPECT_EQ(card->mortgageText->Get(), std::to_string(mortgage));
-    EXPECT_EQ(card->totalText->Get(), std::to_string(1000 + land + mortgage));
+    EXPECT_EQ(card->totalText->Get(), GroupThousands(1000 + land + mortgage));
     EXPECT_EQ(app.Ranks(), (std::vector<std::string>{"1", ""}));
 }
 

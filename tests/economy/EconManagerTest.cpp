@@ -12,6 +12,7 @@
 #include "engine/Animator.h"
 #include "engine/SoundSource.h"
 #include "engine/Text.h"
+#include "game/MoneyText.h"
 #include "game/Texts.h"
 #include "engine/headless/HeadlessServices.h"
 #include "screens/prefs/PrefsManager.h"
@@ -91,7 +92,7 @@ TEST(EconManagerTest, StartCountDownRunsCountdownThenStartChange) {
     const double t0 = s.Now();
     s.econ->startValue = 1700;
     s.econ->StartCountDown();
-    EXPECT_EQ(s.SalaryLabel(), "1700");
+    EXPECT_EQ(s.SalaryLabel(), "1,700");
     EXPECT_EQ(s.Logs("Invoked "),
               (std::vector<std::string>{
                   "Invoked SwitchCondition with gap: " + std::to_string(condGap / 60) + "m " +
@@ -158,7 +159,7 @@ TEST(EconManagerTest, StartChangeIsClampedAfterTheUnclampedLine) {
                   std::vector<std::string>{"Fluctuated salary: " + std::to_string(unclamped)});
         EXPECT_EQ(s.Logs("Adjusted salary: "), std::vector<std::string>{"Adjusted salary: " + std::to_string(c.bound)});
         EXPECT_EQ(s.econ->startValue, c.bound);
-        EXPECT_EQ(s.SalaryLabel(), std::to_string(c.bound));
+        EXPECT_EQ(s.SalaryLabel(), GroupThousands(c.bound));
         EXPECT_EQ(s.SoundTimes(Cue(s.Audio()->cashRegister)).size(), 1u);
         EXPECT_EQ(s.Logs("Next salary change in: ").size(), 1u);
     }
@@ -196,7 +197,7 @@ TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
     s.econ->LoadGame();
     EXPECT_EQ(s.econ->currentCondition, 2);
     EXPECT_EQ(s.econ->previousCondition, 7);
-    EXPECT_EQ(s.SalaryLabel(), "1500");
+    EXPECT_EQ(s.SalaryLabel(), "1,500");
     EXPECT_EQ(s.Logs("Invoked SwitchSalary with gap: "), std::vector<std::string>{"Invoked SwitchSalary with gap: 0m 9.7s"});
     // The economy has taken the save: the fields are empty again.
     EXPECT_EQ(s.Prefs()->saved.salary, 0);
@@ -270,7 +271,7 @@ TEST(EconManagerTest, LoadedConditionOutsideTheTableFallsBackToStable) {
     EXPECT_EQ(s.econ->currentCondition, 0);
     EXPECT_EQ(kt::RecorderOf(s.engine).Texts("WARN"),
               std::vector<std::string>{"Something wrong with the saved condition: 9"});
-    EXPECT_EQ(s.SalaryLabel(), "1300");
+    EXPECT_EQ(s.SalaryLabel(), "1,300");
 }
 
 TEST(EconManagerTest, StopCountdownDuringTheCountdownResetsEverything) {
@@ -290,7 +291,7 @@ TEST(EconManagerTest, StopCountdownDuringTheCountdownResetsEverything) {
     EXPECT_EQ(s.badgeText->Get(), "10");
     EXPECT_EQ(s.econ->countDown, 10);
     EXPECT_TRUE(s.startValueAnim->IsEnabled());
-    EXPECT_EQ(s.SalaryLabel(), "1400");
+    EXPECT_EQ(s.SalaryLabel(), "1,400");
     EXPECT_EQ(s.econ->startValue, 1400);
     EXPECT_EQ(s.econ->currentCondition, 0);
     EXPECT_EQ(s.econ->previousCondition, 7);

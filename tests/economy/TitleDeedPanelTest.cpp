@@ -8,6 +8,7 @@
 #include "screens/economy/EconManager.h"
 #include "screens/kit/EditionCatalog.h"
 #include "engine/Image.h"
+#include "game/MoneyText.h"
 #include "game/PriceRule.h"
 #include "game/Texts.h"
 #include "engine/Text.h"
@@ -46,7 +47,7 @@ TEST(TitleDeedPanelValues, PanelShowsAndKeepsTheFourteenValuesOfTheFirstDeed) {
     for (int k = 0; k < TitleDeedFigures::kCount; ++k) {
         const int expected = PriceRule::Scaled(bases[k], m);
         EXPECT_EQ(load->figures.Value(static_cast<TitleDeedFigures::Figure>(k)), expected) << "key " << k;
-        EXPECT_EQ(LabelText(load->valueTextParent, k), std::to_string(expected)) << "key " << k;
+        EXPECT_EQ(LabelText(load->valueTextParent, k), GroupThousands(expected)) << "key " << k;
     }
     // A later condition switch leaves the open panel's values alone.
     const TitleDeedFigures before = load->figures;

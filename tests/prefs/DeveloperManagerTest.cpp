@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "base/FloatFormat.h"
 #include "engine/Text.h"
+#include "game/MoneyText.h"
 #include "game/Texts.h"
 #include "screens/prefs/GameKeeper.h"
 #include "game/GameRecord.h"
@@ -89,7 +90,7 @@ TEST(DeveloperManagerTest, SaveThenLoadPutsStartAndConditionBackWithTheSavedInte
         const bool cardShown = card->actionCardActive;
         ASSERT_TRUE(app.Tap("LoadGame"));
         EXPECT_EQ(econ->startValue, start);
-        EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), std::to_string(start));
+        EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), GroupThousands(start));
         EXPECT_EQ(econ->currentCondition, condition);
         EXPECT_EQ(econ->previousCondition, 7);
         EXPECT_NEAR(econ->TimeToInvoke("SwitchCondition"), condGap, 1e-3);
@@ -122,7 +123,7 @@ TEST(DeveloperManagerTest, LoadWithNothingSavedLeavesTheGameAsItIs) {
     EXPECT_TRUE(app.Logs("savedSalary").empty());
     EXPECT_EQ(app.Logs("Invoked SwitchCondition").size(), 1u) << "only the game's own start";
     EXPECT_EQ(econ->startValue, 1400);
-    EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), "1400");
+    EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), "1,400");
     EXPECT_DOUBLE_EQ(econ->TimeToInvoke("SwitchCondition"), conditionDue);
     EXPECT_EQ(app.Logs("Closing"), std::vector<std::string>{"Closing SavingGame"});
 }
@@ -189,7 +190,7 @@ TEST(DeveloperManagerTest, GameOptionsFollowTheClocks) {
     ASSERT_TRUE(app.Tap("GameOptions"));
     EconManager* econ = app.Econ();
     EXPECT_EQ(app.Value("GameDevOpt", 0), "0 · The economy is stable");
-    EXPECT_EQ(app.Value("GameDevOpt", 1), "RM1400");
+    EXPECT_EQ(app.Value("GameDevOpt", 1), "RM1,400");
     EXPECT_EQ(app.Value("GameDevOpt", 2), In(econ->TimeToInvoke("SwitchSalary")));
     EXPECT_EQ(app.Value("GameDevOpt", 3), In(econ->TimeToInvoke("SwitchCondition")));
     EXPECT_EQ(app.Value("GameDevOpt", 4), In(app.Card()->TimeToInvoke("StartCountdown")) + " + a gap");

@@ -440,7 +440,7 @@ TEST(GameKeeper, TheOfferShowsTheEditionPlayersAndStartInTheLanguageInForce) {
                   english ? "CONTINUE\nYOUR GAME?" : "TERUSKAN\nPERMAINAN ANDA?");
         EXPECT_EQ(app->Find("Edition")->Get<kt::Image>()->Picture(), "logo_Seaside");
         EXPECT_EQ(app->Find("Players")->Get<kt::Text>()->Get(),
-                  english ? "5 players  \u00b7  START RM1800" : "5 pemain  \u00b7  MULA RM1800");
+                  english ? "5 players  \u00b7  START RM1,800" : "5 pemain  \u00b7  MULA RM1,800");
         EXPECT_EQ(app->Find("Played")->Get<kt::Text>()->Get(),
                   english ? "Played for 1 h 2 min" : "Sudah dimainkan 1 j 2 min");
         EXPECT_EQ(app->engine.ScreenName(), "Loading") << "the offer waits for its answer";

@@ -101,6 +101,22 @@ TEST(ModeSelectTest, ReminderNamesTheCashOfTheCountAndLeavesItsRunsOfBlanks) {
     }
 }
 
+TEST(ModeSelectTest, ALanguageSwitchShowsTheReminderInTheNewLanguage) {
+    for (const LanguageCase& lang : kLanguages) {
+        SCOPED_TRACE(lang.name);
+        ModeSelection app(lang.english);
+        ASSERT_TRUE(app.ChooseCount(5));
+        ModeSelect* mode = app.Mode();
+        kt::Text* before = lang.english ? mode->labels.reminderEngText : mode->labels.reminderBMText;
+        kt::Text* after = lang.english ? mode->labels.reminderBMText : mode->labels.reminderEngText;
+        app.Ui()->AdjustUI();
+        EXPECT_FALSE(before->element->Parent()->ActiveSelf());
+        EXPECT_EQ(before->Get(), "");
+        EXPECT_TRUE(after->element->Parent()->ActiveSelf());
+        EXPECT_EQ(after->Get(), ModeSelect::ReminderText(lang.english ? Language::BM : Language::Eng, 5));
+    }
+}
+
 TEST(ModeSelectTest, CountClosesItsPageAndOpensTheModePageAfterItsDelay) {
     struct Case {
         int players;

@@ -79,17 +79,22 @@ TEST(LoadingScreenTest, LaterLaunchPlaysTheIntroThenSelectionWithItsEntrance) {
     EXPECT_TRUE(app.Texts("WARN").empty());
 }
 
-TEST(LoadingScreenTest, LoadingTextIsInTheStoredLanguage) {
+// The logo is on show before the language is read: its texts and the skip's
+// name follow once it is.
+TEST(LoadingScreenTest, LoadingTextAndSkipAreInTheStoredLanguage) {
     struct Case {
         const char* english;
         const char* text;
+        const char* skip;
     };
-    for (const Case& c : {Case{"true", "LOADING"}, Case{"false", "MEMUATKAN"}}) {
+    for (const Case& c : {Case{"true", "LOADING", "Skip"}, Case{"false", "MEMUATKAN", "Langkau"}}) {
         AppHarness app({.stored = {{"English", 's', c.english}}});
         app.AdvanceTo(0.6);
         auto* loading = app.engine.FindObject<LoadingScreen>();
         ASSERT_TRUE(loading && loading->loadingText);
         EXPECT_EQ(loading->loadingText->GetInChildren<kt::Text>()->Get(), c.text);
+        ASSERT_TRUE(app.Find("SkipLogo"));
+        EXPECT_EQ(app.Find("SkipLogo")->AccessibleName(), c.skip);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/MoneyText.h"
 #include "engine/headless/HeadlessServices.h"
 #include "screens/prefs/DeveloperManager.h"
 #include "screens/prefs/GameKeeper.h"
@@ -60,6 +61,12 @@ std::string Text(const Element* e) {
 }
 
 std::string Number(int n) { return std::to_string(n); }
+
+// An amount as the app writes it ("12,345"), read back.
+int ShownAmount(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return std::atoi(text.c_str());
+}
 
 // The Game screen's controller, or none on the other screens.
 SceneLoader* Game(Monkey& m) {
@@ -222,13 +229,13 @@ std::string CalculatorTotalIsTheTracker(Monkey& m) {
         Element* check = calc->buttonContentParent->Child(i);
         if (!check->ActiveSelf()) continue;
         ++checks;
-        shown += std::atoi(Text(check->Child(0)).c_str());
+        shown += ShownAmount(Text(check->Child(0)));
     }
     if (checks != static_cast<int>(scene->calcTrack.size()))
         return Number(checks) + " checks shown for " + Number(static_cast<int>(scene->calcTrack.size())) + " entries";
     if (shown != sum) return "checks shown sum to " + Number(shown) + ", total " + Number(sum);
     // The label keeps the language it was written in.
-    const std::string amount = " = <size=25>RM</size> " + Number(sum);
+    const std::string amount = " = <size=25>RM</size> " + GroupThousands(sum);
     const std::string label = calc->finalTotal ? calc->finalTotal->Get() : "Total" + amount;
     if (label != "Total" + amount && label != "Jumlah" + amount) return "total label reads " + label;
     return {};
@@ -351,7 +358,7 @@ std::string SheetsAddUp(Monkey& m) {
                    Number(td) + " and " + Number(mg);
         if (sheet->totalCashAmount != cash) return who + " has cash " + Number(sheet->totalCashAmount) + ", notes of " + Number(cash);
         const std::string cashLabel =
-            Filled(TextOf(TextId::SheetCashTotal, m.App().Find<PrefsManager>()->LanguageInForce()), Number(cash));
+            Filled(TextOf(TextId::SheetCashTotal, m.App().Find<PrefsManager>()->LanguageInForce()), GroupThousands(cash));
         if (sheet->totalCashAmountText && sheet->totalCashAmountText->Get() != cashLabel)
             return who + "'s cash label reads " + sheet->totalCashAmountText->Get();
         // The values follow when the building panel closes.
@@ -429,7 +436,7 @@ std::string WinnerLineTrue(Monkey& m) {
     for (PlayerCard* p : players) best = std::max(best, p->totalValue);
     const std::string line = calc->winnerLine->Get();
     if (best <= 0) return line.find("RM0") == std::string::npos ? "no total, the line reads " + line : std::string();
-    if (line.find("RM" + Number(best)) == std::string::npos) return "the winner line misses RM" + Number(best) + ": " + line;
+    if (line.find("RM" + GroupThousands(best)) == std::string::npos) return "the winner line misses RM" + Number(best) + ": " + line;
     const Language language = m.App().Find<PrefsManager>()->LanguageInForce();
     for (PlayerCard* p : players)
         if (p->totalValue == best && line.find(tokens::ColorWord(p->element->name, language)) == std::string::npos)
@@ -457,7 +464,7 @@ std::string CashCounterAddsUp(Monkey& m) {
         sum += n * std::atoi(rows->Child(i)->name.c_str());
     }
     if (sum != counter->totalCash) return "total " + Number(counter->totalCash) + ", notes of " + Number(sum);
-    if (counter->totalText && counter->totalText->Get() != "RM" + Number(sum)) return "total reads " + counter->totalText->Get();
+    if (counter->totalText && counter->totalText->Get() != "RM" + GroupThousands(sum)) return "total reads " + counter->totalText->Get();
     return {};
 }
 

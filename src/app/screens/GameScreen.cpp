@@ -41,7 +41,7 @@ void AddStartValue(Element* main, WheelSide* wheel, EconManager* econ) {
     Element* parent = AddGroup(main, "startArea", RectLayout::At(621, kTop + 280, 1242, 560));
     Element* start = AddGroup(parent, "startValueAnim", RectLayout::At(621, 640 - kTop, 440, 440));
     AddPicture(start, "Coin", RectLayout::Fill(), "start_coin")->raycastTarget = false;
-    wheel->salaryValue = AddLabel(start, "salaryValue", RectLayout::At(220, 230, 380, 130), "1400", 104, palette::navy, true);
+    wheel->salaryValue = AddLabel(start, "salaryValue", RectLayout::At(220, 230, 380, 130), "1,400", 104, palette::navy, true);
     auto* idle = start->Add<kt::Animator>();
     kt::Clip& pulse = idle->AddClip("Idle", 2.4f);
     pulse.loop = true;

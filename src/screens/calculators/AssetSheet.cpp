@@ -6,6 +6,7 @@
 #include "../../engine/Image.h"
 #include "../../engine/SoundSource.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../kit/Bilingual.h"
@@ -127,7 +128,7 @@ void AssetSheet::ActivateCashPropertyPanel() {
 
 void AssetSheet::ShowCash(const PileChanged&) {
     normalButtonPress->Play();
-    if (totalCashAmountText) ShowFilled(totalCashAmountText->element, TextId::SheetCashTotal, std::to_string(totalCashAmount));
+    if (totalCashAmountText) ShowFilled(totalCashAmountText->element, TextId::SheetCashTotal, GroupThousands(totalCashAmount));
 }
 
 void AssetSheet::SetOption(Element* option, bool usable) {
@@ -155,7 +156,12 @@ void AssetSheet::SelectProperty(Element* tapped) {
     if (!entry) return;
     activeProperty = tapped;
     activeEntry = entry;
-    if (deedName) deedName->Set(tapped->name);
+    // The heading names the entry as the list does, and follows the language as it does.
+    if (deedName) {
+        Element* label = tapped->FindChild("Name");
+        const Bilingual* names = label ? label->Get<Bilingual>() : nullptr;
+        SetBilingualText(deedName->element, names ? names->eng : tapped->name, names ? names->bm : tapped->name);
+    }
     if (entry->mortgage)
         currentMortgageAmount = entry->finalValue;
     else
@@ -318,9 +324,9 @@ void AssetSheet::BuildingPanelClosed() {
 
 void AssetSheet::WriteTotals() {
     if (totalTDText) ShowFilled(totalTDText->element, TextId::SheetOwned, std::to_string(totalTD));
-    if (totalTDAmountText) totalTDAmountText->Set("RM" + std::to_string(totalTDAmount));
+    if (totalTDAmountText) totalTDAmountText->Set("RM" + GroupThousands(totalTDAmount));
     if (totalMGText) ShowFilled(totalMGText->element, TextId::SheetMortgaged, std::to_string(totalMG));
-    if (totalMortgageAmountText) totalMortgageAmountText->Set("RM" + std::to_string(totalMortgageAmount));
+    if (totalMortgageAmountText) totalMortgageAmountText->Set("RM" + GroupThousands(totalMortgageAmount));
 }
 
 void AssetSheet::FinishedInput() {

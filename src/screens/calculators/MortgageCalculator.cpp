@@ -4,6 +4,7 @@
 
 #include "../kit/EditionCatalog.h"
 #include "../economy/TitleDeedPanel.h"
+#include "../../game/MoneyText.h"
 #include "../economy/WheelSide.h"
 #include "../../game/PriceRule.h"
 #include "../../engine/Button.h"
@@ -58,7 +59,7 @@ void MortgageCalculator::DisplayValues() {
     const std::array<Text*, kKindCount> labels = {mortgage, sellHouse1, sellHouse2, sellHouse3, sellHouse4, sellHotel};
     for (int kind = 0; kind < kKindCount; ++kind) {
         const int amount = RoundOff(RawAmount(kind, mortgageValue, houseValue, hotelValue));
-        if (labels[kind]) labels[kind]->Set(std::to_string(amount));
+        if (labels[kind]) labels[kind]->Set(GroupThousands(amount));
     }
     const auto& names = prefabLoad->townNameList;
     const auto& indexes = prefabLoad->townIndexList;
@@ -92,7 +93,7 @@ void MortgageCalculator::FillReminder() {
     for (int key = static_cast<int>(TitleDeedFigures::Figure::OneLandRent);
          key <= static_cast<int>(TitleDeedFigures::Figure::HotelRent); ++key)
         if (Element* row = reminderParent->FindDeep("Rent" + std::to_string(key)))
-            row->Get<Text>()->Set(std::to_string(prefabLoad->figures.Value(static_cast<TitleDeedFigures::Figure>(key))));
+            row->Get<Text>()->Set(GroupThousands(prefabLoad->figures.Value(static_cast<TitleDeedFigures::Figure>(key))));
 }
 
 void MortgageCalculator::StyleCityButton(Element* button, bool chosen) {
@@ -186,7 +187,7 @@ Element* MortgageCalculator::AddCheck(Color32 background, Color32 text, int amou
     check->Get<Image>()->SetColor(background);
     for (int i = 0; i < 2; ++i) {
         auto* label = check->Child(i)->Get<Text>();
-        label->Set(i == 0 ? std::to_string(amount) : shortForm);
+        label->Set(i == 0 ? GroupThousands(amount) : shortForm);
         label->SetColor(text);
     }
     if (kind >= kSellHouse1 && kind <= kSellHouse4) {
@@ -212,7 +213,7 @@ void MortgageCalculator::InstantiateCheck(int add) {
 
 void MortgageCalculator::ShowTotal() {
     if (!finalTotal) return;
-    ShowFilled(finalTotal->element, TextId::CalcTotal, std::to_string(sceneLoader->calculationTotal));
+    ShowFilled(finalTotal->element, TextId::CalcTotal, GroupThousands(sceneLoader->calculationTotal));
 }
 
 void MortgageCalculator::RemoveFromCalculation(int city, int kind, Element* destroy) {

@@ -7,6 +7,7 @@
 #include "../../engine/Engine.h"
 #include "../../base/FloatFormat.h"
 #include "../../engine/SoundSource.h"
+#include "../../game/MoneyText.h"
 #include "../prefs/PrefsManager.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
@@ -63,7 +64,7 @@ void EconManager::Awake() {
 }
 
 void EconManager::StartCountDown() {
-    WriteSalary(std::to_string(startValue));
+    WriteSalary(GroupThousands(startValue));
     economy.Start(engine().Time(), engine().Random());
     engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
     engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
@@ -71,7 +72,7 @@ void EconManager::StartCountDown() {
 }
 
 void EconManager::StopCountdown() {
-    WriteSalary("1400");
+    WriteSalary(GroupThousands(Economy::startAtFirst));
     if (salaryCountdownRound && salaryCountdownRound->ActiveSelf()) economy.EndCountdown();
     economy.Stop();
     ShowConditionInForce();
@@ -100,7 +101,7 @@ void EconManager::LoadGame() {
     economy.Load(engine().Time(), condition, salary, prefsManager->saved.conditionCountdown,
                  prefsManager->saved.salaryCountdown);
     ShowConditionInForce();
-    WriteSalary(std::to_string(startValue));
+    WriteSalary(GroupThousands(startValue));
     Schedule();
     engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
     engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
@@ -112,7 +113,7 @@ GameRecord::Economy EconManager::Capture() const { return economy.Capture(engine
 void EconManager::Resume(const GameRecord::Economy& saved) {
     economy.Restore(saved, engine().Time());
     ShowConditionInForce();
-    WriteSalary(std::to_string(startValue));
+    WriteSalary(GroupThousands(startValue));
     if (economy.Pending(EconomyStep::Tick)) {
         if (salaryCountdownText) salaryCountdownText->Set(std::to_string(countDown));
         ShowBadge();
@@ -144,7 +145,7 @@ void EconManager::SwitchSalary() {
 void EconManager::OnStartChanged(const StartChanged& e) {
     engine().Log("Fluctuated salary: " + std::to_string(e.unclamped));
     engine().Log("Adjusted salary: " + std::to_string(e.value));
-    WriteSalary(std::to_string(e.value));
+    WriteSalary(GroupThousands(e.value));
     ShowSalaryChange(e.value - e.before);
     PlayCue(&AudioManager::cashRegister);
     engine().Log("Next salary change in: " + GapText(e.nextGap));
@@ -252,7 +253,7 @@ void EconManager::ShowSalaryChange(int by) {
     kt::Text* label = salaryChange.get();
     if (!label || by == 0) return;
     // More to collect is good news for the players.
-    label->Set((by > 0 ? "\u25B2 +" : "\u25BC \u2212") + std::to_string(by > 0 ? by : -by));
+    label->Set((by > 0 ? "\u25B2 +" : "\u25BC \u2212") + GroupThousands(by > 0 ? by : -by));
     label->SetColor(by > 0 ? kt::Color32(120, 232, 132) : kt::Color32(255, 120, 120));
     label->element->SetActive(false);
     label->element->SetActive(true);

@@ -17,6 +17,7 @@
 #include "../kit/EditionCatalog.h"
 #include "GameScreenHost.h"
 #include "WheelSide.h"
+#include "../../game/MoneyText.h"
 #include "../../game/TitleDeedLands.h"
 
 using namespace kt;
@@ -203,7 +204,7 @@ void TitleDeedPanel::MatchNames() {
 void TitleDeedPanel::MatchNumbers() {
     figures = printed.Scaled(econCond->conditions[econCond->currentCondition].mortgageMult);
     for (int k = 0; k < TitleDeedFigures::kCount; ++k)
-        if (Text* label = valueLabels[k]) label->Set(std::to_string(figures.Value(static_cast<TitleDeedFigures::Figure>(k))));
+        if (Text* label = valueLabels[k]) label->Set(GroupThousands(figures.Value(static_cast<TitleDeedFigures::Figure>(k))));
 }
 
 void TitleDeedPanel::MatchLanguage() {

@@ -6,6 +6,7 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
 #include "../kit/ExitPanel.h"
@@ -30,7 +31,7 @@ std::string PlayedText(double seconds, Language language) {
 }
 
 std::string PlayersText(const GameRecord& game, Language language) {
-    std::string start = TextOf(TextId::ContinueStart, language) + " RM" + std::to_string(game.economy.startValue);
+    std::string start = TextOf(TextId::ContinueStart, language) + " RM" + GroupThousands(game.economy.startValue);
     if (game.players <= 0) return start;
     return std::to_string(game.players) + TextOf(TextId::ContinuePlayers, language) + "  \u00b7  " + start;
 }

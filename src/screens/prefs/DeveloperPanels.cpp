@@ -10,6 +10,7 @@
 #include "../../base/FloatFormat.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
 #include "DevOptionsPanel.h"
@@ -41,7 +42,7 @@ std::string SavedSummary(Engine& e, Language lang) {
     PrefsManager* prefs = e.Find<PrefsManager>();
     if (!prefs || !prefs->HasSavedGame()) return TextOf(TextId::DevNone, lang);
     const kt::KeyValueStore& store = e.Store();
-    return "RM" + std::to_string(store.GetInt("Salary")) + TextOf(TextId::DevConditionPart, lang) +
+    return "RM" + GroupThousands(store.GetInt("Salary")) + TextOf(TextId::DevConditionPart, lang) +
            std::to_string(store.GetInt("Condition")) + TextOf(TextId::DevGapsPart, lang) +
            kt::ShortestFloat(store.GetFloat("SalaryCnt")) + " / " + kt::ShortestFloat(store.GetFloat("ConditionCnt")) +
            " / " + kt::ShortestFloat(store.GetFloat("XCardCnt")) + " s";
@@ -154,7 +155,7 @@ void BuildGameDevOpt(Element* root) {
     });
     AddRow(panel, card, 1, TextOf(TextId::DevStartValue, language), [clocks, none](Language) -> std::string {
         const DeveloperHost::Clocks c = clocks();
-        return c.economy ? "RM" + std::to_string(c.startValue) : none;
+        return c.economy ? "RM" + GroupThousands(c.startValue) : none;
     });
     AddRow(panel, card, 2, TextOf(TextId::DevNextStartChange, language),
            [clocks, none](Language lang) -> std::string {

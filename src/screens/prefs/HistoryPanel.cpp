@@ -10,6 +10,7 @@
 #include "../../engine/Image.h"
 #include "../../engine/ScrollView.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
@@ -86,7 +87,7 @@ std::string HistoryPanel::ClockText(double seconds) {
 }
 
 std::string HistoryPanel::EventText(const HistoryEvent& e, Language language) const {
-    const std::string rm = "RM" + std::to_string(e.value);
+    const std::string rm = "RM" + GroupThousands(e.value);
     auto text = [language, &rm](TextId id) { return Filled(TextOf(id, language), rm); };
     switch (e.kind) {
         case HistoryEvent::Kind::Condition: {

@@ -46,6 +46,8 @@ void PrefsManager::CheckPrefs() {
     english = ConvertStringToBool(engine().Store().GetString("English"));
     wizard = ConvertStringToBool(engine().Store().GetString("Wizard"));
     SetLanguageInForce(engine(), LanguageInForce());
+    // The logo screen is on show before the language is known.
+    Bilingual::WriteAll(engine());
 }
 
 void PrefsManager::SwitchLanguage() {

@@ -6,6 +6,7 @@
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
+#include "../../game/MoneyText.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/PrefabManager.h"
@@ -32,7 +33,7 @@ void SwitchOffAnimator(const kt::Ref<Element>& e) {
 }  // namespace
 
 std::string ModeSelect::ReminderText(Language language, int num) {
-    return Filled(TextOf(TextId::HandReminder, language), num < 5 ? "15,000" : "10,000");
+    return Filled(TextOf(TextId::HandReminder, language), GroupThousands(num < 5 ? 15000 : 10000));
 }
 
 std::string ModeSelect::HeaderText(Language language, int player) {
@@ -140,6 +141,17 @@ void ModeSelect::ReminderLanguage(int num) {
     if (!label) return;
     label->Set(ReminderText(language, num));
     if (Element* parent = label->element->Parent()) parent->SetActive(true);
+}
+
+void ModeSelect::FollowLanguage() {
+    bool written = false;
+    for (kt::Text* label : {labels.reminderEngText, labels.reminderBMText}) {
+        if (!label || label->Get().empty()) continue;
+        written = true;
+        label->Set("");
+        if (Element* parent = label->element->Parent()) parent->SetActive(false);
+    }
+    if (written) ReminderLanguage(playerNum);
 }
 
 void ModeSelect::NextReminder() {

@@ -79,6 +79,8 @@ public:
     static float PageTurnDelay(int play);
     void NormalPlay();
     void ReminderLanguage(int num);
+    // After a language switch: the reminder, once written, in the new language.
+    void FollowLanguage();
     void NextReminder();
     // A tap on the tokens' cover while they appear: all of them are there at once, and take taps.
     void SkipReveal();

@@ -15,6 +15,7 @@
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/HistoryPanel.h"
 #include "../prefs/PrefsManager.h"
+#include "../setup/ModeSelect.h"
 #include "../xcards/ActionCard.h"
 #include "InfoPanel.h"
 #include "../kit/Popups.h"
@@ -183,6 +184,8 @@ void UIManager::AdjustUI() {
     Screens screen = scene ? scene->screens : Screens::Welcome;
     if (scene && screen == Screens::Selection) {
         scene->ShowDisclaimer(language);
+        if (popups->modeSelect)
+            if (auto* mode = popups->modeSelect->Get<ModeSelect>()) mode->FollowLanguage();
     } else if (scene && screen == Screens::Game) {
         WheelSide* wheel = scene->wheel;
         if (wheel && wheel->endGameBtnImg) wheel->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../../game/Edition.h"
+#include "../../../game/MoneyText.h"
 #include "../../../engine/Button.h"
 #include "../../../engine/Element.h"
 #include "../../../engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "../../../engine/ScrollView.h"
 #include "../../../engine/SoundSource.h"
 #include "../../../engine/Text.h"
+#include "../../kit/Bilingual.h"
 #include "../../kit/TemplateKit.h"
 #include "../BankNotes.h"
 #include "../CashFlow.h"
@@ -75,7 +77,11 @@ void AddEntry(Element* list, AssetSheet* sheet, const TitleDeedLands& deed, int 
     kt::Text* name = AddLabel(entry, "Name", RectLayout::At(385, kEntryH / 2, 570, kEntryH - 16), deed.townName, 46,
                               palette::ink, true, kt::TextAlign::Left);
     name->SetLineSpacing(1.0f);
-    AddLabel(entry, "Price", RectLayout::At(770, kEntryH / 2, 200, 70), "RM" + std::to_string(deed.purchase), 46,
+    // The lands' names are the same in both languages; the utilities and the
+    // special lands carry their Malay name as their second name line.
+    const bool malayName = flow->noProperty && !deed.streetName.empty();
+    SetBilingualText(name->element, deed.townName, malayName ? deed.streetName : deed.townName);
+    AddLabel(entry, "Price", RectLayout::At(770, kEntryH / 2, 200, 70), "RM" + GroupThousands(deed.purchase), 46,
              palette::muted, true, kt::TextAlign::Right);
 }
 
