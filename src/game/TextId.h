@@ -11,6 +11,7 @@ enum class TextId {
     CloseSpoken,
     OptionsSpoken,
     NextSpoken,
+    NextPlayerSpoken,
     Skip,
     SkipSpoken,
     TapToSkip,
@@ -104,6 +105,7 @@ enum class TextId {
     EndGameQuestionDetail,
     ExitToMenuSpoken,
     TokenSpoken,      // by colour index
+    PlayerCardSpoken,  // by colour index
     NoteFewerSpoken,  // "{}" is the note's value
     NoteMoreSpoken,
     EndGameHint,

@@ -11,6 +11,7 @@ std::vector<TextEntry> ShortTexts() {
     {TextId::CloseSpoken, {"Close"}, {"Tutup"}},
     {TextId::OptionsSpoken, {"Options"}, {"Pilihan"}},
     {TextId::NextSpoken, {"Next"}, {"Seterusnya"}},
+    {TextId::NextPlayerSpoken, {"Next player"}, {"Pemain seterusnya"}},
     {TextId::Skip, {"SKIP"}, {"LANGKAU"}},
     {TextId::SkipSpoken, {"Skip"}, {"Langkau"}},
     {TextId::TapToSkip, {"Tap to skip"}, {"Ketik untuk langkau"}},

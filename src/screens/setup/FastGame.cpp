@@ -8,6 +8,7 @@
 #include "../economy/EditionCatalog.h"
 #include "../prefs/PrefsManager.h"
 #include "../shell/AudioManager.h"
+#include "../shell/Bilingual.h"
 #include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
@@ -77,6 +78,7 @@ void FastGame::TokenPressed() {
         next->AddListener([this] { OpenFinalCheck(); });
         kt::Image* from = modeSelect->nextButton ? modeSelect->nextButton->GetInChildren<kt::Image>() : nullptr;
         if (auto* to = next->element->Get<kt::Image>(); from && to) to->SetPicture(from->Picture());
+        SetSpokenName(next->element, TextId::NextSpoken);  // on to the summary
     }
 
     Element* token = engine().currentSelection.get();

@@ -11,7 +11,7 @@
 import assert from 'node:assert/strict';
 
 import { openApp } from './app.mjs';
-import { FADER_GONE, INFO_OPENS, LABEL_SHOWN, LOGO_ENDS } from './timeline.mjs';
+import { FADER_GONE, INFO_OPENS, LABEL_SHOWN, LOGO_ENDS, TOKENS_REVEALED } from './timeline.mjs';
 import { chooseCount, openGame, openModeSelection, openSelection, startEdition, tapSegment } from './walks.mjs';
 
 // A returning player's Selection (after its entrance) or Game screen of the
@@ -104,6 +104,45 @@ async function xCard(app) {
   await app.advance(0.6);
 }
 
+// Quick play for two: the tokens on show, then `hands` players' hands dealt
+// (the second one's hand leads to the summary).
+async function quickPlay(app, hands = 0) {
+  await openModeSelection(app, 'Classic');
+  await chooseCount(app, 2);
+  await app.tap('QuickPlay');
+  await app.tap('nextButton');
+  await app.advance(TOKENS_REVEALED + 0.1);
+  for (let p = 0; p < hands; p++) {
+    let token = 0;
+    while (!(await app.isShown(`Token${token}`))) token++;
+    await app.tap(`Token${token}`);
+    await app.advance(0.6);
+    if (p + 1 < hands || hands === 2) await app.tap('nextPlayerButton');
+  }
+  if (hands === 2) await app.advance(1.2);
+}
+
+// The end-game calculator of a normal play for two, the players' tokens
+// chosen, their cards on show.
+async function endGameCards(app) {
+  await app.tap('endGameBtnImg');
+  await app.advance(0.6);
+  await app.tap('EndGameCalc');
+  await app.advance(0.6);
+  await app.tap('OpenEndGameCalculator');
+  await app.advance(0.6);
+  for (const token of ['ClsYellow', 'ClsBlack']) {
+    await app.tap(token);
+    await app.advance(0.4);
+  }
+}
+
+async function assetSheet(app) {
+  await endGameCards(app);
+  await app.tap('yellow', { inside: true });
+  await app.advance(0.6);
+}
+
 export const EVERY_SCREEN = [
   { name: 'logo', reach: async (language, o) => openAppAt(language, o, LABEL_SHOWN + 1.2) },
   // A fresh install speaks English until a language is chosen.
@@ -140,6 +179,16 @@ export const EVERY_SCREEN = [
   { name: 'exit-to-menu', reach: fromGame(async (app) => (await app.escape(), app.advance(0.5))) },
   { name: 'developer-game', reach: fromGame(async (app) => (await app.touches(5), app.advance(0.6))) },
   { name: 'x-card', reach: fromGame(xCard) },
+  { name: 'x-card-open', reach: fromGame(async (app) => (await xCard(app), await app.tap('mainButton'), app.advance(0.8))) },
+  { name: 'paused', reach: fromGame(async (app) => (await app.tap('TogglePause'), app.advance(0.6))) },
+  { name: 'quick-tokens', reach: fromSelection((app) => quickPlay(app)) },
+  { name: 'quick-hand', reach: fromSelection((app) => quickPlay(app, 1)) },
+  { name: 'quick-summary', reach: fromSelection((app) => quickPlay(app, 2)) },
+  { name: 'quick-houses', reach: fromSelection(async (app) => (await quickPlay(app, 2), await app.tap('ToHouse'), app.advance(0.6))) },
+  { name: 'quick-immunity', reach: fromSelection(async (app) => (await quickPlay(app, 2), await app.tap('ToHouse'), await app.advance(0.6), await app.tap('ToImmunity'), app.advance(0.6))) },
+  { name: 'end-game-cards', reach: fromGame(endGameCards) },
+  { name: 'asset-sheet-cash', reach: fromGame(assetSheet) },
+  { name: 'asset-sheet-deeds', reach: fromGame(async (app) => (await assetSheet(app), await app.tap('propertyPanelBtn'), app.advance(0.4))) },
 ];
 
 async function openAppAt(language, options, time) {

@@ -13,6 +13,7 @@
 #include "../../../engine/ScrollView.h"
 #include "../../../engine/SoundSource.h"
 #include "../../../engine/Text.h"
+#include "../../shell/Bilingual.h"
 #include "../../shell/TemplateKit.h"
 #include "../BankNotes.h"
 #include "../CashFlow.h"
@@ -231,6 +232,8 @@ void BuildAssetSheet(Element* root, int edition) {
     sheet->cashPanelBtn = AddTabButton(root, "cashPanelBtn", 321, sheet);
     sheet->cashPanelBtn->SetInteractable(false);
     sheet->propertyPanelBtn = AddTabButton(root, "propertyPanelBtn", 921, sheet);
+    SetSpokenName(sheet->cashPanelBtn->element, TextId::SheetCashTab);
+    SetSpokenName(sheet->propertyPanelBtn->element, TextId::SheetTitleDeedsTab);
     AddFooter(root, sheet);
     AddBuildingPanel(root, sheet);
     sheet->normalButtonPress = AddClick(root, "normalButtonPress", "mortgagePressed");
