@@ -117,6 +117,7 @@ enum class TextId {
 
     // The colour wheel
     WheelPrompt,
+    WheelGroupSign,  // the utilities, then the special lands by kind
 
     // The economy's conditions, by number
     ConditionName,

@@ -506,5 +506,8 @@ std::vector<TextEntry> LongTexts() {
       "White player's sheet", "Yellow player's sheet"},
      {"Helaian pemain hitam", "Helaian pemain biru", "Helaian pemain hijau", "Helaian pemain merah",
       "Helaian pemain putih", "Helaian pemain kuning"}},
+    {TextId::WheelGroupSign,
+     {"UTILITIES", "ESTATES", "INDUSTRY", "PARKS", "TRANSPORT\nHUBS", "GATEWAYS"},
+     {"KEMUDAHAN", "LADANG", "INDUSTRI", "TAMAN", "HAB\nTRANSPORT", "PINTU\nMASUK"}},
     };
 }

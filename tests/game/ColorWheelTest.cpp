@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using Panel = ColorWheel::Panel;
@@ -29,4 +31,71 @@ TEST(ColorWheel, EachGroupOpensItsPanelAndTheSpecialLandsTheEditionsOwn) {
     }
     EXPECT_STREQ(ColorWheel::panelNames[static_cast<int>(Panel::EntryPoint)], "EntryPoint");
     EXPECT_STREQ(ColorWheel::panelNames[static_cast<int>(Panel::TwoLand)], "TwoLand");
+}
+
+// Names as the wheel's signs show them: whole where they fit two lines of
+// nine, else leading words shortened first, and a last word too long cut.
+TEST(ColorWheel, AbbreviatedNamesFitTwoLinesAndNeverBreakAWord) {
+    struct Case {
+        const char* name;
+        const char* sign;
+    } cases[] = {
+        {"KANGAR", "KANGAR"},
+        {"CHOWRASTA", "CHOWRASTA"},
+        {"BUKIT MERTAJAM", "BUKIT\nMERTAJAM"},
+        {"JALAN TUN RAZAK", "JALAN TUN\nRAZAK"},
+        {"JALAN BATU CAVES", "J. BATU\nCAVES"},
+        {"LEBUHRAYA SUNGAI BESI", "L. SUNGAI\nBESI"},
+        {"PANTAI CINTA BERAHI", "P. CINTA\nBERAHI"},
+        {"PERSIARAAN RAJA EDWARD", "P. RAJA\nEDWARD"},
+        {"JALAN TUANKU ABDUL RAHMAN", "J. T. A.\nRAHMAN"},
+        {"SEBERANG PERAI", "SEBERANG\nPERAI"},
+        {"KUALATERENGGANU", "KUALATER."},
+        {"JALAN KUALATERENGGANU", "J.\nKUALATER."},
+        {"  KLANG  ", "KLANG"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ColorWheel::Abbreviated(c.name, 9), c.sign) << c.name;
+}
+
+TEST(ColorWheel, SignsAndSpokenNamesFollowTheEditionAndTheLanguage) {
+    std::vector<TitleDeedLands> deeds(28);
+    deeds[2].townName = "SIBU";
+    deeds[3].townName = "BUTTERWORTH";
+    deeds[4].townName = "TAIPING";
+    deeds[17].townName = "BUKIT MERTAJAM";
+    for (Language language : {Language::Eng, Language::BM}) {
+        EXPECT_EQ(ColorWheel::Sign(1, 0, deeds, language), "SIBU");
+        EXPECT_EQ(ColorWheel::Sign(6, 0, deeds, language), "BUKIT\nMERTAJAM");
+        EXPECT_EQ(ColorWheel::SpokenName(1, 0, deeds, language), "SIBU, BUTTERWORTH, TAIPING");
+    }
+    struct Case {
+        int group, edition;
+        Language language;
+        const char* sign;
+        const char* spoken;
+    } cases[] = {
+        {8, 0, Language::Eng, "UTILITIES", "UTILITIES - Water Supply, Electricity Supply"},
+        {8, 4, Language::BM, "KEMUDAHAN", "KEMUDAHAN - Bekalan Air, Bekalan Elektrik"},
+        {9, 0, Language::BM, "LADANG", "LADANG - Getah, Nenas, Kelapa Sawit, Kelapa"},
+        {9, 1, Language::Eng, "INDUSTRY", "INDUSTRIES - Automobile, Biotechnology, Pharmaceutical, Telecommunication"},
+        {9, 4, Language::BM, "HAB\nTRANSPORT", "HAB PENGANGKUTAN - TBS, KL Sentral, KLIA, Pudu Sentral"},
+        {9, 5, Language::BM, "PINTU\nMASUK", "PINTU MASUK - Feri, Lapangan Terbang, Jambatan, Pelabuhan"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ColorWheel::Sign(c.group, c.edition, deeds, c.language), c.sign) << c.group << " " << c.edition;
+        EXPECT_EQ(ColorWheel::SpokenName(c.group, c.edition, deeds, c.language), c.spoken) << c.group << " " << c.edition;
+    }
+    // Every kind's sign keeps to the two lines of the segment.
+    for (int group : {8, 9})
+        for (int edition = 0; edition < 6; ++edition)
+            for (Language language : {Language::Eng, Language::BM}) {
+                const std::string sign = ColorWheel::Sign(group, edition, deeds, language);
+                const size_t lineBreak = sign.find('\n');
+                EXPECT_EQ(sign.find('\n', lineBreak + 1), std::string::npos) << sign;
+                EXPECT_LE(std::min(lineBreak, sign.size()), ColorWheel::kSignLine) << sign;
+                if (lineBreak != std::string::npos) {
+                    EXPECT_LE(sign.size() - lineBreak - 1, ColorWheel::kSignLine) << sign;
+                }
+            }
 }
