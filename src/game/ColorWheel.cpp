@@ -19,12 +19,22 @@ constexpr ColorWheel::Panel kSpecial[6] = {ColorWheel::Panel::Plantations, Color
                                            ColorWheel::Panel::Plantations, ColorWheel::Panel::Parks,
                                            ColorWheel::Panel::TransportHub, ColorWheel::Panel::EntryPoint};
 
-// Lines of `words` filled greedily up to `width` characters (a word wider
-// than that has a line of its own).
-std::vector<std::string> Wrapped(const std::vector<std::string>& words, size_t width) {
+// A segment's room for its sign, in letters: one line, or each of two.
+constexpr float kOneLine = 9, kTwoLines = 8;
+
+// How wide `text` is drawn, in letters of the sign's condensed capitals.
+float Width(const std::string& text) {
+    float w = 0;
+    for (char c : text) w += c == '.' || c == ' ' ? 0.5f : 1;
+    return w;
+}
+
+// Lines of `words` filled greedily up to `width` (a word wider than that has
+// a line of its own).
+std::vector<std::string> Wrapped(const std::vector<std::string>& words, float width) {
     std::vector<std::string> lines;
     for (const std::string& word : words) {
-        if (!lines.empty() && lines.back().size() + 1 + word.size() <= width)
+        if (!lines.empty() && Width(lines.back() + " " + word) <= width)
             lines.back() += " " + word;
         else
             lines.push_back(word);
@@ -32,10 +42,15 @@ std::vector<std::string> Wrapped(const std::vector<std::string>& words, size_t w
     return lines;
 }
 
-bool Fits(const std::vector<std::string>& lines, size_t width) {
+// The words as the sign shows them, if they fit on one line or two.
+bool Laid(const std::vector<std::string>& words, std::vector<std::string>& lines) {
+    lines = Wrapped(words, kOneLine);
+    if (lines.size() == 1 && Width(lines[0]) <= kOneLine) return true;
+    lines = Wrapped(words, kTwoLines);
     if (lines.size() > 2) return false;
+    // A word alone on its line may take the width of one line.
     for (const std::string& line : lines)
-        if (line.size() > width) return false;
+        if (Width(line) > (line.find(' ') == std::string::npos ? kOneLine : kTwoLines)) return false;
     return true;
 }
 
@@ -78,7 +93,7 @@ ColorWheel::Panel ColorWheel::PanelOf(int group, int edition) {
     return Slots(group).size() == 3 ? Panel::ThreeLand : Panel::TwoLand;
 }
 
-std::string ColorWheel::Abbreviated(const std::string& name, size_t lineChars) {
+std::string ColorWheel::Abbreviated(const std::string& name) {
     std::vector<std::string> words;
     for (size_t at = 0; at < name.size();) {
         const size_t end = std::min(name.find(' ', at), name.size());
@@ -86,18 +101,22 @@ std::string ColorWheel::Abbreviated(const std::string& name, size_t lineChars) {
         at = end + 1;
     }
     if (words.empty()) return "";
-    for (size_t next = 0; !Fits(Wrapped(words, lineChars), lineChars) && next + 1 < words.size(); ++next)
+    std::vector<std::string> lines;
+    for (size_t next = 0; !Laid(words, lines) && next + 1 < words.size(); ++next)
         words[next] = words[next].substr(0, 1) + ".";
+    if (Laid(words, lines)) return Joined(lines, "\n");
+    // The last word alone is too long: cut to what the lines hold.
     std::string& last = words.back();
-    if (last.size() > lineChars && lineChars > 1) last = last.substr(0, lineChars - 1) + ".";
-    return Joined(Wrapped(words, lineChars), "\n");
+    last = last.substr(0, static_cast<size_t>(words.size() == 1 ? kOneLine : kTwoLines) - 1) + ".";
+    Laid(words, lines);
+    return Joined(lines, "\n");
 }
 
 std::string ColorWheel::Sign(int group, int edition, const std::vector<TitleDeedLands>& deeds, Language language) {
     if (group >= kGroupCount - 2) return TextOf(TextId::WheelGroupSign, language, KindOf(group, edition));
     const std::vector<int>& slots = Slots(group);
     if (slots.empty() || slots.front() >= static_cast<int>(deeds.size())) return "";
-    return Abbreviated(deeds[slots.front()].townName, kSignLine);
+    return Abbreviated(deeds[slots.front()].townName);
 }
 
 std::string ColorWheel::SpokenName(int group, int edition, const std::vector<TitleDeedLands>& deeds,

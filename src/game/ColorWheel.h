@@ -25,15 +25,15 @@ public:
 
     // What a segment says besides its colour, in `language`, for the deeds of
     // `edition`: an ordinary group its first land's name, the utilities and
-    // the special lands their kind. At most two lines of kSignLine characters.
-    static constexpr size_t kSignLine = 9;
+    // the special lands their kind; as Abbreviated keeps it.
     static std::string Sign(int group, int edition, const std::vector<TitleDeedLands>& deeds, Language language);
     // What is read aloud for the segment: an ordinary group's lands, the
     // utilities and the special lands their kind and the names of their lands.
     static std::string SpokenName(int group, int edition, const std::vector<TitleDeedLands>& deeds, Language language);
-    // `name` in at most two lines of `lineChars` characters, broken at blanks:
-    // leading words give way to their initial and a full stop, from the
-    // first, until the rest fits; a last word still too long is cut and ends
-    // in a full stop.
-    static std::string Abbreviated(const std::string& name, size_t lineChars);
+    // `name` as a segment has room for it: one line of nine letters or two
+    // of eight, broken at blanks (a full stop or a blank counts half a
+    // letter). Leading words give way to their initial and a full stop, from
+    // the first, until the rest fits; a last word still too long is cut and
+    // ends in a full stop.
+    static std::string Abbreviated(const std::string& name);
 };

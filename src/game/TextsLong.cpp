@@ -507,7 +507,7 @@ std::vector<TextEntry> LongTexts() {
      {"Helaian pemain hitam", "Helaian pemain biru", "Helaian pemain hijau", "Helaian pemain merah",
       "Helaian pemain putih", "Helaian pemain kuning"}},
     {TextId::WheelGroupSign,
-     {"UTILITIES", "ESTATES", "INDUSTRY", "PARKS", "TRANSPORT\nHUBS", "GATEWAYS"},
-     {"KEMUDAHAN", "LADANG", "INDUSTRI", "TAMAN", "HAB\nTRANSPORT", "PINTU\nMASUK"}},
+     {"UTILITIES", "ESTATES", "INDUSTRY", "PARKS", "TRANSPORT", "GATEWAYS"},
+     {"KEMUDAHAN", "LADANG", "INDUSTRI", "TAMAN", "TRANSPORT", "PINTU\nMASUK"}},
     };
 }

@@ -76,11 +76,14 @@ WheelParts BuildColorWheel(Element* parent) {
         image->hitShape.outer = 0.98f;
         image->hitShape.startDeg = k * 36.0f;
         image->hitShape.endDeg = (k + 1) * 36.0f;
-        // Halfway along the ring, upright; the segments at the top and the
-        // bottom are widest further out.
-        const float angle = (k * 36 + 18) * 3.14159265f / 180;
+        // Upright where the segment holds the widest lines: the segments at
+        // the top and the bottom further out, the slanting ones a little
+        // towards the horizontal.
         const bool vertical = k == 0 || k == 4 || k == 5 || k == 9;
-        const float radius = kWheelSize / 2 * (vertical ? 0.79f : 0.73f);
+        const bool slanting = k == 1 || k == 3 || k == 6 || k == 8;
+        const float towardsLevel = !slanting ? 0 : (k == 1 || k == 6 ? 2.5f : -2.5f);
+        const float angle = (k * 36 + 18 + towardsLevel) * 3.14159265f / 180;
+        const float radius = kWheelSize / 2 * (vertical ? 0.81f : 0.735f);
         // The group's sign (ColorWheel::Sign), so that colour is not the only way to tell the segments apart.
         Element* sign = segment->AddChild("Sign");
         sign->SetLayout(RectLayout::At(kWheelSize / 2 + radius * std::sin(angle), kWheelSize / 2 - radius * std::cos(angle),
