@@ -108,6 +108,8 @@ enum class TextId {
     PlayerCardSpoken,  // by colour index
     NoteFewerSpoken,  // "{}" is the note's value
     NoteMoreSpoken,
+    HouseFewerSpoken,
+    HouseMoreSpoken,
     EndGameHint,
     NoWinner,
     Winner,       // "{}" is the player and the amount, joined by WinnerWith

@@ -228,6 +228,8 @@ std::vector<TextEntry> ShortTexts() {
     {TextId::ExitToMenuSpoken, {"Exit to menu"}, {"Keluar ke menu"}},
     {TextId::NoteFewerSpoken, {"One RM{} note fewer"}, {"Kurang sekeping RM{}"}},
     {TextId::NoteMoreSpoken, {"One RM{} note more"}, {"Tambah sekeping RM{}"}},
+    {TextId::HouseFewerSpoken, {"One house fewer"}, {"Kurang sebuah rumah"}},
+    {TextId::HouseMoreSpoken, {"One house more"}, {"Tambah sebuah rumah"}},
     {TextId::CardCash, {"CASH"}, {"WANG TUNAI"}},
     {TextId::CardDeeds, {"TITLE DEEDS"}, {"HAKMILIK"}},
     {TextId::CardMortgaged, {"MORTGAGED"}, {"DIGADAI"}},

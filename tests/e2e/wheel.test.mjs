@@ -144,16 +144,19 @@ describe('the wheel says its groups in words', () => {
 // says the same: up when prices rise (red), down when they fall (green),
 // steady when the economy is (blue). The condition comes from the saved clocks.
 describe('the title deed tells the condition by arrow as well as colour', () => {
+  const SMALL = { name: '360x640', width: 360, height: 640 };
+  const SIDEWAYS = { name: '915x412', width: 915, height: 412 };
   const CONDITIONS = [
-    { condition: 0, arrow: '\u25BA', colour: 'rgb(84, 126, 225)' },
-    { condition: 2, arrow: '\u25B2', colour: 'rgb(248, 73, 84)' },
-    { condition: 5, arrow: '\u25BC', colour: 'rgb(32, 195, 53)' },
+    { condition: 0, arrow: '\u25BA', colour: 'rgb(84, 126, 225)', language: 'bm', shape: SMALL },
+    { condition: 2, arrow: '\u25B2', colour: 'rgb(248, 73, 84)', language: 'eng', shape: SMALL },
+    { condition: 3, arrow: '\u25B2', colour: 'rgb(248, 73, 84)', language: 'bm', shape: SIDEWAYS },
+    { condition: 5, arrow: '\u25BC', colour: 'rgb(32, 195, 53)', language: 'eng', shape: SIDEWAYS },
   ];
-  for (const { condition, arrow, colour } of CONDITIONS) {
-    test(`condition ${condition}: ${arrow}`, async () => {
-      const storage = returningPlayer('eng');
+  for (const { condition, arrow, colour, language, shape } of CONDITIONS) {
+    test(`condition ${condition}: ${arrow} (${language} at ${shape.name})`, async () => {
+      const storage = returningPlayer(language);
       storage.kotaran += `Condition\ti\t${condition}\nConditionCnt\tf\t900\nSalary\ti\t1400\nSalaryCnt\tf\t900\nXCardCnt\tf\t900\n`;
-      const app = await openGame('Classic', 'eng', { storage });
+      const app = await openGame('Classic', language, { storage, viewport: { width: shape.width, height: shape.height } });
       try {
         await app.touches(5);
         await app.advance(0.6);
@@ -174,7 +177,7 @@ describe('the title deed tells the condition by arrow as well as colour', () => 
         assert.ok(rows.values.length >= 13);
         for (const value of rows.values) assert.equal(value, colour);
         for (const [text, ink] of rows.arrows) assert.deepEqual([text, ink], [arrow, colour]);
-        if (condition === 2) await app.screenshot('deed-arrows-rising');
+        await app.screenshot(`deed-arrows-${condition}-${language}-${shape.name}`);
         app.assertClean();
       } finally {
         await app.close();

@@ -188,6 +188,7 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
         kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 730, 170, 170), sign, palette::teal, palette::white,
                                       [sheet, val] { sheet->HouseAdjusted(val); });
         b->SetInteractable(false);
+        SetSpokenName(b->element, val < 0 ? TextId::HouseFewerSpoken : TextId::HouseMoreSpoken);
         return b;
     };
     sheet->houseRemoveBtn = step("houseRemoveBtn", 140, "\u2212", -1);
