@@ -501,5 +501,13 @@ std::vector<TextEntry> LongTexts() {
     {TextId::TokenSpoken,
      {"Black token", "Blue token", "Green token", "Red token", "White token", "Yellow token"},
      {"Token hitam", "Token biru", "Token hijau", "Token merah", "Token putih", "Token kuning"}},
+    {TextId::PlayerCardSpoken,
+     {"Black player's sheet", "Blue player's sheet", "Green player's sheet", "Red player's sheet",
+      "White player's sheet", "Yellow player's sheet"},
+     {"Helaian pemain hitam", "Helaian pemain biru", "Helaian pemain hijau", "Helaian pemain merah",
+      "Helaian pemain putih", "Helaian pemain kuning"}},
+    {TextId::WheelGroupSign,
+     {"UTILITIES", "ESTATES", "INDUSTRY", "PARKS", "TRANSPORT", "GATEWAYS"},
+     {"KEMUDAHAN", "LADANG", "INDUSTRI", "TAMAN", "TRANSPORT", "PINTU\nMASUK"}},
     };
 }

@@ -253,7 +253,8 @@ void EconManager::ShowSalaryChange(int by) {
     kt::Text* label = salaryChange.get();
     if (!label || by == 0) return;
     // More to collect is good news for the players.
-    label->Set((by > 0 ? "\u25B2 +" : "\u25BC \u2212") + GroupThousands(by > 0 ? by : -by));
+    label->Set(std::string(TrendArrow(by > 0 ? PriceTrend::Up : PriceTrend::Down)) + (by > 0 ? " +" : " \u2212") +
+               GroupThousands(by > 0 ? by : -by));
     label->SetColor(by > 0 ? kt::Color32(120, 232, 132) : kt::Color32(255, 120, 120));
     label->element->SetActive(false);
     label->element->SetActive(true);

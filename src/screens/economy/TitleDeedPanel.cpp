@@ -132,6 +132,11 @@ void TitleDeedPanel::MatchColors() {
     }
     for (Text* label : switchTextColor)
         if (label) label->SetColor(c);
+    for (Text* arrow : trendArrows)
+        if (arrow) {
+            arrow->Set(TrendArrow(TrendOf(econCond->currentCondition)));
+            arrow->SetColor(c);
+        }
 }
 
 void TitleDeedPanel::MatchNames() {

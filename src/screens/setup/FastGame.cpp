@@ -7,6 +7,7 @@
 #include "../../engine/Image.h"
 #include "../../game/MoneyText.h"
 #include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../kit/EditionCatalog.h"
 #include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
@@ -75,6 +76,7 @@ void FastGame::TokenPressed() {
         next->AddListener([this] { OpenFinalCheck(); });
         kt::Image* from = modeSelect->nextButton ? modeSelect->nextButton->GetInChildren<kt::Image>() : nullptr;
         if (auto* to = next->element->Get<kt::Image>(); from && to) to->SetPicture(from->Picture());
+        SetSpokenName(next->element, TextId::NextSpoken);  // on to the summary
     }
 
     Element* token = engine().currentSelection.get();

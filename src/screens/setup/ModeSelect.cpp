@@ -131,7 +131,11 @@ void ModeSelect::PlaceTokens(Element* layout) {
             button->AddListener([game] { game->TokenPressed(); });
         }
         if (auto* image = token->Get<kt::Image>())
-            if (i < static_cast<int>(prefabManager->classicTokens.size())) image->SetPicture(prefabManager->classicTokens[i]);
+            if (i < static_cast<int>(prefabManager->classicTokens.size())) {
+                image->SetPicture(prefabManager->classicTokens[i]);
+                if (const int k = TokenColourIndex(prefabManager->classicTokens[i]); k >= 0)
+                    SetSpokenName(token, TextId::TokenSpoken, static_cast<size_t>(k));
+            }
     }
 }
 

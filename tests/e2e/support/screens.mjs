@@ -165,6 +165,10 @@ export const EVERY_SCREEN = [
   { name: 'mode-count', reach: fromSelection((app) => openModeSelection(app, 'Classic')) },
   { name: 'mode-play', reach: fromSelection(async (app) => (await openModeSelection(app, 'Classic'), chooseCount(app, 2))) },
   { name: 'quick-play', reach: fromSelection(async (app) => (await openModeSelection(app, 'Classic'), await chooseCount(app, 2), await app.tap('QuickPlay'), app.advance(0.6))) },
+  { name: 'quick-play-hand', reach: fromSelection(quickPlayHand) },
+  { name: 'final-check', reach: fromSelection(finalCheck) },
+  { name: 'final-check-house', reach: fromSelection(async (app) => (await finalCheck(app), await app.tap('ToHouse'), app.advance(0.6))) },
+  { name: 'final-check-immunity', reach: fromSelection(async (app) => (await finalCheck(app), await app.tap('ToHouse'), await app.tap('ToImmunity'), app.advance(0.6))) },
   { name: 'developer-selection', reach: fromSelection(async (app) => (await app.space(), app.advance(0.6))) },
   { name: 'intro', reach: fromSelection((app) => startEdition(app, 'Classic')) },
   { name: 'game', reach: fromGame(async () => {}) },
@@ -174,6 +178,7 @@ export const EVERY_SCREEN = [
   { name: 'calculator-selector', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), app.advance(0.5))) },
   { name: 'end-game-question', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('EndGameCalc'), app.advance(0.6))) },
   { name: 'end-game-tokens', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('EndGameCalc'), await app.advance(0.6), await app.tap('OpenEndGameCalculator'), app.advance(0.6))) },
+  { name: 'end-game-cards', reach: fromEndGame(async () => {}) },
   { name: 'cash-counter', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('OpenCashCounter'), app.advance(0.6))) },
   { name: 'options-game', reach: fromGame(options) },
   { name: 'history', reach: fromGame(async (app) => (await app.advance(200), await app.tap('OpenHistory'), app.advance(0.5))) },
@@ -184,6 +189,10 @@ export const EVERY_SCREEN = [
   { name: 'exit-to-menu', reach: fromGame(async (app) => (await app.escape(), app.advance(0.5))) },
   { name: 'developer-game', reach: fromGame(async (app) => (await app.touches(5), app.advance(0.6))) },
   { name: 'x-card', reach: fromGame(xCard) },
+  { name: 'x-card-open', reach: fromGame(async (app) => (await xCard(app), await app.tap('mainButton'), app.advance(0.8))) },
+  { name: 'paused', reach: fromGame(async (app) => (await app.tap('TogglePause'), app.advance(0.6))) },
+  { name: 'quick-play-tokens', reach: fromSelection(async (app) => (await openModeSelection(app, 'Classic'), await chooseCount(app, 2), await app.tap('QuickPlay'), await app.tap('nextButton'), app.advance(TOKENS_REVEALED + 0.1))) },
+  { name: 'end-game-finished', reach: fromEndGame(async (app) => (await sheet(app), await app.tap('FinishedInput'), app.advance(0.6))) },
 ];
 
 // The quick play's deal and summary and the end-game sheets, walked for the
@@ -206,3 +215,12 @@ async function openAppAt(language, options, time) {
   await app.advanceTo(time);
   return app;
 }
+
+// The asset sheet's tabs and its building panel, which only the accessibility
+// walk takes for now: their rows and buttons are below the size test's 44 px.
+export const SHEET_SCREENS = [
+  { name: 'sheet-cash', reach: fromEndGame(sheet) },
+  { name: 'sheet-deeds', reach: fromEndGame(sheetDeeds) },
+  { name: 'sheet-building', reach: fromEndGame(async (app) => (await sheetDeeds(app), await app.tap('KANGAR'), await app.advance(0.4), await app.tap('propertyYesBtn'), app.advance(0.4))) },
+  { name: 'sheet-houses', reach: fromEndGame(async (app) => (await sheetDeeds(app), await app.tap('KANGAR'), await app.advance(0.4), await app.tap('propertyYesBtn'), await app.advance(0.4), await app.tap('houseBtnObj'), app.advance(0.4))) },
+];

@@ -206,6 +206,7 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
         kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 730, 170, 170), sign, palette::teal, palette::white,
                                       [sheet, val] { sheet->HouseAdjusted(val); });
         b->SetInteractable(false);
+        SetSpokenName(b->element, val < 0 ? TextId::HouseFewerSpoken : TextId::HouseMoreSpoken);
         return b;
     };
     sheet->houseRemoveBtn = step("houseRemoveBtn", 140, "\u2212", -1);
@@ -250,6 +251,8 @@ void BuildAssetSheet(Element* root, int edition) {
     sheet->cashPanelBtn = AddTabButton(root, "cashPanelBtn", 321, sheet);
     sheet->cashPanelBtn->SetInteractable(false);
     sheet->propertyPanelBtn = AddTabButton(root, "propertyPanelBtn", 921, sheet);
+    SetSpokenName(sheet->cashPanelBtn->element, TextId::SheetCashTab);
+    SetSpokenName(sheet->propertyPanelBtn->element, TextId::SheetTitleDeedsTab);
     AddFooter(root, sheet);
     AddBuildingPanel(root, sheet);
     sheet->normalButtonPress = AddClick(root, "normalButtonPress", "mortgagePressed");

@@ -191,6 +191,7 @@ void BuildHands(Element* page, ModeSelect* mode, FastGame* game) {
     game->cashBalance = AddLabel(cards, "cashBalance", RectLayout::At(621, 1790, 1000, 120), "", 100, kMoneyGreen, true);
     Element* next = AddPicture(cards, "nextPlayerButton", RectLayout::At(621, kButtonsY, 210, 210), "button_nextplayer")->element;
     next->Add<kt::Button>();
+    SetSpokenName(next, TextId::NextPlayerSpoken);
     mode->nextPlayerButton = next;
 }
 
@@ -212,7 +213,8 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
     Element* summary = AddGroup(page, "finalCheckParent", RectLayout::Fill());
     mode->finalCheckParent = summary;
     mode->labels.finalReminderText = AddLabel(summary, "finalReminderText", RectLayout::At(621, 330, 1100, 110), "", 64, palette::gold, true);
-    AddPageButton(summary, "ToHouse", 1040, "icon_next", palette::teal, [mode] { mode->ToHouse(); });
+    SetSpokenName(AddPageButton(summary, "ToHouse", 1040, "icon_next", palette::teal, [mode] { mode->ToHouse(); })->element,
+                  TextId::NextSpoken);
 
     Element* houses = Hidden(AddGroup(page, "buildHouseParent", RectLayout::Fill()));
     mode->buildHouseParent = houses;
@@ -220,8 +222,10 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
     AddDecor(houses, "House1", RectLayout::At(791, 680, 320, 320), "prop_house");
     mode->labels.houseText = AddLabel(houses, "houseText", RectLayout::At(621, 1180, 1140, 520), "", 48, palette::white, true);
     mode->labels.houseText->SetLineSpacing(1.2f);
-    AddPageButton(houses, "FromHouse", 202, "icon_back", palette::teal, [mode] { mode->FromHouse(); });
-    AddPageButton(houses, "ToImmunity", 1040, "icon_next", palette::teal, [mode] { mode->ToImmunity(); });
+    SetSpokenName(AddPageButton(houses, "FromHouse", 202, "icon_back", palette::teal, [mode] { mode->FromHouse(); })->element,
+                  TextId::BackSpoken);
+    SetSpokenName(AddPageButton(houses, "ToImmunity", 1040, "icon_next", palette::teal, [mode] { mode->ToImmunity(); })->element,
+                  TextId::NextSpoken);
 
     Element* immunity = Hidden(AddGroup(page, "immunityParent", RectLayout::Fill()));
     mode->immunityParent = immunity;
@@ -236,9 +240,11 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
     mode->labels.turnReminderText1 = AddLabel(immunity, "turnReminderText1", RectLayout::At(621, 1560, 1100, 80), "", 60, palette::gold, true);
     mode->labels.turnReminderTurnText2 =
         AddLabel(immunity, "turnReminderTurnText2", RectLayout::At(621, 1645, 1100, 80), "", 60, palette::gold, true);
-    AddPageButton(immunity, "FromImmunity", 202, "icon_back", palette::teal, [mode] { mode->FromImmunity(); });
+    SetSpokenName(AddPageButton(immunity, "FromImmunity", 202, "icon_back", palette::teal, [mode] { mode->FromImmunity(); })->element,
+                  TextId::BackSpoken);
     kt::Button* play = AddIconButton(immunity, "PlayPressed", RectLayout::At(621, kButtonsY - 30, 260, 260), "icon_play", palette::red,
                                      [mode] { mode->PlayPressed(); });
+    SetSpokenName(play->element, TextId::Play);
     kt::Clip& beat = play->element->Add<kt::Animator>()->AddClip("Pulse", 1.2f);
     beat.loop = true;
     beat.ambient = "pulse";
