@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { EVERY_SCREEN, SHEET_SCREENS } from './support/screens.mjs';
+import { EVERY_SCREEN } from './support/screens.mjs';
 import { openGame, tapSegment } from './support/walks.mjs';
 
 const LANGUAGE_TAGS = { eng: 'en', bm: 'ms' };
@@ -48,7 +48,7 @@ function shownButtonCount(app) {
 
 describe('accessibility tree', () => {
   for (const language of ['eng', 'bm']) {
-    for (const screen of [...EVERY_SCREEN, ...SHEET_SCREENS]) {
+    for (const screen of EVERY_SCREEN) {
       test(`${screen.name} (${language})`, async () => {
         const app = await screen.reach(language);
         try {

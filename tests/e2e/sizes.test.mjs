@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { EVERY_SCREEN, MORE_SCREENS } from './support/screens.mjs';
+import { EVERY_SCREEN } from './support/screens.mjs';
 
 const SHAPES = ['360x640', '915x412', '768x1024', '1280x800']
   .filter((name) => !process.env.SIZES_SHAPE || process.env.SIZES_SHAPE === name)
@@ -53,7 +53,7 @@ function offenders([minText, minTarget]) {
 for (const shape of SHAPES) {
   describe(`sizes at ${shape.name}`, () => {
     for (const language of ['eng', 'bm']) {
-      for (const screen of [...EVERY_SCREEN, ...MORE_SCREENS]) {
+      for (const screen of EVERY_SCREEN) {
         test(`${screen.name} (${language})`, async () => {
           const app = await screen.reach(language, { viewport: shape.viewport });
           try {

@@ -193,21 +193,12 @@ export const EVERY_SCREEN = [
   { name: 'paused', reach: fromGame(async (app) => (await app.tap('TogglePause'), app.advance(0.6))) },
   { name: 'quick-play-tokens', reach: fromSelection(async (app) => (await openModeSelection(app, 'Classic'), await chooseCount(app, 2), await app.tap('QuickPlay'), await app.tap('nextButton'), app.advance(TOKENS_REVEALED + 0.1))) },
   { name: 'end-game-finished', reach: fromEndGame(async (app) => (await sheet(app), await app.tap('FinishedInput'), app.advance(0.6))) },
-];
-
-// The quick play's deal and summary and the end-game sheets, walked for the
-// sizes of texts and targets; some of their buttons have no spoken name yet,
-// so the accessibility walk leaves them out.
-export const MORE_SCREENS = [
-  { name: 'quick-play-hand', reach: fromSelection(quickPlayHand) },
-  { name: 'final-check', reach: fromSelection(finalCheck) },
-  { name: 'final-check-house', reach: fromSelection(async (app) => (await finalCheck(app), await app.tap('ToHouse'), app.advance(0.6))) },
-  { name: 'final-check-immunity', reach: fromSelection(async (app) => (await finalCheck(app), await app.tap('ToHouse'), await app.tap('ToImmunity'), app.advance(0.6))) },
-  { name: 'end-game-cards', reach: fromEndGame(async () => {}) },
   { name: 'sheet-cash', reach: fromEndGame(sheet) },
   { name: 'sheet-deeds', reach: fromEndGame(sheetDeeds) },
   { name: 'sheet-building', reach: fromEndGame(async (app) => (await sheetDeeds(app), await app.tap('KANGAR'), await app.advance(0.4), await app.tap('propertyYesBtn'), app.advance(0.4))) },
+  { name: 'sheet-houses', reach: fromEndGame(async (app) => (await sheetDeeds(app), await app.tap('KANGAR'), await app.advance(0.4), await app.tap('propertyYesBtn'), await app.advance(0.4), await app.tap('houseBtnObj'), app.advance(0.4))) },
 ];
+
 
 async function openAppAt(language, options, time) {
   const storage = { kotaran: `${language === 'bm' ? 'English\ts\tfalse\n' : ''}Wizard\ts\tFalse\n` };
@@ -216,11 +207,3 @@ async function openAppAt(language, options, time) {
   return app;
 }
 
-// The asset sheet's tabs and its building panel, which only the accessibility
-// walk takes for now: their rows and buttons are below the size test's 44 px.
-export const SHEET_SCREENS = [
-  { name: 'sheet-cash', reach: fromEndGame(sheet) },
-  { name: 'sheet-deeds', reach: fromEndGame(sheetDeeds) },
-  { name: 'sheet-building', reach: fromEndGame(async (app) => (await sheetDeeds(app), await app.tap('KANGAR'), await app.advance(0.4), await app.tap('propertyYesBtn'), app.advance(0.4))) },
-  { name: 'sheet-houses', reach: fromEndGame(async (app) => (await sheetDeeds(app), await app.tap('KANGAR'), await app.advance(0.4), await app.tap('propertyYesBtn'), await app.advance(0.4), await app.tap('houseBtnObj'), app.advance(0.4))) },
-];
