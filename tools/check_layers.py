@@ -21,17 +21,18 @@ LAYERS = {
     "game": 1,
     "engine/headless": 2,
     "engine/web": 2,
-    # The screens: the kit every screen uses, the panel groups, and the shell
+    # The screens: the kit every screen uses, prefs (settings, kept game,
+    # history) that every panel group may read, the panel groups, and the shell
     # that switches and sets up the screens on top.
     "screens/kit": 3,
-    "screens/xcards": 4,
-    "screens/economy": 5,
-    "screens/calculators": 6,
-    "screens/help": 7,
-    "screens/prefs": 7,
-    "screens/setup": 7,
-    "screens/shell": 8,
-    "app": 9,
+    "screens/prefs": 4,
+    "screens/xcards": 5,
+    "screens/economy": 6,
+    "screens/calculators": 7,
+    "screens/help": 8,
+    "screens/setup": 8,
+    "screens/shell": 9,
+    "app": 10,
 }
 # The game knows no engine: it stands beside it, and neither includes the other.
 # The engine's services, which only the app (and the driver, tools and tests) choose.

@@ -11,8 +11,10 @@
 #include "../screens/prefs/DeveloperManager.h"
 #include "../screens/prefs/GameKeeper.h"
 #include "../screens/prefs/PrefsManager.h"
+#include "../screens/kit/Popups.h"
 #include "../screens/shell/UIManager.h"
 #include "../screens/shell/Wizard.h"
+#include "AppDeveloperHost.h"
 #include "AppKeptGameHost.h"
 #include "AppScreens.h"
 
@@ -37,12 +39,17 @@ void BuildPersistent(Element* root) {
     root->SetLayout(kt::RectLayout::Fill());
     root->AddChild("PrefsManager")->Add<PrefsManager>();
     auto* ui = root->AddChild("UIManager")->Add<UIManager>();
+    ui->element->Add<Popups>();
     BuildAudioManager(root);
     root->AddChild("PrefabManager")->Add<PrefabManager>();
     root->AddChild("JsonLoad")->Add<EditionCatalog>();
     root->AddChild("Wizard")->Add<Wizard>();
-    root->AddChild("DeveloperManager")->Add<DeveloperManager>();
-    root->AddChild("GameKeeper")->Add<GameKeeper>()->host = root->AddChild("KeptGameHost")->Add<AppKeptGameHost>();
+    auto* developer = root->AddChild("DeveloperManager")->Add<DeveloperManager>();
+    developer->host = root->AddChild("DeveloperHost")->Add<AppDeveloperHost>();
+    auto* keeper = root->AddChild("GameKeeper")->Add<GameKeeper>();
+    keeper->host = root->AddChild("KeptGameHost")->Add<AppKeptGameHost>();
+    // Loaded clocks are the game's now: a relaunch must not bring back the old ones.
+    keeper->KeepOn(developer->clocksLoaded);
     ui->multiFader = BuildFader(root);
 }
 

@@ -4,7 +4,9 @@
 #include "../screens/kit/AudioManager.h"
 #include "../screens/kit/EditionCatalog.h"
 #include "../screens/kit/PrefabManager.h"
+#include "../screens/economy/EconManager.h"
 #include "../screens/shell/UIManager.h"
+#include "../screens/xcards/ActionCard.h"
 
 void AppKeptGameHost::Awake() { engine().Fill(uiManager, audioManager, editions); }
 
@@ -23,3 +25,12 @@ const std::vector<std::string>& AppKeptGameHost::Tokens() const { return uiManag
 void AppKeptGameHost::SetTokens(const std::vector<std::string>& tokens) { uiManager->tokenColors = tokens; }
 
 void AppKeptGameHost::OpenScreen(const std::string& name) { uiManager->ChangeScene(name, 0); }
+
+bool AppKeptGameHost::ConditionInk(int condition, kt::Color32& ink) const {
+    const EconManager* econ = engine().Find<EconManager>();
+    if (!econ || condition < 0 || condition >= static_cast<int>(econ->conditions.size())) return false;
+    ink = econ->conditions[condition].textColor;
+    return true;
+}
+
+bool AppKeptGameHost::CardsInPlay() const { return engine().Find<ActionCard>() != nullptr; }

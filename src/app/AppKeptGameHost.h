@@ -18,6 +18,8 @@ public:
     const std::vector<std::string>& Tokens() const override;
     void SetTokens(const std::vector<std::string>& tokens) override;
     void OpenScreen(const std::string& name) override;
+    bool ConditionInk(int condition, kt::Color32& ink) const override;
+    bool CardsInPlay() const override;
 
 private:
     UIManager* uiManager = nullptr;

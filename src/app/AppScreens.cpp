@@ -16,7 +16,7 @@
 #include "../screens/shell/InfoPanel.h"
 #include "../screens/shell/LoadingScreen.h"
 #include "../screens/shell/WelcomeScreen.h"
-#include "../screens/shell/screens/ExitPanel.h"
+#include "../screens/kit/ExitPanel.h"
 #include "../screens/shell/screens/IntroAnimations.h"
 #include "../screens/setup/templates/CardLayouts.h"
 #include "../screens/setup/templates/FinalCheckTemplates.h"

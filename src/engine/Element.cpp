@@ -163,6 +163,20 @@ std::string Element::Path() const {
     return p.empty() ? name : p + "/" + name;
 }
 
+Rect Element::FoldedPlace(const Rect& r) const {
+    if (!fold.on) return r;
+    const Vec2 off = r.y + r.h / 2 < fold.cut ? fold.upper : fold.lower;
+    float y = r.y + off.y;
+    // What the cut splits stays whole inside its half.
+    if (r.y < fold.cut && r.y + r.h > fold.cut) y = std::max(0.0f, std::min(y, fold.height - r.h));
+    return Rect{r.x + off.x, y, r.w, r.h};
+}
+
+void Element::SetFoldedLayout(const RectLayout& r) {
+    foldedLayout = r;
+    MarkDirty(DirtyRect);
+}
+
 void Element::SetLayout(const RectLayout& r) {
     layout = r;
     MarkDirty(DirtyRect);

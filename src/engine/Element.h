@@ -24,6 +24,7 @@
 // change before the next frame is shown. WorldRect() is the result of the last
 // layout pass, in stage units.
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     // Placement.
     const RectLayout& Layout() const { return layout; }
     void SetLayout(const RectLayout& r);
+    // Where the element lies, as designed, in a parent that folds
+    // (Engine::Folded): its layout unless another was given for that.
+    void SetFoldedLayout(const RectLayout& r);
+    const RectLayout& FoldedLayout() const { return foldedLayout ? *foldedLayout : layout; }
     void SetPosition(Vec2 p);
     void SetSize(Vec2 s);
     void SetScale(Vec2 s);
@@ -75,6 +80,9 @@ public:
 
     // Layout results (stage units), valid after the engine's layout pass.
     const Rect& WorldRect() const { return worldRect; }
+    // Where a child designed at `r` (the element's own units) lies in its box:
+    // `r` itself, unless the element folds (Engine::Folded).
+    Rect FoldedPlace(const Rect& r) const;
     Vec2 WorldScale() const { return worldScale; }
 
     Engine& engine;
@@ -170,6 +178,18 @@ private:
     Image* image = nullptr;
     GridLayout* grid = nullptr;
     VerticalLayout* column = nullptr;
+    // On a folded stage (Engine::Folded), set by the layout pass on an element
+    // that folds: its children are laid out in a column of `frame` units, those
+    // above `cut` moved by `upper` into its left half, the rest by `lower`.
+    struct Fold {
+        bool on = false;
+        Vec2 frame;
+        float cut = 0;
+        float height = 0;  // the box's
+        Vec2 upper, lower;
+    };
+    Fold fold;
+    std::optional<RectLayout> foldedLayout;
 };
 
 }  // namespace kt

@@ -57,11 +57,18 @@ void Engine::ApplyViewport() {
     const Viewport& v = viewport;
     const float safeW = std::max(1.0f, v.width - v.insetLeft - v.insetRight);
     const float safeH = std::max(1.0f, v.height - v.insetTop - v.insetBottom);
-    stageScale = std::min(safeW / kStageWidth, safeH / kStageHeight);
+    const float column = std::min(safeW / kStageWidth, safeH / kStageHeight);
+    const float halves = std::min(safeW / (2 * kStageWidth), safeH / kFoldedHeight);
+    folded = column < kReadableScale && halves > column;
+    stageScale = folded ? halves : column;
     stageSize = Vec2(v.width / stageScale, v.height / stageScale);
     const Rect safe{v.insetLeft / stageScale, v.insetTop / stageScale, safeW / stageScale, safeH / stageScale};
-    const float w = screenWidth > kStageWidth && safe.w >= screenWidth ? screenWidth : kStageWidth;
-    const float h = std::min(std::max(safe.h, kStageHeight), kStageMaxHeight);
+    float w = screenWidth > kStageWidth && safe.w >= screenWidth ? screenWidth : kStageWidth;
+    float h = std::min(std::max(safe.h, kStageHeight), kStageMaxHeight);
+    if (folded) {
+        w = 2 * kStageWidth;
+        h = std::min(safe.h, kStageHeight);
+    }
     const Vec2 centre = safe.Center();
     screenRect = Rect{centre.x - w / 2, centre.y - h / 2, w, h};
     RectLayout full;
@@ -69,7 +76,7 @@ void Engine::ApplyViewport() {
     full.size = stageSize;
     stage->SetLayout(full);
     screenRoot->SetLayout(RectLayout::At(centre.x, centre.y, w, h));
-    persistentRoot->SetLayout(RectLayout::At(centre.x, centre.y, kStageWidth, h));
+    persistentRoot->SetLayout(RectLayout::At(centre.x, centre.y, folded ? w : kStageWidth, h));
     layoutDirty = true;
 }
 
@@ -574,7 +581,134 @@ bool FillsHeight(const RectLayout& l) {
 }
 
 bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+constexpr float kFoldSlack = 0.5f;
+
+bool Covers(const Rect& r, Vec2 frame) {
+    return r.x <= kFoldSlack && r.y <= kFoldSlack && r.x + r.w >= frame.x - kFoldSlack &&
+           r.y + r.h >= frame.y - kFoldSlack;
+}
+
+// Whether the element's children may be spread over two halves: not when a
+// layout, a scroll view or a label places them, nor when its picture would
+// be stretched out of shape.
+bool Foldable(const Element* e, bool stretchesPicture) {
+    if (e->ChildCount() == 0 || e->Get<GridLayout>() || e->Get<VerticalLayout>() || e->Get<ScrollView>() ||
+        e->Get<Text>())
+        return false;
+    const Image* img = e->Get<Image>();
+    return !stretchesPicture || !img || img->Picture().empty() || img->cover;
+}
+
+// The spans, top to bottom, of what `e` shows in a column of `frame` units
+// whose top lies at `top`; what covers the column folds with it, so its own
+// children count in its place.
+void FoldSpans(const Element* e, Vec2 frame, float top, float paneHeight, std::vector<std::pair<float, float>>& spans) {
+    for (int i = 0; i < e->ChildCount(); ++i) {
+        const Element* c = e->Child(i);
+        if (!c->ActiveSelf()) continue;
+        const Rect d = LocalRect(c->FoldedLayout(), frame.x, frame.y, 1);
+        if (d.h > paneHeight && !Covers(d, frame) && Foldable(c, true)) continue;  // folds on its own, in the middle
+        if (!Covers(d, frame)) {
+            // What waits outside the column (to slide in) takes no room in it.
+            const float y0 = std::max(0.0f, d.y), y1 = std::min(frame.y, d.y + d.h);
+            if (y1 > y0) spans.push_back({top + y0, top + y1});
+        } else if (Foldable(c, false)) {
+            FoldSpans(c, Vec2(d.w, d.h), top + d.y, paneHeight, spans);
+        }
+    }
+}
+
+// How much of the spans the cut splits.
+float SplitAt(const std::vector<std::pair<float, float>>& spans, float cut) {
+    float split = 0;
+    for (auto& s : spans)
+        if (s.first < cut - kFoldSlack && s.second > cut + kFoldSlack) split += std::min(cut - s.first, s.second - cut);
+    return split;
+}
+
 }  // namespace
+
+// Where a column of `frame` units folds into halves at most `paneHeight`
+// tall: the cut whose halves' contents fit, that splits the least of them,
+// the middle one among equals. In a box `size` units (a height of 0: as
+// tall as the taller half) the upper half keeps to its top and the lower one
+// to its foot, each moved just enough for its contents to fit.
+Element::Fold Engine::FoldOf(const Element* e, Vec2 frame, Vec2 size, float paneHeight) {
+    std::vector<std::pair<float, float>> spans;
+    FoldSpans(e, frame, 0, paneHeight, spans);
+    struct Extent {
+        float top = 1e9f, bottom = -1e9f;
+        float Height() const { return bottom > top ? bottom - top : 0; }
+    };
+    auto extents = [&spans](float c, Extent& upper, Extent& lower) {
+        upper = lower = Extent{};
+        for (auto& s : spans) {
+            Extent& x = (s.first + s.second) / 2 < c ? upper : lower;
+            x.top = std::min(x.top, s.first);
+            x.bottom = std::max(x.bottom, s.second);
+        }
+    };
+    std::vector<float> cuts{frame.y / 2};
+    for (auto& s : spans) cuts.insert(cuts.end(), {s.first, s.second});
+    float cut = frame.y / 2, best = -1;
+    for (float c : cuts) {
+        if (c <= 0 || c >= frame.y) continue;
+        Extent upper, lower;
+        extents(c, upper, lower);
+        const float over = std::max(0.0f, upper.Height() - paneHeight) + std::max(0.0f, lower.Height() - paneHeight);
+        const float score = over * 1e6f + SplitAt(spans, c) * 1000 + std::abs(c - frame.y / 2);
+        if (best < 0 || score < best) best = score, cut = c;
+    }
+    Extent upper, lower;
+    extents(cut, upper, lower);
+    Element::Fold f;
+    f.on = true;
+    f.frame = frame;
+    f.cut = cut;
+    f.height = size.y > 0 ? size.y : std::min(paneHeight, std::max(cut, frame.y - cut));
+    const float h = f.height;
+    f.upper = Vec2(0, upper.bottom > h ? h - upper.bottom : 0);
+    f.lower = Vec2(size.x - frame.x, lower.top < frame.y - h ? -lower.top : h - frame.y);
+    return f;
+}
+
+// A child of a folding element: a cover of its column covers the whole box
+// and folds in turn, along the same cut where that splits none of its own
+// parts (so that what it shows over the column stays over them); a panel
+// that a half cannot hold folds on its own, twice as wide
+// and half as tall, in the middle of the box; anything else goes whole into
+// the half its middle lies in (Element::FoldedPlace).
+Rect Engine::PlaceInFold(Element* e, Vec2 parentSize) {
+    const Element::Fold& pf = e->Parent()->fold;
+    const Rect d = LocalRect(e->FoldedLayout(), pf.frame.x, pf.frame.y, 1);
+    if (Covers(d, pf.frame)) {
+        const Rect r{d.x, d.y, parentSize.x + d.w - pf.frame.x, parentSize.y + d.h - pf.frame.y};
+        if (Foldable(e, false)) {
+            std::vector<std::pair<float, float>> own;
+            FoldSpans(e, Vec2(d.w, d.h), d.y, screenRect.h, own);
+            if (SplitAt(own, pf.cut) > 0) {
+                e->fold = FoldOf(e, Vec2(d.w, d.h), Vec2(r.w, r.h), screenRect.h);
+            } else {
+                e->fold = pf;
+                e->fold.frame = Vec2(d.w, d.h);
+                e->fold.cut = pf.cut - d.y;
+                e->fold.height = r.h;
+            }
+        }
+        return r;
+    }
+    if (d.h > screenRect.h && Foldable(e, true)) {
+        const float w = std::min(2 * d.w, parentSize.x);
+        e->fold = FoldOf(e, Vec2(d.w, d.h), Vec2(w, 0), screenRect.h);
+        const float h = e->fold.height;
+        return Rect{(parentSize.x - w) / 2, (parentSize.y - h) / 2, w, h};
+    }
+    Rect r = e->Parent()->FoldedPlace(d);
+    // A scrolled page taller than a half is cut to the half: it scrolls the rest.
+    if (r.h > pf.height && e->Get<ScrollView>()) r = Rect{r.x, 0, r.w, pf.height};
+    return r;
+}
 
 // parentSize is the parent's own size, before any scale: a parent shrunk to
 // nothing still lays its children out at their proper size, then scales them
@@ -617,15 +751,21 @@ void Engine::LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale,
             float x = column->expandWidth ? column->padding.x : (pw - w) * 0.5f;
             local = Rect{x, column->padding.y + y, w, e->Layout().size.y};
         }
+    } else if (parent && parent->fold.on) {
+        e->fold.on = false;
+        local = PlaceInFold(e, parentSize);
     } else {
         local = LocalRect(e->Layout(), parentSize.x, parentSize.y, parentSpread);
     }
     const RectLayout& l = e->Layout();
     float spread = 1;
-    if (e == screenRoot || e == persistentRoot)
-        spread = local.h / kStageHeight;
-    else if (!grid && !column && FillsHeight(l))
-        spread = parentSpread;
+    if (e == screenRoot || e == persistentRoot) {
+        spread = folded ? 1 : local.h / kStageHeight;
+        e->fold = folded ? FoldOf(e, Vec2(kStageWidth, kStageHeight), Vec2(local.w, local.h), local.h) : Element::Fold{};
+    } else if (!parent || !parent->fold.on) {
+        e->fold.on = false;
+        if (!grid && !column && FillsHeight(l)) spread = parentSpread;
+    }
     Vec2 scale(parentScale.x * l.scale.x, parentScale.y * l.scale.y);
     // World rectangle: the local one placed in the parent, scaled about the pivot.
     float pivotX = local.x + local.w * l.pivot.x, pivotY = local.y + local.h * l.pivot.y;

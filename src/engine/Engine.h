@@ -106,7 +106,16 @@ public:
     // screen that can lay two columns side by side asks for two); each new
     // screen starts with one.
     void SetScreenWidth(float width);
-    bool WideScreen() const { return screenRect.w > kStageWidth; }
+    bool WideScreen() const { return !folded && screenRect.w > kStageWidth; }
+    // A window too short for the column at a readable scale (a phone held
+    // sideways) folds the stage: the screen is two columns wide and at most
+    // kFoldedHeight tall, and each element that fills a column lays its
+    // children out as designed, the upper part in its left half and the rest
+    // in its right half (the cut falls where it splits the fewest children).
+    bool Folded() const { return folded; }
+    static constexpr float kFoldedHeight = 1380;
+    // The scale of the column on the narrowest phone, at which the floors hold.
+    static constexpr float kReadableScale = 360.0f / kStageWidth;
 
     explicit Engine(Services services);
     ~Engine();
@@ -256,6 +265,8 @@ private:
     void CollectNew(Element* e, std::vector<Component*>& out);
     void AwakeAndQueueStart(const std::vector<Component*>& fresh);
     void LayoutSubtree(Element* e, const Rect& parentRect, Vec2 parentScale, Vec2 parentSize, float parentSpread);
+    Rect PlaceInFold(Element* e, Vec2 parentSize);
+    static Element::Fold FoldOf(const Element* e, Vec2 frame, Vec2 size, float paneHeight);
     void ApplyViewport();
     void TellStageResized();
     void EmitSubtree(Element* e);
@@ -294,6 +305,7 @@ private:
     Vec2 stageSize{kStageWidth, kStageHeight};
     Rect screenRect{0, 0, kStageWidth, kStageHeight};
     float screenWidth = kStageWidth;
+    bool folded = false;
     bool tearingDown = false;
     std::string pendingScreen;
     bool hasPendingScreen = false;

@@ -17,3 +17,17 @@ public:
           mortgageMult(mortgageMult_),
           textColor(textColor_) {}
 };
+
+// Which way the prices go under a condition: 0 holds them, 1 to 3 raise
+// them, 4 to 6 lower them.
+enum class PriceTrend { Steady, Up, Down };
+inline PriceTrend TrendOf(int condition) {
+    return condition >= 1 && condition <= 3 ? PriceTrend::Up
+           : condition >= 4 && condition <= 6 ? PriceTrend::Down
+                                              : PriceTrend::Steady;
+}
+// The arrow that tells a trend where its colour does, so that colour is
+// never the only sign of it.
+inline const char* TrendArrow(PriceTrend trend) {
+    return trend == PriceTrend::Up ? "\u25B2" : trend == PriceTrend::Down ? "\u25BC" : "\u25BA";
+}

@@ -11,6 +11,7 @@ enum class TextId {
     CloseSpoken,
     OptionsSpoken,
     NextSpoken,
+    NextPlayerSpoken,
     Skip,
     SkipSpoken,
     TapToSkip,
@@ -104,8 +105,11 @@ enum class TextId {
     EndGameQuestionDetail,
     ExitToMenuSpoken,
     TokenSpoken,      // by colour index
+    PlayerCardSpoken,  // by colour index
     NoteFewerSpoken,  // "{}" is the note's value
     NoteMoreSpoken,
+    HouseFewerSpoken,
+    HouseMoreSpoken,
     EndGameHint,
     NoWinner,
     Winner,       // "{}" is the player and the amount, joined by WinnerWith
@@ -115,6 +119,7 @@ enum class TextId {
 
     // The colour wheel
     WheelPrompt,
+    WheelGroupSign,  // the utilities, then the special lands by kind
 
     // The economy's conditions, by number
     ConditionName,

@@ -28,7 +28,7 @@ std::vector<TextEntry> LongTexts() {
       "When you stop on a land, tap the colour of that land on the colour wheel. Its title deeds open with today's "
        "costs, rents and mortgage values.",
       "The economy changes every now and then. When it booms prices rise, when it slows they fall. The value of "
-       "the START space moves too, between RM1000 and RM2000, after a ten-second countdown.",
+       "the START space moves too, between RM1,000 and RM2,000, after a ten-second countdown.",
       "Now and then an X card pops up. The player whose turn it is opens it and does what it says.",
       "The calculators work out mortgages and sales at today's prices, count cash, and total every player's "
        "wealth at the end of the game.",
@@ -40,7 +40,7 @@ std::vector<TextEntry> LongTexts() {
       "Bila anda berhenti di sebuah tanah, tekan warna tanah itu pada roda warna. Surat hakmiliknya dibuka dengan "
        "kos, sewa dan nilai gadaian terkini.",
       "Ekonomi berubah dari semasa ke semasa. Bila ekonomi rancak harga naik, bila perlahan harga turun. Nilai "
-       "petak MULA juga berubah, antara RM1000 dan RM2000, selepas kiraan detik sepuluh saat.",
+       "petak MULA juga berubah, antara RM1,000 dan RM2,000, selepas kiraan detik sepuluh saat.",
       "Sekali-sekala sebuah kad X akan muncul. Pemain yang sedang bermain membukanya dan ikut arahannya.",
       "Kalkulator mengira gadaian dan jualan pada harga terkini, mengira wang tunai, dan menjumlahkan kekayaan "
        "setiap pemain di akhir permainan.",
@@ -501,5 +501,13 @@ std::vector<TextEntry> LongTexts() {
     {TextId::TokenSpoken,
      {"Black token", "Blue token", "Green token", "Red token", "White token", "Yellow token"},
      {"Token hitam", "Token biru", "Token hijau", "Token merah", "Token putih", "Token kuning"}},
+    {TextId::PlayerCardSpoken,
+     {"Black player's sheet", "Blue player's sheet", "Green player's sheet", "Red player's sheet",
+      "White player's sheet", "Yellow player's sheet"},
+     {"Helaian pemain hitam", "Helaian pemain biru", "Helaian pemain hijau", "Helaian pemain merah",
+      "Helaian pemain putih", "Helaian pemain kuning"}},
+    {TextId::WheelGroupSign,
+     {"UTILITIES", "ESTATES", "INDUSTRY", "PARKS", "TRANSPORT", "GATEWAYS"},
+     {"KEMUDAHAN", "LADANG", "INDUSTRI", "TAMAN", "TRANSPORT", "PINTU\nMASUK"}},
     };
 }

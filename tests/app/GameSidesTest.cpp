@@ -21,7 +21,7 @@ bool Shown(const kt::Ref<kt::Element>& e) { return e && e->ActiveInHierarchy(); 
 
 TEST(GameSides, AWideWindowLaysTheWheelAndTheTitleDeedSideBySide) {
     AppHarness game(AppHarness::OnGame());
-    game.engine.SetViewport(Window(915, 412));
+    game.engine.SetViewport(Window(1280, 800));
     game.loop.Frame();
     SceneLoader* scene = game.Scene();
     ASSERT_TRUE(game.engine.WideScreen());
@@ -39,7 +39,7 @@ TEST(GameSides, AWideWindowLaysTheWheelAndTheTitleDeedSideBySide) {
     game.engine.SetViewport(Window(412, 915));
     game.loop.Frame();
     EXPECT_FALSE(Shown(scene->wheel->mainGameParent));
-    game.engine.SetViewport(Window(915, 412));
+    game.engine.SetViewport(Window(1280, 800));
     game.loop.Frame();
     EXPECT_TRUE(Shown(scene->wheel->mainGameParent));
 

@@ -19,6 +19,7 @@
 #include "screens/calculators/PropertyFlow.h"
 #include "screens/calculators/TokenColors.h"
 #include "screens/kit/EditionCatalog.h"
+#include "screens/prefs/PrefsManager.h"
 #include "support/EndGameTable.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST(AssetSheetTest, OneEntryThroughHousesMortgageAndHotel) {
     EXPECT_TRUE(entry->hotel);
     EXPECT_FALSE(entry->mortgage || entry->house);
     EXPECT_EQ(TextOf(sheet->footer.totalTDText), "1 OWNED:");
-    EXPECT_EQ(TextOf(sheet->footer.totalTDAmountText), "RM5000");
+    EXPECT_EQ(TextOf(sheet->footer.totalTDAmountText), "RM5,000");
     EXPECT_EQ(TextOf(sheet->footer.totalMGText), "0 MORTGAGED:");
     EXPECT_EQ(TextOf(sheet->footer.totalMortgageAmountText), "RM0");
     EXPECT_EQ(app.Logs("House Owned").size(), 1u);
@@ -298,6 +299,35 @@ TEST(AssetSheetTest, EverySheetIsTheEditionsTitleDeedsAndTheBanksNotes) {
             if (CashFlow* flow = sheet->tabs.cashPanel->Child(i)->Get<CashFlow>()) notes.push_back(flow->noteValue);
         EXPECT_EQ(notes, (std::vector<int>{1000, 500, 100, 50, 20, 10, 5}));
         EXPECT_TRUE(app.Texts("WARN").empty());
+    }
+}
+
+// The lands' names read the same in both languages; the utilities and the
+// special lands (entries 23 to 28) read in the language in force, on the list
+// and on the building panel's heading, and follow a switch while it is open.
+TEST(AssetSheetTest, TheUtilitiesAndSpecialLandsAreNamedInTheLanguageInForce) {
+    for (int edition = 0; edition < 6; ++edition) {
+        SCOPED_TRACE(edition);
+        EndGameTable app({"ClsBlue"}, edition, false);
+        AssetSheet* sheet = app.OpenSheet("blue");
+        ASSERT_TRUE(app.ShowTitleDeeds(sheet));
+        const auto& deeds = app.Deeds()->LoadList;
+        auto shownName = [&](int index) { return TextOf(app.Entry(sheet, index)->element->FindChild("Name")->Get<kt::Text>()); };
+        for (int i = 1; i <= 28; ++i) {
+            const TitleDeedLands& deed = deeds[i - 1];
+            EXPECT_EQ(shownName(i), i >= 23 ? deed.streetName : deed.townName) << i;
+            EXPECT_EQ(app.Entry(sheet, i)->element->name, deed.townName) << "a taken title is known by its printed name";
+        }
+        ASSERT_TRUE(app.TapEntry(sheet, 25));
+        EXPECT_EQ(TextOf(sheet->building.deedName), deeds[24].streetName);
+        app.Prefs()->SwitchLanguage();
+        EXPECT_EQ(TextOf(sheet->building.deedName), deeds[24].townName);
+        EXPECT_EQ(shownName(25), deeds[24].townName);
+        ASSERT_TRUE(app.TapIn(sheet, "BuildingPanelClosed"));
+        ASSERT_TRUE(app.TapEntry(sheet, 1));
+        EXPECT_EQ(TextOf(sheet->building.deedName), deeds[0].townName);
+        app.Prefs()->SwitchLanguage();
+        EXPECT_EQ(TextOf(sheet->building.deedName), deeds[0].townName) << "an ordinary land's heading stays its own";
     }
 }
 

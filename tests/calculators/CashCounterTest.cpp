@@ -13,6 +13,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
@@ -65,7 +66,7 @@ TEST(CashCounterTest, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     EXPECT_EQ(scene->wheel->bigWhiteCircle->SiblingIndex(), 1);
     EXPECT_TRUE(app.Card()->IsInvoking("ActivateActionCard")) << "the X cards go on";
     app.Back();
-    EXPECT_FALSE(app.Ui()->exitPanel) << "the back key is ignored while the counter shows";
+    EXPECT_FALSE(app.Ui()->popups->exitPanel) << "the back key is ignored while the counter shows";
 }
 
 TEST(CashCounterTest, PlusAndMinusCountNotesAndTheTotal) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/MoneyText.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Image.h"
@@ -21,6 +22,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/EndGameTable.h"
@@ -42,12 +44,12 @@ TEST(EndGameCalcTest, ALanguageSwitchWritesTheCardsTheOpenSheetAndTheWinnerLineA
     ASSERT_TRUE(red && app.TapIn(red, "1000/Plus") && app.Finish(red));
     AssetSheet* blue = app.OpenSheet("blue");
     ASSERT_TRUE(blue && app.Finish(blue));
-    EXPECT_EQ(app.Calc()->winnerLine->Get(), "WINNER: RED with RM1000");
+    EXPECT_EQ(app.Calc()->winnerLine->Get(), "WINNER: RED with RM1,000");
     red = app.OpenSheet("red");
     ASSERT_TRUE(red);
     app.Prefs()->SwitchLanguage();
-    EXPECT_EQ(app.Calc()->winnerLine->Get(), "PEMENANG: MERAH dengan RM1000");
-    EXPECT_EQ(red->footer.totalCashAmountText->Get(), "JUMLAH:    RM1000");
+    EXPECT_EQ(app.Calc()->winnerLine->Get(), "PEMENANG: MERAH dengan RM1,000");
+    EXPECT_EQ(red->footer.totalCashAmountText->Get(), "JUMLAH:    RM1,000");
     std::vector<std::string> shown = WordsUnder(app.Calc()->element);
     for (const std::string& text : WordsUnder(red->element)) shown.push_back(text);
     for (const std::string& text : shown)
@@ -72,7 +74,7 @@ TEST(EndGameCalcTest, ActivationStopsTheGameForGoodAndOffersOnlyTheExitPanel) {
         EXPECT_FALSE(app.Econ()->IsInvoking());
         EXPECT_EQ(app.Econ()->startValue, 1400);
         EXPECT_FALSE(app.Card()->IsInvoking());
-        EXPECT_FALSE(app.Ui()->actionCard) << "the card on screen is gone";
+        EXPECT_FALSE(app.Ui()->popups->actionCard) << "the card on screen is gone";
         EXPECT_FALSE(app.Card()->actionCardActive);
         EXPECT_TRUE(app.Scene()->gameEnd->endGame);
         EXPECT_FALSE(Shown(app.Scene()->wheel->colorButtonsParent.get()));
@@ -81,14 +83,14 @@ TEST(EndGameCalcTest, ActivationStopsTheGameForGoodAndOffersOnlyTheExitPanel) {
         EXPECT_EQ(app.Logs("Green").size() + app.Logs("Red").size(), 2u);
 
         app.Back();
-        EXPECT_FALSE(app.Ui()->exitPanel) << "the back key is ignored at the end of the game";
+        EXPECT_FALSE(app.Ui()->popups->exitPanel) << "the back key is ignored at the end of the game";
         app.Advance(1000);
         EXPECT_FALSE(app.Card()->actionCardActive);
         EXPECT_TRUE(app.Logs("Invoked SwitchCondition").empty());
 
         ASSERT_TRUE(app.Tap(calc->menuBtn->element));
-        ASSERT_TRUE(app.Ui()->exitPanel);
-        EXPECT_EQ(app.Ui()->exitPanel->FindDeep("Question")->Get<kt::Text>()->Get(),
+        ASSERT_TRUE(app.Ui()->popups->exitPanel);
+        EXPECT_EQ(app.Ui()->popups->exitPanel->FindDeep("Question")->Get<kt::Text>()->Get(),
                   english ? "EXIT TO MENU?" : "KELUAR KE MENU?");
         EXPECT_TRUE(app.Tap("Yes"));
         EXPECT_TRUE(app.RunUntilScreen("Selection", 5));
@@ -250,8 +252,8 @@ TEST(EndGameCalcTest, TheWinnerLineNamesTheTopTotalATieOrNoWinner) {
         const char* bm;
     };
     const Case cases[] = {
-        {{12000, 8000, 15000}, "WINNER: GREEN with RM15000", "PEMENANG: HIJAU dengan RM15000"},
-        {{4000, 4000, 100}, "TIE FOR WINNER: RED and BLUE, RM4000 each", "PEMENANG SERI: MERAH dan BIRU, RM4000 seorang"},
+        {{12000, 8000, 15000}, "WINNER: GREEN with RM15,000", "PEMENANG: HIJAU dengan RM15,000"},
+        {{4000, 4000, 100}, "TIE FOR WINNER: RED and BLUE, RM4,000 each", "PEMENANG SERI: MERAH dan BIRU, RM4,000 seorang"},
         {{500, 500, 500}, "TIE FOR WINNER: RED, BLUE and GREEN, RM500 each",
          "PEMENANG SERI: MERAH, BIRU dan HIJAU, RM500 seorang"},
         {{0, 700}, "WINNER: BLUE with RM700", "PEMENANG: BIRU dengan RM700"},
@@ -290,10 +292,10 @@ TEST(EndGameCalcTest, FinishingTheSheetsBringsTheWinnerLineAndAReFinishUpdatesIt
     AssetSheet* blue = app.OpenSheet("blue");
     ASSERT_TRUE(blue && app.Finish(blue));
     EXPECT_FALSE(Shown(calc->hint->element));
-    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: RED with RM1000");
+    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: RED with RM1,000");
     blue = app.OpenSheet("blue");
     ASSERT_TRUE(blue && app.TapIn(blue, "1000/Plus") && app.TapIn(blue, "1000/Plus") && app.Finish(blue));
-    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: BLUE with RM2000");
+    EXPECT_EQ(calc->winnerLine->Get(), "WINNER: BLUE with RM2,000");
     EXPECT_EQ(app.Ranks(), (std::vector<std::string>{"2", "1"}));
 }
 
@@ -331,10 +333,10 @@ TEST(EndGameCalcTest, CardsShowTheSheetsTotalsWithTheMortgagesAdded) {
     EXPECT_EQ(card->propertyValue, land);
     EXPECT_EQ(card->mortgageValue, mortgage);
     EXPECT_EQ(card->totalValue, 1000 + land + mortgage);
-    EXPECT_EQ(card->cashText->Get(), "1000");
+    EXPECT_EQ(card->cashText->Get(), "1,000");
     EXPECT_EQ(card->propertyText->Get(), std::to_string(land));
     EXPECT_EQ(card->mortgageText->Get(), std::to_string(mortgage));
-    EXPECT_EQ(card->totalText->Get(), std::to_string(1000 + land + mortgage));
+    EXPECT_EQ(card->totalText->Get(), GroupThousands(1000 + land + mortgage));
     EXPECT_EQ(app.Ranks(), (std::vector<std::string>{"1", ""}));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/GridLayout.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/MoneyText.h"
 #include "screens/calculators/CalculationMode.h"
 #include "screens/kit/EditionCatalog.h"
 #include "screens/economy/TitleDeedPanel.h"
@@ -186,7 +187,7 @@ TEST(MortgageCalculator, ChecksAreNewestFirstWithBadgesAndTheTotalFollows) {
     EXPECT_FALSE(Shown(checks[2]->Child(3)));
     EXPECT_EQ(checks[2]->Get<kt::Image>()->GetColor(), game.TitleDeedLoad()->landColor);
     EXPECT_EQ(game.Scene()->calculationMode->calculationTotal, 1790);
-    EXPECT_EQ(Label(game.Calc()->labels.finalTotal), "Total = <size=25>RM</size> 1790");
+    EXPECT_EQ(Label(game.Calc()->labels.finalTotal), "Total = <size=25>RM</size> 1,790");
     const std::vector<std::array<int, 3>> track = {{3, 0, 380}, {5, 3, 530}, {4, 5, 880}};
     EXPECT_EQ(game.Scene()->calculationMode->calcTrack, track);
     EXPECT_EQ(game.Logs("ShortForm: "),
@@ -348,7 +349,7 @@ TEST(MortgageCalculator, RandomTapsKeepTheTotalAndOneMortgageAndOneSalePerLand) 
             if (game.Calc() && game.Calc()->element->ActiveSelf()) {
                 ASSERT_EQ(game.Checks().size(), scene->calculationMode->calcTrack.size()) << "seed " << seed << " step " << step;
                 ASSERT_EQ(Label(game.Calc()->labels.finalTotal),
-                          "Total = <size=25>RM</size> " + std::to_string(scene->calculationMode->calculationTotal));
+                          "Total = <size=25>RM</size> " + GroupThousands(scene->calculationMode->calculationTotal));
             }
             if (!scene->calculationMode->calcTrack.empty()) {
                 ASSERT_TRUE(scene->calculationMode->calculation) << "entries live only in calculation mode";

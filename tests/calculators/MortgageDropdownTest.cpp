@@ -5,6 +5,7 @@
 #include "engine/Element.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "game/MoneyText.h"
 #include "screens/calculators/MortgageCalculator.h"
 #include "screens/economy/TitleDeedPanel.h"
 #include "support/CalcHarness.h"
@@ -64,7 +65,7 @@ TEST(MortgageDropdown, TheRentReminderListsTheGroupsRents) {
             ASSERT_EQ(row != nullptr, listed) << c.wheel << " key " << key;
             if (row) {
                 const auto figure = static_cast<TitleDeedFigures::Figure>(key);
-                EXPECT_EQ(row->Get<kt::Text>()->Get(), std::to_string(game.TitleDeedLoad()->figures.Value(figure)));
+                EXPECT_EQ(row->Get<kt::Text>()->Get(), GroupThousands(game.TitleDeedLoad()->figures.Value(figure)));
             }
         }
         EXPECT_EQ(game.Calc()->element->FindDeep("OpenDropdown")->GetInChildren<kt::Text>()->Get(),

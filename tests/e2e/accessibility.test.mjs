@@ -2,11 +2,12 @@
 // in BM, as the browser's accessibility tree has it: every shown button is a
 // button with a name that says something (its text, or a name of its own for
 // icon buttons and wheel segments), the page's language is the app's, and the
-// page can be zoomed.
+// page can be zoomed; a language switch renames them.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { EVERY_SCREEN } from './support/screens.mjs';
+import { openGame, tapSegment } from './support/walks.mjs';
 
 const LANGUAGE_TAGS = { eng: 'en', bm: 'ms' };
 const SAYS_SOMETHING = /[\p{L}\p{N}]/u;
@@ -68,5 +69,49 @@ describe('accessibility tree', () => {
         }
       });
     }
+  }
+});
+
+// A language switch renames what is read aloud, on the open title deed and on
+// the Game screen behind it.
+describe('spoken names follow a language switch', () => {
+  const ON_THE_DEED = [
+    ['ExitPressed', 'Close', 'Tutup'],
+    ['TogglePressed', 'Mortgage calculator', 'Kalkulator gadaian'],
+    ['infoButton', 'Options', 'Pilihan'],
+  ];
+  const ON_THE_GAME = [
+    ['mortgageButton', 'Mortgage calculator', 'Kalkulator gadaian'],
+    ['OpenHistory', 'The game so far', 'Permainan setakat ini'],
+    ['TogglePause', 'Pause', 'Jeda'],
+    ['2223', 'UTILITIES - Water Supply, Electricity Supply', 'KEMUDAHAN - Bekalan Air, Bekalan Elektrik'],
+  ];
+  const nameOf = (parts, element) => parts.find((p) => p.element === element && p.role === 'button')?.name;
+
+  for (const [from, to] of [['eng', 'bm'], ['bm', 'eng']]) {
+    test(`${from} to ${to}`, async () => {
+      const app = await openGame('Classic', from);
+      try {
+        const said = (row, language) => row[language === 'eng' ? 1 : 2];
+        await tapSegment(app, 1);
+        await app.advance(9);
+        for (const row of ON_THE_DEED) assert.equal(nameOf(await accessibleParts(app), row[0]), said(row, from), row[0]);
+        await app.tap('infoButton');
+        await app.advance(0.5);
+        await app.tap('languageButtonImg');
+        await app.advance(0.3);
+        await app.escape();
+        await app.advance(1.2);
+        const deed = await accessibleParts(app);
+        for (const row of ON_THE_DEED) assert.equal(nameOf(deed, row[0]), said(row, to), row[0]);
+        await app.tap('ExitPressed');
+        await app.advance(1);
+        const game = await accessibleParts(app);
+        for (const row of ON_THE_GAME) assert.equal(nameOf(game, row[0]), said(row, to), row[0]);
+        app.assertClean();
+      } finally {
+        await app.close();
+      }
+    });
   }
 });

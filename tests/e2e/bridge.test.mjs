@@ -246,7 +246,7 @@ describe('stage', () => {
     { name: 'landscape', viewport: { width: 915, height: 412 } },
   ];
   for (const { name, viewport } of shapes) {
-    test(`fills a ${name} screen and centres the portrait column in it`, async () => {
+    test(`fills a ${name} screen and centres the portrait column (folded in two halves if short) in it`, async () => {
       const app = await openFixture('Bridge', { viewport });
       try {
         const box = await app.page.evaluate(() => {
@@ -261,10 +261,16 @@ describe('stage', () => {
         });
         const near = (a, b) => Math.abs(a - b) < 1;
         assert.ok(box.stage.every((v, i) => near(v, [0, 0, viewport.width, viewport.height][i])), 'the stage is the window');
-        // One column of 1242 units, 2208 to 2730 of them tall, as large as fits.
-        const scale = box.w / 1242;
-        assert.ok(near(scale, Math.min(viewport.width / 1242, viewport.height / 2208)), `scale ${scale}`);
-        assert.ok(box.h >= 2208 * scale - 1 && box.h <= 2730 * scale + 1, `column height ${box.h}`);
+        // One column of 1242 units, 2208 to 2730 of them tall, as large as fits;
+        // where that is smaller than on a 360-wide phone and two halves of
+        // the column side by side (1380 units tall) are larger, those.
+        const column = Math.min(viewport.width / 1242, viewport.height / 2208);
+        const halves = Math.min(viewport.width / 2484, viewport.height / 1380);
+        const folded = column < 360 / 1242 && halves > column;
+        const scale = box.w / (folded ? 2484 : 1242);
+        assert.ok(near(scale, folded ? halves : column), `scale ${scale}`);
+        if (folded) assert.ok(near(box.h, Math.min(viewport.height, 2208 * scale)), `folded height ${box.h}`);
+        else assert.ok(box.h >= 2208 * scale - 1 && box.h <= 2730 * scale + 1, `column height ${box.h}`);
         assert.ok(box.w <= viewport.width + 1 && box.h <= viewport.height + 1, 'the column fits');
         assert.ok(near(box.x, (viewport.width - box.w) / 2) && near(box.y, (viewport.height - box.h) / 2), 'centred');
         assert.equal(box.scrolls, false);

@@ -14,19 +14,22 @@ const LANGUAGES = [
   { code: 'BM', language: 'bm', total: 'Jumlah', exitToMenu: 'Keluar ke', remove: 'Keluarkan?' },
 ];
 
+// An amount as the app writes it ("1,790"), read back.
+const amount = (text) => Number(text.replace(/,/g, ''));
+
 // The amounts of the checks on show, top first.
 async function checkAmounts(app) {
   const amounts = await app.page
     .locator('[data-name="buttonContentParent"] [data-name="CheckButton"]:visible [data-name="Amount"]')
     .allTextContents();
-  return amounts.map(Number);
+  return amounts.map(amount);
 }
 
 async function total(app, lang) {
   const text = (await app.text('finalTotal')).replace(/\s+/g, ' ');
-  const match = text.match(new RegExp(`^${lang.total} = RM (\\d+)$`));
+  const match = text.match(new RegExp(`^${lang.total} = RM ([\\d,]+)$`));
   assert.ok(match, `total label reads "${text}"`);
-  return Number(match[1]);
+  return amount(match[1]);
 }
 
 async function assertTotalIsTheChecks(app, lang) {

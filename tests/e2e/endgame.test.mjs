@@ -9,18 +9,21 @@ import { describe, test } from 'node:test';
 
 import { openGame, openSelection, playEdition, playQuickEdition } from './support/walks.mjs';
 
+// An amount as the app writes it: its thousands grouped by commas.
+const rm = (amount) => amount.toLocaleString('en-US');
+
 const LANGUAGES = [
   {
     code: 'Eng', language: 'eng', owned: 'OWNED:', mortgaged: 'MORTGAGED:', cash: 'TOTAL:',
     colours: { red: 'RED', blue: 'BLUE', green: 'GREEN' }, question: 'END THE GAME?',
-    winner: (name, total) => `WINNER: ${name} with RM${total}`,
-    tie: (names, total) => `TIE FOR WINNER: ${names.join(' and ')}, RM${total} each`,
+    winner: (name, total) => `WINNER: ${name} with RM${rm(total)}`,
+    tie: (names, total) => `TIE FOR WINNER: ${names.join(' and ')}, RM${rm(total)} each`,
   },
   {
     code: 'BM', language: 'bm', owned: 'DIMILIKI:', mortgaged: 'DIGADAI:', cash: 'JUMLAH:',
     colours: { red: 'MERAH', blue: 'BIRU', green: 'HIJAU' }, question: 'TAMATKAN PERMAINAN?',
-    winner: (name, total) => `PEMENANG: ${name} dengan RM${total}`,
-    tie: (names, total) => `PEMENANG SERI: ${names.join(' dan ')}, RM${total} seorang`,
+    winner: (name, total) => `PEMENANG: ${name} dengan RM${rm(total)}`,
+    tie: (names, total) => `PEMENANG SERI: ${names.join(' dan ')}, RM${rm(total)} seorang`,
   },
 ];
 const SHAPES = [
@@ -81,7 +84,7 @@ async function fillSheet(app, lang, player, shots) {
   for (const [value, count] of Object.entries(player.notes))
     for (let i = 0; i < count; i++) await tapIn(app, value, 'Plus');
   const { cash } = worth(player);
-  assert.equal((await app.text('totalCashAmountText')).replace(/\s+/g, ' '), `${lang.cash} RM${cash}`);
+  assert.equal((await app.text('totalCashAmountText')).replace(/\s+/g, ' '), `${lang.cash} RM${rm(cash)}`);
   if (shots) await app.screenshot(`endgame-sheet-cash-${lang.code}`);
   await tapAndWait(app, 'propertyPanelBtn');
   const [deed, houses] = player.houses;
@@ -190,10 +193,10 @@ describe('end of the game', () => {
 
         for (const player of PLAYERS) {
           const w = worth(player);
-          assert.equal(await cardText(app, player.name, 'cashText'), String(w.cash));
-          assert.equal(await cardText(app, player.name, 'propertyText'), String(w.deeds));
-          assert.equal(await cardText(app, player.name, 'mortgageText'), String(w.mortgage));
-          assert.equal(await cardText(app, player.name, 'totalText'), String(w.total));
+          assert.equal(await cardText(app, player.name, 'cashText'), rm(w.cash));
+          assert.equal(await cardText(app, player.name, 'propertyText'), rm(w.deeds));
+          assert.equal(await cardText(app, player.name, 'mortgageText'), rm(w.mortgage));
+          assert.equal(await cardText(app, player.name, 'totalText'), rm(w.total));
           const rank = app.page.locator(`[data-name="parentHolder"] > [data-name="${player.name}"] [data-name="Rank"]:visible`);
           assert.equal(await rank.textContent(), player.rank, `${player.name}'s rank`);
         }

@@ -1,6 +1,6 @@
 // The screens a returning player goes through on a phone: Selection after its
 // entrance, an edition chosen, that edition's intro, then the Game screen with
-// the edition's logo and a START value of RM1400. Every edition, in English
+// the edition's logo and a START value of RM1,400. Every edition, in English
 // and in BM, with screenshots of each screen.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
@@ -74,7 +74,7 @@ describe('screens from Selection to Game', () => {
           assert.equal(await app.isShown('salaryValue'), true, 'the Game screen opens after the intro');
           await app.advance(1); // the fade over the new screen
           assert.equal(await app.isShown('animParent'), false);
-          assert.equal(await app.text('salaryValue'), '1400');
+          assert.equal(await app.text('salaryValue'), '1,400');
           assert.equal(await app.text('collectText'), language.collect);
           assert.deepEqual(await picture(app, 'playScreenTitle'), { name: `logo_${edition}`, loaded: true });
           assert.deepEqual(await picture(app, 'endGameBtnImg'), { name: language.endGame, loaded: true });

@@ -1,12 +1,19 @@
-// On the smallest phone (360 x 640), in both languages, every screen and
-// pop-up: every text at least 14 CSS px and every tap target at least 44 x 44
-// CSS px, as measured on the page. A failure lists the offenders.
+// On the smallest phone (360 x 640), a phone held sideways (915 x 412) and two
+// tablets (768 x 1024 upright, 1280 x 800 sideways), in both languages, every
+// screen and pop-up: every text at least 14 CSS px and every tap target at
+// least 44 x 44 CSS px, as measured on the page. A failure lists the
+// offenders. SIZES_SHAPE=915x412 runs one shape.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { EVERY_SCREEN } from './support/screens.mjs';
 
-const SMALL_PHONE = { width: 360, height: 640 };
+const SHAPES = ['360x640', '915x412', '768x1024', '1280x800']
+  .filter((name) => !process.env.SIZES_SHAPE || process.env.SIZES_SHAPE === name)
+  .map((name) => {
+    const [width, height] = name.split('x').map(Number);
+    return { name, viewport: { width, height } };
+  });
 const MIN_TEXT = 14;
 const MIN_TARGET = 44;
 
@@ -43,19 +50,21 @@ function offenders([minText, minTarget]) {
   return out;
 }
 
-describe('sizes on a 360-wide phone', () => {
-  for (const language of ['eng', 'bm']) {
-    for (const screen of EVERY_SCREEN) {
-      test(`${screen.name} (${language})`, async () => {
-        const app = await screen.reach(language, { viewport: SMALL_PHONE });
-        try {
-          const found = await app.page.evaluate(offenders, [MIN_TEXT, MIN_TARGET]);
-          await app.screenshot(`sizes-${language}-${screen.name}`);
-          assert.deepEqual(found, [], `too small on ${screen.name}`);
-        } finally {
-          await app.close();
-        }
-      });
+for (const shape of SHAPES) {
+  describe(`sizes at ${shape.name}`, () => {
+    for (const language of ['eng', 'bm']) {
+      for (const screen of EVERY_SCREEN) {
+        test(`${screen.name} (${language})`, async () => {
+          const app = await screen.reach(language, { viewport: shape.viewport });
+          try {
+            const found = await app.page.evaluate(offenders, [MIN_TEXT, MIN_TARGET]);
+            await app.screenshot(`sizes-${shape.name}-${language}-${screen.name}`);
+            assert.deepEqual(found, [], `too small on ${screen.name} at ${shape.name}`);
+          } finally {
+            await app.close();
+          }
+        });
+      }
     }
-  }
-});
+  });
+}

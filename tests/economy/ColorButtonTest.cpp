@@ -18,6 +18,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
@@ -84,9 +85,9 @@ TEST(ColorButton, TapIsIgnoredWhileSomethingCoversTheWheel) {
              g.Card()->infoParent = box;
          }},
         {"calculator selector", [](AppHarness& g) { g.Scene()->calculationMode->calculatorSelector->SetActive(true); }},
-        {"exit panel", [popup](AppHarness& g) { g.Ui()->exitPanel = popup(g); }},
-        {"information panel", [popup](AppHarness& g) { g.Ui()->infoPanel = popup(g); }},
-        {"questions and answers", [popup](AppHarness& g) { g.Ui()->FAQ = popup(g); }},
+        {"exit panel", [popup](AppHarness& g) { g.Ui()->popups->exitPanel = popup(g); }},
+        {"information panel", [popup](AppHarness& g) { g.Ui()->popups->infoPanel = popup(g); }},
+        {"questions and answers", [popup](AppHarness& g) { g.Ui()->popups->FAQ = popup(g); }},
         {"developer save panel",
          [popup](AppHarness& g) { g.engine.FindObject<DeveloperManager>()->savingGame = popup(g); }},
         {"developer game options",

@@ -12,6 +12,7 @@
 #include "engine/Animator.h"
 #include "engine/SoundSource.h"
 #include "engine/Text.h"
+#include "game/MoneyText.h"
 #include "engine/headless/HeadlessServices.h"
 #include "game/Texts.h"
 #include "screens/calculators/CalculationMode.h"
@@ -92,7 +93,7 @@ TEST(EconManagerTest, StartCountDownRunsCountdownThenStartChange) {
     const double t0 = s.Now();
     s.econ->startValue = 1700;
     s.econ->StartCountDown();
-    EXPECT_EQ(s.SalaryLabel(), "1700");
+    EXPECT_EQ(s.SalaryLabel(), "1,700");
     EXPECT_EQ(s.Logs("Invoked "),
               (std::vector<std::string>{
                   "Invoked SwitchCondition with gap: " + std::to_string(condGap / 60) + "m " +
@@ -125,9 +126,9 @@ TEST(EconManagerTest, GapLinesShowMinutesAndShortestSeconds) {
         {86400, "1440m 0s"},
     };
     for (const auto& c : cases) {
-        s.Prefs()->savedSalary = 1400;
-        s.Prefs()->savedConditionCountdown = c.gap;
-        s.Prefs()->savedSalaryCountdown = 200;
+        s.Prefs()->saved.salary = 1400;
+        s.Prefs()->saved.conditionCountdown = c.gap;
+        s.Prefs()->saved.salaryCountdown = 200;
         s.econ->LoadGame();
         ASSERT_FALSE(s.Logs("Invoked SwitchCondition").empty());
         EXPECT_EQ(s.Logs("Invoked SwitchCondition").back(), std::string("Invoked SwitchCondition with gap: ") + c.text);
@@ -159,7 +160,7 @@ TEST(EconManagerTest, StartChangeIsClampedAfterTheUnclampedLine) {
                   std::vector<std::string>{"Fluctuated salary: " + std::to_string(unclamped)});
         EXPECT_EQ(s.Logs("Adjusted salary: "), std::vector<std::string>{"Adjusted salary: " + std::to_string(c.bound)});
         EXPECT_EQ(s.econ->startValue, c.bound);
-        EXPECT_EQ(s.SalaryLabel(), std::to_string(c.bound));
+        EXPECT_EQ(s.SalaryLabel(), GroupThousands(c.bound));
         EXPECT_EQ(s.SoundTimes(Cue(s.Audio()->cashRegister)).size(), 1u);
         EXPECT_EQ(s.Logs("Next salary change in: ").size(), 1u);
     }
@@ -188,21 +189,21 @@ TEST(EconManagerTest, ConditionSwitchTakesTheLockAndRedrawsTheBanner) {
 
 TEST(EconManagerTest, StartChangeDueWithAFractionOfTheLockLeftWaitsForIt) {
     EconomyScreen s;
-    s.Prefs()->savedCondition = 2;
-    s.Prefs()->savedSalary = 1500;
-    s.Prefs()->savedConditionCountdown = 100;
-    s.Prefs()->savedSalaryCountdown = 9.7f;
+    s.Prefs()->saved.condition = 2;
+    s.Prefs()->saved.salary = 1500;
+    s.Prefs()->saved.conditionCountdown = 100;
+    s.Prefs()->saved.salaryCountdown = 9.7f;
     s.Sync();
     const double t0 = s.Now();
     s.econ->LoadGame();
     EXPECT_EQ(s.econ->currentCondition, 2);
     EXPECT_EQ(s.econ->previousCondition, 7);
-    EXPECT_EQ(s.SalaryLabel(), "1500");
+    EXPECT_EQ(s.SalaryLabel(), "1,500");
     EXPECT_EQ(s.Logs("Invoked SwitchSalary with gap: "), std::vector<std::string>{"Invoked SwitchSalary with gap: 0m 9.7s"});
     // The economy has taken the save: the fields are empty again.
-    EXPECT_EQ(s.Prefs()->savedSalary, 0);
-    EXPECT_EQ(s.Prefs()->savedCondition, 0);
-    EXPECT_EQ(s.Prefs()->savedSalaryCountdown, 0);
+    EXPECT_EQ(s.Prefs()->saved.salary, 0);
+    EXPECT_EQ(s.Prefs()->saved.condition, 0);
+    EXPECT_EQ(s.Prefs()->saved.salaryCountdown, 0);
 
     s.Advance(12);
     // The countdown's delay of -0.3 s counts as zero: it starts on the next frame.
@@ -238,18 +239,18 @@ TEST(EconManagerTest, ASaveThatWouldBreakTheClocksIsNoSave) {
         s.econ->StartCountDown();
         s.Advance(30);
         const int conditionBefore = s.econ->currentCondition;
-        s.Prefs()->savedSalary = c.salary;
-        s.Prefs()->savedCondition = 3;
-        s.Prefs()->savedConditionCountdown = c.conditionGap;
-        s.Prefs()->savedSalaryCountdown = c.salaryGap;
+        s.Prefs()->saved.salary = c.salary;
+        s.Prefs()->saved.condition = 3;
+        s.Prefs()->saved.conditionCountdown = c.conditionGap;
+        s.Prefs()->saved.salaryCountdown = c.salaryGap;
         s.econ->LoadGame();
         auto warnings = kt::RecorderOf(s.engine).Texts("WARN");
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(warnings[0].rfind("Something wrong with the saved game: START ", 0), 0u) << warnings[0];
         EXPECT_EQ(s.econ->startValue, 1400);
         EXPECT_EQ(s.econ->currentCondition, conditionBefore);
-        EXPECT_EQ(s.Prefs()->savedSalary, 0);
-        EXPECT_EQ(s.Prefs()->savedConditionCountdown, 0);
+        EXPECT_EQ(s.Prefs()->saved.salary, 0);
+        EXPECT_EQ(s.Prefs()->saved.conditionCountdown, 0);
         // The clocks run on as before the load.
         s.Advance(3600);
         const std::vector<std::string> changes = s.Logs("Adjusted salary: ");
@@ -263,15 +264,15 @@ TEST(EconManagerTest, ASaveThatWouldBreakTheClocksIsNoSave) {
 
 TEST(EconManagerTest, LoadedConditionOutsideTheTableFallsBackToStable) {
     EconomyScreen s;
-    s.Prefs()->savedCondition = 9;
-    s.Prefs()->savedSalary = 1300;
-    s.Prefs()->savedConditionCountdown = 100;
-    s.Prefs()->savedSalaryCountdown = 200;
+    s.Prefs()->saved.condition = 9;
+    s.Prefs()->saved.salary = 1300;
+    s.Prefs()->saved.conditionCountdown = 100;
+    s.Prefs()->saved.salaryCountdown = 200;
     s.econ->LoadGame();
     EXPECT_EQ(s.econ->currentCondition, 0);
     EXPECT_EQ(kt::RecorderOf(s.engine).Texts("WARN"),
               std::vector<std::string>{"Something wrong with the saved condition: 9"});
-    EXPECT_EQ(s.SalaryLabel(), "1300");
+    EXPECT_EQ(s.SalaryLabel(), "1,300");
 }
 
 TEST(EconManagerTest, StopCountdownDuringTheCountdownResetsEverything) {
@@ -291,7 +292,7 @@ TEST(EconManagerTest, StopCountdownDuringTheCountdownResetsEverything) {
     EXPECT_EQ(s.badgeText->Get(), "10");
     EXPECT_EQ(s.econ->countDown, 10);
     EXPECT_TRUE(s.startValueAnim->IsEnabled());
-    EXPECT_EQ(s.SalaryLabel(), "1400");
+    EXPECT_EQ(s.SalaryLabel(), "1,400");
     EXPECT_EQ(s.econ->startValue, 1400);
     EXPECT_EQ(s.econ->currentCondition, 0);
     EXPECT_EQ(s.econ->previousCondition, 7);
@@ -308,9 +309,9 @@ TEST(EconManagerTest, LoadGameDuringTheCountdownStartsTheNextOneFromTen) {
     s.Advance(4.5);
     ASSERT_EQ(s.badgeText->Get(), "7");
 
-    s.Prefs()->savedSalary = 1200;
-    s.Prefs()->savedConditionCountdown = 100;
-    s.Prefs()->savedSalaryCountdown = 30;
+    s.Prefs()->saved.salary = 1200;
+    s.Prefs()->saved.conditionCountdown = 100;
+    s.Prefs()->saved.salaryCountdown = 30;
     s.Sync();
     s.econ->LoadGame();
     EXPECT_FALSE(s.badge->ActiveSelf());

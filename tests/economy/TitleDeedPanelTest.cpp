@@ -12,9 +12,11 @@
 #include "screens/calculators/MortgageCalculator.h"
 #include "screens/economy/EconManager.h"
 #include "screens/kit/EditionCatalog.h"
+#include "game/MoneyText.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -46,7 +48,7 @@ TEST(TitleDeedPanelValues, PanelShowsAndKeepsTheFourteenValuesOfTheFirstDeed) {
     for (int k = 0; k < TitleDeedFigures::kCount; ++k) {
         const int expected = PriceRule::Scaled(bases[k], m);
         EXPECT_EQ(load->figures.Value(static_cast<TitleDeedFigures::Figure>(k)), expected) << "key " << k;
-        EXPECT_EQ(LabelText(load->valueTextParent, k), std::to_string(expected)) << "key " << k;
+        EXPECT_EQ(LabelText(load->valueTextParent, k), GroupThousands(expected)) << "key " << k;
     }
     // A later condition switch leaves the open panel's values alone.
     const TitleDeedFigures before = load->figures;
@@ -274,5 +276,5 @@ TEST(TitleDeedPanel, InfoButtonOpensTheInformationPanel) {
     game.Advance(8);
     Element* info = game.TitleDeed()->FindDeep("infoButton");
     ASSERT_TRUE(game.Tap(info));
-    EXPECT_TRUE(game.Ui()->infoPanel);
+    EXPECT_TRUE(game.Ui()->popups->infoPanel);
 }

@@ -51,11 +51,13 @@ TEST(Window, TheColumnFitsTheSafePartOfAnyWindow) {
         {"notch and gesture bar", Window(412, 915, 40, 30), 1242, 412 / 1242.0f, 1242, tall,
          {0, 40 * 1242 / 412.0f, 1242, 845 * 1242 / 412.0f}},
         {"tablet: one column in the middle", Window(768, 1024), 1242, 1024 / 2208.0f, 1656, 2208, {207, 0, 1242, 2208}},
-        {"sideways, one column", Window(915, 412), 1242, 412 / 2208.0f, 915 * 2208 / 412.0f, 2208,
-         {(915 * 2208 / 412.0f - 1242) / 2, 0, 1242, 2208}},
-        {"sideways, two columns asked for", Window(915, 412), 2484, 412 / 2208.0f, 915 * 2208 / 412.0f, 2208,
-         {(915 * 2208 / 412.0f - 2484) / 2, 0, 2484, 2208}},
+        {"sideways tablet, one column", Window(1280, 800), 1242, 800 / 2208.0f, 1280 * 2208 / 800.0f, 2208,
+         {(1280 * 2208 / 800.0f - 1242) / 2, 0, 1242, 2208}},
+        {"sideways tablet, two columns asked for", Window(1280, 800), 2484, 800 / 2208.0f, 1280 * 2208 / 800.0f, 2208,
+         {(1280 * 2208 / 800.0f - 2484) / 2, 0, 2484, 2208}},
         {"tablet has no room for two", Window(768, 1024), 2484, 1024 / 2208.0f, 1656, 2208, {207, 0, 1242, 2208}},
+        {"sideways phone: folded, two halves of 1380", Window(915, 412), 1242, 412 / 1380.0f, 915 * 1380 / 412.0f, 1380,
+         {(915 * 1380 / 412.0f - 2484) / 2, 0, 2484, 1380}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -68,15 +70,58 @@ TEST(Window, TheColumnFitsTheSafePartOfAnyWindow) {
         ExpectRect(engine.ScreenRect(), c.column.x, c.column.y, c.column.w, c.column.h);
         engine.UpdateLayout();
         ExpectRect(engine.ScreenRoot()->WorldRect(), c.column.x, c.column.y, c.column.w, c.column.h);
-        EXPECT_EQ(engine.WideScreen(), c.column.w > Engine::kStageWidth);
+        EXPECT_EQ(engine.Folded(), c.stageH < Engine::kStageHeight);
+        EXPECT_EQ(engine.WideScreen(), c.column.w > Engine::kStageWidth && !engine.Folded());
     }
+}
+
+// Sideways on a phone the column's upper part lies in the left half from its
+// top and the rest in the right down to its foot, at a scale where
+// the floors hold; a layer over the column folds along the same cut, so what
+// it shows over a part stays over it; a panel taller than a half folds on
+// its own, twice as wide; FoldedPlace says where a designed rectangle lies.
+TEST(Window, ASidewaysPhoneFoldsTheColumnIntoTwoHalves) {
+    Engine engine{HeadlessServices()};
+    engine.SetViewport(Window(915, 412));
+    ASSERT_TRUE(engine.Folded());
+    EXPECT_GE(engine.StageScale(), Engine::kReadableScale);
+    Element* root = engine.ScreenRoot();
+    Element* title = root->AddChild("Title");
+    title->SetLayout(RectLayout::At(621, 300, 800, 200));
+    Element* wheel = root->AddChild("Wheel");
+    wheel->SetLayout(RectLayout::At(621, 1400, 1000, 1000));
+    Element* layer = root->AddChild("Layer");
+    layer->SetLayout(RectLayout::Fill());
+    Element* mark = layer->AddChild("Mark");
+    mark->SetLayout(RectLayout::At(621, 1400, 100, 100));
+    Element* panel = layer->AddChild("Panel");
+    panel->SetLayout(RectLayout::At(621, 1104, 1100, 1800));
+    panel->Add<Image>();
+    Element* head = panel->AddChild("Head");
+    head->SetLayout(RectLayout::At(550, 200, 900, 300));
+    Element* foot = panel->AddChild("Foot");
+    foot->SetLayout(RectLayout::At(550, 1400, 900, 600));
+    engine.UpdateLayout();
+    const Rect screen = engine.ScreenRect();
+    const float pane = 1380;  // the cut falls at 900, where it splits the least
+    ExpectRect(title->WorldRect(), screen.x + 221, screen.y + 200, 800, 200);
+    ExpectRect(wheel->WorldRect(), screen.x + 1242 + 121, screen.y + pane - 2208 + 900, 1000, 1000);
+    EXPECT_NEAR(mark->WorldRect().Center().x, wheel->WorldRect().Center().x, 0.5f);
+    EXPECT_NEAR(mark->WorldRect().Center().y, wheel->WorldRect().Center().y, 0.5f);
+    const Rect p = panel->WorldRect();
+    EXPECT_NEAR(p.w, 2200, 0.5f);
+    EXPECT_LE(p.h, pane);
+    EXPECT_LT(head->WorldRect().x + head->WorldRect().w, foot->WorldRect().x) << "head left, foot right";
+    const Rect placed = layer->FoldedPlace(Rect{571, 1350, 100, 100});
+    EXPECT_NEAR(placed.x + screen.x, mark->WorldRect().x, 0.5f);
+    EXPECT_NEAR(placed.y + screen.y, mark->WorldRect().y, 0.5f);
 }
 
 TEST(Window, ANewScreenStartsWithOneColumn) {
     Engine engine{HeadlessServices()};
     engine.RegisterScreen("Wide", [](Element* root) { root->engine.SetScreenWidth(2 * Engine::kStageWidth); });
     engine.RegisterScreen("Narrow", [](Element*) {});
-    engine.SetViewport(Window(915, 412));
+    engine.SetViewport(Window(1280, 800));
     engine.LoadScreen("Wide");
     EXPECT_TRUE(engine.WideScreen());
     engine.LoadScreen("Narrow");

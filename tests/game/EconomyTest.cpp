@@ -1,4 +1,5 @@
 #include "game/Economy.h"
+#include "game/EconomyConditions.h"
 
 #include <gtest/gtest.h>
 
@@ -426,4 +427,17 @@ TEST(EconomyTest, AStepSetWhileAdvancingWaitsForTheNextAdvance) {
     }
     EXPECT_NEAR(g.First(Heard::CountdownStart), 50, 1e-3);
     EXPECT_NEAR(g.First(Heard::Start), 60, 1e-3);
+}
+
+// The arrow beside a price says what its colour says: up under the rising
+// conditions, down under the falling ones, steady under the stable one.
+TEST(EconomyTest, EachConditionHasTheArrowOfItsPrices) {
+    const char* up = "\u25B2";
+    const char* down = "\u25BC";
+    const char* steady = "\u25BA";
+    const char* arrows[] = {steady, up, up, up, down, down, down};
+    for (int condition = 0; condition < 7; ++condition)
+        EXPECT_STREQ(TrendArrow(TrendOf(condition)), arrows[condition]) << condition;
+    EXPECT_STREQ(TrendArrow(TrendOf(7)), steady);  // "none", as the previous condition starts
+    EXPECT_STREQ(TrendArrow(TrendOf(-1)), steady);
 }

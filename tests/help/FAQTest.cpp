@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/TextMetrics.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -103,12 +104,12 @@ struct FaqOpen : AppHarness {
         EXPECT_TRUE(Tap("OpenFAQ"));
         Advance(0.1);
     }
-    kt::Element* Row(int i) const { return Ui()->FAQ->FindDeep("buttonListContent")->Child(i); }
+    kt::Element* Row(int i) const { return Ui()->popups->FAQ->FindDeep("buttonListContent")->Child(i); }
     std::string Label(int i) const { return Row(i)->GetInChildren<kt::Text>()->Get(); }
     float Height(int i) const { return Row(i)->Layout().size.y; }
     // Scrolls the row into view first, as a player would.
     bool TapRow(int i) {
-        auto* view = Ui()->FAQ->FindDeep("Viewport")->Get<kt::ScrollView>();
+        auto* view = Ui()->popups->FAQ->FindDeep("Viewport")->Get<kt::ScrollView>();
         engine.UpdateLayout();
         const kt::Rect shown = view->element->WorldRect(), row = Row(i)->WorldRect();
         if (row.y < shown.y || row.y + row.h > shown.y + shown.h) view->ScrollBy(row.y - shown.y);
@@ -127,8 +128,8 @@ float Tall(float table, const kt::Text* label) {
 TEST(FAQTest, OpensFoldedWithTheQuestionsOfTheLanguageAtTheirHeights) {
     for (bool english : {true, false}) {
         FaqOpen app(english);
-        ASSERT_TRUE(app.Ui()->FAQ) << english;
-        kt::Element* list = app.Ui()->FAQ->FindDeep("buttonListContent");
+        ASSERT_TRUE(app.Ui()->popups->FAQ) << english;
+        kt::Element* list = app.Ui()->popups->FAQ->FindDeep("buttonListContent");
         ASSERT_EQ(list->ChildCount(), 13);
         for (int i = 0; i < 13; ++i) {
             const Entry& e = kEntries[i];
@@ -178,7 +179,7 @@ TEST(FAQTest, RowsUnfoldIndependentlyAndTheListScrollsToTheLast) {
     EXPECT_EQ(app.Row(10)->tag, "Answer");
 
     // The list is as tall as its rows: scrolled to its end, the last row is in view.
-    auto* view = app.Ui()->FAQ->FindDeep("Viewport")->Get<kt::ScrollView>();
+    auto* view = app.Ui()->popups->FAQ->FindDeep("Viewport")->Get<kt::ScrollView>();
     ASSERT_GT(view->MaxOffset(), 0);
     view->ScrollTo(view->MaxOffset());
     app.engine.UpdateLayout();
@@ -206,16 +207,16 @@ TEST(FAQTest, WhileOpenTheWheelIgnoresTapsAndBackClosesIt) {
     FaqOpen app;
     app.Ui()->CloseInfoPanel();  // as if OPTIONS had closed under the questions
     app.Advance(1.2);
-    ASSERT_FALSE(app.Ui()->infoPanel);
+    ASSERT_FALSE(app.Ui()->popups->infoPanel);
     const size_t sounds = app.Texts("SOUND").size();
     app.WheelButton(0)->Get<kt::Button>()->Click();
     app.Advance(1);
-    EXPECT_FALSE(app.Ui()->titledeed);
+    EXPECT_FALSE(app.Ui()->popups->titledeed);
     EXPECT_EQ(app.Texts("SOUND").size(), sounds);
     app.Back();
     app.Advance(0.5);
-    EXPECT_FALSE(app.Ui()->exitPanel);
-    EXPECT_FALSE(app.Ui()->FAQ) << "as its close button does";
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->FAQ) << "as its close button does";
 }
 
 TEST(FAQTest, CloseLeavesNothingAndTheNextOpeningStartsFolded) {
@@ -224,7 +225,7 @@ TEST(FAQTest, CloseLeavesNothingAndTheNextOpeningStartsFolded) {
     ASSERT_TRUE(app.Tap("CloseFAQ"));
     EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
     app.Advance(0.1);
-    EXPECT_FALSE(app.Ui()->FAQ);
+    EXPECT_FALSE(app.Ui()->popups->FAQ);
     EXPECT_EQ(app.engine.FindObject<FAQ>(), nullptr);
     ASSERT_TRUE(app.Tap("OpenFAQ"));
     app.Advance(0.1);

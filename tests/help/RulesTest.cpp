@@ -9,6 +9,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -99,7 +100,7 @@ struct RulesOpen : AppHarness {
         EXPECT_TRUE(Tap("OpenRules"));
         Advance(0.1);
     }
-    kt::Element* Screen() const { return Ui()->rules.get(); }
+    kt::Element* Screen() const { return Ui()->popups->rules.get(); }
     kt::Element* Buttons(bool english) const { return Screen()->FindChild(english ? "ButtonParentEng" : "ButtonParentBM"); }
     kt::Element* PopUp() const { return Screen()->FindChild("RulesPopUp"); }
     std::string Text() const { return PopUp()->FindDeep("ruleText")->Get<kt::Text>()->Get(); }
@@ -189,7 +190,7 @@ TEST(RulesTest, EachConditionShowsItsPictureAndBackClosesPictureThenPopUpThenScr
         EXPECT_FALSE(app.PopUp());
         EXPECT_TRUE(app.Screen());
         ASSERT_TRUE(app.TapExit());
-        EXPECT_FALSE(app.Ui()->rules);
+        EXPECT_FALSE(app.Ui()->popups->rules);
         EXPECT_EQ(app.engine.FindObject<Rules>(), nullptr);
     }
 }
@@ -200,15 +201,15 @@ TEST(RulesTest, BackClosesTheInnermostLayerFirst) {
     RulesOpen app;
     app.Ui()->CloseInfoPanel();  // as if OPTIONS had closed under the rules
     app.Advance(1.2);
-    ASSERT_FALSE(app.Ui()->infoPanel);
+    ASSERT_FALSE(app.Ui()->popups->infoPanel);
     ASSERT_TRUE(app.OpenSection(true, "6"));
     app.Back();
     app.Advance(0.5);
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     EXPECT_FALSE(app.PopUp());
-    EXPECT_TRUE(app.Ui()->rules);
+    EXPECT_TRUE(app.Ui()->popups->rules);
     app.Back();
     app.Advance(0.5);
-    EXPECT_FALSE(app.Ui()->rules);
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->rules);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
 }

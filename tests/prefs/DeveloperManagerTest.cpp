@@ -10,12 +10,14 @@
 #include "engine/Button.h"
 #include "base/FloatFormat.h"
 #include "engine/Text.h"
+#include "game/MoneyText.h"
 #include "game/Texts.h"
 #include "screens/prefs/GameKeeper.h"
 #include "game/GameRecord.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "screens/xcards/ActionCard.h"
@@ -88,13 +90,13 @@ TEST(DeveloperManagerTest, SaveThenLoadPutsStartAndConditionBackWithTheSavedInte
         const bool cardShown = card->actionCardActive;
         ASSERT_TRUE(app.Tap("LoadGame"));
         EXPECT_EQ(econ->startValue, start);
-        EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), std::to_string(start));
+        EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), GroupThousands(start));
         EXPECT_EQ(econ->currentCondition, condition);
         EXPECT_EQ(econ->previousCondition, 7);
         EXPECT_NEAR(econ->TimeToInvoke("SwitchCondition"), condGap, 1e-3);
         EXPECT_NEAR(econ->TimeToInvoke("SwitchSalary"), salaryGap, 1e-3);
         EXPECT_NEAR(econ->TimeToInvoke("ShowCountdownText"), salaryGap - 10, 1e-3);
-        EXPECT_EQ(app.Prefs()->savedSalary, 0) << "emptied once the economy has them";
+        EXPECT_EQ(app.Prefs()->saved.salary, 0) << "emptied once the economy has them";
         EXPECT_EQ(card->TimeToInvoke("ActivateActionCard"), cardDue) << "the X-card clock runs on";
         EXPECT_EQ(card->actionCardActive, cardShown);
         GameRecord kept;
@@ -121,7 +123,7 @@ TEST(DeveloperManagerTest, LoadWithNothingSavedLeavesTheGameAsItIs) {
     EXPECT_TRUE(app.Logs("savedSalary").empty());
     EXPECT_EQ(app.Logs("Invoked SwitchCondition").size(), 1u) << "only the game's own start";
     EXPECT_EQ(econ->startValue, 1400);
-    EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), "1400");
+    EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), "1,400");
     EXPECT_DOUBLE_EQ(econ->TimeToInvoke("SwitchCondition"), conditionDue);
     EXPECT_EQ(app.Logs("Closing"), std::vector<std::string>{"Closing SavingGame"});
 }
@@ -162,14 +164,14 @@ TEST(DeveloperManagerTest, BackClosesThePanelsOneAtATimeAndOpensNoExitPanelMeanw
     app.Back();
     EXPECT_EQ(app.Logs("Closing"), std::vector<std::string>{"Closing SavingGame"});
     EXPECT_TRUE(app.Find("GameDevOpt"));
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     app.Back();
     EXPECT_EQ(app.Logs("Closing").back(), "Closing GameDevOpt");
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     app.loop.Frame();
     EXPECT_FALSE(app.Dev()->AnyPanelOpen());
     app.Back();
-    EXPECT_TRUE(app.Ui()->exitPanel) << "with the panels gone the key is the game's again";
+    EXPECT_TRUE(app.Ui()->popups->exitPanel) << "with the panels gone the key is the game's again";
     EXPECT_EQ(app.Logs("Closing").size(), 2u);
 
     // The close button does what the key does.
@@ -188,7 +190,7 @@ TEST(DeveloperManagerTest, GameOptionsFollowTheClocks) {
     ASSERT_TRUE(app.Tap("GameOptions"));
     EconManager* econ = app.Econ();
     EXPECT_EQ(app.Value("GameDevOpt", 0), "0 · The economy is stable");
-    EXPECT_EQ(app.Value("GameDevOpt", 1), "RM1400");
+    EXPECT_EQ(app.Value("GameDevOpt", 1), "RM1,400");
     EXPECT_EQ(app.Value("GameDevOpt", 2), In(econ->TimeToInvoke("SwitchSalary")));
     EXPECT_EQ(app.Value("GameDevOpt", 3), In(econ->TimeToInvoke("SwitchCondition")));
     EXPECT_EQ(app.Value("GameDevOpt", 4), In(app.Card()->TimeToInvoke("StartCountdown")) + " + a gap");
@@ -223,7 +225,7 @@ TEST(DeveloperManagerTest, OnSelectionTheGestureOpensTheOptionsUnlessTheSavePane
 
     app.Back();
     EXPECT_EQ(app.Logs("Closing"), std::vector<std::string>{"Closing SelectionDevOpt"});
-    EXPECT_FALSE(app.Ui()->exitPanel) << "the key closed the panel only";
+    EXPECT_FALSE(app.Ui()->popups->exitPanel) << "the key closed the panel only";
 
     app.loop.Frame();
     dev->savingGame = app.engine.Instantiate("SavingGame", app.Scene()->multiOverlay.get());

@@ -23,6 +23,7 @@
 #include "screens/economy/WheelSide.h"
 #include "screens/economy/GamePause.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/CalcHarness.h"
@@ -288,7 +289,7 @@ TEST(GameKeeper, AClockStoppedByAPanelStartsAgainShortlyWhenContinued) {
     const double left = next->Card()->TimeToInvoke("ActivateActionCard");
     EXPECT_GE(left, 90);
     EXPECT_LE(left, 180);
-    EXPECT_FALSE(next->Ui()->infoPanel);
+    EXPECT_FALSE(next->Ui()->popups->infoPanel);
 }
 
 TEST(GameKeeper, AGameClosedAtItsEndComesBackToTheEndGameCalculator) {
@@ -470,7 +471,7 @@ TEST(GameKeeper, TheOfferShowsTheEditionPlayersAndStartInTheLanguageInForce) {
                   english ? "CONTINUE\nYOUR GAME?" : "TERUSKAN\nPERMAINAN ANDA?");
         EXPECT_EQ(app->Find("Edition")->Get<kt::Image>()->Picture(), "logo_Seaside");
         EXPECT_EQ(app->Find("Players")->Get<kt::Text>()->Get(),
-                  english ? "5 players  \u00b7  START RM1800" : "5 pemain  \u00b7  MULA RM1800");
+                  english ? "5 players  \u00b7  START RM1,800" : "5 pemain  \u00b7  MULA RM1,800");
         EXPECT_EQ(app->Find("Played")->Get<kt::Text>()->Get(),
                   english ? "Played for 1 h 2 min" : "Sudah dimainkan 1 j 2 min");
         EXPECT_EQ(app->engine.ScreenName(), "Loading") << "the offer waits for its answer";

@@ -15,6 +15,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/CalcHarness.h"
@@ -120,13 +121,13 @@ TEST(GameHistory, ThePanelListsTheEventsNewestFirstInTheLanguageInForce) {
     const Case cases[] = {
         {{75, Kind::Condition, 5, 0}, "1:15 Neigbouring land gazetted as cemetery",
          "1:15 Tanah berdekatan diwartakan sebagai tanah perkuburan"},
-        {{130, Kind::Start, 1700, 1400}, "2:10 START up to RM1700", "2:10 MULA naik ke RM1700"},
-        {{200, Kind::Start, 1000, 1200}, "3:20 START down to RM1000", "3:20 MULA turun ke RM1000"},
-        {{260, Kind::Start, 1000, 1000}, "4:20 START stays at RM1000", "4:20 MULA kekal RM1000"},
+        {{130, Kind::Start, 1700, 1400}, "2:10 START up to RM1,700", "2:10 MULA naik ke RM1,700"},
+        {{200, Kind::Start, 1000, 1200}, "3:20 START down to RM1,000", "3:20 MULA turun ke RM1,000"},
+        {{260, Kind::Start, 1000, 1000}, "4:20 START stays at RM1,000", "4:20 MULA kekal RM1,000"},
         {{601, Kind::XCard, 11, 0}, "10:01 You are caught speeding. Fine RM200.",
          "10:01 Denda RM200 kerana memandu melebihi had laju."},
-        {{3725, Kind::Calculation, 1230, 0}, "1:02:05 Calculation ended, total RM1230",
-         "1:02:05 Pengiraan tamat, jumlah RM1230"},
+        {{3725, Kind::Calculation, 1230, 0}, "1:02:05 Calculation ended, total RM1,230",
+         "1:02:05 Pengiraan tamat, jumlah RM1,230"},
     };
     for (bool english : {true, false}) {
         AppHarness game(AppHarness::OnGame(0, english));
@@ -165,15 +166,15 @@ TEST(GameHistory, ThePanelClosesByItsButtonOrTheBackKeyWithoutAnExitPanel) {
         AppHarness game(AppHarness::OnGame());
         ASSERT_TRUE(game.Tap("OpenHistory"));
         game.Advance(0.4);
-        ASSERT_TRUE(game.Ui()->historyPanel);
+        ASSERT_TRUE(game.Ui()->popups->historyPanel);
         EXPECT_FALSE(game.Tap("OpenHistory")) << "the panel covers the screen";
         if (byBack)
             game.Back();
         else
             ASSERT_TRUE(game.Tap("CloseHistory"));
-        EXPECT_FALSE(game.Ui()->exitPanel);
+        EXPECT_FALSE(game.Ui()->popups->exitPanel);
         game.Advance(0.4);
-        EXPECT_FALSE(game.Ui()->historyPanel);
+        EXPECT_FALSE(game.Ui()->popups->historyPanel);
         EXPECT_TRUE(game.Tap("OpenHistory")) << "and opens again";
     }
 }

@@ -39,8 +39,8 @@ TEST(PrefsManagerTest, FirstRunStartsInEnglishWithTheTutorialOn) {
     EXPECT_TRUE(run.prefs->firstTimeActionCard);
     EXPECT_TRUE(run.prefs->firstTimeMortgage);
     EXPECT_EQ(run.prefs->kotaranVersion, 0);
-    EXPECT_FALSE(run.prefs->updateAvailable);
-    EXPECT_EQ(run.prefs->sourceVersion, "version.txt");
+    EXPECT_FALSE(run.prefs->version.updateAvailable);
+    EXPECT_EQ(run.prefs->version.sourceVersion, "version.txt");
     EXPECT_TRUE(run.Warnings().empty());
 }
 
@@ -158,7 +158,7 @@ TEST(PrefsManagerTest, TheVersionCheckComparesNumberByNumberAndOffersOnlyANewerO
         });
         run.engine.RunFrame(1.0 / 60);
         const std::string label = c.own + " / \"" + c.body + "\"";
-        EXPECT_EQ(run.prefs->updateAvailable, c.offered) << label;
+        EXPECT_EQ(run.prefs->version.updateAvailable, c.offered) << label;
         EXPECT_EQ(run.Logs(), c.logs) << label;
         EXPECT_EQ(run.Warnings().size(), c.own == "dev" ? 1u : 0u) << label;
         EXPECT_EQ(kt::RecorderOf(run.engine).Texts("HTTP").size(), c.own == "dev" ? 0u : 1u) << label;
@@ -181,7 +181,7 @@ TEST(PrefsManagerTest, SaveGameWritesTheFiveKeysAndLogsThemInOneMessage) {
     EXPECT_TRUE(run.prefs->LoadGame());
     EXPECT_EQ(run.Logs().back(), "savedSalary: 1700\nsavedSalaryCountdown: 157\nsavedCondition: 3\n"
                                  "savedConditionCountdown: 97.5\nsavedXCardCountdown: 212.34567");
-    EXPECT_EQ(run.prefs->savedSalary, 0);
+    EXPECT_EQ(run.prefs->saved.salary, 0);
     EXPECT_TRUE(run.prefs->HasSavedGame()) << "the store keeps the save";
 }
 
@@ -192,6 +192,6 @@ TEST(PrefsManagerTest, LoadWithoutACompleteSaveOnlySaysSo) {
         EXPECT_FALSE(run->prefs->HasSavedGame());
         EXPECT_FALSE(run->prefs->LoadGame());
         EXPECT_EQ(run->Logs().back(), "No saved game");
-        EXPECT_EQ(run->prefs->savedSalary, 0);
+        EXPECT_EQ(run->prefs->saved.salary, 0);
     }
 }

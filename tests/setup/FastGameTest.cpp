@@ -11,6 +11,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/MoneyText.h"
 #include "screens/kit/EditionCatalog.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/ModeSelect.h"
@@ -90,7 +91,7 @@ TEST(FastGameTest, DealHandsOutDistinctLandsInDrawingOrderAndEvensTheTotals) {
                 const TitleDeedLands& deed = deeds[deal->finalCardList[p][j]];
                 EXPECT_EQ(TextOf(layout->Child(j), "Town"), deed.townName);
                 EXPECT_EQ(TextOf(layout->Child(j), "State"), deed.streetName);
-                EXPECT_EQ(TextOf(layout->Child(j), "Price"), "RM " + FastGame::CashLine(deed.purchase).substr(5));
+                EXPECT_EQ(TextOf(layout->Child(j), "Price"), "RM" + GroupThousands(deed.purchase));
                 prices += deed.purchase;
             }
             const std::string line = FastGame::CashLine(total - prices);

@@ -14,6 +14,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/FastGame.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/ModeSelection.h"
@@ -60,9 +61,9 @@ TEST(ModeSelectTest, PanelWritesEveryLabelInTheLanguageInForce) {
         ModeSelection app(c.english);
         ModeSelect* mode = app.Mode();
         ASSERT_TRUE(mode);
-        const std::vector<kt::Text*> labels = {mode->normalPlayText,    mode->quickPlayText,    mode->selectPlayerText,
-                                               mode->finalReminderText, mode->collectText,      mode->turnReminderText1,
-                                               mode->turnReminderTurnText2, mode->houseText,    mode->immunityText};
+        const std::vector<kt::Text*> labels = {mode->labels.normalPlayText,    mode->labels.quickPlayText,    mode->labels.selectPlayerText,
+                                               mode->labels.finalReminderText, mode->labels.collectText,      mode->labels.turnReminderText1,
+                                               mode->labels.turnReminderTurnText2, mode->labels.houseText,    mode->labels.immunityText};
         for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(Text(labels[i]), c.texts[i]) << "label " << i;
         EXPECT_TRUE(app.Ui()->tokenColors.empty());
         EXPECT_TRUE(app.Find("screenCover"));
@@ -76,8 +77,8 @@ TEST(ModeSelectTest, ReminderNamesTheCashOfTheCountAndLeavesItsRunsOfBlanks) {
             ModeSelection app(lang.english);
             ASSERT_TRUE(app.ChooseCount(players));
             ModeSelect* mode = app.Mode();
-            kt::Text* shown = lang.english ? mode->reminderEngText : mode->reminderBMText;
-            kt::Text* other = lang.english ? mode->reminderBMText : mode->reminderEngText;
+            kt::Text* shown = lang.english ? mode->labels.reminderEngText : mode->labels.reminderBMText;
+            kt::Text* other = lang.english ? mode->labels.reminderBMText : mode->labels.reminderEngText;
             EXPECT_TRUE(shown->element->Parent()->ActiveSelf());
             EXPECT_FALSE(other->element->Parent()->ActiveSelf());
             EXPECT_EQ(other->Get(), "");
@@ -100,6 +101,22 @@ TEST(ModeSelectTest, ReminderNamesTheCashOfTheCountAndLeavesItsRunsOfBlanks) {
     }
 }
 
+TEST(ModeSelectTest, ALanguageSwitchShowsTheReminderInTheNewLanguage) {
+    for (const LanguageCase& lang : kLanguages) {
+        SCOPED_TRACE(lang.name);
+        ModeSelection app(lang.english);
+        ASSERT_TRUE(app.ChooseCount(5));
+        ModeSelect* mode = app.Mode();
+        kt::Text* before = lang.english ? mode->labels.reminderEngText : mode->labels.reminderBMText;
+        kt::Text* after = lang.english ? mode->labels.reminderBMText : mode->labels.reminderEngText;
+        app.Ui()->AdjustUI();
+        EXPECT_FALSE(before->element->Parent()->ActiveSelf());
+        EXPECT_EQ(before->Get(), "");
+        EXPECT_TRUE(after->element->Parent()->ActiveSelf());
+        EXPECT_EQ(after->Get(), ModeSelect::ReminderText(lang.english ? Language::BM : Language::Eng, 5));
+    }
+}
+
 TEST(ModeSelectTest, CountClosesItsPageAndOpensTheModePageAfterItsDelay) {
     struct Case {
         int players;
@@ -115,7 +132,7 @@ TEST(ModeSelectTest, CountClosesItsPageAndOpensTheModePageAfterItsDelay) {
         ASSERT_TRUE(app.Tap(std::to_string(c.players)));
         EXPECT_EQ(app.Texts("SOUND").size(), sounds + 1);
         EXPECT_EQ(app.Prefs()->playerNum, c.players);
-        EXPECT_EQ(app.Scene()->playerNum, c.players);
+        EXPECT_EQ(app.Scene()->ModeSelection()->playerNum, c.players);
         kt::Animator* closing = app.Page(1)->Get<kt::Animator>();
         EXPECT_EQ(closing->Current(), "Close" + std::to_string(c.players));
         EXPECT_LE(closing->ClipLength(closing->Current()), c.delay);
@@ -160,8 +177,8 @@ TEST(ModeSelectTest, EveryLayoutHoldsTheSixClassicTokensOnePerSlotWhateverTheEdi
         }
         const auto& classic = app.Prefabs()->classicTokens;
         EXPECT_EQ(pictures, std::multiset<std::string>(classic.begin(), classic.end()));
-        EXPECT_EQ(layout->Child(6)->Get<kt::Text>(), mode->selectTokenText);
-        EXPECT_EQ(Text(mode->selectTokenText), "PLAYER 1 PLEASE\nSELECT\nYOUR TOKEN");
+        EXPECT_EQ(layout->Child(6)->Get<kt::Text>(), mode->labels.selectTokenText);
+        EXPECT_EQ(Text(mode->labels.selectTokenText), "PLAYER 1 PLEASE\nSELECT\nYOUR TOKEN");
         EXPECT_EQ(mode->chosingParent->FindChild("Cover")->SiblingIndex(), 1) << "the cover lies over the layout";
     }
     EXPECT_EQ(layoutsSeen.size(), 5u);
@@ -177,7 +194,7 @@ TEST(ModeSelectTest, RevealShowsASlotEveryFifthOfASecondAndTokensTakeTapsAfterTh
     ASSERT_TRUE(app.Tap("nextButton"));
     EXPECT_FALSE(Shown(mode->nextButton));
     EXPECT_FALSE(Shown(mode->reminderTextParent));
-    EXPECT_TRUE(mode->selectTokenText->element->ActiveInHierarchy());
+    EXPECT_TRUE(mode->labels.selectTokenText->element->ActiveInHierarchy());
     kt::Element* layout = mode->chosingParent->Child(0);
     for (int slot = 0; slot < 6; ++slot) {
         app.AdvanceTo(next + 0.2 * (slot + 1) - kFrame);
@@ -207,7 +224,7 @@ TEST(ModeSelectTest, HeaderCountsUpAndEachPlayerSeesOnlyTheTokensLeft) {
         ASSERT_TRUE(app.ToTokenChoice());
         ModeSelect* mode = app.Mode();
         for (int player = 1; player <= 3; ++player) {
-            EXPECT_EQ(Text(mode->selectTokenText), ModeSelect::HeaderText(lang.english ? Language::Eng : Language::BM, player));
+            EXPECT_EQ(Text(mode->labels.selectTokenText), ModeSelect::HeaderText(lang.english ? Language::Eng : Language::BM, player));
             const std::string picked = app.PickToken();
             ASSERT_FALSE(picked.empty());
             EXPECT_FALSE(Shown(mode->reminderParent));
@@ -280,7 +297,7 @@ TEST(ModeSelectTest, APanelClosedByTheBackKeyLeavesTheNextOneTakingACount) {
     const double counted = app.Now();
     kt::Ref<kt::Element> first = app.Panel();
     app.Scene()->OpenInfo();
-    ASSERT_TRUE(app.Ui()->infoPanel);
+    ASSERT_TRUE(app.Ui()->popups->infoPanel);
     app.Back();
     app.Advance(1.2);  // OPTIONS closes first
     EXPECT_TRUE(first);
@@ -371,7 +388,7 @@ TEST(ModeSelectTest, TheCloseButtonOnEveryPageClosesThePanelAsTheBackKeyDoes) {
         EXPECT_TRUE(panel);
         app.Advance(0.1);
         EXPECT_FALSE(panel);
-        EXPECT_FALSE(app.Ui()->modeSelect);
+        EXPECT_FALSE(app.Ui()->popups->modeSelect);
         EXPECT_FALSE(app.Find("screenCover"));
         EXPECT_EQ(app.engine.ScreenName(), "Selection");
         app.Advance(10);

@@ -17,6 +17,8 @@
 #include "screens/kit/AppSettings.h"
 #include "screens/kit/PrefabManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/ScreenCover.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "support/ModeSelection.h"
@@ -74,19 +76,19 @@ TEST(InfoPanelTest, OpensInTheLanguageInForce) {
 TEST(InfoPanelTest, ExitButtonPlaysCloseAndThePanelGoes1point1SecondsLater) {
     PanelLaunch app;
     SceneLoader* scene = app.engine.FindObject<SceneLoader>();
-    EXPECT_TRUE(scene->screenCover->ActiveSelf());
+    EXPECT_TRUE(scene->Cover()->layer->ActiveSelf());
     ASSERT_TRUE(app.Tap("exitButton"));
     const double closed = app.Now();
-    kt::Element* root = app.Ui()->infoPanel.get();
+    kt::Element* root = app.Ui()->popups->infoPanel.get();
     ASSERT_TRUE(root);
     EXPECT_EQ(root->Get<kt::Animator>()->Current(), "Close");
     EXPECT_GT(root->Get<kt::Animator>()->ClipLength("Close"), 0.0f);
-    EXPECT_FALSE(scene->screenCover->ActiveSelf());
+    EXPECT_FALSE(scene->Cover()->layer->ActiveSelf());
     app.AdvanceTo(closed + 1.0);
-    EXPECT_TRUE(app.Ui()->infoPanel);
+    EXPECT_TRUE(app.Ui()->popups->infoPanel);
     EXPECT_FALSE(app.Find("exitButton"));  // nothing left to tap while it goes
     app.AdvanceTo(closed + 1.15);
-    EXPECT_FALSE(app.Ui()->infoPanel);
+    EXPECT_FALSE(app.Ui()->popups->infoPanel);
     EXPECT_EQ(app.engine.FindObject<InfoPanel>(), nullptr);
 }
 
@@ -130,12 +132,12 @@ TEST(InfoPanelTest, HelpButtonsPlayTheCueAndRulesAndAnswersOpenACopyPerPress) {
 
     ASSERT_TRUE(app.Tap("OpenRules"));
     EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
-    kt::Element* first = app.Ui()->rules.get();
+    kt::Element* first = app.Ui()->popups->rules.get();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Parent(), scene->multiOverlay.get());
     EXPECT_TRUE(first->Get<Rules>());
     app.Panel()->OpenRules();
-    kt::Element* second = app.Ui()->rules.get();
+    kt::Element* second = app.Ui()->popups->rules.get();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     // The rules lie over OPTIONS until they close, the latest copy first.
@@ -144,13 +146,13 @@ TEST(InfoPanelTest, HelpButtonsPlayTheCueAndRulesAndAnswersOpenACopyPerPress) {
     app.Advance(0.1);
     ASSERT_TRUE(app.Tap(first->FindChild("Exit")));
     app.Advance(0.1);
-    EXPECT_FALSE(app.Ui()->rules);
+    EXPECT_FALSE(app.Ui()->popups->rules);
 
     ASSERT_TRUE(app.Tap("OpenFAQ"));
     EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
-    ASSERT_TRUE(app.Ui()->FAQ);
-    EXPECT_EQ(app.Ui()->FAQ->Parent(), scene->multiOverlay.get());
-    EXPECT_TRUE(app.Ui()->FAQ->Get<FAQ>());
+    ASSERT_TRUE(app.Ui()->popups->FAQ);
+    EXPECT_EQ(app.Ui()->popups->FAQ->Parent(), scene->multiOverlay.get());
+    EXPECT_TRUE(app.Ui()->popups->FAQ->Get<FAQ>());
     ASSERT_TRUE(app.Tap("CloseFAQ"));
     app.Advance(0.1);
 
@@ -170,7 +172,7 @@ TEST(InfoPanelTest, OverTheModeSelectionThePanelOffersNoScreenTutorial) {
         if (!overModeSelection) {
             app.Back();
             app.Advance(0.7);
-            ASSERT_FALSE(app.Ui()->modeSelect);
+            ASSERT_FALSE(app.Ui()->popups->modeSelect);
         }
         app.Advance(0.6);
         ASSERT_TRUE(app.Tap("OpenInfo"));

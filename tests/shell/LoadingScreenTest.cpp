@@ -8,6 +8,7 @@
 #include "engine/headless/HeadlessServices.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/ScreenCover.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -69,26 +70,31 @@ TEST(LoadingScreenTest, LaterLaunchPlaysTheIntroThenSelectionWithItsEntrance) {
     auto* ui = app.engine.FindObject<UIManager>();
     EXPECT_TRUE(ui->secondOpen);
     SceneLoader* scene = app.engine.FindObject<SceneLoader>();
-    ASSERT_TRUE(scene && scene->screenCover);
+    ASSERT_TRUE(scene && scene->Cover()->layer);
     const double opened = app.OpenedAt("Selection");
     app.AdvanceTo(opened + 13.1);
-    EXPECT_TRUE(scene->screenCover->ActiveSelf());
+    EXPECT_TRUE(scene->Cover()->layer->ActiveSelf());
     app.AdvanceTo(opened + 13.3);
-    EXPECT_FALSE(scene->screenCover->ActiveSelf());
+    EXPECT_FALSE(scene->Cover()->layer->ActiveSelf());
     EXPECT_TRUE(app.Texts("WARN").empty());
 }
 
-TEST(LoadingScreenTest, LoadingTextIsInTheStoredLanguage) {
+// The logo is on show before the language is read: its texts and the skip's
+// name follow once it is.
+TEST(LoadingScreenTest, LoadingTextAndSkipAreInTheStoredLanguage) {
     struct Case {
         const char* english;
         const char* text;
+        const char* skip;
     };
-    for (const Case& c : {Case{"true", "LOADING"}, Case{"false", "MEMUATKAN"}}) {
+    for (const Case& c : {Case{"true", "LOADING", "Skip"}, Case{"false", "MEMUATKAN", "Langkau"}}) {
         AppHarness app({.stored = {{"English", 's', c.english}}});
         app.AdvanceTo(0.6);
         auto* loading = app.engine.FindObject<LoadingScreen>();
         ASSERT_TRUE(loading && loading->loadingText);
         EXPECT_EQ(loading->loadingText->GetInChildren<kt::Text>()->Get(), c.text);
+        ASSERT_TRUE(app.Find("SkipLogo"));
+        EXPECT_EQ(app.Find("SkipLogo")->AccessibleName(), c.skip);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/shell/ScreenTutorial.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/CalcHarness.h"
@@ -82,7 +84,7 @@ TEST(SceneLoaderCalculators, SelectorStopsTheClockOrSwitchesOffTheCardOnScreenAn
             ASSERT_EQ(Gaps(game).size(), gapsBefore + 1);
             EXPECT_GE(Gaps(game).back(), 90);
             EXPECT_LE(Gaps(game).back(), 180);
-            EXPECT_FALSE(game.Scene()->restarted);
+            EXPECT_FALSE(actionCard->restarted);
         }
     }
 }
@@ -94,7 +96,7 @@ TEST(SceneLoaderCalculators, SelectorOpenedAsACardClosesStillRestartsTheClock) {
     ASSERT_TRUE(game.Tap(card->mainButton->element));
     game.Advance(0.5);
     ASSERT_TRUE(game.Tap(card->mainButton->element));
-    ASSERT_TRUE(game.Ui()->actionCard) << "the card is still fading out";
+    ASSERT_TRUE(game.Ui()->popups->actionCard) << "the card is still fading out";
     game.Scene()->ActivateCalculatorSelection();
     EXPECT_FALSE(card->IsInvoking());
     game.Scene()->CloseCalculatorSelection();
@@ -109,9 +111,9 @@ TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackK
         EXPECT_EQ(scene->calculationMode->selectorLabels.mortgageCalcBtnText->Get(), english ? "Exit to\nMenu" : "Keluar ke\nMenu");
         EXPECT_EQ(scene->calculationMode->selectorLabels.endCalcBtnText->Get(), english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
         scene->wheel->colorButtonsParent->Child(0)->Get<kt::Button>()->Click();
-        EXPECT_FALSE(game.Ui()->titledeed);
+        EXPECT_FALSE(game.Ui()->popups->titledeed);
         game.Back();
-        EXPECT_FALSE(game.Ui()->exitPanel);
+        EXPECT_FALSE(game.Ui()->popups->exitPanel);
         EXPECT_FALSE(Shown(scene->calculationMode->calculatorSelector)) << "the key closes the selector, as its X does";
         ASSERT_TRUE(game.Tap(scene->wheel->endGameBtnImg->element));
 
@@ -218,7 +220,7 @@ TEST(SceneLoaderCalculators, CalculationModeHoldsTheXCardClockUntilItEnds) {
         EXPECT_FALSE(game.Card()->IsInvoking());
         EXPECT_TRUE(Shown(scene->calculationMode->calcReminder));
         EXPECT_EQ(scene->calculationMode->calcCondText->Get(), "YOU GET\n<size=90>MORE !</size>");
-        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wizards[2].get());
+        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->Tutorial()->wizards[2].get());
         game.Advance(400);
         EXPECT_FALSE(game.Card()->actionCardActive);
 

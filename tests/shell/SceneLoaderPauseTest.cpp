@@ -12,6 +12,7 @@
 #include "screens/prefs/GameKeeper.h"
 #include "screens/economy/GamePause.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
@@ -137,6 +138,6 @@ TEST(SceneLoaderPause, TitleDeedsTheCalculatorAndHelpWorkWhilePaused) {
     ASSERT_FALSE(app.TitleDeed());
     ASSERT_TRUE(app.Tap("OpenInfo"));
     app.Advance(2);
-    EXPECT_TRUE(app.Ui()->infoPanel);
+    EXPECT_TRUE(app.Ui()->popups->infoPanel);
     EXPECT_TRUE(app.Logs("AC activated").empty());
 }

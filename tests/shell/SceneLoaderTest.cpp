@@ -4,20 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/economy/EconManager.h"
+#include "screens/kit/EditionCatalog.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/ScrollBar.h"
 #include "engine/Text.h"
-#include "screens/economy/EconManager.h"
 #include "screens/kit/AppSettings.h"
-#include "screens/kit/EditionCatalog.h"
 #include "screens/kit/PrefabManager.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/FastGame.h"
+#include "screens/setup/ModeSelect.h"
+#include "screens/shell/AnimationController.h"
+#include "screens/shell/MenuController.h"
+#include "screens/shell/SelectionController.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
-#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
+#include "screens/xcards/ActionCard.h"
 
 namespace {
 
@@ -57,7 +62,7 @@ TEST(SceneLoaderTest, FirstSelectionVisitKeepsTheCoverForItsEntranceTheSecondSki
     app.loop.Frame();
     EXPECT_FALSE(app.Find("screenCover"));
     EXPECT_FALSE(app.Find("taglineTextParent"));
-    EXPECT_FALSE(app.Scene()->entranceAnim->IsPlaying());
+    EXPECT_FALSE(app.Scene()->Selection()->entranceAnim->IsPlaying());
     EXPECT_EQ(app.Prefs()->kotaranVersion, -1);
     EXPECT_FALSE(app.Prefs()->kotaranClassic);
     EXPECT_FALSE(app.Tap("Grand")) << "under the fader";
@@ -77,10 +82,10 @@ TEST(SceneLoaderTest, AnimationScreenLastsTheEditionsLengthPlusItsExtraAndTheFad
         ASSERT_TRUE(app.ChooseNormalPlay(kEditions[c.edition]));
         ASSERT_TRUE(app.RunUntilScreen("Animation"));
         SceneLoader* scene = app.Scene();
-        ASSERT_EQ(scene->animLengths.size(), 6u);
-        float length = scene->animLengths[c.edition];
+        ASSERT_EQ(scene->Intro()->animLengths.size(), 6u);
+        float length = scene->Intro()->animLengths[c.edition];
         // The intro copy's own clip is as long as the screen waits for.
-        kt::Element* intro = scene->animParent->Child(0);
+        kt::Element* intro = scene->Intro()->animParent->Child(0);
         ASSERT_TRUE(intro) << kEditions[c.edition];
         EXPECT_EQ(intro->name, app.Prefabs()->kotaranAnims[c.edition]);
         EXPECT_FLOAT_EQ(intro->Get<kt::Animator>()->ClipLength("Intro"), length);
@@ -109,10 +114,10 @@ TEST(SceneLoaderTest, EditionChoiceLoadsTheDeedsAndOpensTheModeSelectionOverSele
     EXPECT_EQ(app.Prefs()->kotaranVersion, 4);
     EXPECT_TRUE(app.Prefs()->kotaranMetro);
     EXPECT_FALSE(app.engine.FindObject<EditionCatalog>()->colorList.empty());
-    kt::Element* panel = app.Ui()->modeSelect.get();
+    kt::Element* panel = app.Ui()->popups->modeSelect.get();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Parent(), app.Scene()->multiOverlay.get());
-    EXPECT_EQ(app.Scene()->fastGame, panel->GetInChildren<FastGame>());
+    EXPECT_EQ(panel->Get<ModeSelect>()->fastGame, panel->GetInChildren<FastGame>());
     EXPECT_TRUE(app.Ui()->tokenColors.empty());
     EXPECT_TRUE(app.Find("screenCover"));
     EXPECT_FALSE(app.Tap("Grand")) << "the panel lies over the editions";
@@ -124,27 +129,27 @@ TEST(SceneLoaderTest, MenuPlayButtonFollowsTheScrollBarAcrossTheThreshold) {
     ToSelection(app);
     app.Open("Menu");
     SceneLoader* scene = app.Scene();
-    kt::ScrollBar* bar = scene->importantMsgScroll;
-    ASSERT_TRUE(bar && scene->playButton);
+    kt::ScrollBar* bar = scene->Menu()->importantMsgScroll;
+    ASSERT_TRUE(bar && scene->Menu()->playButton);
     EXPECT_FLOAT_EQ(bar->Value(), 1);
-    EXPECT_FALSE(scene->playButton->Interactable());
+    EXPECT_FALSE(scene->Menu()->playButton->Interactable());
 
     bar->SetValueQuietly(0.15f);
     scene->DetectScene();
-    EXPECT_TRUE(scene->playButton->Interactable()) << "opening at 0.15";
+    EXPECT_TRUE(scene->Menu()->playButton->Interactable()) << "opening at 0.15";
     bar->SetValue(0.5f);
-    EXPECT_FALSE(scene->playButton->Interactable());
+    EXPECT_FALSE(scene->Menu()->playButton->Interactable());
     bar->SetValue(0.15f);
-    EXPECT_FALSE(scene->playButton->Interactable()) << "moved to 0.15";
+    EXPECT_FALSE(scene->Menu()->playButton->Interactable()) << "moved to 0.15";
     bar->SetValue(0.149f);
-    EXPECT_TRUE(scene->playButton->Interactable());
+    EXPECT_TRUE(scene->Menu()->playButton->Interactable());
 
     app.Prefs()->wizard = true;
     bar->SetValue(0.9f);
-    EXPECT_TRUE(scene->playButton->Interactable()) << "the tutorial leaves it alone";
+    EXPECT_TRUE(scene->Menu()->playButton->Interactable()) << "the tutorial leaves it alone";
     app.Prefs()->wizard = false;
 
-    EXPECT_EQ(scene->menuScreenTitle->Picture(), "logo_Classic");
+    EXPECT_EQ(scene->Menu()->menuScreenTitle->Picture(), "logo_Classic");
     ASSERT_TRUE(app.Tap("PlaySelected"));
     EXPECT_TRUE(app.RunUntilScreen("Game", 1.1));
 }
@@ -220,7 +225,7 @@ TEST(SceneLoaderTest, OpenInfoStopsTheXCardClockOnGameOnlyAndOpensOnePanel) {
     AppHarness app({.stored = {kTutorialDone}});
     ToSelection(app);
     ASSERT_TRUE(app.Tap("OpenInfo"));
-    EXPECT_TRUE(app.Ui()->infoPanel);
+    EXPECT_TRUE(app.Ui()->popups->infoPanel);
     EXPECT_TRUE(app.Find("screenCover"));
     app.Scene()->OpenInfo();
     EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), 1);

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "screens/economy/EconManager.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "screens/calculators/CalculationMode.h"
 #include "screens/calculators/GameEnd.h"
-#include "screens/economy/EconManager.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/shell/ScreenTutorial.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -84,18 +85,18 @@ TEST(SceneLoaderWheel, CircleMovesToTheEndGameOrTheTutorialLayerAndBack) {
     AppHarness game(AppHarness::OnGame());
     SceneLoader* scene = game.Scene();
     Element* steps = scene->element->AddChild("Steps");
-    scene->wizards.clear();  // steps of three parts each, whatever the screen's own look like
+    scene->Tutorial()->wizards.clear();  // steps of three parts each, whatever the screen's own look like
     for (int i = 0; i < 3; ++i) {
         Element* step = steps->AddChild("Step" + std::to_string(i));
         for (int j = 0; j < 3; ++j) step->AddChild("Part");
-        scene->wizards.push_back(step);
+        scene->Tutorial()->wizards.push_back(step);
     }
     scene->gameEnd->endGameParent->AddChild("First");
     scene->gameEnd->endGameParent->AddChild("Second");
     Element* circle = scene->wheel->bigWhiteCircle.get();
 
     scene->MoveCircle();
-    EXPECT_EQ(circle->Parent(), scene->wizards[2].get());
+    EXPECT_EQ(circle->Parent(), scene->Tutorial()->wizards[2].get());
     EXPECT_EQ(circle->SiblingIndex(), 2);
     scene->ResetCircle();
     EXPECT_EQ(circle->Parent(), scene->wheel->interfaceParent.get());

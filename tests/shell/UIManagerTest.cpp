@@ -1,20 +1,22 @@
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 
 #include <gtest/gtest.h>
 
+#include "screens/economy/EconManager.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "game/Texts.h"
 #include "screens/calculators/CalculationMode.h"
 #include "screens/calculators/GameEnd.h"
-#include "screens/economy/EconManager.h"
 #include "screens/prefs/DeveloperManager.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
-#include "screens/xcards/ActionCard.h"
+#include "screens/shell/SelectionController.h"
 #include "support/AppHarness.h"
+#include "screens/xcards/ActionCard.h"
 
 namespace {
 
@@ -76,17 +78,17 @@ TEST(UIManagerTest, BackOnSelectionWaitsForTheEntranceThenAsksToQuit) {
     AppHarness app({.stored = {kTutorialDone}});
     app.PassLogo();
     app.Back();
-    EXPECT_FALSE(app.Ui()->exitPanel) << "cover up during the entrance";
+    EXPECT_FALSE(app.Ui()->popups->exitPanel) << "cover up during the entrance";
     app.Advance(13.3);
     app.Back();
-    ASSERT_TRUE(app.Ui()->exitPanel);
+    ASSERT_TRUE(app.Ui()->popups->exitPanel);
     EXPECT_EQ(Question(app), "QUIT?");
     EXPECT_TRUE(app.Find("screenCover"));
     app.Back();
     EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), 1) << "one exit panel at a time";
     EXPECT_FALSE(app.Find("screenCover")) << "the key closes the panel it opened, as NO does";
     app.Advance(0.6);
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     app.Back();
     ASSERT_TRUE(app.Tap("Yes"));
     EXPECT_EQ(app.Texts("QUIT").size(), 1u);
@@ -118,14 +120,14 @@ TEST(UIManagerTest, OnGameYesGoesBackToSelectionAndNoFadesThePanelOut) {
     AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
     app.Back();
-    kt::Ref<kt::Element> panel = app.Ui()->exitPanel;
+    kt::Ref<kt::Element> panel = app.Ui()->popups->exitPanel;
     ASSERT_TRUE(app.Tap("No"));
     EXPECT_EQ(panel->Get<kt::Animator>()->Current(), "FadeOut");
     EXPECT_FALSE(app.Find("screenCover"));
     app.Advance(0.45);
-    EXPECT_TRUE(app.Ui()->exitPanel);
+    EXPECT_TRUE(app.Ui()->popups->exitPanel);
     app.Advance(0.1);
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     EXPECT_FALSE(panel);
     EXPECT_EQ(app.engine.ScreenName(), "Game");
 
@@ -176,7 +178,7 @@ TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
     UIManager* ui = app.Ui();
     auto expectIgnored = [&](const char* what) {
         app.Back();
-        EXPECT_FALSE(ui->exitPanel) << what;
+        EXPECT_FALSE(ui->popups->exitPanel) << what;
     };
 
     scene->wheel->mainTitledeedParent->SetActive(true);
@@ -191,25 +193,25 @@ TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
     expectIgnored("end-game calculator");
     scene->gameEnd->endGame = false;
 
-    ui->FAQ = AddDummyPopUp(app, "FAQ");
+    ui->popups->FAQ = AddDummyPopUp(app, "FAQ");
     expectIgnored("questions and answers");
-    app.engine.Destroy(ui->FAQ.get());
+    app.engine.Destroy(ui->popups->FAQ.get());
     app.loop.Frame();
 
-    ui->rules = AddDummyPopUp(app, "Rules");
+    ui->popups->rules = AddDummyPopUp(app, "Rules");
     expectIgnored("rules");
-    app.engine.Destroy(ui->rules.get());
+    app.engine.Destroy(ui->popups->rules.get());
     app.loop.Frame();
 
     ASSERT_TRUE(app.Tap("OpenInfo"));
     expectIgnored("information panel");
     ui->CloseInfoPanel();
     app.Advance(1.2);
-    EXPECT_FALSE(ui->infoPanel);
+    EXPECT_FALSE(ui->popups->infoPanel);
 
-    ui->actionCard = AddDummyPopUp(app, "ActionCard");
+    ui->popups->actionCard = AddDummyPopUp(app, "ActionCard");
     app.Back();
-    EXPECT_TRUE(ui->exitPanel) << "an X card does not hold the exit panel back";
+    EXPECT_TRUE(ui->popups->exitPanel) << "an X card does not hold the exit panel back";
 }
 
 // The back key closes the topmost pop-up first: OPTIONS over the mode
@@ -220,29 +222,29 @@ TEST(UIManagerTest, BackOnSelectionClosesOptionsThenTheModeSelection) {
     ToSelection(app);
     UIManager* ui = app.Ui();
     ASSERT_TRUE(app.Tap("Classic"));
-    ASSERT_TRUE(ui->modeSelect);
+    ASSERT_TRUE(ui->popups->modeSelect);
     app.Scene()->OpenInfo();
     app.Back();
-    EXPECT_EQ(ui->infoPanel->Get<kt::Animator>()->Current(), "Close") << "OPTIONS goes first, as its X does";
-    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Open");
+    EXPECT_EQ(ui->popups->infoPanel->Get<kt::Animator>()->Current(), "Close") << "OPTIONS goes first, as its X does";
+    EXPECT_EQ(ui->popups->modeSelect->Get<kt::Animator>()->Current(), "Open");
     app.Advance(1.2);
-    EXPECT_FALSE(ui->infoPanel);
-    EXPECT_TRUE(ui->modeSelect);
+    EXPECT_FALSE(ui->popups->infoPanel);
+    EXPECT_TRUE(ui->popups->modeSelect);
 
     app.Scene()->OpenInfo();
     ui->CloseInfoPanel();
     app.Back();
-    EXPECT_EQ(ui->modeSelect->Get<kt::Animator>()->Current(), "Close") << "a closing OPTIONS lets the key pass";
-    EXPECT_EQ(ui->modeSelect->Child(0)->Get<kt::Animator>()->Current(), "Close");
+    EXPECT_EQ(ui->popups->modeSelect->Get<kt::Animator>()->Current(), "Close") << "a closing OPTIONS lets the key pass";
+    EXPECT_EQ(ui->popups->modeSelect->Child(0)->Get<kt::Animator>()->Current(), "Close");
     app.Advance(0.55);
-    EXPECT_TRUE(ui->modeSelect);
+    EXPECT_TRUE(ui->popups->modeSelect);
     app.Advance(0.1);
-    EXPECT_FALSE(ui->modeSelect);
-    EXPECT_FALSE(ui->exitPanel);
+    EXPECT_FALSE(ui->popups->modeSelect);
+    EXPECT_FALSE(ui->popups->exitPanel);
     EXPECT_FALSE(app.Find("screenCover")) << "the screen is usable again once the mode selection goes";
     app.Advance(0.5);  // OPTIONS has gone too
     app.Back();
-    EXPECT_TRUE(ui->exitPanel) << "nothing open: the key asks to quit";
+    EXPECT_TRUE(ui->popups->exitPanel) << "nothing open: the key asks to quit";
 }
 
 TEST(UIManagerTest, BackOnAModeSelectionOpenedUnderAFadingInformationPanelLeavesTheScreenUsable) {
@@ -256,12 +258,12 @@ TEST(UIManagerTest, BackOnAModeSelectionOpenedUnderAFadingInformationPanelLeaves
     app.Back();
     // Still while OPTIONS fades out, another edition opens the mode selection again, and back closes it.
     app.Advance(1);
-    ASSERT_TRUE(app.Ui()->infoPanel);
+    ASSERT_TRUE(app.Ui()->popups->infoPanel);
     ASSERT_TRUE(app.Tap("Isle"));
     app.Back();
     app.Advance(2);
-    EXPECT_FALSE(app.Ui()->modeSelect);
-    EXPECT_FALSE(app.Ui()->infoPanel);
+    EXPECT_FALSE(app.Ui()->popups->modeSelect);
+    EXPECT_FALSE(app.Ui()->popups->infoPanel);
     EXPECT_FALSE(app.Find("screenCover"));
     EXPECT_TRUE(app.Tap("Classic")) << "the editions take taps again";
 }
@@ -271,10 +273,10 @@ TEST(UIManagerTest, BackDoesNothingOnSelectionDuringTheTutorialButAsksOnGame) {
     app.Open("Selection");
     app.Scene()->CloseCover();
     app.Back();
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     app.Open("Game");
     app.Back();
-    EXPECT_TRUE(app.Ui()->exitPanel);
+    EXPECT_TRUE(app.Ui()->popups->exitPanel);
     EXPECT_EQ(Question(app), "EXIT TO MENU?");
 }
 
@@ -284,11 +286,11 @@ TEST(UIManagerTest, BackOnSelectionIsIgnoredWhileADeveloperPanelOrHelpIsOpen) {
     UIManager* ui = app.Ui();
     app.engine.FindObject<DeveloperManager>()->selectionDevOptOn = true;
     app.Back();
-    EXPECT_FALSE(ui->exitPanel);
+    EXPECT_FALSE(ui->popups->exitPanel);
     app.engine.FindObject<DeveloperManager>()->selectionDevOptOn = false;
-    ui->rules = AddDummyPopUp(app, "Rules");
+    ui->popups->rules = AddDummyPopUp(app, "Rules");
     app.Back();
-    EXPECT_FALSE(ui->exitPanel);
+    EXPECT_FALSE(ui->popups->exitPanel);
 }
 
 TEST(UIManagerTest, ClosingTheInformationPanelRestartsTheXCardClockOnce) {
@@ -304,11 +306,11 @@ TEST(UIManagerTest, ClosingTheInformationPanelRestartsTheXCardClockOnce) {
     EXPECT_TRUE(card->IsInvoking());
     EXPECT_FALSE(app.Find("screenCover"));
     app.Advance(1.05);
-    EXPECT_TRUE(app.Ui()->infoPanel);
+    EXPECT_TRUE(app.Ui()->popups->infoPanel);
     app.Scene()->OpenInfo();
     EXPECT_EQ(app.Scene()->multiOverlay->ChildCount(), 1) << "the closing panel still counts";
     app.Advance(0.1);
-    EXPECT_FALSE(app.Ui()->infoPanel);
+    EXPECT_FALSE(app.Ui()->popups->infoPanel);
 }
 
 TEST(UIManagerTest, ClosingTheInformationPanelOverAnXCardOrAReplayLeavesTheClockStopped) {
@@ -320,7 +322,7 @@ TEST(UIManagerTest, ClosingTheInformationPanelOverAnXCardOrAReplayLeavesTheClock
         if (screenWizard)
             app.Prefs()->screenWizard = true;
         else
-            app.Ui()->actionCard = AddDummyPopUp(app, "ActionCard");
+            app.Ui()->popups->actionCard = AddDummyPopUp(app, "ActionCard");
         app.Ui()->CloseInfoPanel();
         EXPECT_TRUE(app.Times("LOG", "Restarted").empty());
         EXPECT_FALSE(card->IsInvoking());
@@ -336,8 +338,8 @@ TEST(UIManagerTest, LanguageSwitchRewritesTheScreenOnShow) {
     app.Ui()->AdjustUI();
     EXPECT_FALSE(app.Prefs()->english);
     EXPECT_EQ(app.engine.Store().GetString("English"), "false");
-    EXPECT_TRUE(scene->disclaimerBM->ActiveSelf());
-    EXPECT_FALSE(scene->disclaimerEng->ActiveSelf());
+    EXPECT_TRUE(scene->Selection()->disclaimerBM->ActiveSelf());
+    EXPECT_FALSE(scene->Selection()->disclaimerEng->ActiveSelf());
     EXPECT_EQ(app.Find("header")->Get<kt::Text>()->Get(), "PILIHAN");
     app.Ui()->CloseInfoPanel();
     app.Advance(1.2);
@@ -385,11 +387,11 @@ TEST(UIManagerTest, LanguageSwitchOnGameRewritesAnOpenTitleDeedAtOnce) {
     app.engine.currentSelection = first;
     ASSERT_TRUE(first->Get<kt::Button>()->Click());
     app.loop.Frame();
-    ASSERT_TRUE(app.Ui()->titledeed);
+    ASSERT_TRUE(app.Ui()->popups->titledeed);
     app.Advance(0.5);
     auto texts = [&] {
         std::vector<kt::Text*> labels;
-        app.Ui()->titledeed->GetAllInChildren<kt::Text>(labels);
+        app.Ui()->popups->titledeed->GetAllInChildren<kt::Text>(labels);
         std::vector<std::string> out;
         for (kt::Text* t : labels) out.push_back(t->Get());
         return out;
@@ -413,16 +415,16 @@ TEST(UIManagerTest, BackOnGameClosesTheTopmostThingFirst) {
         double settle;  // the closing that the key starts
     };
     const Case cases[] = {
-        {"OPTIONS", [](AppHarness& a) { ASSERT_TRUE(a.Tap("OpenInfo")); }, [](AppHarness& a) { return !!a.Ui()->infoPanel; }, 1.2},
+        {"OPTIONS", [](AppHarness& a) { ASSERT_TRUE(a.Tap("OpenInfo")); }, [](AppHarness& a) { return !!a.Ui()->popups->infoPanel; }, 1.2},
         {"a title deed",
          [](AppHarness& a) {
              ASSERT_TRUE(a.Tap(a.WheelButton(1)));
              a.Advance(8);
          },
-         [](AppHarness& a) { return !!a.Ui()->titledeed; }, 0.1},
+         [](AppHarness& a) { return !!a.Ui()->popups->titledeed; }, 0.1},
         {"the calculator selector", [](AppHarness& a) { ASSERT_TRUE(a.Tap(a.Scene()->wheel->endGameBtnImg->element)); },
          [](AppHarness& a) { return a.Scene()->calculationMode->calculatorSelector->ActiveSelf(); }, 0.1},
-        {"the exit panel", [](AppHarness& a) { a.Back(); }, [](AppHarness& a) { return !!a.Ui()->exitPanel; }, 0.6},
+        {"the exit panel", [](AppHarness& a) { a.Back(); }, [](AppHarness& a) { return !!a.Ui()->popups->exitPanel; }, 0.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -434,7 +436,7 @@ TEST(UIManagerTest, BackOnGameClosesTheTopmostThingFirst) {
         app.Back();
         app.Advance(c.settle);
         EXPECT_FALSE(c.isOpen(app));
-        EXPECT_FALSE(app.Ui()->exitPanel);
+        EXPECT_FALSE(app.Ui()->popups->exitPanel);
         EXPECT_TRUE(app.Tap(app.WheelButton(0))) << "the wheel takes taps again";
     }
 }
@@ -448,9 +450,9 @@ TEST(UIManagerTest, BackEndsTheNewsThenClosesTheTitleDeed) {
     app.Advance(0.5);
     app.Back();
     EXPECT_EQ(app.Times("LOG", "ActivateSituation").size(), 1u);
-    EXPECT_TRUE(app.Ui()->titledeed);
+    EXPECT_TRUE(app.Ui()->popups->titledeed);
     app.Back();
-    EXPECT_FALSE(app.Ui()->titledeed);
+    EXPECT_FALSE(app.Ui()->popups->titledeed);
     EXPECT_TRUE(app.Scene()->wheel->mainGameParent->ActiveSelf());
 }
 
@@ -470,6 +472,6 @@ TEST(UIManagerTest, BackTurnsTheWelcomePagesBack) {
     app.Back();
     app.Back();
     EXPECT_TRUE(app.Find("1"));
-    EXPECT_FALSE(app.Ui()->exitPanel);
+    EXPECT_FALSE(app.Ui()->popups->exitPanel);
     EXPECT_EQ(app.engine.ScreenName(), "Welcome");
 }

@@ -11,6 +11,8 @@
 #include "screens/kit/AppSettings.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/ScreenCover.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -47,7 +49,7 @@ TEST(UpdatePanelTest, ANewerVersionIsOfferedWhenTheEntranceEndsInTheLanguageInFo
         EXPECT_FALSE(app.Find("UpdatePanel"));
         app.AdvanceTo(opened + kOfferDelay + 0.05);
         ASSERT_TRUE(app.Find("UpdatePanel"));
-        EXPECT_EQ(app.Ui()->updatePanel.get(), app.Find("UpdatePanel"));
+        EXPECT_EQ(app.Ui()->popups->updatePanel.get(), app.Find("UpdatePanel"));
         EXPECT_EQ(Question(app), c.question);
         EXPECT_EQ(app.Find("Yes")->GetInChildren<kt::Text>()->Get(), c.yes);
         EXPECT_EQ(app.Find("No")->GetInChildren<kt::Text>()->Get(), c.no);
@@ -83,13 +85,13 @@ TEST(UpdatePanelTest, NoOpensNothingAndYesInstallsOrElseOpensTheAppsPage) {
         app.Tap(c.answer);  // during the fade: answers nothing
         EXPECT_EQ(app.Texts("SOUND").size(), sounds + 1);
         app.Advance(0.3);
-        EXPECT_TRUE(app.Ui()->updatePanel) << "it fades for half a second";
+        EXPECT_TRUE(app.Ui()->popups->updatePanel) << "it fades for half a second";
         app.Advance(0.2);
-        EXPECT_FALSE(app.Ui()->updatePanel);
+        EXPECT_FALSE(app.Ui()->popups->updatePanel);
         EXPECT_EQ(app.Texts("UPDATE"), c.updates) << c.answer << " installs " << c.installs;
         EXPECT_EQ(app.Texts("OPEN"), c.opened) << c.answer << " installs " << c.installs;
         EXPECT_TRUE(app.Texts("WARN").empty());
-        EXPECT_FALSE(app.Scene()->screenCover->ActiveSelf());
+        EXPECT_FALSE(app.Scene()->Cover()->layer->ActiveSelf());
         EXPECT_TRUE(app.Tap("Classic"));
     }
 }
@@ -117,7 +119,7 @@ TEST(UpdatePanelTest, TheOfferComesOnlyOnTheFirstSelectionOfARunThatFoundAnUpdat
         app.PassLogo();
         kt::HeadlessHttpOf(app.engine).AnswerHeld();
         app.Advance(0.1);
-        EXPECT_TRUE(app.Prefs()->updateAvailable);
+        EXPECT_TRUE(app.Prefs()->version.updateAvailable);
         app.Advance(60);
         EXPECT_FALSE(app.Find("UpdatePanel"));
     }
@@ -128,7 +130,7 @@ TEST(UpdatePanelTest, TheOfferComesOnlyOnTheFirstSelectionOfARunThatFoundAnUpdat
         AppHarness app(first);
         app.PassLogo();
         ASSERT_EQ(app.engine.ScreenName(), "Welcome");
-        EXPECT_TRUE(app.Prefs()->updateAvailable);
+        EXPECT_TRUE(app.Prefs()->version.updateAvailable);
         app.Advance(0.6);
         ASSERT_TRUE(app.Tap("Eng"));
         for (int page = 1; app.Advance(0.5), app.Find(std::to_string(page)); ++page)

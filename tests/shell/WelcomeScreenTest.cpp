@@ -9,6 +9,8 @@
 #include "screens/kit/AppSettings.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/shell/WelcomeController.h"
+#include "screens/kit/ScreenCover.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -51,7 +53,7 @@ TEST(WelcomeScreenTest, PagesWalkToSelectionWithTheTutorialOn) {
     WelcomeScreen* pages = app.Pages();
     ASSERT_TRUE(pages);
     ASSERT_GE(pages->welcomeScreens.size(), 4u);
-    EXPECT_TRUE(pages->welcomeScreens[0]->IsDescendantOf(app.engine.FindObject<SceneLoader>()->welcomeSets.get()));
+    EXPECT_TRUE(pages->welcomeScreens[0]->IsDescendantOf(app.engine.FindObject<SceneLoader>()->Welcome()->welcomeSets.get()));
 
     // Page 0 comes 0.3 s after the copy starts.
     app.AdvanceTo(chosen + 0.25);
@@ -81,8 +83,8 @@ TEST(WelcomeScreenTest, PagesWalkToSelectionWithTheTutorialOn) {
     EXPECT_NEAR(app.OpenedAt("Selection") - finished, 0.5, 0.05);
     // No entrance after the welcome pages: the cover is down at once.
     SceneLoader* scene = app.engine.FindObject<SceneLoader>();
-    ASSERT_TRUE(scene && scene->screenCover);
-    EXPECT_FALSE(scene->screenCover->ActiveSelf());
+    ASSERT_TRUE(scene && scene->Cover()->layer);
+    EXPECT_FALSE(scene->Cover()->layer->ActiveSelf());
     EXPECT_TRUE(app.Texts("WARN").empty());
 }
 

@@ -8,21 +8,25 @@
 #include <vector>
 
 #include "base/Reflow.h"
+#include "screens/economy/ColorButton.h"
+#include "screens/economy/EconManager.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/Texts.h"
 #include "screens/calculators/CalculationMode.h"
-#include "screens/economy/ColorButton.h"
-#include "screens/economy/EconManager.h"
 #include "screens/kit/SkipHint.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/shell/ScreenTutorial.h"
+#include "screens/kit/ScreenCover.h"
+#include "screens/kit/EditionLogo.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
-#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
+#include "screens/xcards/ActionCard.h"
 
 using kt::Element;
 
@@ -113,10 +117,10 @@ void ExpectPlayerCountThenAGame(AppHarness& app, SceneLoader* tutorialScene, int
     ASSERT_TRUE(app.RunUntil([&] { return !tutorialGame && app.Scene(); }, 1.5));
     EXPECT_EQ(app.engine.ScreenName(), "Selection");
     app.Advance(1);
-    ASSERT_TRUE(app.Ui()->modeSelect) << "the mode selection, as if its edition had been tapped";
+    ASSERT_TRUE(app.Ui()->popups->modeSelect) << "the mode selection, as if its edition had been tapped";
     EXPECT_TRUE(Shown(app.Find("PlayerCountPage")));
     EXPECT_EQ(app.Prefs()->kotaranVersion, edition);
-    EXPECT_EQ(app.Find("EditionLogo")->Get<kt::Image>()->Picture(), app.Ui()->kotaranLogo[edition]);
+    EXPECT_EQ(app.Find("EditionLogo")->Get<kt::Image>()->Picture(), EditionLogo(edition));
     EXPECT_FALSE(app.engine.FindObject<EconManager>()) << "no game and no clock";
     EXPECT_FALSE(app.engine.Store().Has("GameInProgress")) << "nothing kept";
     EXPECT_FALSE(app.Tap("Classic")) << "the editions lie under the panel";
@@ -131,7 +135,7 @@ void ExpectPlayerCountThenAGame(AppHarness& app, SceneLoader* tutorialScene, int
     app.Advance(1);
     EXPECT_TRUE(app.engine.FindObject<EconManager>()->IsInvoking("SwitchCondition")) << "its clocks run";
     EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking());
-    for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step));
+    for (auto& step : app.Scene()->Tutorial()->wizards) EXPECT_FALSE(Shown(step));
     const std::string kept = app.engine.Store().GetString("GameInProgress");
     EXPECT_NE(kept.find("\"players\":4"), std::string::npos) << kept;
     EXPECT_NE(kept.find("\"edition\":" + std::to_string(edition)), std::string::npos) << kept;
@@ -177,25 +181,25 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
         ThroughWelcome(app, lang.button);
         UIManager* ui = app.Ui();
         SceneLoader* scene = app.Scene();
-        ASSERT_TRUE(ui->tutorialWelcome);
-        EXPECT_EQ(ui->tutorialWelcome->Parent(), scene->multiOverlay.get());
-        EXPECT_EQ(Wizard::FirstText(ui->tutorialWelcome->Child(0)->Child(3))->Get(), lang.welcome);
+        ASSERT_TRUE(ui->popups->tutorialWelcome);
+        EXPECT_EQ(ui->popups->tutorialWelcome->Parent(), scene->multiOverlay.get());
+        EXPECT_EQ(Wizard::FirstText(ui->popups->tutorialWelcome->Child(0)->Child(3))->Get(), lang.welcome);
         EXPECT_FALSE(app.Tap("Classic")) << "the pop-up keeps taps off the editions";
-        Element* step = scene->wizards[0].get();
+        Element* step = scene->Tutorial()->wizards[0].get();
         EXPECT_EQ(Wizard::FirstText(step)->Get(), Texts(lang.english)[0]);
 
         ASSERT_TRUE(app.Tap("Button"));
         const double pressed = app.Now();
         EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
-        EXPECT_EQ(ui->tutorialWelcome->Get<kt::Animator>()->Current(), "StartTutorial");
-        EXPECT_GT(ui->tutorialWelcome->Get<kt::Animator>()->ClipLength("StartTutorial"), 0);
+        EXPECT_EQ(ui->popups->tutorialWelcome->Get<kt::Animator>()->Current(), "StartTutorial");
+        EXPECT_GT(ui->popups->tutorialWelcome->Get<kt::Animator>()->ClipLength("StartTutorial"), 0);
         const size_t sounds = app.Texts("SOUND").size();
         app.Tap("Button");
         EXPECT_EQ(app.Texts("SOUND").size(), sounds) << "the closing pop-up takes no second start";
         app.Advance(pressed + 0.45 - app.Now());
-        EXPECT_TRUE(ui->tutorialWelcome);
+        EXPECT_TRUE(ui->popups->tutorialWelcome);
         app.Advance(0.1);
-        EXPECT_FALSE(ui->tutorialWelcome);
+        EXPECT_FALSE(ui->popups->tutorialWelcome);
         app.Advance(pressed + 1.45 - app.Now());
         EXPECT_FALSE(step->ActiveSelf());
         app.Advance(0.1);
@@ -205,7 +209,7 @@ TEST(WizardTest, FirstRunWelcomePopUpStartsTheTutorial) {
         app.Advance(1);
         EXPECT_FALSE(app.Tap("OpenInfo")) << "the step keeps taps off all but the editions";
         ASSERT_TRUE(app.Tap("Classic"));
-        EXPECT_FALSE(ui->modeSelect);
+        EXPECT_FALSE(ui->popups->modeSelect);
         EXPECT_TRUE(app.RunUntilScreen("Animation", 2));
     }
 }
@@ -225,47 +229,47 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         ASSERT_TRUE(app.RunUntilScreen("Game"));
         const double opened = app.Now();
         SceneLoader* scene = app.Scene();
-        ASSERT_EQ(scene->wizards.size(), 9u);
-        EXPECT_EQ(scene->startValueWiz, scene->wizards[0]);
-        EXPECT_EQ(scene->mortgageWiz, scene->wizards[1]);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(Wizard::ChildText(scene->wizards[i].get())->Get(), kt::Reflow(texts[i + 1])) << i;
-        ASSERT_GE(scene->titleDeedSwapLang.size(), 10u);
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(scene->titleDeedSwapLang[i]->Get(), texts[i + 4]) << i;
-        kt::Text* end = scene->titleDeedSwapLang.back();
+        ASSERT_EQ(scene->Tutorial()->wizards.size(), 9u);
+        EXPECT_EQ(scene->startValueWiz, scene->Tutorial()->wizards[0]);
+        EXPECT_EQ(scene->mortgageWiz, scene->Tutorial()->wizards[1]);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Wizard::ChildText(scene->Tutorial()->wizards[i].get())->Get(), kt::Reflow(texts[i + 1])) << i;
+        ASSERT_GE(scene->Tutorial()->titleDeedSwapLang.size(), 10u);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(scene->Tutorial()->titleDeedSwapLang[i]->Get(), texts[i + 4]) << i;
+        kt::Text* end = scene->Tutorial()->titleDeedSwapLang.back();
         EXPECT_EQ(end->Get(), lang.endTitle);
         EXPECT_EQ(end->element->Parent()->Child(1)->Get<kt::Text>()->Get(), lang.endSubtitle);
-        EXPECT_TRUE(scene->wizards.back()->FindDeep(end->element->name)) << "the end label is on the last step";
+        EXPECT_TRUE(scene->Tutorial()->wizards.back()->FindDeep(end->element->name)) << "the end label is on the last step";
         EXPECT_FALSE(scene->calculationMode->mortgageButton->Interactable());
 
         app.Advance(opened + 0.95 - app.Now());
-        EXPECT_FALSE(Shown(scene->wizards[0]));
-        EXPECT_TRUE(Shown(scene->screenCover));
+        EXPECT_FALSE(Shown(scene->Tutorial()->wizards[0]));
+        EXPECT_TRUE(Shown(scene->Cover()->layer));
         app.Advance(0.1);
-        EXPECT_TRUE(Shown(scene->wizards[0]));
+        EXPECT_TRUE(Shown(scene->Tutorial()->wizards[0]));
         app.Advance(1);
-        EXPECT_FALSE(Shown(scene->screenCover));
+        EXPECT_FALSE(Shown(scene->Cover()->layer));
 
         auto* wheelButton = scene->wheel->colorButtonsParent->Child(0)->Get<ColorButton>();
         for (int step = 0; step < 2; ++step) {
             EXPECT_FALSE(app.Tap(app.WheelButton(0))) << "step " << step;
             wheelButton->ColorPressed();
             EXPECT_TRUE(app.Ui()->objectToLoad.empty()) << "step " << step;
-            EXPECT_FALSE(app.Ui()->titledeed);
+            EXPECT_FALSE(app.Ui()->popups->titledeed);
             ASSERT_TRUE(app.Tap("NextWizard")) << "step " << step;
-            EXPECT_FALSE(Shown(scene->wizards[step]));
-            EXPECT_TRUE(Shown(scene->wizards[step + 1]));
+            EXPECT_FALSE(Shown(scene->Tutorial()->wizards[step]));
+            EXPECT_TRUE(Shown(scene->Tutorial()->wizards[step + 1]));
             app.Advance(1.05);
         }
-        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wizards[2].get());
+        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->Tutorial()->wizards[2].get());
 
         ASSERT_TRUE(app.Tap(app.WheelButton(1))) << "the colour wheel step lets a colour through";
         const double tapped = app.Now();
-        ASSERT_TRUE(app.Ui()->titledeed);
+        ASSERT_TRUE(app.Ui()->popups->titledeed);
         app.Advance(tapped + 3.95 - app.Now());
-        EXPECT_FALSE(Shown(scene->wizards[3]));
+        EXPECT_FALSE(Shown(scene->Tutorial()->wizards[3]));
         app.Advance(0.1);
-        EXPECT_TRUE(Shown(scene->wizards[3]));
-        EXPECT_FALSE(scene->wizards[2]->ActiveSelf());
+        EXPECT_TRUE(Shown(scene->Tutorial()->wizards[3]));
+        EXPECT_FALSE(scene->Tutorial()->wizards[2]->ActiveSelf());
         app.Advance(tapped + 5.45 - app.Now());
         EXPECT_FALSE(Shown(scene->tdWizNextButton));
         app.Advance(0.1);
@@ -274,8 +278,8 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
 
         for (int step = 4; step < 9; ++step) {
             ASSERT_TRUE(app.Tap("tdWizNextButton")) << "to step " << step;
-            EXPECT_TRUE(Shown(scene->wizards[step]));
-            EXPECT_FALSE(Shown(scene->wizards[step - 1]));
+            EXPECT_TRUE(Shown(scene->Tutorial()->wizards[step]));
+            EXPECT_FALSE(Shown(scene->Tutorial()->wizards[step - 1]));
             EXPECT_EQ(FaceAlpha(scene), step >= 5 ? 0 : 255) << "step " << step;
             app.Advance(1.05);
         }
@@ -308,11 +312,11 @@ TEST(WizardTest, StepDueAfterLeavingTheGameShowsNothingOnSelection) {
     ASSERT_TRUE(app.RunUntilScreen("Selection", 1));
     app.Advance(1);
     SceneLoader* scene = app.Scene();
-    EXPECT_FALSE(scene->wizards[0]->ActiveSelf());
-    ASSERT_TRUE(app.Ui()->tutorialWelcome);
+    EXPECT_FALSE(scene->Tutorial()->wizards[0]->ActiveSelf());
+    ASSERT_TRUE(app.Ui()->popups->tutorialWelcome);
     ASSERT_TRUE(app.Tap("Button"));
     app.Advance(1.6);
-    EXPECT_TRUE(Shown(scene->wizards[0]));
+    EXPECT_TRUE(Shown(scene->Tutorial()->wizards[0]));
 }
 
 TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardClock) {
@@ -328,33 +332,33 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_TRUE(app.Times("LOG", "Restarted").empty()) << "closing the panel for the replay leaves the clock off";
         EXPECT_FALSE(card->IsInvoking());
         EXPECT_EQ(app.Texts("LOG").back(), "Titledeed not active");
-        EXPECT_TRUE(Shown(scene->wizards[0]));
-        EXPECT_FALSE(Shown(scene->wizards[1]));
-        EXPECT_EQ(Wizard::ChildText(scene->wizards[0].get())->Get(), TextOf(TextId::TutorialStep, Language::Eng, 1));
+        EXPECT_TRUE(Shown(scene->Tutorial()->wizards[0]));
+        EXPECT_FALSE(Shown(scene->Tutorial()->wizards[1]));
+        EXPECT_EQ(Wizard::ChildText(scene->Tutorial()->wizards[0].get())->Get(), TextOf(TextId::TutorialStep, Language::Eng, 1));
         EXPECT_FALSE(scene->calculationMode->mortgageButton->Interactable());
         EXPECT_TRUE(scene->wheel->startValueAnim->element->Ambient().empty()) << "the START value holds still";
 
         app.Advance(1.05);
         ASSERT_TRUE(app.Tap("NextWizard"));
-        EXPECT_TRUE(Shown(scene->wizards[1]));
-        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wizards[2].get());
-        EXPECT_FALSE(Shown(scene->screenWizExit->element));
+        EXPECT_TRUE(Shown(scene->Tutorial()->wizards[1]));
+        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->Tutorial()->wizards[2].get());
+        EXPECT_FALSE(Shown(scene->Tutorial()->screenWizExit->element));
         app.Advance(1.05);
         ASSERT_TRUE(app.Tap("NextWizard"));
-        EXPECT_TRUE(Shown(scene->wizards[2]));
-        EXPECT_TRUE(Shown(scene->screenWizExit->element));
-        EXPECT_EQ(Wizard::ChildText(scene->wizards[2].get())->Get(), kt::Reflow(TextOf(TextId::TutorialWheel, Language::Eng)));
+        EXPECT_TRUE(Shown(scene->Tutorial()->wizards[2]));
+        EXPECT_TRUE(Shown(scene->Tutorial()->screenWizExit->element));
+        EXPECT_EQ(Wizard::ChildText(scene->Tutorial()->wizards[2].get())->Get(), kt::Reflow(TextOf(TextId::TutorialWheel, Language::Eng)));
         app.Advance(1.05);
 
         if (byColour) {
             ASSERT_TRUE(app.Tap(app.WheelButton(0)));
-            EXPECT_TRUE(app.Ui()->titledeed);
+            EXPECT_TRUE(app.Ui()->popups->titledeed);
         } else {
             ASSERT_TRUE(app.Tap("screenWizExit"));
         }
         EXPECT_FALSE(app.Prefs()->screenWizard);
-        EXPECT_FALSE(scene->wizards[2]->ActiveSelf());
-        EXPECT_FALSE(scene->screenWizExit->element->ActiveSelf());
+        EXPECT_FALSE(scene->Tutorial()->wizards[2]->ActiveSelf());
+        EXPECT_FALSE(scene->Tutorial()->screenWizExit->element->ActiveSelf());
         EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wheel->interfaceParent.get());
         EXPECT_TRUE(scene->calculationMode->mortgageButton->Interactable());
         EXPECT_FALSE(scene->wheel->startValueAnim->element->Ambient().empty());
@@ -373,9 +377,9 @@ TEST(WizardTest, ReplayOnATitleDeedRunsItsSixStepsAndRestoresTheFace) {
     OpenDeedReplay(app);
     app.Advance(0.65);
     EXPECT_EQ(app.Texts("LOG").back(), "Titledeed active");
-    EXPECT_TRUE(Shown(scene->wizards[3]));
-    EXPECT_FALSE(Shown(scene->wizards[2]));
-    EXPECT_EQ(scene->titleDeedSwapLang[0]->Get(), TextOf(TextId::TutorialStep, Language::Eng, 4));
+    EXPECT_TRUE(Shown(scene->Tutorial()->wizards[3]));
+    EXPECT_FALSE(Shown(scene->Tutorial()->wizards[2]));
+    EXPECT_EQ(scene->Tutorial()->titleDeedSwapLang[0]->Get(), TextOf(TextId::TutorialStep, Language::Eng, 4));
     EXPECT_FALSE(Shown(scene->tdWizNextButton));
     app.Advance(1.5);
     ASSERT_TRUE(Shown(scene->tdWizNextButton));
@@ -384,20 +388,20 @@ TEST(WizardTest, ReplayOnATitleDeedRunsItsSixStepsAndRestoresTheFace) {
 
     for (int step = 4; step < 9; ++step) {
         ASSERT_TRUE(app.Tap("tdWizNextButton")) << "to step " << step;
-        EXPECT_TRUE(Shown(scene->wizards[step]));
+        EXPECT_TRUE(Shown(scene->Tutorial()->wizards[step]));
         EXPECT_EQ(FaceAlpha(scene), step >= 5 ? 0 : 255) << step;
         EXPECT_EQ(NextPicture(scene), step == 8 ? "icon_exit" : "icon_next") << step;
         app.Advance(1.05);
     }
     EXPECT_TRUE(app.Times("LOG", "Restarted").empty());
     ASSERT_TRUE(app.Tap("tdWizNextButton"));
-    EXPECT_FALSE(scene->wizards[8]->ActiveSelf());
+    EXPECT_FALSE(scene->Tutorial()->wizards[8]->ActiveSelf());
     EXPECT_FALSE(scene->tdWizNextButton->ActiveSelf());
     EXPECT_EQ(FaceAlpha(scene), 255);
     EXPECT_FALSE(app.Prefs()->screenWizard);
     EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
     EXPECT_TRUE(app.engine.FindObject<ActionCard>()->IsInvoking("ActivateActionCard"));
-    EXPECT_TRUE(app.Ui()->titledeed) << "the title deed stays open";
+    EXPECT_TRUE(app.Ui()->popups->titledeed) << "the title deed stays open";
 }
 
 TEST(WizardTest, ReplayOnSelectionEndsByItsExitAndAScreenChangeEndsItToo) {
@@ -409,15 +413,15 @@ TEST(WizardTest, ReplayOnSelectionEndsByItsExitAndAScreenChangeEndsItToo) {
     app.Advance(0.5);
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
     app.Advance(0.65);
-    Element* step = scene->wizards[0].get();
-    EXPECT_TRUE(Shown(scene->wizards[0]));
+    Element* step = scene->Tutorial()->wizards[0].get();
+    EXPECT_TRUE(Shown(scene->Tutorial()->wizards[0]));
     EXPECT_EQ(Wizard::FirstText(step)->Get(), TextOf(TextId::TutorialStep, Language::BM, 0));
-    EXPECT_FALSE(Shown(scene->screenWizExit->element));
+    EXPECT_FALSE(Shown(scene->Tutorial()->screenWizExit->element));
     app.Advance(1);
     ASSERT_TRUE(app.Tap("screenWizExit"));
     EXPECT_EQ(app.Texts("SOUND").back(), "nextPreviousPressed");
     EXPECT_FALSE(step->ActiveSelf());
-    EXPECT_FALSE(scene->screenWizExit->element->ActiveSelf());
+    EXPECT_FALSE(scene->Tutorial()->screenWizExit->element->ActiveSelf());
     EXPECT_FALSE(app.Prefs()->screenWizard);
 
     // Left for a game halfway, the replay does not follow to the Game screen,
@@ -451,7 +455,7 @@ TEST(WizardTest, ReplayOutlivingItsTitleDeedLeavesNoHiddenFaceOrStrayButton) {
     kt::Ref<Element> face = scene->wheel->activeEmoji->Child(0);
     ASSERT_EQ(FaceAlpha(scene), 0);
     app.Advance(180);
-    ASSERT_FALSE(app.Ui()->titledeed);
+    ASSERT_FALSE(app.Ui()->popups->titledeed);
     for (int step = 6; step <= 9; ++step) {
         ASSERT_TRUE(app.Tap("tdWizNextButton")) << step;
         app.Advance(1.05);
@@ -513,7 +517,7 @@ TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
             }
             ASSERT_TRUE(app.Tap(app.WheelButton(1)));
             app.Advance(5.6);
-            ASSERT_TRUE(Shown(app.Scene()->wizards[3]));
+            ASSERT_TRUE(Shown(app.Scene()->Tutorial()->wizards[3]));
         }
         kt::Ref<SceneLoader> before(app.Scene());
         ASSERT_TRUE(app.Tap("SkipTutorial"));
@@ -522,16 +526,16 @@ TEST(WizardTest, SkipEndsTheTutorialWhereThePlayerWasGoing) {
         if (from == From::Welcome || from == From::Selection) {
             app.Advance(1);
             EXPECT_TRUE(before) << "Selection stays";
-            EXPECT_FALSE(app.Ui()->tutorialWelcome);
-            EXPECT_FALSE(Shown(app.Scene()->wizards[0]));
+            EXPECT_FALSE(app.Ui()->popups->tutorialWelcome);
+            EXPECT_FALSE(Shown(app.Scene()->Tutorial()->wizards[0]));
             EXPECT_FALSE(app.Find("screenCover"));
             ASSERT_TRUE(app.Tap("Classic"));
-            EXPECT_TRUE(app.Ui()->modeSelect) << "an ordinary choice now";
+            EXPECT_TRUE(app.Ui()->popups->modeSelect) << "an ordinary choice now";
             continue;
         }
         ExpectPlayerCountThenAGame(app, before.get(), 4);
         app.Advance(10);
-        for (auto& step : app.Scene()->wizards) EXPECT_FALSE(Shown(step)) << "no step was left to come";
+        for (auto& step : app.Scene()->Tutorial()->wizards) EXPECT_FALSE(Shown(step)) << "no step was left to come";
     }
 }
 
@@ -543,7 +547,7 @@ TEST(WizardTest, AReplayShowsNoSkip) {
     app.Advance(0.5);
     ASSERT_TRUE(app.Tap("ActivateScreenWizard"));
     app.Advance(1.2);
-    ASSERT_TRUE(Shown(app.Scene()->wizards[0]));
+    ASSERT_TRUE(Shown(app.Scene()->Tutorial()->wizards[0]));
     EXPECT_FALSE(app.Find("SkipTutorial"));
 }
 

@@ -14,6 +14,7 @@
 #include "screens/kit/AudioManager.h"
 #include "screens/kit/PrefabManager.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/shell/Wizard.h"
 #include "screens/xcards/ActionCard.h"
@@ -81,7 +82,7 @@ EconManager* AppHarness::Econ() const { return engine.FindObject<EconManager>();
 ActionCard* AppHarness::Card() const { return engine.FindObject<ActionCard>(); }
 
 Element* AppHarness::WheelButton(int i) const { return Scene()->wheel->colorButtonsParent->Child(i); }
-Element* AppHarness::TitleDeed() const { return Ui()->titledeed.get(); }
+Element* AppHarness::TitleDeed() const { return Ui()->popups->titledeed.get(); }
 TitleDeedPanel* AppHarness::TitleDeedLoad() const { return TitleDeed() ? TitleDeed()->Get<TitleDeedPanel>() : nullptr; }
 
 void AppHarness::CatchUp() {

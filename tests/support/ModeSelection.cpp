@@ -4,6 +4,7 @@
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/FastGame.h"
 #include "screens/setup/ModeSelect.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 
 ModeSelection::ModeSelection(bool english, uint64_t seed, const std::string& edition)
@@ -14,7 +15,7 @@ ModeSelection::ModeSelection(bool english, uint64_t seed, const std::string& edi
     Tap(edition);
 }
 
-kt::Element* ModeSelection::Panel() const { return Ui()->modeSelect.get(); }
+kt::Element* ModeSelection::Panel() const { return Ui()->popups->modeSelect.get(); }
 kt::Element* ModeSelection::Page(int index) const { return Panel() ? Panel()->Child(index) : nullptr; }
 ModeSelect* ModeSelection::Mode() const { return Panel() ? Panel()->Get<ModeSelect>() : nullptr; }
 FastGame* ModeSelection::Deal() const { return Panel() ? Panel()->Get<FastGame>() : nullptr; }

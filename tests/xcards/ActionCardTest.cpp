@@ -17,6 +17,7 @@
 #include "screens/kit/Bilingual.h"
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
@@ -82,21 +83,21 @@ TEST_F(ActionCardTest, TutorialOnSchedulesNothing) {
     game->Advance(3 * 3600);
     EXPECT_FALSE(Card()->IsInvoking());
     EXPECT_TRUE(game->Logs("AC activated").empty());
-    EXPECT_FALSE(game->Ui()->actionCard);
+    EXPECT_FALSE(game->Ui()->popups->actionCard);
 }
 
 TEST_F(ActionCardTest, TheGameScreensInformationPanelStopsTheClockAndItsClosingRestartsIt) {
     Open(0, 22);
     game->Advance(200);
     game->Scene()->OpenInfo();
-    ASSERT_TRUE(game->Ui()->infoPanel);
+    ASSERT_TRUE(game->Ui()->popups->infoPanel);
     EXPECT_FALSE(Card()->IsInvoking());
     game->Advance(900);
     EXPECT_TRUE(game->Logs("AC activated").empty());
 
     game->Ui()->CloseInfoPanel();
     EXPECT_EQ(game->Logs("Restarted").size(), 1u);
-    EXPECT_FALSE(game->Scene()->restarted);
+    EXPECT_FALSE(Card()->restarted);
     float gap = GapOf(game->Logs(kGapLine).back());
     EXPECT_GE(gap, 90);
     EXPECT_LE(gap, 180);
@@ -178,7 +179,7 @@ TEST_F(ActionCardTest, RaisingACardPlaysItsSoundVibratesOnceAndDimsTheBackground
     EXPECT_TRUE(Card()->actionCardActive);
     EXPECT_TRUE(Card()->cardMaximized);
     EXPECT_TRUE(game->Audio()->gameReduced);
-    EXPECT_EQ(game->Ui()->actionCard.get(), Card()->actionCard.get());
+    EXPECT_EQ(game->Ui()->popups->actionCard.get(), Card()->actionCard.get());
     EXPECT_EQ(Card()->actionCard->Parent(), game->Scene()->multiOverlay.get());
     EXPECT_EQ(Card()->mainButton->ListenerCount(), 1u);
 }
@@ -213,10 +214,10 @@ TEST_F(ActionCardTest, ACardShrinksAfterOneSecondThenOpensAndClosesOnTaps) {
 
     game->Advance(0.65);
     EXPECT_TRUE(Card()->actionCard);
-    EXPECT_TRUE(game->Ui()->actionCard);
+    EXPECT_TRUE(game->Ui()->popups->actionCard);
     game->Advance(0.1);
     EXPECT_FALSE(Card()->actionCard);
-    EXPECT_FALSE(game->Ui()->actionCard);
+    EXPECT_FALSE(game->Ui()->popups->actionCard);
     EXPECT_FALSE(Card()->mainButton);
 }
 
@@ -244,7 +245,7 @@ TEST_F(ActionCardTest, ACardTappedAsItPopsUpStaysOpenAtFullSizeUntilTheNextTap) 
         ASSERT_TRUE(game->Tap(Card()->mainButton->element));
         EXPECT_FALSE(Card()->actionCardActive);
         game->Advance(1);
-        EXPECT_FALSE(game->Ui()->actionCard);
+        EXPECT_FALSE(game->Ui()->popups->actionCard);
     }
 }
 
@@ -255,7 +256,7 @@ TEST_F(ActionCardTest, TheBackKeyClosesAnOpenCardOnly) {
     game->Back();
     EXPECT_TRUE(Card()->actionCardActive) << "a card left unopened stays";
     game->Advance(1);
-    ASSERT_TRUE(game->Ui()->exitPanel) << "the key is the screen's";
+    ASSERT_TRUE(game->Ui()->popups->exitPanel) << "the key is the screen's";
     game->Back();
     game->Advance(1);
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
@@ -264,8 +265,8 @@ TEST_F(ActionCardTest, TheBackKeyClosesAnOpenCardOnly) {
     EXPECT_FALSE(Card()->actionCardActive);
     EXPECT_TRUE(Card()->IsInvoking("ActivateActionCard"));
     game->Advance(1);
-    EXPECT_FALSE(game->Ui()->actionCard);
-    EXPECT_FALSE(game->Ui()->exitPanel) << "the key closed the card and nothing else";
+    EXPECT_FALSE(game->Ui()->popups->actionCard);
+    EXPECT_FALSE(game->Ui()->popups->exitPanel) << "the key closed the card and nothing else";
 }
 
 TEST_F(ActionCardTest, CancellingInTheFirstSecondLeavesTheCardLargeAndWorking) {
@@ -373,7 +374,7 @@ TEST_F(ActionCardTest, LeavingTheGameWithACardOnShowEmptiesTheReference) {
     Open(0, 15);
     UntilCard();
     game->Open("Game");
-    EXPECT_FALSE(game->Ui()->actionCard);
+    EXPECT_FALSE(game->Ui()->popups->actionCard);
     EXPECT_FALSE(Card()->actionCard);
 }
 

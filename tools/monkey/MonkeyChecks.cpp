@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/MoneyText.h"
 #include "engine/headless/HeadlessServices.h"
 #include "screens/calculators/AssetSheet.h"
 #include "screens/calculators/CalculationMode.h"
@@ -34,6 +35,10 @@
 #include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/kit/SkipHint.h"
+#include "screens/setup/ModeSelect.h"
+#include "screens/kit/ScreenCover.h"
+#include "screens/shell/ScreenTutorial.h"
+#include "screens/kit/Popups.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 
@@ -58,6 +63,12 @@ std::string Text(const Element* e) {
 }
 
 std::string Number(int n) { return std::to_string(n); }
+
+// An amount as the app writes it ("12,345"), read back.
+int ShownAmount(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return std::atoi(text.c_str());
+}
 
 // The Game screen's controller, or none on the other screens.
 SceneLoader* Game(Monkey& m) {
@@ -179,7 +190,7 @@ std::string SkipsOnlyWhatWaits(Monkey& m) {
     Engine& app = m.App();
     SceneLoader* scene = app.Find<SceneLoader>();
     Element* stage = app.StageRoot();
-    if (Shown(stage, "SkipEntrance") && !(scene && scene->screenCover && scene->screenCover->ActiveSelf()))
+    if (Shown(stage, "SkipEntrance") && !(scene && scene->Cover() && scene->Cover()->layer->ActiveSelf()))
         return "a skip over an entrance that has ended";
     if (Shown(stage, "SkipNews") && !(scene && scene->wheel && scene->wheel->situationAnimActive)) return "a skip over news that has ended";
     const PrefsManager* prefs = app.Find<PrefsManager>();
@@ -220,13 +231,13 @@ std::string CalculatorTotalIsTheTracker(Monkey& m) {
         Element* check = calc->parts.buttonContentParent->Child(i);
         if (!check->ActiveSelf()) continue;
         ++checks;
-        shown += std::atoi(Text(check->Child(0)).c_str());
+        shown += ShownAmount(Text(check->Child(0)));
     }
     if (checks != static_cast<int>(scene->calculationMode->calcTrack.size()))
         return Number(checks) + " checks shown for " + Number(static_cast<int>(scene->calculationMode->calcTrack.size())) + " entries";
     if (shown != sum) return "checks shown sum to " + Number(shown) + ", total " + Number(sum);
     // The label keeps the language it was written in.
-    const std::string amount = " = <size=25>RM</size> " + Number(sum);
+    const std::string amount = " = <size=25>RM</size> " + GroupThousands(sum);
     const std::string label = calc->labels.finalTotal ? calc->labels.finalTotal->Get() : "Total" + amount;
     if (label != "Total" + amount && label != "Jumlah" + amount) return "total label reads " + label;
     return {};
@@ -268,8 +279,9 @@ bool ClocksLoaded(Monkey& m) {
 
 bool TutorialRuns(Monkey& m, SceneLoader* scene) {
     if (m.App().Find<PrefsManager>()->wizard) return true;
-    for (const Ref<Element>& step : scene->wizards)
-        if (step && step->ActiveSelf()) return true;
+    if (const ScreenTutorial* tutorial = scene->Tutorial())
+        for (const Ref<Element>& step : tutorial->wizards)
+            if (step && step->ActiveSelf()) return true;
     return false;
 }
 
@@ -348,7 +360,7 @@ std::string SheetsAddUp(Monkey& m) {
                    Number(td) + " and " + Number(mg);
         if (sheet->totalCashAmount != cash) return who + " has cash " + Number(sheet->totalCashAmount) + ", notes of " + Number(cash);
         const std::string cashLabel =
-            Filled(TextOf(TextId::SheetCashTotal, m.App().Find<PrefsManager>()->LanguageInForce()), Number(cash));
+            Filled(TextOf(TextId::SheetCashTotal, m.App().Find<PrefsManager>()->LanguageInForce()), GroupThousands(cash));
         if (sheet->footer.totalCashAmountText && sheet->footer.totalCashAmountText->Get() != cashLabel)
             return who + "'s cash label reads " + sheet->footer.totalCashAmountText->Get();
         // The values follow when the building panel closes.
@@ -426,7 +438,7 @@ std::string WinnerLineTrue(Monkey& m) {
     for (PlayerCard* p : players) best = std::max(best, p->totalValue);
     const std::string line = calc->winnerLine->Get();
     if (best <= 0) return line.find("RM0") == std::string::npos ? "no total, the line reads " + line : std::string();
-    if (line.find("RM" + Number(best)) == std::string::npos) return "the winner line misses RM" + Number(best) + ": " + line;
+    if (line.find("RM" + GroupThousands(best)) == std::string::npos) return "the winner line misses RM" + Number(best) + ": " + line;
     const Language language = m.App().Find<PrefsManager>()->LanguageInForce();
     for (PlayerCard* p : players)
         if (p->totalValue == best && line.find(tokens::ColorWord(p->element->name, language)) == std::string::npos)
@@ -454,7 +466,7 @@ std::string CashCounterAddsUp(Monkey& m) {
         sum += n * std::atoi(rows->Child(i)->name.c_str());
     }
     if (sum != counter->totalCash) return "total " + Number(counter->totalCash) + ", notes of " + Number(sum);
-    if (counter->totalText && counter->totalText->Get() != "RM" + Number(sum)) return "total reads " + counter->totalText->Get();
+    if (counter->totalText && counter->totalText->Get() != "RM" + GroupThousands(sum)) return "total reads " + counter->totalText->Get();
     return {};
 }
 
@@ -479,7 +491,7 @@ std::string DealHasNoRepeats(Monkey& m) {
     FastGame* deal = m.App().Find<FastGame>();
     if (!deal || deal->eachPlayerCard == 0) return {};
     std::set<int> dealt;
-    const int players = std::min(deal->sceneLoader->playerNum, FastGame::kMaxPlayers);
+    const int players = std::min(deal->modeSelect->playerNum, FastGame::kMaxPlayers);
     for (int p = 0; p < players; ++p)
         for (int j = 0; j < deal->eachPlayerCard; ++j) {
             const int slot = deal->finalCardList[p][j];
@@ -556,7 +568,7 @@ std::string ClocksRun(Monkey& m) {
     if (problem.empty()) problem = SinceTooLong(m, was.startSince, economy, start, kStartWithin, "START change");
     const bool cards = scene && !prefs->wizard && !TutorialRuns(m, scene) && !was.cardsStopped && !Paused(scene) &&
                        !scene->calculationMode->calculation &&
-                       !Shown(scene->calculationMode->calculatorSelector.get()) && !ui->infoPanel && !ui->actionCard;
+                       !Shown(scene->calculationMode->calculatorSelector.get()) && !ui->popups->infoPanel && !ui->popups->actionCard;
     if (problem.empty()) problem = SinceTooLong(m, was.xCardSince, cards, card, kXCardWithin, "X card");
     return problem;
 }
@@ -605,10 +617,10 @@ bool Ranked(Monkey& m) {
 }
 bool CashCounterShown(Monkey& m) { return CashCounterOf(m) && Shown(CashCounterOf(m)->element); }
 bool NotesCounted(Monkey& m) { return CashCounterShown(m) && CashCounterOf(m)->totalCash > 0; }
-template <Ref<Element> UIManager::*popUp>
+template <Ref<Element> Popups::*popUp>
 bool PopUp(Monkey& m) {
-    UIManager* ui = m.App().Find<UIManager>();
-    return ui && bool(ui->*popUp);
+    Popups* popups = m.App().Find<Popups>();
+    return popups && bool(popups->*popUp);
 }
 bool QuickPlayHands(Monkey& m) {
     FastGame* deal = m.App().Find<FastGame>();
@@ -618,7 +630,7 @@ bool DeveloperPanel(Monkey& m) {
     DeveloperManager* d = m.App().Find<DeveloperManager>();
     return d && d->AnyPanelOpen();
 }
-bool XCard(Monkey& m) { return PopUp<&UIManager::actionCard>(m); }
+bool XCard(Monkey& m) { return PopUp<&Popups::actionCard>(m); }
 bool SkipHintShown(Monkey& m) { return Shown(m.App().StageRoot(), "SkipHint") != nullptr; }
 bool ContinueOffer(Monkey& m) {
     GameKeeper* keeper = m.App().Find<GameKeeper>();
@@ -698,7 +710,7 @@ const std::vector<MonkeyCheck> kMonkeyChecks = {
 };
 
 const std::vector<MonkeyFeature> kMonkeyFeatures = {
-    {"mode selection", PopUp<&UIManager::modeSelect>},
+    {"mode selection", PopUp<&Popups::modeSelect>},
     {"quick-play hands", QuickPlayHands},
     {"calculation mode", CalculationMode},
     {"calculator entries", CalculatorEntries},
@@ -715,15 +727,15 @@ const std::vector<MonkeyFeature> kMonkeyFeatures = {
     {"winner line", WinnerLine},
     {"cash counter", CashCounterShown},
     {"notes counted", NotesCounted},
-    {"information panel", PopUp<&UIManager::infoPanel>},
-    {"questions and answers", PopUp<&UIManager::FAQ>},
-    {"rules", PopUp<&UIManager::rules>},
-    {"update offer", PopUp<&UIManager::updatePanel>},
+    {"information panel", PopUp<&Popups::infoPanel>},
+    {"questions and answers", PopUp<&Popups::FAQ>},
+    {"rules", PopUp<&Popups::rules>},
+    {"update offer", PopUp<&Popups::updatePanel>},
     {"developer panel", DeveloperPanel},
-    {"exit panel", PopUp<&UIManager::exitPanel>},
+    {"exit panel", PopUp<&Popups::exitPanel>},
     {"X card", XCard},
     {"continue offer", ContinueOffer},
-    {"history panel", PopUp<&UIManager::historyPanel>},
+    {"history panel", PopUp<&Popups::historyPanel>},
     {"skip hint", SkipHintShown},
     {"paused game", [](Monkey& m) { return Paused(Game(m)); }},
 };

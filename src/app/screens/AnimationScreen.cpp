@@ -4,6 +4,7 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../screens/kit/TemplateKit.h"
+#include "../../screens/shell/AnimationController.h"
 #include "../../screens/shell/SceneLoader.h"
 #include "../../screens/shell/screens/IntroAnimations.h"
 
@@ -11,9 +12,10 @@ void BuildAnimationScreen(kt::Element* root) {
     AddBackground(root, "", palette::navy);
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Animation;
-    scene->animParent = AddGroup(root, "animParent", kt::RectLayout::Fill());
-    scene->animLengths.assign(kIntroLengths.begin(), kIntroLengths.end());
-    scene->introSkip = AddSkipButton(root, "SkipIntro", [scene] { scene->SkipIntro(); })->element;
-    scene->introSkip->SetActive(false);
+    auto* intro = scene->element->Add<AnimationController>();
+    intro->animParent = AddGroup(root, "animParent", kt::RectLayout::Fill());
+    intro->animLengths.assign(kIntroLengths.begin(), kIntroLengths.end());
+    intro->introSkip = AddSkipButton(root, "SkipIntro", [scene] { scene->SkipIntro(); })->element;
+    intro->introSkip->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
 }

@@ -1,11 +1,5 @@
 #include "GameScreen.h"
 
-#include "../../engine/Animator.h"
-#include "../../engine/Button.h"
-#include "../../engine/Element.h"
-#include "../../engine/Engine.h"
-#include "../../engine/Image.h"
-#include "../../engine/Text.h"
 #include "../../screens/calculators/CalculationMode.h"
 #include "../../screens/calculators/EndGameCalc.h"
 #include "../../screens/calculators/GameEnd.h"
@@ -22,8 +16,15 @@
 #include "../../screens/kit/Bilingual.h"
 #include "../../screens/kit/MuteButton.h"
 #include "../../screens/kit/TemplateKit.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Button.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
+#include "../../engine/Image.h"
+#include "../../engine/Text.h"
 #include "../../screens/prefs/GameSession.h"
 #include "../../screens/shell/SceneLoader.h"
+#include "../../screens/kit/ScreenCover.h"
 #include "../../screens/shell/UIManager.h"
 #include "../../screens/shell/screens/TutorialSteps.h"
 #include "../../screens/xcards/ActionCard.h"
@@ -45,7 +46,7 @@ void AddStartValue(Element* main, WheelSide* wheel, EconManager* econ) {
     Element* parent = AddGroup(main, "startArea", RectLayout::At(621, kTop + 280, 1242, 560));
     Element* start = AddGroup(parent, "startValueAnim", RectLayout::At(621, 640 - kTop, 440, 440));
     AddPicture(start, "Coin", RectLayout::Fill(), "start_coin")->raycastTarget = false;
-    wheel->salaryValue = AddLabel(start, "salaryValue", RectLayout::At(220, 230, 380, 130), "1400", 104, palette::navy, true);
+    wheel->salaryValue = AddLabel(start, "salaryValue", RectLayout::At(220, 230, 380, 130), "1,400", 104, palette::navy, true);
     auto* idle = start->Add<kt::Animator>();
     kt::Clip& pulse = idle->AddClip("Idle", 2.4f);
     pulse.loop = true;
@@ -223,8 +224,9 @@ void BuildGameScreen(Element* root) {
     session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &mode->calculationModel, &mode->switched,
                                             &endCalc->changed}; };
     session->view = session->element->Add<KeptGameScreen>();
-    scene->screenCover = AddScreenCover(root);
-    scene->screenCover->SetActive(false);
+    kt::Element* cover = AddScreenCover(root);
+    cover->SetActive(false);
+    scene->element->Add<ScreenCover>()->layer = cover;
     scene->multiOverlay = AddMultiOverlay(root);
     cards->cardLayer = scene->multiOverlay;
 

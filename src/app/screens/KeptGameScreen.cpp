@@ -29,7 +29,6 @@ void KeptGameScreen::Capture(GameRecord& record) const {
 // cards' own state then sets as it was.
 bool KeptGameScreen::Restore(const GameRecord& record) {
     SceneLoader* scene = engine().Find<SceneLoader>();
-    if (scene) scene->playerNum = record.players;
     if (EconManager* econ = engine().Find<EconManager>()) econ->Resume(record.economy);
     CalculationMode* mode = engine().Find<CalculationMode>();
     if (scene && mode && record.calculation) {

@@ -11,6 +11,8 @@
 #include "../../screens/kit/TemplateKit.h"
 #include "../../screens/prefs/PrefsManager.h"
 #include "../../screens/shell/SceneLoader.h"
+#include "../../screens/shell/MenuController.h"
+#include "../../screens/kit/ScreenCover.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -28,7 +30,8 @@ void BuildMenuScreen(Element* root) {
     AddBackground(root, "bg_menu", palette::navy);
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Menu;
-    scene->menuScreenTitle = AddPicture(root, "menuScreenTitle", RectLayout::At(621, 300, 700, 350), "logo_Classic");
+    auto* menu = scene->element->Add<MenuController>();
+    menu->menuScreenTitle = AddPicture(root, "menuScreenTitle", RectLayout::At(621, 300, 700, 350), "logo_Classic");
 
     Element* card = AddBox(root, "MessageCard", RectLayout::At(621, 1160, 1120, 1300), palette::cream, 40)->element;
     RectLayout inside = RectLayout::Fill(40);
@@ -51,12 +54,13 @@ void BuildMenuScreen(Element* root) {
     bar->handle = AddBox(track->element, "Handle", RectLayout::Fill(), palette::navy, 12)->element;
     bar->onValueChanged = [scene](float value) { scene->ScrollBarVal(value); };
     view->scrollBar = bar;
-    scene->importantMsgScroll = bar;
+    menu->importantMsgScroll = bar;
 
-    scene->playButton = AddTextButton(root, "PlaySelected", RectLayout::At(621, 2000, 600, 170),
+    menu->playButton = AddTextButton(root, "PlaySelected", RectLayout::At(621, 2000, 600, 170),
                                       TextId::Play, palette::red, palette::white,
                                       [scene] { scene->PlaySelected(); });
-    scene->screenCover = AddScreenCover(root);
-    scene->screenCover->SetActive(false);
+    kt::Element* cover = AddScreenCover(root);
+    cover->SetActive(false);
+    scene->element->Add<ScreenCover>()->layer = cover;
     scene->multiOverlay = AddMultiOverlay(root);
 }

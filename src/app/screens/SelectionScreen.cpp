@@ -13,6 +13,8 @@
 #include "../../screens/shell/SceneLoader.h"
 #include "../../screens/kit/Bilingual.h"
 #include "../../screens/kit/TemplateKit.h"
+#include "../../screens/kit/ScreenCover.h"
+#include "../../screens/shell/SelectionController.h"
 #include "../../screens/shell/screens/TutorialSteps.h"
 
 using kt::Ease;
@@ -86,8 +88,11 @@ void BuildSelectionScreen(Element* root) {
     AddPicture(root, "Title", RectLayout::At(621, 300, 800, 320), "menu_title")->raycastTarget = false;
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Selection;
+    auto* selection = scene->element->Add<SelectionController>();
 
     Element* grid = AddGroup(root, "Editions", RectLayout::At(621, 1090, 1160, 1010));
+    // Folded, the grid is the right half and the disclaimer comes up under the title on the left.
+    grid->SetFoldedLayout(RectLayout::At(621, 1300, 1160, 1010));
     for (int i = 0; i < 6; ++i) {
         float cx = 290 + (i % 2) * 580, cy = 160 + (i / 2) * 345;
         kt::Image* logo = AddPicture(grid, kEditions[i], RectLayout::At(cx, cy, 540, 270), std::string("logo_") + kEditions[i]);
@@ -95,8 +100,10 @@ void BuildSelectionScreen(Element* root) {
         SetSpokenName(logo->element, std::string("KOTARAN ") + kEditions[i], std::string("KOTARAN ") + kEditions[i]);
     }
 
-    scene->disclaimerEng = AddDisclaimer(root, "disclaimerEng", Language::Eng);
-    scene->disclaimerBM = AddDisclaimer(root, "disclaimerBM", Language::BM);
+    selection->disclaimerEng = AddDisclaimer(root, "disclaimerEng", Language::Eng);
+    selection->disclaimerBM = AddDisclaimer(root, "disclaimerBM", Language::BM);
+    for (Element* disclaimer : {selection->disclaimerEng.get(), selection->disclaimerBM.get()})
+        disclaimer->SetFoldedLayout(RectLayout::At(621, 620, 1100, 250));
     kt::Button* info = AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::navy,
                                      [scene] { scene->OpenInfo(); });
     SetSpokenName(info->element, TextId::OptionsSpoken);
@@ -106,11 +113,11 @@ void BuildSelectionScreen(Element* root) {
                       TextId::BoardGameSpoken);
 
     Element* tagline = nullptr;
-    scene->entranceAnim = AddEntrance(root, LanguageInForce(engine), tagline);
-    scene->taglineTextParent = tagline;
+    selection->entranceAnim = AddEntrance(root, LanguageInForce(engine), tagline);
+    selection->taglineTextParent = tagline;
     BuildSelectionTutorial(root, scene);
-    scene->screenCover = AddScreenCover(root);
-    scene->entranceSkip = AddSkipButton(root, "SkipEntrance", [scene] { scene->SkipEntrance(); })->element;
-    scene->entranceSkip->SetActive(false);
+    scene->element->Add<ScreenCover>()->layer = AddScreenCover(root);
+    selection->entranceSkip = AddSkipButton(root, "SkipEntrance", [scene] { scene->SkipEntrance(); })->element;
+    selection->entranceSkip->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
 }

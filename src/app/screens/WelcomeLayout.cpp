@@ -7,6 +7,8 @@
 #include "../../screens/shell/SceneLoader.h"
 #include "../../screens/kit/Bilingual.h"
 #include "../../screens/kit/TemplateKit.h"
+#include "../../screens/kit/ScreenCover.h"
+#include "../../screens/shell/WelcomeController.h"
 
 using namespace kt;
 
@@ -37,6 +39,7 @@ void BuildWelcomeScreen(Element* root) {
     Element* screen = AddGroup(root, "Welcome", RectLayout::Fill());
     auto* loader = screen->Add<SceneLoader>();
     loader->screens = Screens::Welcome;
+    auto* welcome = screen->Add<WelcomeController>();
     AddBackground(screen, "bg_welcome", kt::Color32(255, 160, 70));
 
     Element* languages = AddGroup(screen, "welcLangParent", RectLayout::Fill());
@@ -46,10 +49,10 @@ void BuildWelcomeScreen(Element* root) {
     SetSpokenName(AddLanguageButton(languages, "Eng", "lang_Eng", 1360, 0.2f, loader), TextId::EnglishName);
     SetSpokenName(AddLanguageButton(languages, "BM", "lang_BM", 1660, 0.35f, loader), TextId::MalayName);
 
-    loader->welcomeSets = AddGroup(screen, "welcomeSets", RectLayout::Fill());
+    welcome->welcomeSets = AddGroup(screen, "welcomeSets", RectLayout::Fill());
     Element* cover = AddScreenCover(screen);
     cover->SetActive(false);
-    loader->screenCover = cover;
+    screen->Add<ScreenCover>()->layer = cover;
     loader->multiOverlay = AddMultiOverlay(screen);
-    loader->welcLangParent = languages;
+    welcome->welcLangParent = languages;
 }

@@ -7,6 +7,7 @@
 #include "../../engine/SoundSource.h"
 #include "../../engine/Text.h"
 #include "../../game/EndGameTally.h"
+#include "../../game/MoneyText.h"
 #include "../prefs/PrefsManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/AudioManager.h"
@@ -124,7 +125,7 @@ void AssetSheet::ActivateCashPropertyPanel() {
 void AssetSheet::ShowCash(const PileChanged&) {
     sounds.normalButtonPress->Play();
     if (footer.totalCashAmountText)
-        ShowFilled(footer.totalCashAmountText->element, TextId::SheetCashTotal, std::to_string(totalCashAmount));
+        ShowFilled(footer.totalCashAmountText->element, TextId::SheetCashTotal, GroupThousands(totalCashAmount));
     changed.Emit({});
 }
 
@@ -153,7 +154,12 @@ void AssetSheet::SelectProperty(Element* tapped) {
     if (!entry) return;
     activeProperty = tapped;
     activeEntry = entry;
-    if (building.deedName) building.deedName->Set(entry->title);
+    // The heading names the entry as the list does, and follows the language as it does.
+    if (building.deedName) {
+        Element* label = tapped->FindChild("Name");
+        const Bilingual* names = label ? label->Get<Bilingual>() : nullptr;
+        SetBilingualText(building.deedName->element, names ? names->eng : entry->title, names ? names->bm : entry->title);
+    }
     if (entry->owned) {
         MarkAnswer(building.propertyYesBtn, kGreen, true);
         MarkAnswer(building.propertyNoBtn, kWhite, false);
@@ -311,9 +317,9 @@ void AssetSheet::BuildingPanelClosed() {
 
 void AssetSheet::WriteTotals() {
     if (footer.totalTDText) ShowFilled(footer.totalTDText->element, TextId::SheetOwned, std::to_string(totalTD));
-    if (footer.totalTDAmountText) footer.totalTDAmountText->Set("RM" + std::to_string(totalTDAmount));
+    if (footer.totalTDAmountText) footer.totalTDAmountText->Set("RM" + GroupThousands(totalTDAmount));
     if (footer.totalMGText) ShowFilled(footer.totalMGText->element, TextId::SheetMortgaged, std::to_string(totalMG));
-    if (footer.totalMortgageAmountText) footer.totalMortgageAmountText->Set("RM" + std::to_string(totalMortgageAmount));
+    if (footer.totalMortgageAmountText) footer.totalMortgageAmountText->Set("RM" + GroupThousands(totalMortgageAmount));
 }
 
 void AssetSheet::FinishedInput() {

@@ -6,6 +6,7 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
@@ -29,7 +30,7 @@ void CashCounter::OnEnable() {
 void CashCounter::OnDisable() { engine().SetBackdrop(screenBackdrop, screenBackdropColor); }
 
 void CashCounter::WriteTotal() {
-    if (totalText) totalText->Set("RM" + std::to_string(totalCash));
+    if (totalText) totalText->Set("RM" + GroupThousands(totalCash));
 }
 
 void CashCounter::ChangeCash(int value) {

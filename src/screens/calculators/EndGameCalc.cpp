@@ -8,6 +8,7 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 #include "../prefs/PrefsManager.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
@@ -309,7 +310,7 @@ void EndGameCalc::WriteWinner() {
         ShowText(winnerLine->element, TextId::NoWinner);
         return;
     }
-    const std::string amount = "RM" + std::to_string(result.amount);
+    const std::string amount = "RM" + GroupThousands(result.amount);
     // The value names the players, so it is worded in each language.
     std::string value[2];
     for (Language language : {Language::Eng, Language::BM}) {

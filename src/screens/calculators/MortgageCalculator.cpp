@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "../../game/MoneyText.h"
 #include "../../game/PriceRule.h"
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
@@ -83,7 +84,7 @@ void MortgageCalculator::DisplayValues() {
                                                    labels.sellHouse3, labels.sellHouse4, labels.sellHotel};
     for (int kind = 0; kind < kKindCount; ++kind) {
         const int amount = RoundOff(RawAmount(kind, mortgageValue, houseValue, hotelValue));
-        if (amounts[kind]) amounts[kind]->Set(std::to_string(amount));
+        if (amounts[kind]) amounts[kind]->Set(GroupThousands(amount));
     }
     const auto& names = deed.names;
     const auto& indexes = deed.lands;
@@ -117,7 +118,7 @@ void MortgageCalculator::FillReminder() {
     for (int key = static_cast<int>(TitleDeedFigures::Figure::OneLandRent);
          key <= static_cast<int>(TitleDeedFigures::Figure::HotelRent); ++key)
         if (Element* row = parts.reminderParent->FindDeep("Rent" + std::to_string(key)))
-            row->Get<Text>()->Set(std::to_string(deed.figures.Value(static_cast<TitleDeedFigures::Figure>(key))));
+            row->Get<Text>()->Set(GroupThousands(deed.figures.Value(static_cast<TitleDeedFigures::Figure>(key))));
 }
 
 void MortgageCalculator::StyleCityButton(Element* button, bool chosen) {
@@ -209,7 +210,7 @@ Element* MortgageCalculator::AddCheck(Color32 background, Color32 text, int amou
     check->Get<Image>()->SetColor(background);
     for (int i = 0; i < 2; ++i) {
         auto* label = check->Child(i)->Get<Text>();
-        label->Set(i == 0 ? std::to_string(amount) : shortForm);
+        label->Set(i == 0 ? GroupThousands(amount) : shortForm);
         label->SetColor(text);
     }
     if (kind >= kSellHouse1 && kind <= kSellHouse4) {
@@ -237,7 +238,7 @@ void MortgageCalculator::InstantiateCheck(int add) {
 
 void MortgageCalculator::ShowTotal() {
     if (!labels.finalTotal) return;
-    ShowFilled(labels.finalTotal->element, TextId::CalcTotal, std::to_string(Model().Total()));
+    ShowFilled(labels.finalTotal->element, TextId::CalcTotal, GroupThousands(Model().Total()));
 }
 
 void MortgageCalculator::RemoveFromCalculation(int city, int kind, Element* destroy) {

@@ -6,6 +6,7 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 
 using kt::Element;
 
@@ -43,10 +44,10 @@ void PlayerCard::ChangeTextValue(int cash, int property, int mortgage, const std
     cashValue = cash;
     propertyValue = property;
     mortgageValue = mortgage;
-    if (cashText) cashText->Set(std::to_string(cash));
-    if (propertyText) propertyText->Set(std::to_string(property));
-    if (mortgageText) mortgageText->Set(std::to_string(mortgage));
-    if (totalText) totalText->Set(std::to_string(totalValue));
+    if (cashText) cashText->Set(GroupThousands(cash));
+    if (propertyText) propertyText->Set(GroupThousands(property));
+    if (mortgageText) mortgageText->Set(GroupThousands(mortgage));
+    if (totalText) totalText->Set(GroupThousands(totalValue));
     valuesChanged.Emit({cash, property, mortgage});
 }
 

@@ -27,10 +27,8 @@ void TokenChoice::Open() {
         offered_[i] = pictures[i];
         tokens[i]->SetName(pictures[i]);
         if (auto* image = tokens[i]->Get<kt::Image>()) image->SetPicture(pictures[i]);
-        // "ClsBlack": a set's prefix, then the colour.
-        const std::string colour = pictures[i].size() > 3 ? pictures[i].substr(3) : pictures[i];
-        for (size_t k = 0; k < tokens::kCapitalNames.size(); ++k)
-            if (colour == tokens::kCapitalNames[k]) SetSpokenName(tokens[i], TextId::TokenSpoken, k);
+        if (const int k = TokenColourIndex(pictures[i]); k >= 0)
+            SetSpokenName(tokens[i], TextId::TokenSpoken, static_cast<size_t>(k));
     }
     if (doneButton) {
         doneButton->element->SetActive(playerCount == 0);

@@ -11,8 +11,6 @@ namespace tokens {
 
 constexpr int kColorCount = 6;
 constexpr std::array<const char*, kColorCount> kNames = {"black", "blue", "green", "red", "white", "yellow"};
-// The token pictures' own spelling ("ClsBlack").
-constexpr std::array<const char*, kColorCount> kCapitalNames = {"Black", "Blue", "Green", "Red", "White", "Yellow"};
 constexpr std::array<kt::Color32, kColorCount> kFill = {
     kt::Color32(44, 46, 58), kt::Color32(30, 108, 214), kt::Color32(34, 150, 82),
     kt::Color32(214, 48, 60), kt::Color32(246, 244, 238), kt::Color32(250, 204, 40),

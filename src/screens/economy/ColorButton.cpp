@@ -11,6 +11,8 @@
 #include "../kit/Bilingual.h"
 #include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
+#include "../kit/Popups.h"
+#include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
 #include "EconManager.h"
@@ -26,7 +28,7 @@ bool Shown(const Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 }  // namespace
 
 void ColorButton::Awake() {
-    engine().Fill(uiManager, econManager, wheelSide, prefabManager, prefsManager, audioManager, actionCard);
+    engine().Fill(uiManager, popups, econManager, wheelSide, prefabManager, prefsManager, audioManager, actionCard);
 }
 
 size_t ColorButton::VerdictRow(int cond) { return cond <= 0 ? 0 : (cond <= 3 ? 1 : 2); }
@@ -39,7 +41,7 @@ int ColorButton::RandomChosenNews(int cond) {
 
 bool ColorButton::TapBlocked() const {
     if (wheelSide->host->PanelsCoverWheel()) return true;
-    if (uiManager->exitPanel || uiManager->infoPanel || uiManager->FAQ) return true;
+    if (popups->exitPanel || popups->infoPanel || popups->FAQ) return true;
     if (actionCard && (actionCard->cardMaximized || Shown(actionCard->infoParent))) return true;
     return false;
 }
@@ -62,7 +64,7 @@ void ColorButton::OpenPanel() {
     if (holder && d >= 0 && d < static_cast<int>(prefabManager->titledeedArray.size())) {
         Element* panel = engine().Instantiate(prefabManager->titledeedArray[d], holder);
         tapPanel = panel;
-        uiManager->titledeed = panel;
+        popups->titledeed = panel;
         if (panel && wheelSide->host->Calculating()) {
             engine().Log("SpawnAnimation");
             chosenNews = RandomChosenNews(localCurCond);

@@ -19,6 +19,7 @@ class AudioManager;
 class EconManager;
 class PrefabManager;
 class PrefsManager;
+class Popups;
 class UIManager;
 class WheelSide;
 
@@ -28,6 +29,7 @@ public:
     static constexpr float kBannerTime = 2.5f; // the news banner of short animations
 
     UIManager* uiManager = nullptr;
+    Popups* popups = nullptr;
     EconManager* econManager = nullptr;
     WheelSide* wheelSide = nullptr;
     PrefabManager* prefabManager = nullptr;

@@ -7,6 +7,7 @@
 #include "../../engine/Engine.h"
 #include "../../base/FloatFormat.h"
 #include "../../engine/SoundSource.h"
+#include "../../game/MoneyText.h"
 #include "../prefs/PrefsManager.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
@@ -58,11 +59,12 @@ EconManager::EconManager() {
 
 void EconManager::Awake() {
     engine().Fill(audioManager, prefsManager);
+    if (prefsManager) savedClocksHeard = prefsManager->savedClocksRead.Connect([this](const SavedClocksRead&) { LoadGame(); });
     ShowConditionInForce();
 }
 
 void EconManager::StartCountDown() {
-    WriteSalary(std::to_string(startValue));
+    WriteSalary(GroupThousands(startValue));
     economy.Start(engine().Time(), engine().Random());
     engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
     engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
@@ -70,7 +72,7 @@ void EconManager::StartCountDown() {
 }
 
 void EconManager::StopCountdown() {
-    WriteSalary("1400");
+    WriteSalary(GroupThousands(Economy::startAtFirst));
     if (salaryCountdownRound && salaryCountdownRound->ActiveSelf()) economy.EndCountdown();
     economy.Stop();
     ShowConditionInForce();
@@ -80,15 +82,15 @@ void EconManager::StopCountdown() {
 void EconManager::LoadGame() {
     // A save that would put START off its scale or a clock out of reach is
     // no save: the clocks run on as they are.
-    const int salary = prefsManager->savedSalary;
-    if (!Economy::SavedClocksFit(salary, prefsManager->savedConditionCountdown, prefsManager->savedSalaryCountdown)) {
+    const int salary = prefsManager->saved.salary;
+    if (!Economy::SavedClocksFit(salary, prefsManager->saved.conditionCountdown, prefsManager->saved.salaryCountdown)) {
         engine().Warn("Something wrong with the saved game: START " + std::to_string(salary) + ", gaps " +
-                      kt::ShortestFloat(prefsManager->savedConditionCountdown) + " and " +
-                      kt::ShortestFloat(prefsManager->savedSalaryCountdown));
+                      kt::ShortestFloat(prefsManager->saved.conditionCountdown) + " and " +
+                      kt::ShortestFloat(prefsManager->saved.salaryCountdown));
         prefsManager->ClearSavedGame();
         return;
     }
-    int condition = prefsManager->savedCondition;
+    int condition = prefsManager->saved.condition;
     if (!Economy::ConditionFits(condition)) {
         // The store is outside input; an index past the table would be read by every panel.
         engine().Warn("Something wrong with the saved condition: " + std::to_string(condition));
@@ -96,10 +98,10 @@ void EconManager::LoadGame() {
     }
     // A countdown cut short ends: its badge would stay frozen and count on
     // from where it stopped at the next START change.
-    economy.Load(engine().Time(), condition, salary, prefsManager->savedConditionCountdown,
-                 prefsManager->savedSalaryCountdown);
+    economy.Load(engine().Time(), condition, salary, prefsManager->saved.conditionCountdown,
+                 prefsManager->saved.salaryCountdown);
     ShowConditionInForce();
-    WriteSalary(std::to_string(startValue));
+    WriteSalary(GroupThousands(startValue));
     Schedule();
     engine().Log("Invoked SwitchCondition with gap: " + GapText(condChangeGap));
     engine().Log("Invoked SwitchSalary with gap: " + GapText(salaryChangeGap));
@@ -111,7 +113,7 @@ GameRecord::Economy EconManager::Capture() const { return economy.Capture(engine
 void EconManager::Resume(const GameRecord::Economy& saved) {
     economy.Restore(saved, engine().Time());
     ShowConditionInForce();
-    WriteSalary(std::to_string(startValue));
+    WriteSalary(GroupThousands(startValue));
     if (economy.Pending(EconomyStep::Tick)) {
         if (salaryCountdownText) salaryCountdownText->Set(std::to_string(countDown));
         ShowBadge();
@@ -143,7 +145,7 @@ void EconManager::SwitchSalary() {
 void EconManager::OnStartChanged(const StartChanged& e) {
     engine().Log("Fluctuated salary: " + std::to_string(e.unclamped));
     engine().Log("Adjusted salary: " + std::to_string(e.value));
-    WriteSalary(std::to_string(e.value));
+    WriteSalary(GroupThousands(e.value));
     ShowSalaryChange(e.value - e.before);
     PlayCue(&AudioManager::cashRegister);
     engine().Log("Next salary change in: " + GapText(e.nextGap));
@@ -251,7 +253,8 @@ void EconManager::ShowSalaryChange(int by) {
     kt::Text* label = salaryChange.get();
     if (!label || by == 0) return;
     // More to collect is good news for the players.
-    label->Set((by > 0 ? "\u25B2 +" : "\u25BC \u2212") + std::to_string(by > 0 ? by : -by));
+    label->Set(std::string(TrendArrow(by > 0 ? PriceTrend::Up : PriceTrend::Down)) + (by > 0 ? " +" : " \u2212") +
+               GroupThousands(by > 0 ? by : -by));
     label->SetColor(by > 0 ? kt::Color32(120, 232, 132) : kt::Color32(255, 120, 120));
     label->element->SetActive(false);
     label->element->SetActive(true);

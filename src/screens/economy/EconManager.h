@@ -131,4 +131,5 @@ private:
     void PlayCue(kt::SoundSource* AudioManager::*cue);
 
     kt::Connection conditionHeard, startHeard, startDeferredHeard, countdownStartHeard, tickHeard, countdownEndHeard;
+    kt::Connection savedClocksHeard;  // the developer panel loaded the saved clocks
 };

@@ -29,13 +29,6 @@ constexpr int kSegments = ColorWheel::kGroupCount;
 constexpr const char* kWheelButtonNames[kSegments] = {"0001",   "020304", "050607", "080910", "111213",
                                                       "141516", "171819", "2021",   "2223",   "24252627"};
 
-// One dot per land of the group, drawn on the segment.
-std::string LandDots(int group) {
-    std::string dots;
-    for (size_t i = 0; i < ColorWheel::Slots(group).size(); ++i) dots += "\u25CF";
-    return dots;
-}
-
 RectLayout WheelSquare() {
     RectLayout r;
     r.anchorMin = r.anchorMax = Vec2(0.5f, 0.5f);
@@ -83,16 +76,25 @@ WheelParts BuildColorWheel(Element* parent) {
         image->hitShape.outer = 0.98f;
         image->hitShape.startDeg = k * 36.0f;
         image->hitShape.endDeg = (k + 1) * 36.0f;
-        // Halfway along the ring, upright.
-        const float angle = (k * 36 + 18) * 3.14159265f / 180;
-        const float radius = kWheelSize / 2 * 0.74f;
-        Element* lands = segment->AddChild("Lands");
-        lands->SetLayout(RectLayout::At(kWheelSize / 2 + radius * std::sin(angle), kWheelSize / 2 - radius * std::cos(angle),
-                                        240, 80));
-        auto* dots = lands->Add<Text>(LandDots(k), 52);
-        dots->SetColor(Color32(255, 255, 255, 235));
-        dots->SetWrap(false);
-        dots->SetShadow(0, 3, Color32(0, 0, 0, 150));
+        // Upright where the segment holds the widest lines: the segments at
+        // the top and the bottom further out, the slanting ones a little
+        // towards the horizontal.
+        const bool vertical = k == 0 || k == 4 || k == 5 || k == 9;
+        const bool slanting = k == 1 || k == 3 || k == 6 || k == 8;
+        const float towardsLevel = !slanting ? 0 : (k == 1 || k == 6 ? 2.5f : -2.5f);
+        const float angle = (k * 36 + 18 + towardsLevel) * 3.14159265f / 180;
+        const float radius = kWheelSize / 2 * (vertical ? 0.81f : 0.735f);
+        // The group's sign (ColorWheel::Sign), so that colour is not the only way to tell the segments apart.
+        Element* sign = segment->AddChild("Sign");
+        sign->SetLayout(RectLayout::At(kWheelSize / 2 + radius * std::sin(angle), kWheelSize / 2 - radius * std::cos(angle),
+                                       240, 130));
+        auto* words = sign->Add<Text>("", 48.5f);
+        words->SetFont(1);
+        words->SetBold(true);
+        words->SetColor(palette::white);
+        words->SetWrap(false);
+        words->SetLineSpacing(0.95f);
+        words->SetShadow(0, 3, Color32(0, 0, 0, 170));
         auto* colorButton = segment->Add<ColorButton>();
         colorButton->group = k;
         segment->Add<Button>()->Bind([colorButton] { colorButton->ColorPressed(); });

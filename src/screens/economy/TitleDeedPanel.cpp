@@ -8,6 +8,7 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
+#include "../../game/TownShortName.h"
 #include "../prefs/PrefsManager.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
@@ -16,6 +17,7 @@
 #include "../kit/EditionCatalog.h"
 #include "GameScreenHost.h"
 #include "WheelSide.h"
+#include "../../game/MoneyText.h"
 #include "../../game/TitleDeedLands.h"
 
 using namespace kt;
@@ -56,35 +58,6 @@ const std::array<const char*, 8> TitleDeedPanel::shortFormEntry = {"FER", "HAR",
 
 namespace {
 
-struct ShortNameEntry {
-    std::string_view townName;
-    std::string_view shortName;
-};
-
-constexpr ShortNameEntry kShortNames[] = {
-    {"JALAN BUKIT BINTANG", "J. BUKIT BINTANG"},
-    {"JESSELTON HEIGHTS", "JESSELTON HGTS"},
-    {"JALAN KEBUN BUNGA", "J. KEBUN BUNGA"},
-    {"JALAN BATU CAVES", "J. BATU CAVES"},
-    {"JALAN SULTAN AHMAD SHAH", "J.S. AHMAD SHAH"},
-    {"JALAN WATERFALL", "J. WATERFALL"},
-    {"LEBUHRAYA BUKIT JALIL", "L. BUKIT JALIL"},
-    {"JALAN TUN ISMAIL", "J. TUN ISMAIL"},
-    {"KUALA TERENGGANU", "K. TERENGGANU"},
-    {"JALAN MASJID KAPITAN KELING", "J. MASJID KAPITAN KELING"},
-    {"GENTING HIGHLANDS", "GENTING HLS"},
-    {"PANTAI CINTA BERAHI", "P. CINTA BERAHI"},
-    {"JALAN HANG KASTURI", "J. HANG KASTURI"},
-    {"JALAN TUN RAZAK", "J. TUN RAZAK"},
-    {"JALAN BUKIT PUTRA", "J. BUKIT PUTRA"},
-    {"PERSIARAAN RAJA EDWARD", "P. RAJA EDWARD"},
-    {"CAMERON HIGHLANDS", "CAMERON HLS"},
-    {"GUNUNG SANTUBONG", "G. SANTUBONG"},
-    {"JALAN DAMANSARA", "J. DAMANSARA"},
-    {"JALAN TUANKU ABDUL RAHMAN", "JALAN T.A.R."},
-    {"LEBUHRAYA SUNGAI BESI", "L. SUNGAI BESI"},
-};
-
 constexpr std::string_view kKindNames[] = {"Utility", "Plantations", "Industries", "Parks", "TransportHub", "EntryPoint"};
 
 // Edition numbers of the six editions.
@@ -92,11 +65,7 @@ enum EditionIndex { Classic = 0, Grand = 1, Pocket = 2, Seaside = 3, Metro = 4, 
 
 }  // namespace
 
-std::string TitleDeedPanel::ShortName(const std::string& townName) {
-    for (const auto& entry : kShortNames)
-        if (entry.townName == townName) return std::string(entry.shortName);
-    return townName;
-}
+std::string TitleDeedPanel::ShortName(const std::string& townName) { return TownShortName(townName); }
 
 int TitleDeedPanel::Kind() const {
     for (int k = 0; k < 6; ++k)
@@ -164,6 +133,11 @@ void TitleDeedPanel::MatchColors() {
     }
     for (Text* label : switchTextColor)
         if (label) label->SetColor(c);
+    for (Text* arrow : trendArrows)
+        if (arrow) {
+            arrow->Set(TrendArrow(TrendOf(econCond->currentCondition)));
+            arrow->SetColor(c);
+        }
 }
 
 void TitleDeedPanel::MatchNames() {
@@ -236,7 +210,7 @@ void TitleDeedPanel::MatchNames() {
 void TitleDeedPanel::MatchNumbers() {
     figures = printed.Scaled(econCond->conditions[econCond->currentCondition].mortgageMult);
     for (int k = 0; k < TitleDeedFigures::kCount; ++k)
-        if (Text* label = valueLabels[k]) label->Set(std::to_string(figures.Value(static_cast<TitleDeedFigures::Figure>(k))));
+        if (Text* label = valueLabels[k]) label->Set(GroupThousands(figures.Value(static_cast<TitleDeedFigures::Figure>(k))));
 }
 
 void TitleDeedPanel::MatchLanguage() {

@@ -41,6 +41,7 @@ public:
     kt::Element* infoButton = nullptr;
     std::vector<kt::Image*> colorChangeList;
     std::vector<kt::Text*> switchTextColor;
+    std::vector<kt::Text*> trendArrows;  // beside the values: which way the condition moved them
     std::vector<kt::Text*> calcLangTexts;
     std::vector<kt::Text*> loanCaptions;  // the mortgage and interest rows
 

@@ -1,6 +1,7 @@
 #include "WheelSide.h"
 
 #include "../../engine/Engine.h"
+#include "../../engine/Text.h"
 #include "../../game/ColorWheel.h"
 #include "../kit/Bilingual.h"
 #include "../kit/EditionCatalog.h"
@@ -14,11 +15,21 @@ void WheelSide::PaintWheel(const EditionCatalog& catalog, int edition) {
         int painted = colorButtonsParent->ChildCount() - 1;
         for (int i = 0; i < painted && i < static_cast<int>(colors.size()); ++i)
             if (auto* image = colorButtonsParent->Child(i)->Get<kt::Image>()) image->SetColor(colors[i]);
+        const auto& deeds = catalog.LoadList;
         for (int i = 0; i < painted; ++i) {
             Element* button = colorButtonsParent->Child(i);
-            std::string lands;
-            for (int slot : ColorWheel::Slots(i)) lands += (lands.empty() ? "" : ", ") + catalog.LoadList[slot].townName;
-            button->SetAccessibleName(lands);
+            SetSpokenName(button, ColorWheel::SpokenName(i, edition, deeds, Language::Eng),
+                          ColorWheel::SpokenName(i, edition, deeds, Language::BM));
+            Element* sign = button->FindChild("Sign");
+            SetBilingualText(sign, ColorWheel::Sign(i, edition, deeds, Language::Eng),
+                             ColorWheel::Sign(i, edition, deeds, Language::BM));
+            // In the ink the group's title deeds use on its colour; dark ink needs no shadow.
+            kt::Text* words = sign ? sign->Get<kt::Text>() : nullptr;
+            if (words && !ColorWheel::Slots(i).empty() && ColorWheel::Slots(i).front() < static_cast<int>(deeds.size())) {
+                const kt::Color ink = deeds[ColorWheel::Slots(i).front()].textColor;
+                words->SetColor(ink);
+                if (ink.r < 0.5f) words->SetShadow(0, 0, kt::Color32(0, 0, 0, 0));
+            }
         }
     }
     if (colorButton10 && edition < static_cast<int>(colorButton10Tags.size()))

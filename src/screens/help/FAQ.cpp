@@ -10,7 +10,6 @@
 #include "../../engine/ScrollView.h"
 #include "../../engine/Text.h"
 #include "../../engine/TextMetrics.h"
-#include "../prefs/PrefsManager.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/BackCloses.h"
@@ -29,7 +28,7 @@ const std::array<std::array<float, 13>, 2> FAQ::answerHeights = {{
 }};
 
 void FAQ::Awake() {
-    engine().Fill(audioManager, prefsManager);
+    engine().Fill(audioManager);
 }
 
 int FAQ::IndexOf(const kt::Element* row) {
@@ -38,7 +37,7 @@ int FAQ::IndexOf(const kt::Element* row) {
 }
 
 void FAQ::Initialize() {
-    const Language language = prefsManager->LanguageInForce();
+    const Language language = LanguageInForce(engine());
     const size_t lang = static_cast<size_t>(language);
     if (header) ShowText(header->element, TextId::QuestionsAnswers);
     if (hint) ShowText(hint->element, TextId::FaqHint);
@@ -60,7 +59,7 @@ void FAQ::SwitchText() {
     kt::Text* label = row ? row->GetInChildren<kt::Text>() : nullptr;
     if (i < 0 || !label) return;
     audioManager->FaqRulesPressed();
-    const Language language = prefsManager->LanguageInForce();
+    const Language language = LanguageInForce(engine());
     const size_t lang = static_cast<size_t>(language);
     const float question = questionHeights[lang][i];
     float height;

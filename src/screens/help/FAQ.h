@@ -16,7 +16,6 @@ class Text;
 }
 
 class AudioManager;
-class PrefsManager;
 
 class FAQ : public kt::Component {
 public:
@@ -24,7 +23,6 @@ public:
     static constexpr float kTextInset = 44;  // the row's margins round its text
 
     AudioManager* audioManager = nullptr;
-    PrefsManager* prefsManager = nullptr;
     // The list whose children are the question buttons "0".."12", each with a
     // text label below it and the tag "Question" (folded) or "Answer".
     kt::Ref<kt::Element> buttonListContent;

@@ -8,7 +8,6 @@
 #include "../../engine/ScrollView.h"
 #include "../../engine/Text.h"
 #include "../../engine/TextMetrics.h"
-#include "../prefs/PrefsManager.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/BackCloses.h"
@@ -20,11 +19,11 @@ using kt::RectLayout;
 using kt::Vec2;
 
 void Rules::Awake() {
-    engine().Fill(prefsManager, audioManager);
+    engine().Fill(audioManager);
 }
 
 void Rules::Start() {
-    const bool english = prefsManager->LanguageInForce() == Language::Eng;
+    const bool english = LanguageInForce(engine()) == Language::Eng;
     if (ButtonParentEng) ButtonParentEng->SetActive(english);
     if (ButtonParentBM) ButtonParentBM->SetActive(!english);
 }
@@ -41,7 +40,7 @@ void Rules::OpenPopUp(int _end) {
         ruleText = label ? label->Get<kt::Text>() : nullptr;
         conditionButtonParent = label ? label->Child(0) : nullptr;
         if (!ruleText) return;
-        const Language language = prefsManager->LanguageInForce();
+        const Language language = LanguageInForce(engine());
         // The pop-up's heading repeats the caption of the section's button.
         Element* caption = button->FindDeep("Label");
         Element* heading = copy->FindDeep("Heading");
@@ -73,7 +72,7 @@ void Rules::ShowConditions() {
     const int i = button ? NameNumber(button) : -1;
     if (i < 0 || i > 2) return;
     audioManager->FaqRulesPressed();
-    const auto& pictures = prefsManager->LanguageInForce() == Language::Eng ? conditionSprEng : conditionSprBM;
+    const auto& pictures = LanguageInForce(engine()) == Language::Eng ? conditionSprEng : conditionSprBM;
     if (conditionSpr) conditionSpr->SetPicture(pictures[i]);
     ConditionPopUp = !ConditionPopUp;
     if (ConditionContainer) ConditionContainer->SetActive(true);

@@ -18,11 +18,9 @@ class Text;
 }  // namespace kt
 
 class AudioManager;
-class PrefsManager;
 
 class Rules : public kt::Component {
 public:
-    PrefsManager* prefsManager = nullptr;
     AudioManager* audioManager = nullptr;
     kt::Ref<kt::Element> ButtonParentBM;
     kt::Ref<kt::Element> ButtonParentEng;

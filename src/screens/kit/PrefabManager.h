@@ -39,3 +39,13 @@ public:
                                                 "Situation5", "Situation6", "Situation7",  "Situation8", "Situation9",
                                                 "Situation10", "Situation11", "Situation12"};
 };
+
+// The colour index of a token picture ("ClsRed": a set's prefix, then the
+// colour), as TextId::TokenSpoken lists them: 0 black, 1 blue, 2 green,
+// 3 red, 4 white, 5 yellow; -1 for another picture.
+inline int TokenColourIndex(const std::string& picture) {
+    static const char* const colours[] = {"Black", "Blue", "Green", "Red", "White", "Yellow"};
+    for (int k = 0; k < 6; ++k)
+        if (picture.size() > 3 && picture.compare(3, std::string::npos, colours[k]) == 0) return k;
+    return -1;
+}

@@ -6,10 +6,11 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
-#include "../shell/screens/ExitPanel.h"
-#include "../shell/UIManager.h"
+#include "../kit/ExitPanel.h"
+#include "../kit/EditionLogo.h"
 #include "GameKeeper.h"
 #include "PrefsManager.h"
 
@@ -30,7 +31,7 @@ std::string PlayedText(double seconds, Language language) {
 }
 
 std::string PlayersText(const GameRecord& game, Language language) {
-    std::string start = TextOf(TextId::ContinueStart, language) + " RM" + std::to_string(game.economy.startValue);
+    std::string start = TextOf(TextId::ContinueStart, language) + " RM" + GroupThousands(game.economy.startValue);
     if (game.players <= 0) return start;
     return std::to_string(game.players) + TextOf(TextId::ContinuePlayers, language) + "  \u00b7  " + start;
 }
@@ -42,7 +43,6 @@ namespace {
 // The kept game's edition, players and START under a title; the caller adds the buttons.
 Element* BuildGamePanel(Element* root, TextId title, float titleSize, float height) {
     kt::Engine& engine = root->engine;
-    UIManager* ui = engine.Find<UIManager>();
     GameKeeper* keeper = engine.Find<GameKeeper>();
     const Language language = LanguageInForce(engine);
     const GameRecord game = keeper ? keeper->offer : GameRecord();
@@ -55,9 +55,7 @@ Element* BuildGamePanel(Element* root, TextId title, float titleSize, float heig
     Element* bar = AddBox(body, "BlackBar", RectLayout::At(kWidth / 2, 170, 920, 260), palette::navy, 32)->element;
     AddLabel(bar, "Question", RectLayout::Fill(20), title, titleSize, palette::white, true);
 
-    const std::string logo = ui && game.edition < static_cast<int>(ui->kotaranLogo.size()) ? ui->kotaranLogo[game.edition]
-                                                                                           : std::string();
-    AddDecor(body, "Edition", RectLayout::At(kWidth / 2, 470, 480, 240), logo);
+    AddDecor(body, "Edition", RectLayout::At(kWidth / 2, 470, 480, 240), EditionLogo(game.edition));
     float y = 650;
     if (tokens) {
         Element* row = AddGroup(body, "Tokens", RectLayout::At(kWidth / 2, y + 20, kWidth, kTokenSize));

@@ -2,28 +2,23 @@
 
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
-#include "../economy/EconManager.h"
 #include "../kit/AudioManager.h"
-#include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
-#include "../xcards/ActionCard.h"
-#include "GameKeeper.h"
+#include "DeveloperHost.h"
 #include "PrefsManager.h"
 
 using kt::Element;
 
 DeveloperManager::DeveloperManager() { SetPerFrame(true); }
 
-void DeveloperManager::Awake() { engine().Fill(uIManager, prefsManager, audioManager); }
+void DeveloperManager::Awake() { engine().Fill(prefsManager, audioManager); }
 
 void DeveloperManager::Update(float) {
     ForgetGonePanels();
     const kt::Input& input = engine().input;
     if (input.TouchesArrived(5) || input.KeyDown(kt::Key::Space)) {
-        sceneLoader = engine().Find<SceneLoader>();
-        if (sceneLoader && sceneLoader->screens == Screens::Selection) {
+        if (host && host->SelectionShown()) {
             if (!saveScreenOn) OpenPanel(selectionDevOptPrefab, selectionDevOpt, selectionDevOptOn);
-        } else if (sceneLoader) {
+        } else if (host && host->ScreenShown()) {
             OpenSavePanel();
         }
     }
@@ -37,7 +32,7 @@ void DeveloperManager::ForgetGonePanels() {
     if (gameDevOptOn && !gameDevOpt) gameDevOptOn = false;
 }
 
-Element* DeveloperManager::Overlay() { return sceneLoader ? sceneLoader->multiOverlay.get() : nullptr; }
+Element* DeveloperManager::Overlay() { return host ? host->Overlay() : nullptr; }
 
 // A panel opens once: asked again while it is open, nothing happens.
 Element* DeveloperManager::OpenPanel(const std::string& prefab, kt::Ref<Element>& panel, bool& on) {
@@ -54,7 +49,7 @@ void DeveloperManager::OpenSavePanel() {
     Element* body = panel ? panel->Child(0) : nullptr;
     if (!body) return;
     // Away from the Game screen there are no clocks to save, load or show.
-    const bool clocks = engine().Find<EconManager>() != nullptr;
+    const bool clocks = host && host->ClocksNow().economy;
     auto wire = [body, clocks](int index, std::function<void()> fn) {
         Element* child = body->Child(index);
         kt::Button* button = child ? child->Get<kt::Button>() : nullptr;
@@ -69,18 +64,16 @@ void DeveloperManager::OpenSavePanel() {
 
 void DeveloperManager::SaveGame() {
     if (audioManager) audioManager->NextPreviousPressed();
-    if (EconManager* econ = engine().Find<EconManager>()) {
-        ActionCard* card = engine().Find<ActionCard>();
-        prefsManager->SaveGame(econ->startValue, econ->salaryChangeGap, econ->currentCondition, econ->condChangeGap,
-                               card ? card->xCardGap : 0);
-    }
+    const DeveloperHost::Clocks clocks = host ? host->ClocksNow() : DeveloperHost::Clocks();
+    if (clocks.economy)
+        prefsManager->SaveGame(clocks.startValue, clocks.startGap, clocks.condition, clocks.conditionGap,
+                               clocks.cards ? clocks.cardGap : 0);
     ClosePanel();
 }
 
 void DeveloperManager::LoadGame() {
     if (audioManager) audioManager->NextPreviousPressed();
-    // The loaded clocks are the game's now: a relaunch must not bring back the old ones.
-    if (prefsManager->LoadGame()) KeepGameIn(engine());
+    if (prefsManager->LoadGame()) clocksLoaded.Emit({});
     ClosePanel();
 }
 

@@ -7,21 +7,25 @@
 // (1), load (2) and game-options (3) buttons by position.
 #include <string>
 
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../engine/Element.h"
 #include "../../engine/Object.h"
 
 class AudioManager;
+class DeveloperHost;
 class PrefsManager;
-class SceneLoader;
-class UIManager;
+
+// The load panel put saved clocks back into the game.
+struct ClocksLoaded {};
 
 class DeveloperManager : public kt::Component {
 public:
     static constexpr bool kFindable = true;
-    UIManager* uIManager = nullptr;
     PrefsManager* prefsManager = nullptr;
-    kt::Ref<SceneLoader> sceneLoader;
+    // The app around the panels: the screen on show, the game's clocks.
+    DeveloperHost* host = nullptr;
+    kt::Signal<ClocksLoaded> clocksLoaded;
     std::string savingGamePrefab = "SavingGame";
     std::string selectionDevOptPrefab = "SelectionDevOpt";
     std::string gameDevOptPrefab = "GameDevOpt";

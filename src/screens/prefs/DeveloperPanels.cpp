@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "../economy/EconManager.h"
 #include "../../engine/Animator.h"
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../../base/FloatFormat.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
+#include "../../game/MoneyText.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
-#include "../xcards/ActionCard.h"
 #include "DevOptionsPanel.h"
+#include "DeveloperHost.h"
 #include "DeveloperManager.h"
 #include "PrefsManager.h"
 
@@ -42,7 +42,7 @@ std::string SavedSummary(Engine& e, Language lang) {
     PrefsManager* prefs = e.Find<PrefsManager>();
     if (!prefs || !prefs->HasSavedGame()) return TextOf(TextId::DevNone, lang);
     const kt::KeyValueStore& store = e.Store();
-    return "RM" + std::to_string(store.GetInt("Salary")) + TextOf(TextId::DevConditionPart, lang) +
+    return "RM" + GroupThousands(store.GetInt("Salary")) + TextOf(TextId::DevConditionPart, lang) +
            std::to_string(store.GetInt("Condition")) + TextOf(TextId::DevGapsPart, lang) +
            kt::ShortestFloat(store.GetFloat("SalaryCnt")) + " / " + kt::ShortestFloat(store.GetFloat("ConditionCnt")) +
            " / " + kt::ShortestFloat(store.GetFloat("XCardCnt")) + " s";
@@ -83,8 +83,9 @@ void AddRow(DevOptionsPanel* panel, Element* card, int index, const std::string&
     const float y = kRowTop + index * kRowStep;
     Element* row = AddGroup(card, std::string("Row") + std::to_string(index), RectLayout::At(kCardWidth / 2, y, 940, 150));
     AddLabel(row, "Label", RectLayout::At(470, 25, 940, 50), label, 40, palette::muted, false, kt::TextAlign::Left);
-    kt::Text* value = AddLabel(row, "Value", RectLayout::At(470, 95, 940, 100), "", 44, palette::ink, true,
-                               kt::TextAlign::Left);
+    // From the top under the label: a value of two lines grows down, clear of it.
+    kt::Text* value = AddLabel(row, "Value", RectLayout::At(470, 105, 940, 100), "", 44, palette::ink, true,
+                               kt::TextAlign::TopLeft);
     panel->rows.push_back({value, std::move(read)});
 }
 
@@ -123,16 +124,16 @@ void BuildSelectionDevOpt(Element* root) {
     AddRow(panel, card, 2, TextOf(TextId::DevSavedGame, language),
            [&e](Language lang) { return SavedSummary(e, lang); });
     AddRow(panel, card, 3, TextOf(TextId::DevThisVersion, language), [prefs](Language lang) -> std::string {
-        const VersionNumber& v = prefs()->currentVersion;
+        const VersionNumber& v = prefs()->version.currentVersion;
         return v.parts.empty() ? TextOf(TextId::DevUnknown, lang) : v.text;
     });
     AddRow(panel, card, 4, TextOf(TextId::DevNewestVersion, language), [prefs](Language lang) -> std::string {
         PrefsManager* p = prefs();
-        if (!p->versionChecked) return TextOf(TextId::DevChecking, lang);
-        return p->fetchedVersion.parts.empty() ? TextOf(TextId::DevNoAnswer, lang) : p->fetchedVersion.text;
+        if (!p->version.versionChecked) return TextOf(TextId::DevChecking, lang);
+        return p->version.fetchedVersion.parts.empty() ? TextOf(TextId::DevNoAnswer, lang) : p->version.fetchedVersion.text;
     });
     AddRow(panel, card, 5, TextOf(TextId::DevUpdate, language), [prefs](Language lang) -> std::string {
-        return prefs()->updateAvailable ? TextOf(TextId::DevAvailable, lang) : TextOf(TextId::DevNone, lang);
+        return prefs()->version.updateAvailable ? TextOf(TextId::DevAvailable, lang) : TextOf(TextId::DevNone, lang);
     });
     AddCloseButton(card);
 }
@@ -142,45 +143,44 @@ void BuildGameDevOpt(Element* root) {
     const Language language = LanguageInForce(e);
     auto* panel = root->Add<DevOptionsPanel>();
     Element* card = AddCard(root, TextOf(TextId::DevGameOptions, language), OptionsHeight(7));
-    auto econ = [&e] { return e.Find<EconManager>(); };
+    auto clocks = [&e] {
+        DeveloperManager* dev = e.Find<DeveloperManager>();
+        return dev && dev->host ? dev->host->ClocksNow() : DeveloperHost::Clocks();
+    };
     const std::string none = "—";
-    AddRow(panel, card, 0, TextOf(TextId::DevCondition, language), [econ, none](Language lang) -> std::string {
-        EconManager* m = econ();
-        if (!m || m->currentCondition < 0 || m->currentCondition >= static_cast<int>(m->conditions.size())) return none;
-        return std::to_string(m->currentCondition) + " · " +
-               TextOf(TextId::ConditionName, lang, static_cast<size_t>(m->currentCondition));
+    AddRow(panel, card, 0, TextOf(TextId::DevCondition, language), [clocks, none](Language lang) -> std::string {
+        const DeveloperHost::Clocks c = clocks();
+        if (!c.economy || c.condition < 0 || c.condition >= c.conditionCount) return none;
+        return std::to_string(c.condition) + " · " + TextOf(TextId::ConditionName, lang, static_cast<size_t>(c.condition));
     });
-    AddRow(panel, card, 1, TextOf(TextId::DevStartValue, language), [econ, none](Language) -> std::string {
-        EconManager* m = econ();
-        return m ? "RM" + std::to_string(m->startValue) : none;
+    AddRow(panel, card, 1, TextOf(TextId::DevStartValue, language), [clocks, none](Language) -> std::string {
+        const DeveloperHost::Clocks c = clocks();
+        return c.economy ? "RM" + GroupThousands(c.startValue) : none;
     });
     AddRow(panel, card, 2, TextOf(TextId::DevNextStartChange, language),
-           [econ, none](Language lang) -> std::string {
-               EconManager* m = econ();
-               return m ? DueText(m->TimeToInvoke("SwitchSalary"), lang) : none;
+           [clocks, none](Language lang) -> std::string {
+               const DeveloperHost::Clocks c = clocks();
+               return c.economy ? DueText(c.nextStart, lang) : none;
            });
     AddRow(panel, card, 3, TextOf(TextId::DevNextConditionChange, language),
-           [econ, none](Language lang) -> std::string {
-               EconManager* m = econ();
-               return m ? DueText(m->TimeToInvoke("SwitchCondition"), lang) : none;
+           [clocks, none](Language lang) -> std::string {
+               const DeveloperHost::Clocks c = clocks();
+               return c.economy ? DueText(c.nextCondition, lang) : none;
            });
-    AddRow(panel, card, 4, TextOf(TextId::DevNextXCard, language), [&e, none](Language lang) -> std::string {
-        ActionCard* card = e.Find<ActionCard>();
-        if (!card) return none;
-        if (card->actionCardActive) return TextOf(TextId::DevOnShow, lang);
+    AddRow(panel, card, 4, TextOf(TextId::DevNextXCard, language), [clocks, none](Language lang) -> std::string {
+        const DeveloperHost::Clocks c = clocks();
+        if (!c.cards) return none;
+        if (c.cardOnShow) return TextOf(TextId::DevOnShow, lang);
         // The first card waits 300 s and then a drawn gap.
-        const double first = card->TimeToInvoke("StartCountdown");
-        if (first >= 0) return DueText(first, lang) + TextOf(TextId::DevAGap, lang);
-        return DueText(card->TimeToInvoke("ActivateActionCard"), lang);
+        if (c.firstCardWait >= 0) return DueText(c.firstCardWait, lang) + TextOf(TextId::DevAGap, lang);
+        return DueText(c.nextCard, lang);
     });
-    AddRow(panel, card, 5, TextOf(TextId::DevGapsDrawn, language),
-           [&e, econ, none](Language) -> std::string {
-               EconManager* m = econ();
-               if (!m) return none;
-               ActionCard* card = e.Find<ActionCard>();
-               return kt::ShortestFloat(m->salaryChangeGap) + " / " + kt::ShortestFloat(m->condChangeGap) + " / " +
-                      kt::ShortestFloat(card ? card->xCardGap : 0) + " s";
-           });
+    AddRow(panel, card, 5, TextOf(TextId::DevGapsDrawn, language), [clocks, none](Language) -> std::string {
+        const DeveloperHost::Clocks c = clocks();
+        if (!c.economy) return none;
+        return kt::ShortestFloat(c.startGap) + " / " + kt::ShortestFloat(c.conditionGap) + " / " +
+               kt::ShortestFloat(c.cards ? c.cardGap : 0) + " s";
+    });
     AddRow(panel, card, 6, TextOf(TextId::DevSavedGame, language), [&e](Language lang) { return SavedSummary(e, lang); });
     AddCloseButton(card);
 }

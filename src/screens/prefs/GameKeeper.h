@@ -98,6 +98,12 @@ public:
     // end-game calculator's news says so (EndGameChanged.restored).
     void Restored();
     void KeepGame();
+    // Keeps the game whenever `news` goes out: a change of the game that no
+    // model publishes. The app wires what the keeper hears.
+    template <class Event>
+    void KeepOn(kt::Signal<Event>& news) {
+        heardNews_.push_back(news.Connect([this](const Event&) { KeepGame(); }));
+    }
     void Note(HistoryEvent::Kind kind, int value, int previous = 0);
     double GameTime() const;
     GameRecord Capture() const;
@@ -112,6 +118,7 @@ private:
     GameModels models_;
     KeptGameView* view_ = nullptr;  // the rest of the Game screen's state
     std::vector<kt::Connection> heard_;
+    std::vector<kt::Connection> heardNews_;
     void CloseContinuePanel();
 };
 

@@ -10,12 +10,11 @@
 #include "../../engine/Image.h"
 #include "../../engine/ScrollView.h"
 #include "../../engine/Text.h"
-#include "../economy/EconManager.h"
+#include "../../game/MoneyText.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
-#include "../shell/UIManager.h"
-#include "../xcards/ActionCard.h"
+#include "../../game/XCardDeck.h"
 #include "GameKeeper.h"
 #include "PrefsManager.h"
 
@@ -69,8 +68,10 @@ RectLayout TopLeftAt(float x, float y, float w, float h) {
 
 }  // namespace
 
+KeptGameHost* HistoryPanel::Host() const { return gameKeeper ? gameKeeper->host : nullptr; }
+
 void HistoryPanel::Awake() {
-    engine().Fill(gameKeeper, prefsManager, uiManager);
+    engine().Fill(gameKeeper, prefsManager);
     Refresh();
 }
 
@@ -86,12 +87,12 @@ std::string HistoryPanel::ClockText(double seconds) {
 }
 
 std::string HistoryPanel::EventText(const HistoryEvent& e, Language language) const {
-    const std::string rm = "RM" + std::to_string(e.value);
+    const std::string rm = "RM" + GroupThousands(e.value);
     auto text = [language, &rm](TextId id) { return Filled(TextOf(id, language), rm); };
     switch (e.kind) {
         case HistoryEvent::Kind::Condition: {
-            EconManager* econ = engine().Find<EconManager>();
-            if (!econ || e.value < 0 || e.value >= static_cast<int>(econ->conditions.size())) return std::to_string(e.value);
+            kt::Color32 ink;
+            if (!Host() || !Host()->ConditionInk(e.value, ink)) return std::to_string(e.value);
             return TextOf(TextId::ConditionName, language, static_cast<size_t>(e.value));
         }
         case HistoryEvent::Kind::Start:
@@ -99,7 +100,8 @@ std::string HistoryPanel::EventText(const HistoryEvent& e, Language language) co
             if (e.value < e.previous) return text(TextId::HistoryStartDown);
             return text(TextId::HistoryStartStays);
         case HistoryEvent::Kind::XCard: {
-            return engine().Find<ActionCard>() ? ActionCard::CardText(e.value, language) : std::string();
+            if (!Host() || !Host()->CardsInPlay()) return std::string();
+            return TextOf(TextId::XCardAction, language, e.value >= 0 && e.value < XCardDeck::kSize ? static_cast<size_t>(e.value) : 0);
         }
         case HistoryEvent::Kind::Calculation:
             return text(TextId::HistoryCalculationEnded);
@@ -125,7 +127,6 @@ void HistoryPanel::Refresh() {
     }
     if (emptyNote) emptyNote->SetActive(events.empty());
 
-    EconManager* econ = engine().Find<EconManager>();
     float y = 0;
     for (auto it = events.rbegin(); it != events.rend(); ++it) {
         const HistoryEvent& e = *it;
@@ -140,8 +141,7 @@ void HistoryPanel::Refresh() {
         AddDecor(row, "Picture", TopLeftAt(190, (kRowHeight - 100) / 2, 100, card ? 140 : 100), Picture(e),
                  icon ? palette::navy : palette::white);
         kt::Color32 ink = palette::ink;
-        if (e.kind == HistoryEvent::Kind::Condition && econ && e.value >= 0 && e.value < 7)
-            ink = econ->conditions[e.value].textColor;
+        if (e.kind == HistoryEvent::Kind::Condition && Host() && e.value >= 0 && e.value < 7) Host()->ConditionInk(e.value, ink);
         if (card) {
             AddLabel(row, "Title", TopLeftAt(kTextLeft + 10, 20, kTextWidth, 50), TextOf(TextId::HistoryXCard, language), 36,
                      kCardRed, true, TextAlign::Left);

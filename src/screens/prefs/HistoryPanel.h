@@ -17,15 +17,14 @@ class Text;
 
 struct HistoryEvent;
 class GameKeeper;
+class KeptGameHost;
 class PrefsManager;
-class UIManager;
 
 class HistoryPanel : public kt::Component {
 public:
     static constexpr bool kFindable = true;
     GameKeeper* gameKeeper = nullptr;
     PrefsManager* prefsManager = nullptr;
-    UIManager* uiManager = nullptr;
     kt::Text* subtitle = nullptr;
     kt::Ref<kt::Element> content;
     kt::Ref<kt::Element> emptyNote;
@@ -42,6 +41,8 @@ public:
     std::string EventText(const HistoryEvent& e, Language language) const;
 
 private:
+    // How the Game screen on show writes conditions and cards.
+    KeptGameHost* Host() const;
     bool closing = false;
 };
 

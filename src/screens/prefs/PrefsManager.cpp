@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "../economy/EconManager.h"
 #include "../../engine/Engine.h"
 #include "../../base/FloatFormat.h"
 #include "../kit/AppSettings.h"
@@ -23,7 +22,7 @@ std::string TrimmedLower(const std::string& s) {
 
 }  // namespace
 
-PrefsManager::PrefsManager() { sourceVersion = AppSetting("versionFile"); }
+PrefsManager::PrefsManager() { version.sourceVersion = AppSetting("versionFile"); }
 
 // The flags are read before the first screen is chosen, so they are ready for
 // whichever screen opens first; the version check runs alongside start-up.
@@ -47,6 +46,8 @@ void PrefsManager::CheckPrefs() {
     english = ConvertStringToBool(engine().Store().GetString("English"));
     wizard = ConvertStringToBool(engine().Store().GetString("Wizard"));
     SetLanguageInForce(engine(), LanguageInForce());
+    // The logo screen is on show before the language is known.
+    Bilingual::WriteAll(engine());
 }
 
 void PrefsManager::SwitchLanguage() {
@@ -114,58 +115,30 @@ bool PrefsManager::LoadGame() {
         return false;
     }
     const kt::KeyValueStore& store = engine().Store();
-    savedSalary = store.GetInt("Salary");
-    savedSalaryCountdown = store.GetFloat("SalaryCnt");
-    savedCondition = store.GetInt("Condition");
-    savedConditionCountdown = store.GetFloat("ConditionCnt");
-    savedXCardCountdown = store.GetFloat("XCardCnt");
-    engine().Log("savedSalary: " + std::to_string(savedSalary) +
-                 "\nsavedSalaryCountdown: " + kt::ShortestFloat(savedSalaryCountdown) +
-                 "\nsavedCondition: " + std::to_string(savedCondition) +
-                 "\nsavedConditionCountdown: " + kt::ShortestFloat(savedConditionCountdown) +
-                 "\nsavedXCardCountdown: " + kt::ShortestFloat(savedXCardCountdown));
-    if (EconManager* econ = engine().Find<EconManager>()) econ->LoadGame();
-    else ClearSavedGame();
+    saved.salary = store.GetInt("Salary");
+    saved.salaryCountdown = store.GetFloat("SalaryCnt");
+    saved.condition = store.GetInt("Condition");
+    saved.conditionCountdown = store.GetFloat("ConditionCnt");
+    saved.xCardCountdown = store.GetFloat("XCardCnt");
+    engine().Log("savedSalary: " + std::to_string(saved.salary) +
+                 "\nsavedSalaryCountdown: " + kt::ShortestFloat(saved.salaryCountdown) +
+                 "\nsavedCondition: " + std::to_string(saved.condition) +
+                 "\nsavedConditionCountdown: " + kt::ShortestFloat(saved.conditionCountdown) +
+                 "\nsavedXCardCountdown: " + kt::ShortestFloat(saved.xCardCountdown));
+    savedClocksRead.Emit({});
+    ClearSavedGame();
     return true;
 }
 
-void PrefsManager::ClearSavedGame() {
-    savedSalary = 0;
-    savedSalaryCountdown = 0;
-    savedCondition = 0;
-    savedConditionCountdown = 0;
-    savedXCardCountdown = 0;
-}
+void PrefsManager::ClearSavedGame() { saved = SavedClocks(); }
 
 void PrefsManager::CheckVersion() {
-    const std::string own = engine().Device().AppVersion();
-    const bool readable = VersionNumber::Parse(own, currentVersion);
-    engine().Log("Detected version: " + (readable ? currentVersion.text : own));
-    if (!readable) {
-        // Nothing to compare with: the check ends here and offers nothing.
-        engine().Warn("Something wrong with the app's version");
-        return;
-    }
+    if (!version.ReadOwn(engine())) return;
     kt::Ref<PrefsManager> self(this);
-    checkingVersion = true;
-    engine().Http().Get(sourceVersion, [self](const std::string& body) {
+    version.checkingVersion = true;
+    engine().Http().Get(version.sourceVersion, [self](const std::string& body) {
         if (self) self->ReadFetchedVersion(body);
     });
 }
 
-// An empty body is also what a failed request, a time-out or a refused
-// answer gives. A body that is not a version (an error page served as the
-// file, say) offers nothing either.
-void PrefsManager::ReadFetchedVersion(const std::string& body) {
-    versionChecked = true;
-    checkingVersion = false;
-    if (body.empty()) {
-        engine().Log("No data");
-    } else if (!VersionNumber::Parse(body, fetchedVersion)) {
-        engine().Log("Fetched version is not a version number");
-    } else {
-        engine().Log("Fetched version: " + fetchedVersion.text);
-        if (currentVersion < fetchedVersion) updateAvailable = true;
-    }
-    engine().Log(std::string("Update available? : ") + (updateAvailable ? "True" : "False"));
-}
+void PrefsManager::ReadFetchedVersion(const std::string& body) { version.ReadFetched(engine(), body); }

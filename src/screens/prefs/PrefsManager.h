@@ -7,9 +7,13 @@
 // asks the host for the newest version of the app.
 #include <string>
 
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../game/Language.h"
-#include "VersionNumber.h"
+#include "VersionCheck.h"
+
+// The saved clocks were read into PrefsManager.saved: the economy takes them.
+struct SavedClocksRead {};
 
 class PrefsManager : public kt::Component {
 public:
@@ -27,18 +31,16 @@ public:
     bool firstTimeActionCard = true;
     bool firstTimeMortgage = true;
     int playerNum = 0;
-    int savedSalary = 0;
-    float savedSalaryCountdown = 0;
-    int savedCondition = 0;
-    float savedConditionCountdown = 0;
-    float savedXCardCountdown = 0;
-    std::string sourceVersion;
-    VersionNumber currentVersion;
-    bool updateAvailable = false;
-    // What the version file held, once the check has its answer.
-    bool versionChecked = false;
-    bool checkingVersion = false;  // its request is on its way
-    VersionNumber fetchedVersion;
+    // The saved clocks as LoadGame read them, until the economy takes them.
+    struct SavedClocks {
+        int salary = 0;
+        float salaryCountdown = 0;
+        int condition = 0;
+        float conditionCountdown = 0;
+        float xCardCountdown = 0;
+    } saved;
+    VersionCheck version;
+    kt::Signal<SavedClocksRead> savedClocksRead;
 
     PrefsManager();
     void Awake() override;
@@ -59,19 +61,22 @@ public:
     bool ShortAnimations() const;
     void SwitchShortAnimations();
     void VersionSwitcher(int version);
+    // The edition the Animation, Menu and Game screens show: the one chosen,
+    // or the first for a screen opened without a choice.
+    int EditionOnShow() const { return kotaranVersion >= 0 && kotaranVersion <= 5 ? kotaranVersion : 0; }
     void SetFirstTimes();
     // Writes the five keys of the saved clocks and logs them.
     void SaveGame(int salary, float salaryCnt, int condition, float conditionCnt, float xCardCnt);
-    // Reads the saved clocks into the saved fields and restarts the Game
-    // screen's economy from them. With no save in the store it only logs
+    // Reads the saved clocks into `saved` for the Game screen's economy,
+    // which restarts from them, and empties `saved` again. With no save in the store it only logs
     // "No saved game" and returns false.
     bool LoadGame();
     bool HasSavedGame() const;
-    // Empties the five saved fields once the economy has taken them; the
+    // Empties `saved` once the economy has taken them; the
     // store keeps the save.
     void ClearSavedGame();
 
-    // The version check: the app's own version, then a GET of `sourceVersion`
+    // The version check: the app's own version, then a GET of the version file
     // whose answer ReadFetchedVersion takes on the main thread.
     void CheckVersion();
     void ReadFetchedVersion(const std::string& body);

@@ -5,25 +5,24 @@
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
+#include "../../game/MoneyText.h"
 #include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../kit/EditionCatalog.h"
-#include "../kit/MoneyText.h"
 #include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
 #include "ModeSelect.h"
 #include "templates/DeedCards.h"
 
 using kt::Element;
 
 void FastGame::Awake() {
-    engine().Fill(jsonLoad, prefsManager, sceneLoader, prefabManager, audioManager);
+    engine().Fill(jsonLoad, prefsManager, prefabManager, audioManager);
 }
 
 // The count comes from the panel's buttons (2 to 6); the hands never outgrow
 // the table of hands whatever the count says.
-int FastGame::PlayerCount() const { return std::clamp(sceneLoader->playerNum, 0, kMaxPlayers); }
+int FastGame::PlayerCount() const { return std::clamp(modeSelect ? modeSelect->playerNum : 0, 0, kMaxPlayers); }
 
 int FastGame::MaxCards() {
     eachPlayerCard = PlayerCount() < 5 ? 4 : 3;
@@ -77,12 +76,13 @@ void FastGame::TokenPressed() {
         next->AddListener([this] { OpenFinalCheck(); });
         kt::Image* from = modeSelect->nextButton ? modeSelect->nextButton->GetInChildren<kt::Image>() : nullptr;
         if (auto* to = next->element->Get<kt::Image>(); from && to) to->SetPicture(from->Picture());
+        SetSpokenName(next->element, TextId::NextSpoken);  // on to the summary
     }
 
     Element* token = engine().currentSelection.get();
     kt::Image* picture = token ? token->Get<kt::Image>() : nullptr;
     const std::string name = picture ? picture->Picture() : "";
-    if (UIManager* ui = sceneLoader->uiManager) ui->tokenColors.push_back(name);
+    tokenPicked.Emit({name});
     engine().Log("Added " + name);
 
     const int p = cardsOpened - 1;
@@ -114,7 +114,7 @@ void FastGame::CashBalance(int p) {
 void FastGame::OpenFinalCheck() {
     audioManager->NextPreviousPressed();
     modeSelect->OpenCover();
-    sceneLoader->OpenNext(3, 4, 0);
+    modeSelect->OpenNext(3, 4, 0);
     const int entry = PlayerCount() - 2;
     const auto& summaries = prefabManager->finalCheck;
     if (entry >= 0 && entry < static_cast<int>(summaries.size()) && modeSelect->finalCheckParent)

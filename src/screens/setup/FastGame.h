@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../engine/Element.h"
 #include "../../engine/Object.h"
@@ -19,7 +20,12 @@ class EditionCatalog;
 class ModeSelect;
 class PrefabManager;
 class PrefsManager;
-class SceneLoader;
+
+// A player has picked a token (its picture's name): the order of the picks is
+// the order of the hands.
+struct TokenPicked {
+    std::string token;
+};
 
 class FastGame : public kt::Component {
 public:
@@ -32,12 +38,12 @@ public:
 
     EditionCatalog* jsonLoad = nullptr;
     PrefsManager* prefsManager = nullptr;
-    SceneLoader* sceneLoader = nullptr;
     PrefabManager* prefabManager = nullptr;
     AudioManager* audioManager = nullptr;
     ModeSelect* modeSelect = nullptr;
     kt::Text* cashBalance = nullptr;
     kt::Ref<kt::Element> showCardsParent;
+    kt::Signal<TokenPicked> tokenPicked;
 
 private:
     std::vector<int> newHoldingTD;

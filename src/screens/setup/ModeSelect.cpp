@@ -6,12 +6,11 @@
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
+#include "../../game/MoneyText.h"
 #include "../kit/AudioManager.h"
 #include "../kit/Bilingual.h"
 #include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/SceneLoader.h"
-#include "../shell/UIManager.h"
 #include "FastGame.h"
 
 using kt::Element;
@@ -34,7 +33,7 @@ void SwitchOffAnimator(const kt::Ref<Element>& e) {
 }  // namespace
 
 std::string ModeSelect::ReminderText(Language language, int num) {
-    return Filled(TextOf(TextId::HandReminder, language), num < 5 ? "15,000" : "10,000");
+    return Filled(TextOf(TextId::HandReminder, language), GroupThousands(num < 5 ? 15000 : 10000));
 }
 
 std::string ModeSelect::HeaderText(Language language, int player) {
@@ -42,7 +41,7 @@ std::string ModeSelect::HeaderText(Language language, int player) {
 }
 
 void ModeSelect::Awake() {
-    engine().Fill(sceneLoader, prefabManager, audioManager, prefsManager, uiManager);
+    engine().Fill(prefabManager, audioManager, prefsManager);
 }
 
 void ModeSelect::Start() {
@@ -52,24 +51,24 @@ void ModeSelect::Start() {
 }
 
 void ModeSelect::SetTexts() {
-    Write(normalPlayText, TextId::NormalPlay);
-    Write(quickPlayText, TextId::QuickPlay);
-    Write(selectPlayerText, TextId::SelectPlayers);
-    Write(finalReminderText, TextId::FinalReminder);
-    Write(collectText, TextId::CollectHand);
-    Write(turnReminderText1, TextId::TurnReminder1);
-    Write(turnReminderTurnText2, TextId::TurnReminder2);
-    Write(houseText, TextId::HouseRule);
-    Write(immunityText, TextId::ImmunityRule);
+    Write(labels.normalPlayText, TextId::NormalPlay);
+    Write(labels.quickPlayText, TextId::QuickPlay);
+    Write(labels.selectPlayerText, TextId::SelectPlayers);
+    Write(labels.finalReminderText, TextId::FinalReminder);
+    Write(labels.collectText, TextId::CollectHand);
+    Write(labels.turnReminderText1, TextId::TurnReminder1);
+    Write(labels.turnReminderTurnText2, TextId::TurnReminder2);
+    Write(labels.houseText, TextId::HouseRule);
+    Write(labels.immunityText, TextId::ImmunityRule);
 }
 
 void ModeSelect::PlayerPressed(int num) {
-    if (sceneLoader->playerPressed) return;
-    sceneLoader->playerPressed = true;
+    if (playerPressed) return;
+    playerPressed = true;
     Show(playerNumCover, true);
     audioManager->NextPreviousPressed();
     ReminderLanguage(num);
-    sceneLoader->PlayerNum(num);
+    PlayerNum(num);
 
     Element* layout = nullptr;
     const auto& layouts = prefabManager->tokenPos;
@@ -80,9 +79,40 @@ void ModeSelect::PlayerPressed(int num) {
     if (!layout) return;
     layout->SetAsFirstSibling();
     Element* header = layout->Child(6);
-    selectTokenText = header ? header->Get<kt::Text>() : nullptr;
+    labels.selectTokenText = header ? header->Get<kt::Text>() : nullptr;
     ChoosingHeader();
     PlaceTokens(layout);
+}
+
+float ModeSelect::PageTurnDelay(int play) { return play == 4 ? 2.2f : play == 6 ? 3.2f : 3.1f; }
+
+void ModeSelect::PlayerNum(int play) {
+    playerNum = play;
+    prefsManager->playerNum = play;
+    if (fastGame) fastGame->NewRandomize();
+    if (Element* page = element->Child(1))
+        if (auto* anim = page->Get<kt::Animator>()) anim->SetTrigger("Close" + std::to_string(play));
+    OpenNext(1, 2, PageTurnDelay(play));
+}
+
+void ModeSelect::OpenNext(int childToClose, int childToOpen, float delayDur) {
+    kt::Ref<Element> panel = element;
+    auto page = [panel](int index) -> Element* { return panel ? panel->Child(index) : nullptr; };
+    StartSequence({
+        {delayDur,
+         [page, childToClose] {
+             if (Element* e = page(childToClose)) e->SetActive(false);
+         }},
+        {0.5f,
+         [page, childToOpen] {
+             if (Element* e = page(childToOpen)) e->SetActive(true);
+         }},
+    });
+}
+
+void ModeSelect::NormalPlay() {
+    audioManager->NextPreviousPressed();
+    asked.Emit(ModeSelectAsk::Play);
 }
 
 // Each token goes into a free slot drawn at random, so every slot ends with one.
@@ -101,16 +131,31 @@ void ModeSelect::PlaceTokens(Element* layout) {
             button->AddListener([game] { game->TokenPressed(); });
         }
         if (auto* image = token->Get<kt::Image>())
-            if (i < static_cast<int>(prefabManager->classicTokens.size())) image->SetPicture(prefabManager->classicTokens[i]);
+            if (i < static_cast<int>(prefabManager->classicTokens.size())) {
+                image->SetPicture(prefabManager->classicTokens[i]);
+                if (const int k = TokenColourIndex(prefabManager->classicTokens[i]); k >= 0)
+                    SetSpokenName(token, TextId::TokenSpoken, static_cast<size_t>(k));
+            }
     }
 }
 
 void ModeSelect::ReminderLanguage(int num) {
     const Language language = prefsManager->LanguageInForce();
-    kt::Text* label = language == Language::Eng ? reminderEngText : reminderBMText;
+    kt::Text* label = language == Language::Eng ? labels.reminderEngText : labels.reminderBMText;
     if (!label) return;
     label->Set(ReminderText(language, num));
     if (Element* parent = label->element->Parent()) parent->SetActive(true);
+}
+
+void ModeSelect::FollowLanguage() {
+    bool written = false;
+    for (kt::Text* label : {labels.reminderEngText, labels.reminderBMText}) {
+        if (!label || label->Get().empty()) continue;
+        written = true;
+        label->Set("");
+        if (Element* parent = label->element->Parent()) parent->SetActive(false);
+    }
+    if (written) ReminderLanguage(playerNum);
 }
 
 void ModeSelect::NextReminder() {
@@ -120,7 +165,7 @@ void ModeSelect::NextReminder() {
     Show(nextButton, false);
     Show(reminderTextParent, false);
     OpenSets();
-    if (selectTokenText) selectTokenText->element->SetActive(true);
+    if (labels.selectTokenText) labels.selectTokenText->element->SetActive(true);
 }
 
 // The slots appear one by one; the hint stays 4.5 s, then the tokens take taps.
@@ -160,8 +205,8 @@ void ModeSelect::SkipReveal() {
 }
 
 void ModeSelect::ChoosingHeader() {
-    if (selectTokenText)
-        ShowFilled(selectTokenText->element, TextId::SelectToken, std::to_string(fastGame->cardsOpened + 1));
+    if (labels.selectTokenText)
+        ShowFilled(labels.selectTokenText->element, TextId::SelectToken, std::to_string(fastGame->cardsOpened + 1));
 }
 
 void ModeSelect::BackPressed() {
@@ -195,11 +240,8 @@ void ModeSelect::FromImmunity() { Turn(immunityParent, buildHouseParent); }
 
 void ModeSelect::PlayPressed() {
     audioManager->PlayPressed();
-    uiManager->ChangeScene("Animation", 0);
+    asked.Emit(ModeSelectAsk::Play);
 }
 
-void ModeSelect::CloseModeSelect() {
-    if (!uiManager->modeSelect || uiManager->modeSelect->BeingDestroyed() || uiManager->ModeSelectClosing()) return;
-    audioManager->NextPreviousPressed();
-    uiManager->BackModeSelect();
-}
+// The screen plays the tap's sound, unless the panel is closing already.
+void ModeSelect::CloseModeSelect() { asked.Emit(ModeSelectAsk::Close); }

@@ -8,6 +8,7 @@
 // the houses and immunity reminders.
 #include <string>
 
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../engine/Element.h"
 #include "../../engine/Object.h"
@@ -18,26 +19,14 @@ class AudioManager;
 class FastGame;
 class PrefabManager;
 class PrefsManager;
-class SceneLoader;
-class UIManager;
 
-class ModeSelect : public kt::Component {
-public:
-    SceneLoader* sceneLoader = nullptr;
-    PrefabManager* prefabManager = nullptr;
-    AudioManager* audioManager = nullptr;
-    PrefsManager* prefsManager = nullptr;
-    FastGame* fastGame = nullptr;
-    UIManager* uiManager = nullptr;
-    kt::Ref<kt::Element> reminderParent;
-    kt::Ref<kt::Element> cover;
-    kt::Ref<kt::Element> nextButton;
-    kt::Ref<kt::Element> nextPlayerButton;
-    kt::Ref<kt::Element> chosingParent;
-    kt::Ref<kt::Element> finalCheckParent;
-    kt::Ref<kt::Element> reminderTextParent;
-    kt::Ref<kt::Element> buildHouseParent;
-    kt::Ref<kt::Element> immunityParent;
+// What the panel asks of the screen it lies over: the edition's intro (a mode
+// is chosen), its closing, the options.
+enum class ModeSelectAsk { Play, Close, Info };
+
+// The panel's labels: the reminder in each language, the token header, and
+// those that keep one text from the table.
+struct ModeSelectLabels {
     kt::Text* reminderEngText = nullptr;
     kt::Text* reminderBMText = nullptr;
     kt::Text* normalPlayText = nullptr;
@@ -50,6 +39,26 @@ public:
     kt::Text* immunityText = nullptr;
     kt::Text* turnReminderText1 = nullptr;
     kt::Text* turnReminderTurnText2 = nullptr;
+};
+
+class ModeSelect : public kt::Component {
+public:
+    PrefabManager* prefabManager = nullptr;
+    AudioManager* audioManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    FastGame* fastGame = nullptr;  // the panel's deal
+    kt::Signal<ModeSelectAsk> asked;
+    int playerNum = 0;  // the count chosen on this panel
+    kt::Ref<kt::Element> reminderParent;
+    kt::Ref<kt::Element> cover;
+    kt::Ref<kt::Element> nextButton;
+    kt::Ref<kt::Element> nextPlayerButton;
+    kt::Ref<kt::Element> chosingParent;
+    kt::Ref<kt::Element> finalCheckParent;
+    kt::Ref<kt::Element> reminderTextParent;
+    kt::Ref<kt::Element> buildHouseParent;
+    kt::Ref<kt::Element> immunityParent;
+    ModeSelectLabels labels;
     kt::Ref<kt::Element> playerNumCover;
     kt::Ref<kt::Element> reminder;
 
@@ -61,7 +70,17 @@ public:
     void Start() override;
 
     void PlayerPressed(int num);
+    // Takes the count, deals for it and turns to the mode page.
+    void PlayerNum(int play);
+    // Hides page `childToClose` after `delayDur` seconds and shows
+    // `childToOpen` half a second later.
+    void OpenNext(int childToClose, int childToOpen, float delayDur);
+    // Seconds from a count's tap to the page turn.
+    static float PageTurnDelay(int play);
+    void NormalPlay();
     void ReminderLanguage(int num);
+    // After a language switch: the reminder, once written, in the new language.
+    void FollowLanguage();
     void NextReminder();
     // A tap on the tokens' cover while they appear: all of them are there at once, and take taps.
     void SkipReveal();
@@ -86,6 +105,7 @@ private:
     void PlaceTokens(kt::Element* layout);
     void OpenSets();
     void EndReveal();
+    bool playerPressed = false;  // the count is taken once per panel
     int revealRun = 0;  // a reveal's steps act only while it is the latest and not skipped
     void Turn(const kt::Ref<kt::Element>& from, const kt::Ref<kt::Element>& to);
 };

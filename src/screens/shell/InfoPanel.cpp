@@ -11,13 +11,10 @@
 #include "../kit/AppSettings.h"
 #include "../kit/AudioManager.h"
 #include "../kit/MuteButton.h"
-#include "../kit/PrefabManager.h"
-#include "SceneLoader.h"
-#include "UIManager.h"
-#include "Wizard.h"
 #include "../kit/BackCloses.h"
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
+#include "../kit/Popups.h"
 
 using namespace kt;
 
@@ -51,7 +48,7 @@ Element* RowLabel(Element* row) { return row->FindChild("Label"); }
 }  // namespace
 
 void InfoPanel::Awake() {
-    engine().Fill(sceneLoader, audioManager, prefsManager, uiManager, prefabManager);
+    engine().Fill(audioManager, prefsManager);
     SetupLanguage();
     SetupButton();
 }
@@ -62,32 +59,29 @@ void InfoPanel::SetupLanguage() {
 }
 
 void InfoPanel::SetupButton() {
-    UIManager* ui = uiManager;
-    exitButton->AddListener([ui] { ui->CloseInfoPanel(); });
-    CloseOnBack(element, [ui] { ui->CloseInfoPanel(); });
+    exitButton->AddListener([this] { asked.Emit(InfoAsk::Close); });
+    CloseOnBack(element, [this] { asked.Emit(InfoAsk::Close); });
 }
 
 void InfoPanel::SwitchLanguage() {
     audioManager->NextPreviousPressed();
     languageButtonImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? bmButton : engButton);
-    uiManager->AdjustUI();
+    asked.Emit(InfoAsk::SwitchLanguage);
 }
 
 void InfoPanel::ActivateScreenWizard() {
     audioManager->NextPreviousPressed();
-    if (sceneLoader && sceneLoader->wizard) sceneLoader->wizard->OpenScreenWizard();
+    asked.Emit(InfoAsk::ScreenTutorial);
 }
 
 void InfoPanel::OpenRules() {
     audioManager->NextPreviousPressed();
-    if (!engine().HasTemplate(prefabManager->rulesPrefab) || !sceneLoader || !sceneLoader->multiOverlay) return;
-    uiManager->rules = engine().Instantiate(prefabManager->rulesPrefab, sceneLoader->multiOverlay.get());
+    asked.Emit(InfoAsk::Rules);
 }
 
 void InfoPanel::OpenFAQ() {
     audioManager->NextPreviousPressed();
-    if (!engine().HasTemplate(prefabManager->FAQ) || !sceneLoader || !sceneLoader->multiOverlay) return;
-    uiManager->FAQ = engine().Instantiate(prefabManager->FAQ, sceneLoader->multiOverlay.get());
+    asked.Emit(InfoAsk::FAQ);
 }
 
 void InfoPanel::OpenLink(const std::string& link) {
@@ -125,8 +119,8 @@ void BuildInfoPanel(Element* root) {
     auto* panel = root->Add<InfoPanel>();
     const std::vector<AppLink> links = AppLinks();
     // Over the mode selection no screen tutorial can be shown: the panel leaves its row out.
-    UIManager* ui = root->engine.Find<UIManager>();
-    const bool tutorialRow = !(ui && ui->modeSelect && !ui->modeSelect->BeingDestroyed());
+    const Popups* popups = root->engine.Find<Popups>();
+    const bool tutorialRow = !(popups && popups->modeSelect && !popups->modeSelect->BeingDestroyed());
     const float tutorialTop = 690;
     const float rowsTop = tutorialRow ? tutorialTop + kRowStep : tutorialTop;
     const float rowsEnd = rowsTop + 3 * kRowStep + kRowH / 2 + 40;

@@ -1,9 +1,12 @@
 #pragma once
 // The information panel ("OPTIONS"): language, the screen tutorial, rules,
-// questions and answers and outside links. Opened by SceneLoader.OpenInfo and
-// closed by UIManager.CloseInfoPanel.
+// questions and answers and outside links. Opened by SceneLoader.OpenInfo,
+// which hears what the panel asks of the screen (`asked`): its closing (by
+// UIManager.CloseInfoPanel), the language switch of the screen, the replay of
+// the screen's tutorial, the rules and the questions and answers.
 #include <string>
 
+#include "../../base/Signal.h"
 #include "../../engine/Component.h"
 #include "../../engine/Object.h"
 
@@ -14,18 +17,15 @@ class Text;
 }  // namespace kt
 
 class AudioManager;
-class PrefabManager;
 class PrefsManager;
-class SceneLoader;
-class UIManager;
+
+enum class InfoAsk { Close, SwitchLanguage, ScreenTutorial, Rules, FAQ };
 
 class InfoPanel : public kt::Component {
 public:
-    SceneLoader* sceneLoader = nullptr;
     AudioManager* audioManager = nullptr;
     PrefsManager* prefsManager = nullptr;
-    UIManager* uiManager = nullptr;
-    PrefabManager* prefabManager = nullptr;
+    kt::Signal<InfoAsk> asked;
     std::string engButton = "lang_Eng";
     std::string bmButton = "lang_BM";
     kt::Image* languageButtonImg = nullptr;

@@ -109,7 +109,7 @@ void LoadingScreen::Skip() {
 
 void LoadingScreen::Update(float) {
     if (!loadingText || !prefsManager) return;
-    const bool loading = prefsManager->checkingVersion;
+    const bool loading = prefsManager->version.checkingVersion;
     for (int i = 0; i < loadingText->ChildCount(); ++i)
         if (loadingText->Child(i)->ActiveSelf() != loading) loadingText->Child(i)->SetActive(loading);
 }

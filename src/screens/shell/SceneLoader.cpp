@@ -10,17 +10,25 @@
 #include "../economy/EconManager.h"
 #include "../economy/GamePause.h"
 #include "../economy/WheelSide.h"
+#include "../prefs/GameKeeper.h"
+#include "../prefs/PrefsManager.h"
+#include "../setup/ModeSelect.h"
+#include "../xcards/ActionCard.h"
 #include "../kit/AppSettings.h"
 #include "../kit/AudioManager.h"
-#include "../kit/BackCloses.h"
 #include "../kit/Bilingual.h"
 #include "../kit/EditionCatalog.h"
 #include "../kit/PrefabManager.h"
-#include "../prefs/GameKeeper.h"
-#include "../prefs/PrefsManager.h"
-#include "../setup/FastGame.h"
-#include "../xcards/ActionCard.h"
+#include "AnimationController.h"
+#include "../kit/EditionLogo.h"
+#include "InfoPanel.h"
+#include "MenuController.h"
+#include "../kit/ScreenCover.h"
+#include "ScreenTutorial.h"
+#include "SelectionController.h"
+#include "../kit/Popups.h"
 #include "UIManager.h"
+#include "WelcomeController.h"
 #include "Wizard.h"
 
 using kt::Element;
@@ -36,127 +44,51 @@ std::string ScreenName(Screens s) {
     return std::to_string(static_cast<int>(s));
 }
 
-namespace {
-
-constexpr float kEntranceLength = 13.2f;  // the Selection entrance, behind its cover
-constexpr float kShortAnimation = 1.0f;   // what short animations leave of the entrance and the intros
-
-void Show(const kt::Ref<Element>& e, bool on) {
-    if (e) e->SetActive(on);
-}
-
-}  // namespace
-
 void SceneLoader::Start() {
-    engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager, wizard);
-    if (wizard) wizard->wizardCount = 0;
+    engine().Fill(prefabManager, prefsManager, audioManager, kotaranLoader, uiManager);
+    if (Wizard* wizard = engine().Find<Wizard>()) wizard->wizardCount = 0;
     // A replay belongs to the screen it was started on.
     if (prefsManager) prefsManager->screenWizard = false;
     if (uiManager) uiManager->FindObjects();
     HearCalculators();
+    if (ScreenTutorial* tutorial = Tutorial()) HearTutorial(*tutorial);
+    if (SelectionController* selection = Selection())
+        optionsAsked_ = selection->optionsAsked.Connect([this](const OptionsAsked&) { OpenInfo(); });
     DetectScene();
 }
 
 void SceneLoader::DetectScene() {
     switch (screens) {
         case Screens::Welcome: return;
-        case Screens::Selection: SetupSelection(); return;
-        case Screens::Animation: SetupAnimation(); return;
-        case Screens::Menu: SetupMenu(); return;
+        case Screens::Selection:
+            if (SelectionController* selection = Selection()) selection->Setup(multiOverlay.get());
+            return;
+        case Screens::Animation:
+            if (AnimationController* intro = Intro()) intro->Setup();
+            return;
+        case Screens::Menu:
+            if (MenuController* menu = Menu()) menu->Setup();
+            return;
         case Screens::Game: SetupGame(); return;
     }
     engine().Warn("Something wrong at DetectScene()");
 }
 
-// The edition the Animation, Menu and Game screens show; a screen opened
-// without an edition choice (as the headless driver may do) shows the first.
-int SceneLoader::Edition() const {
-    int v = prefsManager->kotaranVersion;
-    return v >= 0 && v <= 5 ? v : 0;
-}
+int SceneLoader::Edition() const { return prefsManager->EditionOnShow(); }
 
-void SceneLoader::SetupSelection() {
-    if (uiManager->secondOpen) {
-        if (entranceAnim) entranceAnim->ResetToFirstPose();
-        CloseCover();
-        Show(taglineTextParent, false);
-    } else {
-        uiManager->secondOpen = true;
-        float wait = kEntranceLength;
-        // Short animations show the entrance's last second.
-        if (prefsManager->ShortAnimations()) {
-            wait = kShortAnimation;
-            if (entranceAnim) entranceAnim->Seek(entranceAnim->ClipLength(0) - wait);
-        }
-        Invoke("CloseCover", wait, [this] {
-            CloseCover();
-            Show(entranceSkip, false);
-        });
-        if (prefsManager->updateAvailable) Invoke("SetupUpdatePanel", wait, [this] { uiManager->SetupUpdatePanel(); });
-        Show(entranceSkip, true);
-    }
-    Show(disclaimerEng, prefsManager->english);
-    Show(disclaimerBM, !prefsManager->english);
-    CheckScreenTimeout();
-    if (prefsManager->wizard) {
-        SetupTutorialWelcome();
-        MoveWiz();
-        if (!wizards.empty())
-            if (kt::Text* text = Wizard::FirstText(wizards[0].get()))
-                ShowText(text->element, TextId::TutorialStep, 0);
-    }
-    prefsManager->VersionSwitcher(-1);
-    if (uiManager->modeSelectFor >= 0) {
-        const int version = uiManager->modeSelectFor;
-        uiManager->modeSelectFor = -1;
-        OpenModeSelect(version);
-    }
-}
-
-void SceneLoader::SetupAnimation() {
-    int v = Edition();
-    float length = v < static_cast<int>(animLengths.size()) ? animLengths[v] : 0;
-    if (prefsManager->kotaranSeaside) audioManager->PlayAnimationMusic();
-    Element* intro = animParent ? engine().Instantiate(prefabManager->kotaranAnims[v], animParent.get()) : nullptr;
-    float extra = prefsManager->kotaranClassic ? 0.5f : prefsManager->kotaranGrand ? 1.2f : 0;
-    float wait = length + extra;
-    // Short animations show the intro's last second, on its way to the logo.
-    if (prefsManager->ShortAnimations()) {
-        wait = kShortAnimation;
-        if (kt::Animator* anim = intro ? intro->Get<kt::Animator>() : nullptr) anim->Seek(length - wait);
-    }
-    uiManager->ChangeScene("Game", wait);
-    Show(introSkip, true);
-}
+WelcomeController* SceneLoader::Welcome() const { return element->Get<WelcomeController>(); }
+SelectionController* SceneLoader::Selection() const { return element->Get<SelectionController>(); }
+AnimationController* SceneLoader::Intro() const { return element->Get<AnimationController>(); }
+MenuController* SceneLoader::Menu() const { return element->Get<MenuController>(); }
+ScreenTutorial* SceneLoader::Tutorial() const { return element->Get<ScreenTutorial>(); }
+ScreenCover* SceneLoader::Cover() const { return element->Get<ScreenCover>(); }
 
 void SceneLoader::SkipEntrance() {
-    if (!IsInvoking("CloseCover")) return;
-    const bool offer = IsInvoking("SetupUpdatePanel");
-    CancelInvoke("CloseCover");
-    CancelInvoke("SetupUpdatePanel");
-    if (entranceAnim) entranceAnim->Seek(entranceAnim->ClipLength(0));
-    CloseCover();
-    Show(entranceSkip, false);
-    if (offer) uiManager->SetupUpdatePanel();
+    if (SelectionController* selection = Selection()) selection->SkipEntrance();
 }
 
 void SceneLoader::SkipIntro() {
-    if (uiManager->HurryChangeScene()) Show(introSkip, false);
-}
-
-// An intro that closed before its music began takes the music with it.
-void SceneLoader::OnDestroy() {
-    if (screens == Screens::Animation && audioManager) audioManager->CancelAnimationMusic();
-}
-
-void SceneLoader::SetupMenu() {
-    if (menuScreenTitle) menuScreenTitle->SetPicture(uiManager->kotaranLogo[Edition()]);
-    if (prefsManager->wizard) wizard->OpenWizard(0.5f);
-    if (!playButton) return;
-    if (prefsManager->wizard)
-        playButton->SetInteractable(true);
-    else
-        playButton->SetInteractable(importantMsgScroll && importantMsgScroll->Value() <= 0.15f);
+    if (AnimationController* intro = Intro()) intro->SkipIntro();
 }
 
 void SceneLoader::SetupGame() {
@@ -173,8 +105,8 @@ void SceneLoader::SetupGame() {
         if (calculationMode && calculationMode->mortgageButton) calculationMode->mortgageButton->SetInteractable(false);
         if (pause && pause->pauseButton) pause->pauseButton->SetActive(false);
         engine().Log("Enabled set to false");
-        WriteGameWizardTexts();
-        wizard->OpenWizard(1);
+        if (ScreenTutorial* tutorial = Tutorial()) tutorial->WriteGameWizardTexts();
+        if (Wizard* wizard = engine().Find<Wizard>()) wizard->OpenWizard(1);
     } else if (startValueAnim) {
         // Its loop is drawn by the renderer; starting it again is seamless.
         startValueAnim->Play(startValueAnim->defaultClip);
@@ -201,42 +133,28 @@ std::string SceneLoader::StringPreviousScreen() {
     return ScreenName(static_cast<Screens>(static_cast<int>(screens) - 1));
 }
 
-void SceneLoader::OpenCover() { Show(screenCover, true); }
-void SceneLoader::CloseCover() { Show(screenCover, false); }
+void SceneLoader::OpenCover() {
+    if (ScreenCover* cover = Cover()) cover->Open();
+}
+
+void SceneLoader::CloseCover() {
+    if (ScreenCover* cover = Cover()) cover->Close();
+}
+
+void SceneLoader::ShowDisclaimer(Language language) {
+    if (SelectionController* selection = Selection()) selection->ShowDisclaimer(language);
+}
 
 void SceneLoader::WelcomeLanguage(const std::string& _lang) {
-    audioManager->NextPreviousPressed();
-    const Language language = _lang == "Eng" ? Language::Eng : Language::BM;
-    if (welcomeSets)
-        engine().Instantiate(language == Language::Eng ? prefabManager->welcomeEng : prefabManager->welcomeBM,
-                             welcomeSets.get());
-    Show(welcLangParent, false);
-    if (prefsManager->LanguageInForce() != language) prefsManager->SwitchLanguage();
+    if (WelcomeController* welcome = Welcome()) welcome->WelcomeLanguage(_lang);
 }
 
 void SceneLoader::KotaranSelected(int version) {
-    audioManager->PlayPressed();
-    if (prefsManager->wizard) {
-        if (kotaranLoader) kotaranLoader->LoadFromJson(version);
-        prefsManager->VersionSwitcher(version);
-        uiManager->ChangeScene("Animation", 0);
-        return;
-    }
-    OpenModeSelect(version);
+    if (SelectionController* selection = Selection()) selection->KotaranSelected(version, multiOverlay.get());
 }
 
 void SceneLoader::OpenModeSelect(int version) {
-    if (kotaranLoader) kotaranLoader->LoadFromJson(version);
-    prefsManager->VersionSwitcher(version);
-    Element* panel = engine().Instantiate(prefabManager->modeSelect, multiOverlay.get());
-    fastGame = panel ? panel->GetInChildren<FastGame>() : nullptr;
-    uiManager->modeSelect = panel;
-    CloseOnBack(panel, [this] { uiManager->BackModeSelect(); });
-    uiManager->tokenColors.clear();
-    // The count is taken once per panel: one closed by the back key leaves
-    // the next panel's buttons working.
-    playerPressed = false;
-    OpenCover();
+    if (SelectionController* selection = Selection()) selection->OpenModeSelect(version, multiOverlay.get());
 }
 
 void SceneLoader::NormalPlay() {
@@ -244,32 +162,19 @@ void SceneLoader::NormalPlay() {
     uiManager->ChangeScene("Animation", 0);
 }
 
-float SceneLoader::PageTurnDelay(int play) { return play == 4 ? 2.2f : play == 6 ? 3.2f : 3.1f; }
+float SceneLoader::PageTurnDelay(int play) { return ModeSelect::PageTurnDelay(play); }
+
+// The mode selection on show turns its pages itself.
+ModeSelect* SceneLoader::ModeSelection() const {
+    return uiManager && uiManager->popups->modeSelect ? uiManager->popups->modeSelect->Get<ModeSelect>() : nullptr;
+}
 
 void SceneLoader::PlayerNum(int play) {
-    playerNum = play;
-    prefsManager->playerNum = play;
-    if (fastGame) fastGame->NewRandomize();
-    if (uiManager->modeSelect)
-        if (Element* page = uiManager->modeSelect->Child(1))
-            if (auto* anim = page->Get<kt::Animator>()) anim->SetTrigger("Close" + std::to_string(play));
-    OpenNext(1, 2, PageTurnDelay(play));
+    if (ModeSelect* mode = ModeSelection()) mode->PlayerNum(play);
 }
 
 void SceneLoader::OpenNext(int childToClose, int childToOpen, float delayDur) {
-    // The pages of the panel on show now; a later panel is not this step's.
-    kt::Ref<Element> panel = uiManager->modeSelect;
-    auto page = [panel](int index) -> Element* { return panel ? panel->Child(index) : nullptr; };
-    StartSequence({
-        {delayDur,
-         [page, childToClose] {
-             if (Element* e = page(childToClose)) e->SetActive(false);
-         }},
-        {0.5f,
-         [page, childToOpen] {
-             if (Element* e = page(childToOpen)) e->SetActive(true);
-         }},
-    });
+    if (ModeSelect* mode = ModeSelection()) mode->OpenNext(childToClose, childToOpen, delayDur);
 }
 
 void SceneLoader::OpenPrevious(int childToClose, int childToOpen, float delayDur) {
@@ -287,13 +192,11 @@ void SceneLoader::PlaySelected() {
 }
 
 void SceneLoader::ScrollBarVal(float value) {
-    // The bar reports its first value while the screen is still being built.
-    if (!prefsManager || !playButton || prefsManager->wizard) return;
-    playButton->SetInteractable(value < 0.15f);
+    if (MenuController* menu = Menu()) menu->ScrollBarVal(value);
 }
 
 void SceneLoader::GameLogo() {
-    if (wheel && wheel->playScreenTitle) wheel->playScreenTitle->SetPicture(uiManager->kotaranLogo[Edition()]);
+    if (wheel && wheel->playScreenTitle) wheel->playScreenTitle->SetPicture(EditionLogo(Edition()));
 }
 
 void SceneLoader::ActivateSystem() {
@@ -315,22 +218,90 @@ void SceneLoader::ToggleActionCard() {
 void SceneLoader::ExitScene() { uiManager->ExitScene("Yes"); }
 
 void SceneLoader::OpenInfo() {
-    if (uiManager->infoPanel) return;
+    if (uiManager->popups->infoPanel) return;
     audioManager->NextPreviousPressed();
     Element* panel = engine().Instantiate(prefabManager->infoPanelPrefab, multiOverlay.get());
     if (!panel) return;
     if (screens == Screens::Game)
         if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
-    uiManager->infoPanel = panel;
+    uiManager->popups->infoPanel = panel;
+    if (InfoPanel* info = panel->Get<InfoPanel>()) HearInfo(*info);
     OpenCover();
 }
 
+// What the options ask of this screen, while they are open.
+void SceneLoader::HearInfo(InfoPanel& info) {
+    infoAsked_ = info.asked.Connect([this](const InfoAsk& ask) {
+        Popups* popups = uiManager->popups;
+        switch (ask) {
+            case InfoAsk::Close: uiManager->CloseInfoPanel(); break;
+            case InfoAsk::SwitchLanguage: uiManager->AdjustUI(); break;
+            case InfoAsk::ScreenTutorial:
+                if (Wizard* wizard = engine().Find<Wizard>()) wizard->OpenScreenWizard();
+                break;
+            case InfoAsk::Rules:
+                if (engine().HasTemplate(prefabManager->rulesPrefab) && multiOverlay)
+                    popups->rules = engine().Instantiate(prefabManager->rulesPrefab, multiOverlay.get());
+                break;
+            case InfoAsk::FAQ:
+                if (engine().HasTemplate(prefabManager->FAQ) && multiOverlay)
+                    popups->FAQ = engine().Instantiate(prefabManager->FAQ, multiOverlay.get());
+                break;
+        }
+    });
+}
+
 void SceneLoader::OpenHistory() {
-    if (uiManager->historyPanel || !multiOverlay) return;
+    if (uiManager->popups->historyPanel || !multiOverlay) return;
     audioManager->NextPreviousPressed();
-    uiManager->historyPanel = engine().Instantiate(prefabManager->historyPanelPrefab, multiOverlay.get());
+    uiManager->popups->historyPanel = engine().Instantiate(prefabManager->historyPanelPrefab, multiOverlay.get());
 }
 
 void SceneLoader::CheckScreenTimeout() {
     if (engine().Device().keptAwake) engine().Device().KeepAwake(false);
+}
+
+// The tutorial's operations, as its buttons and the overlay call them.
+void SceneLoader::SetupTutorialWelcome() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->SetupTutorialWelcome(multiOverlay.get());
+}
+
+void SceneLoader::MoveWiz() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->MoveWiz();
+}
+
+void SceneLoader::StartTutorial() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->StartTutorial();
+}
+
+void SceneLoader::SkipTutorial() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->SkipTutorial();
+}
+
+void SceneLoader::DestroyTutorialWelcome() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->DestroyTutorialWelcome();
+}
+
+void SceneLoader::NextWizard() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->NextWizard();
+}
+
+void SceneLoader::WriteDeedWizardTexts() {
+    if (ScreenTutorial* tutorial = Tutorial()) tutorial->WriteDeedWizardTexts();
+}
+
+// The tutorial's steps ask the overlay, which this screen's controller drives.
+void SceneLoader::HearTutorial(ScreenTutorial& tutorial) {
+    tutorialAsked_ = tutorial.asked.Connect([this](const TutorialAsk& ask) {
+        Wizard* wizard = engine().Find<Wizard>();
+        if (!wizard) return;
+        switch (ask) {
+            case TutorialAsk::Start: wizard->OpenWizard(1.5f); break;
+            case TutorialAsk::Skip: wizard->EndFirstRun(this); break;
+            case TutorialAsk::Next:
+                if (prefsManager->wizard) wizard->OpenWizard(0);
+                if (prefsManager->screenWizard) wizard->RunScreenWizard();
+                break;
+        }
+    });
 }

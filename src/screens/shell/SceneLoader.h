@@ -2,6 +2,9 @@
 // The controller of one screen: prepares the screen when it opens, offers the
 // screen-level actions its buttons are bound to, and holds the references and
 // the small shared state of the screen. One per screen, destroyed with it.
+// What belongs to one screen only lives in that screen's part beside it on
+// its element (WelcomeController, SelectionController, AnimationController,
+// MenuController, ScreenTutorial, ScreenCover), which its operations forward to.
 #include <array>
 #include <functional>
 #include <string>
@@ -16,19 +19,26 @@
 #include "../../engine/Object.h"
 #include "../../engine/ScrollBar.h"
 #include "../../engine/Text.h"
+#include "../../game/Language.h"
 
+class AnimationController;
 class AudioManager;
 class CalculationMode;
 class Economy;
-class FastGame;
 class GamePause;
 class EditionCatalog;
 class GameEnd;
+class InfoPanel;
+class MenuController;
+class ModeSelect;
 class PrefabManager;
 class PrefsManager;
+class ScreenCover;
+class ScreenTutorial;
+class SelectionController;
 class UIManager;
+class WelcomeController;
 class WheelSide;
-class Wizard;
 
 enum class Screens { Welcome = 0, Selection = 1, Animation = 2, Menu = 3, Game = 4 };
 
@@ -44,9 +54,6 @@ public:
     AudioManager* audioManager = nullptr;
     EditionCatalog* kotaranLoader = nullptr;
     UIManager* uiManager = nullptr;
-    Wizard* wizard = nullptr;
-    // The deal of the mode selection on show; empty once its panel is gone.
-    kt::Ref<FastGame> fastGame;
     // The Game screen's wheel side, pause button, calculation mode and end of
     // the game, given by its builder; empty on the other screens.
     WheelSide* wheel = nullptr;
@@ -54,35 +61,21 @@ public:
     kt::Ref<CalculationMode> calculationMode;
     kt::Ref<GameEnd> gameEnd;
     kt::Ref<kt::Element> multiOverlay;
-    kt::Ref<kt::Element> screenCover;
-    kt::Ref<kt::Element> wizardCover;
-    std::vector<kt::Ref<kt::Element>> wizards;
-    kt::Button* screenWizExit = nullptr;
-    bool restarted = false;
-    kt::Ref<kt::Element> welcomeSets;
-    kt::Ref<kt::Element> welcLangParent;
-    int playerNum = 0;
-    kt::Ref<kt::Element> disclaimerBM;
-    kt::Ref<kt::Element> disclaimerEng;
-    kt::Animator* entranceAnim = nullptr;
-    bool playerPressed = false;
-    kt::Ref<kt::Element> animParent;
-    std::vector<float> animLengths;
-    kt::Button* playButton = nullptr;
-    kt::Image* menuScreenTitle = nullptr;
-    kt::ScrollBar* importantMsgScroll = nullptr;
     kt::Ref<kt::Element> startValueWiz;
     kt::Ref<kt::Element> mortgageWiz;
     kt::Ref<kt::Element> tdWizNextButton;
-    std::vector<kt::Text*> titleDeedSwapLang;
-    kt::Ref<kt::Element> taglineTextParent;
-    kt::Ref<kt::Element> entranceSkip;  // over the Selection entrance while it plays
-    kt::Ref<kt::Element> introSkip;     // over the edition's intro
 
     void Start() override;
-    void OnDestroy() override;
-    // A tap skips the Selection entrance or the edition's intro: what their
-    // waits led to happens now, in the same order.
+
+    // The parts of the controller that belong to one screen, on the same
+    // element; null on the screens without one.
+    WelcomeController* Welcome() const;
+    SelectionController* Selection() const;
+    AnimationController* Intro() const;
+    MenuController* Menu() const;
+    ScreenTutorial* Tutorial() const;
+    ScreenCover* Cover() const;
+    // A tap skips the Selection entrance or the edition's intro.
     void SkipEntrance();
     void SkipIntro();
 
@@ -96,6 +89,8 @@ public:
     std::string StringPreviousScreen();
     void OpenCover();
     void CloseCover();
+    // The Selection screen's disclaimer in `language`.
+    void ShowDisclaimer(Language language);
     void WelcomeLanguage(const std::string& _lang);
     void KotaranSelected(int version);
     // The edition's title deeds and its mode selection, as its button opens them with the tutorial off.
@@ -168,7 +163,7 @@ public:
     // The end of the game's side of the controller (SceneLoaderEndGame.cpp).
     void ShowCashCounter();
 
-    // The tutorial's side of the controller (SceneLoaderTutorial.cpp).
+    // The tutorial's operations, which its ScreenTutorial carries out.
     void SetupTutorialWelcome();
     void MoveWiz();
     void StartTutorial();
@@ -178,15 +173,20 @@ public:
     // The labels of the title-deed steps, in the language in force.
     void WriteDeedWizardTexts();
 
-private:
+    // The edition the Animation, Menu and Game screens show.
     int Edition() const;
-    void SetupSelection();
-    void SetupAnimation();
-    void SetupMenu();
+    // The mode selection on show, or null.
+    ModeSelect* ModeSelection() const;
+
+private:
     void SetupGame();
-    void WriteGameWizardTexts();
+    void HearTutorial(ScreenTutorial& tutorial);
+    void HearInfo(InfoPanel& info);
     // The screen's side of calculation mode's and the end of the game's news.
     void HearCalculators();
     kt::Connection conditionHeard_;
+    kt::Connection tutorialAsked_;
+    kt::Connection optionsAsked_;
+    kt::Connection infoAsked_;
     std::vector<kt::Connection> calculatorsHeard_;
 };

@@ -13,6 +13,7 @@
 #include "../kit/AudioManager.h"
 #include "../xcards/ActionCard.h"
 #include "SceneLoader.h"
+#include "../kit/Popups.h"
 #include "UIManager.h"
 
 using kt::Element;
@@ -115,7 +116,7 @@ void SceneLoader::SwitchCalculationOn() {
 }
 
 void SceneLoader::RestartActionCard() {
-    if (uiManager->actionCard) return;
+    if (uiManager->popups->actionCard) return;
     if (ActionCard* card = engine().Find<ActionCard>()) {
         card->restarted = true;
         card->StartCountdown();

@@ -9,6 +9,7 @@
 #include "../economy/WheelSide.h"
 #include "../prefs/PrefsManager.h"
 #include "SceneLoader.h"
+#include "ScreenTutorial.h"
 #include "UIManager.h"
 
 using namespace kt;
@@ -38,10 +39,11 @@ void SceneLoader::ShowCondition() {
 
 void SceneLoader::MoveCircle() {
     if (!wheel) return;
+    ScreenTutorial* tutorial = Tutorial();
     if (gameEnd && gameEnd->endGame)
         wheel->LiftCircle(gameEnd->endGameParent.get(), 1);
-    else if (wizards.size() > 2 && wizards[2])
-        wheel->LiftCircle(wizards[2].get(), 2);
+    else if (tutorial && tutorial->wizards.size() > 2 && tutorial->wizards[2])
+        wheel->LiftCircle(tutorial->wizards[2].get(), 2);
 }
 
 void SceneLoader::ResetCircle() {

@@ -17,9 +17,12 @@
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/HistoryPanel.h"
 #include "../prefs/PrefsManager.h"
+#include "../setup/ModeSelect.h"
 #include "../xcards/ActionCard.h"
 #include "InfoPanel.h"
+#include "../kit/Popups.h"
 #include "SceneLoader.h"
+#include "../kit/ScreenCover.h"
 
 using kt::Element;
 
@@ -37,7 +40,7 @@ bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 UIManager::UIManager() { SetPerFrame(true); }
 
 void UIManager::Awake() {
-    engine().Fill(prefsManager, audioManager, prefabManager, developerManager);
+    engine().Fill(prefsManager, audioManager, prefabManager, developerManager, popups);
 }
 
 void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
@@ -55,6 +58,8 @@ void UIManager::ChangeScene(const std::string& _scene, float _activateDelay) {
          }},
     });
 }
+
+bool UIManager::ModeSelectClosing() const { return popups->modeSelect && popups->modeSelect == closingModeSelect; }
 
 bool UIManager::HurryChangeScene() {
     if (waitingScene.empty()) return false;
@@ -84,43 +89,43 @@ void UIManager::Update(float) {
 
 void UIManager::BackOnSelection() {
     if (developerManager && developerManager->selectionDevOptOn) return;
-    if (FAQ || rules || prefsManager->wizard) return;
-    if (Shown(sceneLoader->screenCover) && !infoPanel) return;
-    if (modeSelect) {
+    if (popups->FAQ || popups->rules || prefsManager->wizard) return;
+    if (ScreenCover* cover = sceneLoader->Cover(); cover && cover->Shown() && !popups->infoPanel) return;
+    if (popups->modeSelect) {
         BackModeSelect();
         return;
     }
-    if (!infoPanel) SetupExitPanel();
+    if (!popups->infoPanel) SetupExitPanel();
 }
 
 void UIManager::BackModeSelect() {
-    if (!modeSelect || modeSelect->BeingDestroyed() || ModeSelectClosing()) return;
-    Fire(modeSelect, "Close");
-    Fire(modeSelect->Child(0), "Close");
+    if (!popups->modeSelect || popups->modeSelect->BeingDestroyed() || ModeSelectClosing()) return;
+    Fire(popups->modeSelect, "Close");
+    Fire(popups->modeSelect->Child(0), "Close");
     CloseModeSelect();
 }
 
 void UIManager::BackOnGame() {
     SceneLoader* scene = sceneLoader.get();
     // The history is a page to look at: back closes it.
-    if (historyPanel) {
-        if (auto* history = historyPanel->Get<HistoryPanel>()) history->Close();
+    if (popups->historyPanel) {
+        if (auto* history = popups->historyPanel->Get<HistoryPanel>()) history->Close();
         return;
     }
     const CalculationMode* mode = scene->calculationMode.get();
     if ((mode && Shown(mode->calculatorSelector)) || (scene->wheel && Shown(scene->wheel->mainTitledeedParent))) return;
-    if (exitPanel || FAQ || rules || (scene->gameEnd && scene->gameEnd->endGame)) return;
-    if (!infoPanel) SetupExitPanel();
+    if (popups->exitPanel || popups->FAQ || popups->rules || (scene->gameEnd && scene->gameEnd->endGame)) return;
+    if (!popups->infoPanel) SetupExitPanel();
 }
 
 void UIManager::SetupExitPanel() {
     SceneLoader* scene = sceneLoader.get();
     // One exit panel at a time, counting one that is still fading out.
-    if (!scene || exitPanel) return;
+    if (!scene || popups->exitPanel) return;
     Element* panel = engine().Instantiate(prefabManager->exitPanelPrefab, scene->multiOverlay.get());
     if (!panel) return;
     scene->OpenCover();
-    exitPanel = panel;
+    popups->exitPanel = panel;
     closingExitPanel.reset();
     CloseOnBack(panel, [this] { ExitScene("No"); });
     Element* body = panel->Child(0);
@@ -144,10 +149,10 @@ void UIManager::SetupExitPanel() {
 
 void UIManager::ExitScene(const std::string& _answer) {
     // The panel stays for its fade-out; a second tap on it must not answer twice.
-    if (exitPanel && exitPanel == closingExitPanel) return;
+    if (popups->exitPanel && popups->exitPanel == closingExitPanel) return;
     audioManager->NextPreviousPressed();
     if (_answer == "No") {
-        Fire(exitPanel, "FadeOut");
+        Fire(popups->exitPanel, "FadeOut");
     } else if (sceneLoader && sceneLoader->screens == Screens::Selection) {
         engine().Device().Quit();
     } else {
@@ -159,14 +164,14 @@ void UIManager::ExitScene(const std::string& _answer) {
 void UIManager::CloseInfoPanel() {
     // The panel stays 1.1 s for its closing animation; a second tap meanwhile
     // must not restart the X-card clock again.
-    if (!infoPanel || infoPanel == closingInfoPanel) return;
-    Fire(infoPanel, "Close");
+    if (!popups->infoPanel || popups->infoPanel == closingInfoPanel) return;
+    Fire(popups->infoPanel, "Close");
     if (sceneLoader) sceneLoader->CloseCover();
     if (sceneLoader && sceneLoader->screens == Screens::Game) {
         engine().Log(prefsManager->screenWizard ? "True" : "False");
         // A replay started from the panel keeps the clock stopped until it ends.
         ActionCard* card = engine().Find<ActionCard>();
-        if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
+        if (card && card->clockStopped && !popups->actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
             card->restarted = true;
             card->StartCountdown();
@@ -181,13 +186,14 @@ void UIManager::AdjustUI() {
     SceneLoader* scene = sceneLoader.get();
     Screens screen = scene ? scene->screens : Screens::Welcome;
     if (scene && screen == Screens::Selection) {
-        if (scene->disclaimerEng) scene->disclaimerEng->SetActive(language == Language::Eng);
-        if (scene->disclaimerBM) scene->disclaimerBM->SetActive(language == Language::BM);
+        scene->ShowDisclaimer(language);
+        if (popups->modeSelect)
+            if (auto* mode = popups->modeSelect->Get<ModeSelect>()) mode->FollowLanguage();
     } else if (scene && screen == Screens::Game) {
         WheelSide* wheel = scene->wheel;
         if (wheel && wheel->endGameBtnImg) wheel->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
-        if (wheel && Shown(wheel->mainTitledeedParent) && titledeed)
-            if (auto* panel = titledeed->GetInChildren<TitleDeedPanel>()) panel->MatchLanguage();
+        if (wheel && Shown(wheel->mainTitledeedParent) && popups->titledeed)
+            if (auto* panel = popups->titledeed->GetInChildren<TitleDeedPanel>()) panel->MatchLanguage();
     } else {
         engine().Warn("Something wrong with AdjustUI");
     }
@@ -197,36 +203,36 @@ void UIManager::AdjustUI() {
 // information panel still lies over the screen (one fading out has let go of
 // the cover already, and would leave the screen covered for good).
 void UIManager::CloseModeSelect() {
-    if (!modeSelect) return;
-    closingModeSelect = modeSelect;
-    Closing(modeSelect.get());
-    engine().Destroy(modeSelect.get(), 0.6f);
-    const bool infoPanelOpen = infoPanel && infoPanel != closingInfoPanel;
+    if (!popups->modeSelect) return;
+    closingModeSelect = popups->modeSelect;
+    Closing(popups->modeSelect.get());
+    engine().Destroy(popups->modeSelect.get(), 0.6f);
+    const bool infoPanelOpen = popups->infoPanel && popups->infoPanel != closingInfoPanel;
     if (!infoPanelOpen && sceneLoader) sceneLoader->CloseCover();
 }
 
 void UIManager::DestroyInfoPanel() {
-    if (!infoPanel) return;
-    closingInfoPanel = infoPanel;
-    Closing(infoPanel.get());
-    engine().Destroy(infoPanel.get(), 1.1f);
+    if (!popups->infoPanel) return;
+    closingInfoPanel = popups->infoPanel;
+    Closing(popups->infoPanel.get());
+    engine().Destroy(popups->infoPanel.get(), 1.1f);
 }
 
 void UIManager::DestroyExitPanel() {
-    if (exitPanel) {
-        closingExitPanel = exitPanel;
-        Closing(exitPanel.get());
-        engine().Destroy(exitPanel.get(), 0.5f);
+    if (popups->exitPanel) {
+        closingExitPanel = popups->exitPanel;
+        Closing(popups->exitPanel.get());
+        engine().Destroy(popups->exitPanel.get(), 0.5f);
     }
     if (sceneLoader) sceneLoader->CloseCover();
 }
 
 void UIManager::SetupUpdatePanel() {
     SceneLoader* scene = sceneLoader.get();
-    if (!scene || updatePanel) return;
+    if (!scene || popups->updatePanel) return;
     Element* panel = engine().Instantiate(prefabManager->updatePanelPrefab, scene->multiOverlay.get());
     if (!panel) return;
-    updatePanel = panel;
+    popups->updatePanel = panel;
     closingUpdatePanel.reset();
     CloseOnBack(panel, [this] { UpdateGame("No"); });
     Element* body = panel->Child(0);
@@ -243,21 +249,21 @@ void UIManager::SetupUpdatePanel() {
 // The web app is its own store: "Yes" installs the newer build and restarts
 // in it. Where that cannot be done, the app's page opens instead.
 void UIManager::UpdateGame(const std::string& answer) {
-    if (!updatePanel || updatePanel == closingUpdatePanel) return;
+    if (!popups->updatePanel || popups->updatePanel == closingUpdatePanel) return;
     audioManager->NextPreviousPressed();
     if (answer != "No") {
         kt::Engine& e = engine();
         e.Device().InstallUpdate([&e] { OpenSettingLink(e.Device(), "storePage"); });
     }
-    Fire(updatePanel, "FadeOut");
+    Fire(popups->updatePanel, "FadeOut");
     DestroyUpdatePanel();
 }
 
 void UIManager::DestroyUpdatePanel() {
-    if (updatePanel) {
-        closingUpdatePanel = updatePanel;
-        Closing(updatePanel.get());
-        engine().Destroy(updatePanel.get(), 0.5f);
+    if (popups->updatePanel) {
+        closingUpdatePanel = popups->updatePanel;
+        Closing(popups->updatePanel.get());
+        engine().Destroy(popups->updatePanel.get(), 0.5f);
     }
     if (sceneLoader) sceneLoader->CloseCover();
 }

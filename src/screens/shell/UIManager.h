@@ -1,7 +1,7 @@
 #pragma once
 // Screen changes with the fade, the back key, the exit panel, the closing of
-// the information panel and the language switch of the screen on show. Holds
-// the references to the open pop-ups (empty once a pop-up is destroyed).
+// the information panel and the language switch of the screen on show. The
+// pop-ups it opens and closes are kept in Popups, beside it.
 #include <array>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 class AudioManager;
 class DeveloperManager;
 class PrefabManager;
+class Popups;
 class PrefsManager;
 class SceneLoader;
 
@@ -24,22 +25,10 @@ public:
     AudioManager* audioManager = nullptr;
     PrefabManager* prefabManager = nullptr;
     DeveloperManager* developerManager = nullptr;
-    kt::Ref<kt::Element> infoPanel;
-    kt::Ref<kt::Element> exitPanel;
-    kt::Ref<kt::Element> tutorialWelcome;
-    kt::Ref<kt::Element> modeSelect;
-    kt::Ref<kt::Element> actionCard;
-    kt::Ref<kt::Element> FAQ;
-    kt::Ref<kt::Element> rules;
-    kt::Ref<kt::Element> titledeed;
-    kt::Ref<kt::Element> updatePanel;
-    kt::Ref<kt::Element> historyPanel;
-    std::string blurBG = "bg_menu";
+    Popups* popups = nullptr;
     std::string engParking = "engParking", bmParking = "bmParking";
     std::string engOpening = "engOpening", bmOpening = "bmOpening";
-    std::string mortgageImg = "icon_calculator", genCalcImg = "icon_calculator";
     std::string endGameEng = "endgame_Eng", endGameBM = "endgame_BM";
-    bool savedGame = false;
     bool secondOpen = false;
     // The edition whose mode selection the next Selection screen opens with
     // (after the first-run tutorial), or -1.
@@ -47,8 +36,6 @@ public:
     std::vector<std::string> tokenColors;
     std::vector<std::string> stableEmojis = {"calcface_0", "calcface_1", "calcface_2", "calcface_3",
                                               "calcface_4", "calcface_5", "calcface_6"};
-    std::vector<std::string> kotaranLogo = {"logo_Classic", "logo_Grand", "logo_Pocket",
-                                            "logo_Seaside", "logo_Metro", "logo_Isle"};
     std::vector<int> objectToLoad;
     kt::Ref<kt::Element> multiFader;
 
@@ -69,7 +56,7 @@ public:
     // The mode selection's answer to the back key: it closes with its animation.
     void BackModeSelect();
     // The mode selection on show is playing its closing animation.
-    bool ModeSelectClosing() const { return modeSelect && modeSelect == closingModeSelect; }
+    bool ModeSelectClosing() const;
     void DestroyInfoPanel();
     void DestroyExitPanel();
     // The offer of a newer version of the app, and its answer "Yes" or "No".

@@ -13,6 +13,8 @@
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
 #include "SceneLoader.h"
+#include "ScreenTutorial.h"
+#include "../kit/Popups.h"
 #include "UIManager.h"
 
 using kt::Element;
@@ -23,9 +25,21 @@ namespace {
 // draws a step above them.
 constexpr int kStepFront = 4;
 
+const std::vector<kt::Ref<Element>>& Steps(const SceneLoader* scene) {
+    static const std::vector<kt::Ref<Element>> none;
+    const ScreenTutorial* tutorial = scene->Tutorial();
+    return tutorial ? tutorial->wizards : none;
+}
+
 Element* Step(const SceneLoader* scene, int index) {
-    if (index < 0 || index >= static_cast<int>(scene->wizards.size())) return nullptr;
-    return scene->wizards[index].get();
+    const auto& steps = Steps(scene);
+    if (index < 0 || index >= static_cast<int>(steps.size())) return nullptr;
+    return steps[index].get();
+}
+
+kt::Button* ExitButton(const SceneLoader* scene) {
+    const ScreenTutorial* tutorial = scene->Tutorial();
+    return tutorial ? tutorial->screenWizExit : nullptr;
 }
 
 void Show(Element* e, bool on) {
@@ -64,12 +78,9 @@ void Wizard::Awake() {
     engine().Fill(uiManager, prefsManager, audioManager);
 }
 
-kt::Text* Wizard::ChildText(const Element* step) {
-    Element* first = step ? step->Child(0) : nullptr;
-    return first ? first->Get<kt::Text>() : nullptr;
-}
+kt::Text* Wizard::ChildText(const Element* step) { return ScreenTutorial::ChildText(step); }
 
-kt::Text* Wizard::FirstText(const Element* step) { return step ? step->GetInChildren<kt::Text>() : nullptr; }
+kt::Text* Wizard::FirstText(const Element* step) { return ScreenTutorial::FirstText(step); }
 
 SceneLoader* Wizard::Scene() {
     if (!sceneLoader) sceneLoader = engine().Find<SceneLoader>();
@@ -79,7 +90,7 @@ SceneLoader* Wizard::Scene() {
 void Wizard::OpenWizard(float dur) {
     SceneLoader* scene = Scene();
     if (!scene) return;
-    maxCount = static_cast<int>(scene->wizards.size());
+    maxCount = static_cast<int>(Steps(scene).size());
     if (wizardCount < maxCount) {
         OpenWizardCover(scene);
         // This component outlives the screen: a wait that ends on another screen shows nothing.
@@ -98,7 +109,7 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
     CancelInvoke();
     if (prefsManager->wizard) prefsManager->SwitchWizard();
     wizardCount = 0;
-    for (auto& step : scene->wizards) ShowSkip(step.get(), false);
+    for (auto& step : Steps(scene)) ShowSkip(step.get(), false);
     if (scene->screens == Screens::Game) {
         uiManager->objectToLoad.clear();
         if (EconManager* econ = engine().Find<EconManager>()) econ->gameInPlay = false;
@@ -107,14 +118,14 @@ void Wizard::EndFirstRun(SceneLoader* scene) {
         uiManager->ChangeScene("Selection", 0);
         return;
     }
-    for (auto& step : scene->wizards) Show(step.get(), false);
-    scene->DestroyTutorialWelcome();
+    for (auto& step : Steps(scene)) Show(step.get(), false);
+    if (ScreenTutorial* tutorial = scene->Tutorial()) tutorial->DestroyTutorialWelcome();
     scene->CloseCover();
 }
 
 void Wizard::ShowWizardStep(SceneLoader* scene) {
     // A second change started while this one waited may have shown the last step.
-    if (wizardCount >= static_cast<int>(scene->wizards.size())) return;
+    if (wizardCount >= static_cast<int>(Steps(scene).size())) return;
     if (wizardCount > 0) Show(Step(scene, wizardCount - 1), false);
     if (scene->screens == Screens::Game) {
         switch (wizardCount) {
@@ -146,7 +157,7 @@ void Wizard::OpenScreenWizard() {
     // A second tap on the closing panel must not start a second replay over the first.
     if (prefsManager->screenWizard) return;
     prefsManager->screenWizard = true;
-    if (uiManager->infoPanel) uiManager->CloseInfoPanel();
+    if (uiManager->popups->infoPanel) uiManager->CloseInfoPanel();
     // The replay covers the game: no X card comes while it runs.
     if (ActionCard* card = engine().Find<ActionCard>()) card->StopClock();
     kt::Ref<SceneLoader> openedOn = Scene();
@@ -159,8 +170,8 @@ void Wizard::StartReplay(SceneLoader* scene) {
     maxCount = 0;
     if (scene->screens == Screens::Selection) {
         maxCount = 1;
-        scene->MoveWiz();
-        if (kt::Button* exit = scene->screenWizExit) {
+        if (ScreenTutorial* tutorial = scene->Tutorial()) tutorial->MoveWiz();
+        if (kt::Button* exit = ExitButton(scene)) {
             exit->RemoveAllListeners();
             exit->AddListener([this] {
                 audioManager->NextPreviousPressed();
@@ -169,14 +180,14 @@ void Wizard::StartReplay(SceneLoader* scene) {
             OpenScreenWizButton(exit);
         }
         SetText(FirstText(Step(scene, 0)), TextId::TutorialStep, 0);
-    } else if (scene->screens == Screens::Game && !uiManager->titledeed) {
+    } else if (scene->screens == Screens::Game && !uiManager->popups->titledeed) {
         engine().Log("Titledeed not active");
         maxCount = 3;
         if (CalculationMode* mode = scene->calculationMode.get())
             if (mode->mortgageButton) mode->mortgageButton->SetInteractable(false);
         if (kt::Animator* idle = StartValueAnim(scene)) idle->ResetToFirstPose();
         if (Element* step = Step(scene, wizardCount)) step->SetSiblingIndex(kStepFront);
-        if (kt::Button* exit = scene->screenWizExit) {
+        if (kt::Button* exit = ExitButton(scene)) {
             exit->RemoveAllListeners();
             exit->AddListener([this] {
                 RunScreenWizard();
@@ -192,7 +203,7 @@ void Wizard::StartReplay(SceneLoader* scene) {
         wizardCount = 3;
         maxCount = 9;
         SetNextPicture(scene, nextButton);
-        scene->WriteDeedWizardTexts();
+        if (ScreenTutorial* tutorial = scene->Tutorial()) tutorial->WriteDeedWizardTexts();
         kt::Ref<SceneLoader> shownOn = scene;
         Invoke("OpenNextButton", 1.5f, [this, shownOn] {
             if (shownOn) OpenNextButton();
@@ -209,11 +220,11 @@ void Wizard::RunScreenWizard() {
         return;
     }
     const bool game = scene->screens == Screens::Game;
-    const bool deed = game && uiManager->titledeed;
+    const bool deed = game && uiManager->popups->titledeed;
     OpenWizardCover(scene);
     if (wizardCount > 0) Show(Step(scene, wizardCount - 1), false);
     if (game && !deed) {
-        if (wizardCount == 2 && scene->screenWizExit) Show(scene->screenWizExit->element, true);
+        if (kt::Button* exit = ExitButton(scene); wizardCount == 2 && exit) Show(exit->element, true);
         if (wizardCount == 1) {
             if (Element* step = Step(scene, 1)) step->SetSiblingIndex(kStepFront);
             scene->MoveCircle();
@@ -231,11 +242,12 @@ void Wizard::RunScreenWizard() {
 
 void Wizard::EndReplay(SceneLoader* scene) {
     Show(Step(scene, wizardCount - 1), false);
-    Element* exit = scene->screenWizExit ? scene->screenWizExit->element : nullptr;
+    kt::Button* exitButton = ExitButton(scene);
+    Element* exit = exitButton ? exitButton->element : nullptr;
     if (scene->screens == Screens::Selection) Show(exit, false);
     if (scene->screens == Screens::Game) {
         // A replay begun on the wheel side ends on a title deed when a colour is tapped on step 2.
-        const bool fromWheel = !uiManager->titledeed || (exit && exit->ActiveSelf());
+        const bool fromWheel = !uiManager->popups->titledeed || (exit && exit->ActiveSelf());
         if (fromWheel) {
             Show(exit, false);
             scene->ResetCircle();
@@ -249,7 +261,7 @@ void Wizard::EndReplay(SceneLoader* scene) {
         SetFaceAlpha(scene, 255);
         Show(scene->tdWizNextButton.get(), false);
         ActionCard* card = engine().Find<ActionCard>();
-        if (card && card->clockStopped && !uiManager->actionCard) {
+        if (card && card->clockStopped && !uiManager->popups->actionCard) {
             engine().Log("Restarted");
             card->restarted = true;
             card->StartCountdown();

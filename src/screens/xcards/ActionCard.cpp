@@ -9,7 +9,8 @@
 #include "../kit/BackCloses.h"
 #include "../kit/Bilingual.h"
 #include "../kit/PrefabManager.h"
-#include "../shell/UIManager.h"
+#include "../shell/SceneLoader.h"
+#include "../kit/Popups.h"
 
 using namespace kt;
 
@@ -36,7 +37,7 @@ ActionCard::ActionCard() = default;
 ActionCard::~ActionCard() = default;
 
 void ActionCard::Awake() {
-    engine().Fill(audioManager, prefabManager, prefsManager, uiManager);
+    engine().Fill(audioManager, prefabManager, prefsManager, popups);
     clock = std::make_unique<XCardScheduler>(engine().Random());
     Listen();
 }
@@ -151,7 +152,7 @@ bool ActionCard::MakeCardView() {
     Element* card = engine().Instantiate(prefabManager->actionCard, cardLayer.get());
     if (!card) return false;  // Instantiate has said what is missing
     actionCard = card;
-    uiManager->actionCard = card;
+    popups->actionCard = card;
     FindCardParts(card);
     // The handlers act only while their own card is the one on show.
     kt::Ref<Element> shown = card;

@@ -36,7 +36,7 @@
 class AudioManager;
 class PrefabManager;
 class PrefsManager;
-class UIManager;
+class Popups;
 
 class ActionCard : public kt::Component {
 public:
@@ -47,7 +47,7 @@ public:
     AudioManager* audioManager = nullptr;
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;
-    UIManager* uiManager = nullptr;
+    Popups* popups = nullptr;
 
     // The clock's state as others read it, kept in step with the clock.
     float xCardGap = 0;

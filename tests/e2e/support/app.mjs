@@ -163,6 +163,11 @@ export class AppSession {
     await this.tapAt(aim.x, aim.y, { by });
   }
 
+  // Whether a tap on the element would reach it now, without waiting.
+  async reaches(name, { nth = 0 } = {}) {
+    return (await this.page.evaluate(aimInPage, [nameSelector(name), nth, [0.5, 0.5], false])).reaches;
+  }
+
   async tapAt(x, y, { by = 'touch' } = {}) {
     if (by === 'touch') {
       await this.page.touchscreen.tap(x, y);

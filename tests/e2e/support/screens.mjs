@@ -11,8 +11,8 @@
 import assert from 'node:assert/strict';
 
 import { openApp } from './app.mjs';
-import { FADER_GONE, INFO_OPENS, LABEL_SHOWN, LOGO_ENDS } from './timeline.mjs';
-import { chooseCount, openGame, openModeSelection, openSelection, startEdition, tapSegment } from './walks.mjs';
+import { FADER_GONE, INFO_OPENS, LABEL_SHOWN, LOGO_ENDS, TOKENS_REVEALED } from './timeline.mjs';
+import { chooseCount, openGame, openModeSelection, openSelection, playQuickEdition, startEdition, tapSegment } from './walks.mjs';
 
 // A returning player's Selection (after its entrance) or Game screen of the
 // Classic edition, then `steps`.
@@ -98,6 +98,50 @@ async function keptGameOffered(app) {
   assert.ok(await app.isShown('ContinuePanel'), 'the offer after the logo');
 }
 
+// A quick play for two: player 1's hand, or the summary after both.
+async function quickPlayHand(app) {
+  await openModeSelection(app, 'Classic');
+  await chooseCount(app, 2);
+  await app.tap('QuickPlay');
+  await app.tap('nextButton');
+  await app.advance(TOKENS_REVEALED + 0.1);
+  await app.tap('Token0');
+  await app.advance(0.6);
+}
+
+async function finalCheck(app) {
+  await quickPlayHand(app);
+  await app.tap('nextPlayerButton');
+  await app.tap('Token1');
+  await app.tap('nextPlayerButton');
+  await app.advance(1.2);
+}
+
+// The end-game calculator after a quick play for two, then `steps`.
+const fromEndGame = (steps) => async (language, options) => {
+  const app = await openSelection(language, options);
+  await playQuickEdition(app, 'Classic', 2);
+  await app.tap('endGameBtnImg');
+  await app.advance(0.6);
+  await app.tap('EndGameCalc');
+  await app.advance(0.6);
+  await app.tap('OpenEndGameCalculator');
+  await app.advance(0.6);
+  await steps(app);
+  return app;
+};
+
+async function sheet(app) {
+  await app.tap('red', { inside: true });
+  await app.advance(0.6);
+}
+
+async function sheetDeeds(app) {
+  await sheet(app);
+  await app.tap('propertyPanelBtn');
+  await app.advance(0.4);
+}
+
 async function xCard(app) {
   for (let t = 0; t < 640 && !(await app.isShown('mainButton')); t += 10) await app.advance(10);
   assert.ok(await app.isShown('mainButton'), 'an X card');
@@ -121,6 +165,10 @@ export const EVERY_SCREEN = [
   { name: 'mode-count', reach: fromSelection((app) => openModeSelection(app, 'Classic')) },
   { name: 'mode-play', reach: fromSelection(async (app) => (await openModeSelection(app, 'Classic'), chooseCount(app, 2))) },
   { name: 'quick-play', reach: fromSelection(async (app) => (await openModeSelection(app, 'Classic'), await chooseCount(app, 2), await app.tap('QuickPlay'), app.advance(0.6))) },
+  { name: 'quick-play-hand', reach: fromSelection(quickPlayHand) },
+  { name: 'final-check', reach: fromSelection(finalCheck) },
+  { name: 'final-check-house', reach: fromSelection(async (app) => (await finalCheck(app), await app.tap('ToHouse'), app.advance(0.6))) },
+  { name: 'final-check-immunity', reach: fromSelection(async (app) => (await finalCheck(app), await app.tap('ToHouse'), await app.tap('ToImmunity'), app.advance(0.6))) },
   { name: 'developer-selection', reach: fromSelection(async (app) => (await app.space(), app.advance(0.6))) },
   { name: 'intro', reach: fromSelection((app) => startEdition(app, 'Classic')) },
   { name: 'game', reach: fromGame(async () => {}) },
@@ -130,6 +178,7 @@ export const EVERY_SCREEN = [
   { name: 'calculator-selector', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), app.advance(0.5))) },
   { name: 'end-game-question', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('EndGameCalc'), app.advance(0.6))) },
   { name: 'end-game-tokens', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('EndGameCalc'), await app.advance(0.6), await app.tap('OpenEndGameCalculator'), app.advance(0.6))) },
+  { name: 'end-game-cards', reach: fromEndGame(async () => {}) },
   { name: 'cash-counter', reach: fromGame(async (app) => (await app.tap('endGameBtnImg'), await app.advance(0.6), await app.tap('OpenCashCounter'), app.advance(0.6))) },
   { name: 'options-game', reach: fromGame(options) },
   { name: 'history', reach: fromGame(async (app) => (await app.advance(200), await app.tap('OpenHistory'), app.advance(0.5))) },
@@ -140,7 +189,16 @@ export const EVERY_SCREEN = [
   { name: 'exit-to-menu', reach: fromGame(async (app) => (await app.escape(), app.advance(0.5))) },
   { name: 'developer-game', reach: fromGame(async (app) => (await app.touches(5), app.advance(0.6))) },
   { name: 'x-card', reach: fromGame(xCard) },
+  { name: 'x-card-open', reach: fromGame(async (app) => (await xCard(app), await app.tap('mainButton'), app.advance(0.8))) },
+  { name: 'paused', reach: fromGame(async (app) => (await app.tap('TogglePause'), app.advance(0.6))) },
+  { name: 'quick-play-tokens', reach: fromSelection(async (app) => (await openModeSelection(app, 'Classic'), await chooseCount(app, 2), await app.tap('QuickPlay'), await app.tap('nextButton'), app.advance(TOKENS_REVEALED + 0.1))) },
+  { name: 'end-game-finished', reach: fromEndGame(async (app) => (await sheet(app), await app.tap('FinishedInput'), app.advance(0.6))) },
+  { name: 'sheet-cash', reach: fromEndGame(sheet) },
+  { name: 'sheet-deeds', reach: fromEndGame(sheetDeeds) },
+  { name: 'sheet-building', reach: fromEndGame(async (app) => (await sheetDeeds(app), await app.tap('KANGAR'), await app.advance(0.4), await app.tap('propertyYesBtn'), app.advance(0.4))) },
+  { name: 'sheet-houses', reach: fromEndGame(async (app) => (await sheetDeeds(app), await app.tap('KANGAR'), await app.advance(0.4), await app.tap('propertyYesBtn'), await app.advance(0.4), await app.tap('houseBtnObj'), app.advance(0.4))) },
 ];
+
 
 async function openAppAt(language, options, time) {
   const storage = { kotaran: `${language === 'bm' ? 'English\ts\tfalse\n' : ''}Wizard\ts\tFalse\n` };
@@ -148,3 +206,4 @@ async function openAppAt(language, options, time) {
   await app.advanceTo(time);
   return app;
 }
+

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../../game/Edition.h"
+#include "../../../game/MoneyText.h"
 #include "../../../engine/Button.h"
 #include "../../../engine/Element.h"
 #include "../../../engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "../../../engine/ScrollView.h"
 #include "../../../engine/SoundSource.h"
 #include "../../../engine/Text.h"
+#include "../../kit/Bilingual.h"
 #include "../../kit/TemplateKit.h"
 #include "../BankNotes.h"
 #include "../CashFlow.h"
@@ -29,9 +31,12 @@ constexpr float kPlayerY = 66;   // whose sheet it is
 constexpr float kTabY = 226;     // the tab headers
 constexpr float kBodyTop = 336;  // the tabs' content, down to the footer
 constexpr float kBodyH = 1334;
-constexpr float kEntryH = 140;
+constexpr float kEntryH = 156;
 constexpr float kEntryGap = 12;
 constexpr float kHintH = 90;
+// Folded, the tabs' content is the right half, down to its foot, and the
+// footer with FINISH comes up under the tab headers on the left.
+constexpr float kFoldedBodyTop = 2208 - 10 - kBodyH;
 
 std::vector<TitleDeedLands> EditionDeeds(Element* root, int edition) {
     std::vector<TitleDeedLands> deeds(Edition::kDeedCount);
@@ -73,7 +78,11 @@ void AddEntry(Element* list, AssetSheet* sheet, const TitleDeedLands& deed, int 
     kt::Text* name = AddLabel(entry, "Name", RectLayout::At(385, kEntryH / 2, 570, kEntryH - 16), deed.townName, 46,
                               palette::ink, true, kt::TextAlign::Left);
     name->SetLineSpacing(1.0f);
-    AddLabel(entry, "Price", RectLayout::At(770, kEntryH / 2, 200, 70), "RM" + std::to_string(deed.purchase), 46,
+    // The lands' names are the same in both languages; the utilities and the
+    // special lands carry their Malay name as their second name line.
+    const bool malayName = flow->noProperty && !deed.streetName.empty();
+    SetBilingualText(name->element, deed.townName, malayName ? deed.streetName : deed.townName);
+    AddLabel(entry, "Price", RectLayout::At(770, kEntryH / 2, 200, 70), "RM" + GroupThousands(deed.purchase), 46,
              palette::muted, true, kt::TextAlign::Right);
 }
 
@@ -81,7 +90,14 @@ void AddTitleDeedTab(Element* root, AssetSheet* sheet, const std::vector<TitleDe
     RectLayout area = Span(0, 0, 1, 0);
     area.position = kt::Vec2(0, kBodyTop + kBodyH / 2 + 10);
     area.size = kt::Vec2(-62, kBodyH - 20);
-    Element* list = AddScrollArea(root, area, "propertyPanel").content;
+    const ScrollArea scroll = AddScrollArea(root, area, "propertyPanel");
+    area.position.y = kFoldedBodyTop + kBodyH / 2 + 10;
+    scroll.viewport->SetFoldedLayout(area);
+    Element* rail = root->Child(scroll.viewport->SiblingIndex() + 1);  // its scroll bar, beside it
+    RectLayout railAt = rail->Layout();
+    railAt.position.y = area.position.y;
+    rail->SetFoldedLayout(railAt);
+    Element* list = scroll.content;
     list->SetLayout(TopStrip(kHintH + deeds.size() * (kEntryH + kEntryGap)));
     list->Add<kt::VerticalLayout>()->spacing = kEntryGap;
     Caption(sheet, AddLabel(list, "ListHint", RectLayout::At(0, 0, 0, kHintH - kEntryGap), "", 44, palette::muted, true),
@@ -95,6 +111,7 @@ void AddTitleDeedTab(Element* root, AssetSheet* sheet, const std::vector<TitleDe
 
 void AddCashTab(Element* root, AssetSheet* sheet) {
     Element* tab = AddBox(root, "cashPanel", RectLayout::At(621, kBodyTop + kBodyH / 2, 1242, kBodyH), palette::cream)->element;
+    tab->SetFoldedLayout(RectLayout::At(621, kFoldedBodyTop + kBodyH / 2, 1242, kBodyH));
     AddDecor(tab, "CashMark", RectLayout::At(321, 10, 560, 16), "", palette::gold, 8);
     const std::vector<int> notes = BankNoteValues(root->engine);
     const float rowH = 170, gap = 16;
@@ -125,6 +142,7 @@ kt::Button* AddTabButton(Element* root, const char* name, float cx, AssetSheet* 
 // The totals of both tabs and FINISH, under them.
 void AddFooter(Element* root, AssetSheet* sheet) {
     Element* footer = AddBox(root, "Footer", RectLayout::At(621, 1840, 1180, 300), palette::navy, 40)->element;
+    footer->SetFoldedLayout(RectLayout::At(621, 500, 1180, 300));
     auto line = [footer](const char* name, float cy, kt::TextAlign align, float cx, float w) {
         return AddLabel(footer, name, RectLayout::At(cx, cy, w, 80), "", 52, palette::white, true, align);
     };
@@ -139,9 +157,10 @@ void AddFooter(Element* root, AssetSheet* sheet) {
     sheet->footer.totalTDAmountText->Set("RM0");
     sheet->footer.totalMortgageAmountText->Set("RM0");
 
-    kt::Button* finish = AddTextButton(root, "FinishedInput", RectLayout::At(621, 2100, 640, 150), "", palette::red,
+    kt::Button* finish = AddTextButton(root, "FinishedInput", RectLayout::At(621, 2100, 640, 160), "", palette::red,
                                        palette::white, [sheet] { sheet->FinishedInput(); });
     Caption(sheet, finish->element->FindChild("Label")->Get<kt::Text>(), TextId::SheetFinish);
+    finish->element->SetFoldedLayout(RectLayout::At(621, 750, 640, 160));
 }
 
 // An option of the building panel with the mark behind it that shows it is the entry's.
@@ -166,12 +185,12 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
 
     auto answer = [card, sheet](const char* name, float cx, const char* own, TextId caption) {
         const std::string answerText = own;
-        kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 420, 440, 150), "", palette::white, palette::ink,
+        kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 420, 440, 160), "", palette::white, palette::ink,
                                       [sheet, answerText] { sheet->Owned(answerText); });
         Caption(sheet, b->element->FindChild("Label")->Get<kt::Text>(), caption);
         b->SetInteractable(false);
         // The chosen answer wears a tick.
-        Element* chosen = AddDecor(b->element, "Chosen", RectLayout::At(70, 75, 96, 96), "", palette::navy, 48)->element;
+        Element* chosen = AddDecor(b->element, "Chosen", RectLayout::At(70, 80, 96, 96), "", palette::navy, 48)->element;
         AddDecor(chosen, "Tick", RectLayout::Fill(18), "icon_check");
         chosen->SetActive(false);
         return b;
@@ -188,6 +207,7 @@ void AddBuildingPanel(Element* root, AssetSheet* sheet) {
         kt::Button* b = AddTextButton(card, name, RectLayout::At(cx, 730, 170, 170), sign, palette::teal, palette::white,
                                       [sheet, val] { sheet->HouseAdjusted(val); });
         b->SetInteractable(false);
+        SetSpokenName(b->element, val < 0 ? TextId::HouseFewerSpoken : TextId::HouseMoreSpoken);
         return b;
     };
     sheet->building.houseRemoveBtn = step("houseRemoveBtn", 140, "\u2212", -1);
@@ -232,6 +252,8 @@ void BuildAssetSheet(Element* root, int edition) {
     sheet->tabs.cashPanelBtn = AddTabButton(root, "cashPanelBtn", 321, sheet);
     sheet->tabs.cashPanelBtn->SetInteractable(false);
     sheet->tabs.propertyPanelBtn = AddTabButton(root, "propertyPanelBtn", 921, sheet);
+    SetSpokenName(sheet->tabs.cashPanelBtn->element, TextId::SheetCashTab);
+    SetSpokenName(sheet->tabs.propertyPanelBtn->element, TextId::SheetTitleDeedsTab);
     AddFooter(root, sheet);
     AddBuildingPanel(root, sheet);
     sheet->sounds.normalButtonPress = AddClick(root, "normalButtonPress", "mortgagePressed");

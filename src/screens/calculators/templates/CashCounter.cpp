@@ -37,12 +37,15 @@ void BuildCashCounter(Element* screen) {
                                         : middle + kCoinR + 14 + (k - kRowsAbove) * (kRowH + kRowGap) + kRowH / 2;
         const int value = counter->cashValueList[i];
         NoteRow row = AddNoteRow(notes, RectLayout::At(621, cy, 1134, kRowH), value, k, "0");
+        // Folded, the rows run down the left half under the title; the coin and EXIT are the right half.
+        row.row->SetFoldedLayout(RectLayout::At(621, 200 + k * (kRowH + kRowGap) + kRowH / 2, 1134, kRowH));
         counter->countTexts.push_back(row.count);
         row.minus->Bind([counter, value] { counter->ChangeCash(-value); });
         row.plus->Bind([counter, value] { counter->ChangeCash(value); });
     }
 
     Element* coin = AddDecor(screen, "TotalCoin", RectLayout::At(621, middle, 2 * kCoinR, 2 * kCoinR), "total_coin")->element;
+    coin->SetFoldedLayout(RectLayout::At(621, 1650, 2 * kCoinR, 2 * kCoinR));
     counter->totalLabel = AddLabel(coin, "TotalLabel", RectLayout::At(kCoinR, kCoinR - 80, 380, 70), "", 50, palette::navy, true);
     counter->totalText = AddLabel(coin, "totalText", RectLayout::At(kCoinR, kCoinR + 30, 420, 120), "RM0", 88, palette::navy, true);
     counter->title = AddLabel(screen, "Title", RectLayout::At(621, 115, 1100, 110), "", 72, palette::gold, true);

@@ -44,6 +44,7 @@ void AddColorSet(Element* face, int index) {
     const kt::Color32 ink = tokens::Ink(index);
     Element* button = AddBox(set, "Open", RectLayout::Fill(), tokens::kFill[index], 44)->element;
     button->Add<kt::Button>();
+    SetSpokenName(button, TextId::PlayerCardSpoken, static_cast<size_t>(index));
     AddDecor(button, "Divider", RectLayout::At(825, kCardH / 2, 4, kCardH - 60), "", kt::Color32(ink.r, ink.g, ink.b, 90));
     AddDecor(button, "RankRing", RectLayout::At(125, kCardH / 2, 204, 204), "", kt::Color32(30, 34, 52, 60), 102);
     Element* disc = AddDecor(button, "RankDisc", RectLayout::At(125, kCardH / 2, 190, 190), "", palette::cream, 95)->element;

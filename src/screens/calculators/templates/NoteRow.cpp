@@ -6,6 +6,7 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
+#include "../../../game/MoneyText.h"
 #include "../../kit/Bilingual.h"
 #include "../../kit/TemplateKit.h"
 
@@ -30,11 +31,11 @@ NoteRow AddNoteRow(Element* parent, const RectLayout& r, int value, int position
     Element* note = AddBox(row, "Note", RectLayout::At(240, h / 2, 420, h - 24), kNoteColors[position % kNoteColorCount], 18)->element;
     note->Get<kt::Image>()->raycastTarget = false;
     AddDecor(note, "Face", RectLayout::Fill(), "note_face");
-    kt::Text* amount = AddLabel(note, "Value", RectLayout::Fill(8), "RM" + name, 60, palette::white, true);
+    kt::Text* amount = AddLabel(note, "Value", RectLayout::Fill(8), "RM" + GroupThousands(value), 60, palette::white, true);
     amount->SetShadow(0, 3, kt::Color32(0, 0, 0, 90));
     kt::Button* minus = AddTextButton(row, "Minus", RectLayout::At(620, h / 2, 160, 160), "\u2212", palette::red, palette::white, nullptr);
     kt::Button* plus = AddTextButton(row, "Plus", RectLayout::At(1000, h / 2, 160, 160), "+", palette::teal, palette::white, nullptr);
-    SetSpokenName(minus->element, TextId::NoteFewerSpoken, name);
-    SetSpokenName(plus->element, TextId::NoteMoreSpoken, name);
+    SetSpokenName(minus->element, TextId::NoteFewerSpoken, GroupThousands(value));
+    SetSpokenName(plus->element, TextId::NoteMoreSpoken, GroupThousands(value));
     return {row, label, minus, plus};
 }

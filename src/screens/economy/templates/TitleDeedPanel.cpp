@@ -27,6 +27,7 @@ const Color32 kHotelRed(206, 48, 60);
 const Color32 kButtonBlue(38, 58, 120);
 
 constexpr float kLeft = 70;         // captions and row pictures start here
+constexpr float kTrendX = 690;      // the condition's arrow, before the "RM"
 constexpr float kRmX = 770;         // "RM" before the money values
 constexpr float kValueX = 970;      // centre of the right-aligned value column
 constexpr float kValueW = 260;
@@ -54,6 +55,7 @@ Text* AddValue(PanelParts& p, Figure figure, float y) {
     e->SetActive(true);
     Text* label = e->Get<Text>();
     p.load->switchTextColor.push_back(label);
+    p.load->trendArrows.push_back(AddLabel(p.decor, "Trend", RectLayout::At(kTrendX, y, 70, kRowH), "", 50, palette::muted, true));
     return label;
 }
 

@@ -1,12 +1,12 @@
 #include "DeedCards.h"
 
-#include "../../economy/TitleDeedPanel.h"
+#include "../../../game/MoneyText.h"
 #include "../../../game/TitleDeedLands.h"
+#include "../../../game/TownShortName.h"
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
 #include "../../kit/TemplateKit.h"
-#include "../../kit/MoneyText.h"
 
 using kt::Element;
 using kt::RectLayout;
@@ -53,7 +53,7 @@ Element* AddDeedCard(Element* parent, const std::string& name, const RectLayout&
 void PaintDeedCard(Element* card, const TitleDeedLands& deed) {
     SetBand(card, deed, deed.townName);
     SetLabel(card, "State", deed.streetName, palette::muted);
-    SetLabel(card, "Price", "RM " + GroupThousands(deed.purchase), palette::ink);
+    SetLabel(card, "Price", "RM" + GroupThousands(deed.purchase), palette::ink);
 }
 
 Element* AddDeedHeader(Element* parent, const std::string& name, const RectLayout& at) {
@@ -64,4 +64,4 @@ Element* AddDeedHeader(Element* parent, const std::string& name, const RectLayou
 }
 
 // The calculator's short form of the longest names keeps every header to one line.
-void PaintDeedHeader(Element* header, const TitleDeedLands& deed) { SetBand(header, deed, TitleDeedPanel::ShortName(deed.townName)); }
+void PaintDeedHeader(Element* header, const TitleDeedLands& deed) { SetBand(header, deed, TownShortName(deed.townName)); }

@@ -15,10 +15,9 @@
 #include "../../prefs/PrefsManager.h"
 #include "../../kit/AudioManager.h"
 #include "../../kit/PrefabManager.h"
-#include "../../shell/SceneLoader.h"
-#include "../../shell/UIManager.h"
 #include "../../kit/Bilingual.h"
 #include "../../kit/TemplateKit.h"
+#include "../../kit/EditionLogo.h"
 #include "../FastGame.h"
 #include "../ModeSelect.h"
 #include "HandLayout.h"
@@ -57,7 +56,7 @@ void BuildFrame(Element* root, const std::string& logo) {
 // light up one by one, and the page fades out before it turns.
 void BuildCountPage(Element* root, ModeSelect* mode, const std::vector<std::string>& seats) {
     Element* page = AddGroup(root, "PlayerCountPage", RectLayout::Fill());
-    mode->selectPlayerText = AddLabel(page, "selectPlayerText", RectLayout::At(621, 470, 1060, 240), "", 80, palette::white, true);
+    mode->labels.selectPlayerText = AddLabel(page, "selectPlayerText", RectLayout::At(621, 470, 1060, 240), "", 80, palette::white, true);
     const std::array<kt::Vec2, 5> at = {{{271, 930}, {621, 930}, {971, 930}, {446, 1290}, {796, 1290}}};
     for (int n = 2; n <= 6; ++n) {
         const std::string name = std::to_string(n);
@@ -74,7 +73,7 @@ void BuildCountPage(Element* root, ModeSelect* mode, const std::vector<std::stri
     auto* anim = page->Add<kt::Animator>();
     for (int n = 2; n <= 6; ++n) {
         // It ends before the page turns.
-        const float length = SceneLoader::PageTurnDelay(n) - 0.1f;
+        const float length = ModeSelect::PageTurnDelay(n) - 0.1f;
         kt::Clip& clip = anim->AddClip("Close" + std::to_string(n), length);
         for (int m = 2; m <= 6; ++m) {
             const std::string button = std::to_string(m);
@@ -105,10 +104,10 @@ kt::Text* AddModeButton(Element* page, const std::string& name, float y, kt::Col
 // Page 2: normal or quick play.
 void BuildModePage(Element* root, ModeSelect* mode) {
     Element* page = Hidden(AddGroup(root, "ModePage", RectLayout::Fill()));
-    mode->normalPlayText = AddModeButton(page, "NormalPlay", 820, palette::teal, palette::white, "prop_dice", "normalPlayText",
-                                         [mode] { mode->sceneLoader->NormalPlay(); });
+    mode->labels.normalPlayText = AddModeButton(page, "NormalPlay", 820, palette::teal, palette::white, "prop_dice", "normalPlayText",
+                                         [mode] { mode->NormalPlay(); });
     // Quick play only turns the page; the panel's own pages take it from there.
-    mode->quickPlayText = AddModeButton(page, "QuickPlay", 1340, palette::gold, palette::navy, "prop_titledeeds", "quickPlayText",
+    mode->labels.quickPlayText = AddModeButton(page, "QuickPlay", 1340, palette::gold, palette::navy, "prop_titledeeds", "quickPlayText",
                                         [mode, root] {
                                             mode->audioManager->NextPreviousPressed();
                                             root->Child(2)->SetActive(false);
@@ -152,8 +151,8 @@ void BuildReminder(Element* page, ModeSelect* mode) {
     mode->reminderParent = parent;
     Element* texts = AddGroup(parent, "reminderTextParent", RectLayout::Fill());
     mode->reminderTextParent = texts;
-    mode->reminderEngText = AddReminder(texts, kReminderEng);
-    mode->reminderBMText = AddReminder(texts, kReminderBM);
+    mode->labels.reminderEngText = AddReminder(texts, kReminderEng);
+    mode->labels.reminderBMText = AddReminder(texts, kReminderBM);
     Element* next = AddPicture(parent, "nextButton", RectLayout::At(621, kButtonsY - 40, 240, 240), "button_next")->element;
     next->Add<kt::Button>()->Bind([mode] { mode->NextReminder(); });
     SetSpokenName(next, TextId::NextSpoken);
@@ -183,12 +182,16 @@ void BuildReminder(Element* page, ModeSelect* mode) {
 void BuildHands(Element* page, ModeSelect* mode, FastGame* game) {
     Element* cards = Hidden(AddGroup(page, "showCardsParent", RectLayout::Fill()));
     game->showCardsParent = cards;
-    for (int p = 0; p < FastGame::kMaxPlayers; ++p)
-        Hidden(AddDecor(cards, "Hand" + std::to_string(p), hand_layout::TokenRect(), "")->element);
-    mode->collectText = AddLabel(cards, "collectText", RectLayout::At(621, 1690, 900, 80), "", 56, palette::cream, true);
+    for (int p = 0; p < FastGame::kMaxPlayers; ++p) {
+        Element* hand = Hidden(AddDecor(cards, "Hand" + std::to_string(p), hand_layout::TokenRect(), "")->element);
+        // Folded, the cards hang below the token down the left half; the cash and the button are the right half.
+        hand->SetFoldedLayout(RectLayout::At(hand_layout::kTokenX, 130, hand_layout::kToken, hand_layout::kToken));
+    }
+    mode->labels.collectText = AddLabel(cards, "collectText", RectLayout::At(621, 1690, 900, 80), "", 56, palette::cream, true);
     game->cashBalance = AddLabel(cards, "cashBalance", RectLayout::At(621, 1790, 1000, 120), "", 100, kMoneyGreen, true);
     Element* next = AddPicture(cards, "nextPlayerButton", RectLayout::At(621, kButtonsY, 210, 210), "button_nextplayer")->element;
     next->Add<kt::Button>();
+    SetSpokenName(next, TextId::NextPlayerSpoken);
     mode->nextPlayerButton = next;
 }
 
@@ -209,17 +212,20 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
 
     Element* summary = AddGroup(page, "finalCheckParent", RectLayout::Fill());
     mode->finalCheckParent = summary;
-    mode->finalReminderText = AddLabel(summary, "finalReminderText", RectLayout::At(621, 330, 1100, 110), "", 64, palette::gold, true);
-    AddPageButton(summary, "ToHouse", 1040, "icon_next", palette::teal, [mode] { mode->ToHouse(); });
+    mode->labels.finalReminderText = AddLabel(summary, "finalReminderText", RectLayout::At(621, 330, 1100, 110), "", 64, palette::gold, true);
+    SetSpokenName(AddPageButton(summary, "ToHouse", 1040, "icon_next", palette::teal, [mode] { mode->ToHouse(); })->element,
+                  TextId::NextSpoken);
 
     Element* houses = Hidden(AddGroup(page, "buildHouseParent", RectLayout::Fill()));
     mode->buildHouseParent = houses;
     AddDecor(houses, "House0", RectLayout::At(451, 680, 320, 320), "prop_house");
     AddDecor(houses, "House1", RectLayout::At(791, 680, 320, 320), "prop_house");
-    mode->houseText = AddLabel(houses, "houseText", RectLayout::At(621, 1180, 1140, 520), "", 48, palette::white, true);
-    mode->houseText->SetLineSpacing(1.2f);
-    AddPageButton(houses, "FromHouse", 202, "icon_back", palette::teal, [mode] { mode->FromHouse(); });
-    AddPageButton(houses, "ToImmunity", 1040, "icon_next", palette::teal, [mode] { mode->ToImmunity(); });
+    mode->labels.houseText = AddLabel(houses, "houseText", RectLayout::At(621, 1180, 1140, 520), "", 48, palette::white, true);
+    mode->labels.houseText->SetLineSpacing(1.2f);
+    SetSpokenName(AddPageButton(houses, "FromHouse", 202, "icon_back", palette::teal, [mode] { mode->FromHouse(); })->element,
+                  TextId::BackSpoken);
+    SetSpokenName(AddPageButton(houses, "ToImmunity", 1040, "icon_next", palette::teal, [mode] { mode->ToImmunity(); })->element,
+                  TextId::NextSpoken);
 
     Element* immunity = Hidden(AddGroup(page, "immunityParent", RectLayout::Fill()));
     mode->immunityParent = immunity;
@@ -229,14 +235,16 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
     constexpr float kScale = 2.6f;
     RectLayout at = RectLayout::At(621, 1170, 1170 / kScale, 560 / kScale);
     at.scale = kt::Vec2(kScale, kScale);
-    mode->immunityText = AddLabel(immunity, "immunityText", at, "", 19, palette::white, true);
-    mode->immunityText->SetLineSpacing(1.2f);
-    mode->turnReminderText1 = AddLabel(immunity, "turnReminderText1", RectLayout::At(621, 1560, 1100, 80), "", 60, palette::gold, true);
-    mode->turnReminderTurnText2 =
+    mode->labels.immunityText = AddLabel(immunity, "immunityText", at, "", 19, palette::white, true);
+    mode->labels.immunityText->SetLineSpacing(1.2f);
+    mode->labels.turnReminderText1 = AddLabel(immunity, "turnReminderText1", RectLayout::At(621, 1560, 1100, 80), "", 60, palette::gold, true);
+    mode->labels.turnReminderTurnText2 =
         AddLabel(immunity, "turnReminderTurnText2", RectLayout::At(621, 1645, 1100, 80), "", 60, palette::gold, true);
-    AddPageButton(immunity, "FromImmunity", 202, "icon_back", palette::teal, [mode] { mode->FromImmunity(); });
+    SetSpokenName(AddPageButton(immunity, "FromImmunity", 202, "icon_back", palette::teal, [mode] { mode->FromImmunity(); })->element,
+                  TextId::BackSpoken);
     kt::Button* play = AddIconButton(immunity, "PlayPressed", RectLayout::At(621, kButtonsY - 30, 260, 260), "icon_play", palette::red,
                                      [mode] { mode->PlayPressed(); });
+    SetSpokenName(play->element, TextId::Play);
     kt::Clip& beat = play->element->Add<kt::Animator>()->AddClip("Pulse", 1.2f);
     beat.loop = true;
     beat.ambient = "pulse";
@@ -248,7 +256,6 @@ void BuildSummaryPage(Element* root, ModeSelect* mode) {
 void BuildModeSelect(Element* root) {
     kt::Engine& engine = root->engine;
     PrefsManager* prefs = engine.Find<PrefsManager>();
-    UIManager* ui = engine.Find<UIManager>();
     PrefabManager* prefabs = engine.Find<PrefabManager>();
     const int edition = prefs ? prefs->kotaranVersion : 0;
 
@@ -259,14 +266,13 @@ void BuildModeSelect(Element* root) {
     mode->fastGame = game;
     game->modeSelect = mode;
 
-    const bool known = ui && edition >= 0 && edition < static_cast<int>(ui->kotaranLogo.size());
-    BuildFrame(root, known ? ui->kotaranLogo[edition] : "");
+    BuildFrame(root, EditionLogo(edition));
     BuildCountPage(root, mode, prefabs ? prefabs->classicTokens : std::vector<std::string>{});
     BuildModePage(root, mode);
     BuildQuickPlayPage(root, mode, game);
     BuildSummaryPage(root, mode);
     SetSpokenName(AddIconButton(root, "OpenInfo", RectLayout::At(1116, 120, 160, 160), "icon_info", palette::teal,
-                                [mode] { mode->sceneLoader->OpenInfo(); })
+                                [mode] { mode->asked.Emit(ModeSelectAsk::Info); })
                       ->element,
                   TextId::OptionsSpoken);
     SetSpokenName(AddIconButton(root, "CloseModeSelect", RectLayout::At(126, 120, 160, 160), "icon_close", palette::red,

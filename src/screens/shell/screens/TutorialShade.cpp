@@ -123,19 +123,32 @@ void TutorialShade::Redraw() {
     // A part's centre lies `spread` times as far down as designed, its size kept.
     const float spread = look.height > 0 ? root.h / look.height : 1;
     auto place = [&](const Rect& r) {
+        if (e.Folded()) {
+            const Rect p = element->FoldedPlace(r);
+            return Rect{root.x + p.x, root.y + p.y, p.w, p.h};
+        }
         return Rect{root.x + r.x, root.y + (r.y + r.h / 2) * spread - r.h / 2, r.w, r.h};
-    };
-    // An arrow's end keeps its offset from the nearer of the two boxes it joins.
-    auto follow = [&](Vec2 p) {
-        const Rect& near = Distance(p, look.spotRect.Center()) <= Distance(p, look.callout.Center()) || look.callout.w <= 0
-                               ? look.spotRect
-                               : look.callout;
-        const Vec2 from = near.Center(), to = place(near).Center();
-        return Vec2(p.x - from.x + to.x, p.y - from.y + to.y);
     };
     TutorialLook drawn = look;
     drawn.spotRect = place(look.spotRect);
     drawn.callout = place(look.callout);
+    if (e.Folded() && look.foldedCallout.w > 0) {
+        drawn.callout = place(look.foldedCallout);
+        drawn.arrow = false;
+    }
+    // Folded, the part explained may lie elsewhere than its design says: the spotlight goes to it.
+    const kt::Element* part = e.Folded() && !look.spotOn.empty() ? e.ScreenRoot()->FindDeep(look.spotOn) : nullptr;
+    if (part && part->ActiveInHierarchy()) {
+        const Vec2 c = part->WorldRect().Center();
+        drawn.spotRect = Rect{c.x - look.spotRect.w / 2, c.y - look.spotRect.h / 2, look.spotRect.w, look.spotRect.h};
+    }
+    // An arrow's end keeps its offset from the nearer of the two boxes it joins.
+    auto follow = [&](Vec2 p) {
+        const bool spot = Distance(p, look.spotRect.Center()) <= Distance(p, look.callout.Center()) || look.callout.w <= 0;
+        const Vec2 from = (spot ? look.spotRect : look.callout).Center();
+        const Vec2 to = (spot ? drawn.spotRect : drawn.callout).Center();
+        return Vec2(p.x - from.x + to.x, p.y - from.y + to.y);
+    };
     drawn.arrowFrom = follow(look.arrowFrom);
     drawn.arrowTo = follow(look.arrowTo);
     const Vec2 stage = e.StageSize();

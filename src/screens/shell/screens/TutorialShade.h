@@ -4,7 +4,8 @@
 // callout and the gold arrow between them. The geometry is the step's design
 // (TutorialLook, in its root's units as designed) drawn where the step's
 // parts lie now: a root that fills a taller screen spreads its parts'
-// centres, and the drawing follows; a root of a fixed height moves as one. It
+// centres, and the drawing follows; a root of a fixed height moves as one; a
+// folded root moves each part into the half it folds that part into. It
 // is drawn again whenever the step is shown or the window changes. With
 // passTaps the spotlight lets taps through.
 #include "../../../engine/Component.h"

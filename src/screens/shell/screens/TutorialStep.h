@@ -21,7 +21,9 @@ struct TutorialLook {
     enum class Spot { None, Circle, Box };
     Spot spot = Spot::None;
     kt::Rect spotRect;         // the part explained; a circle fills the rectangle's width
+    std::string spotOn;        // the name of that part, which the spotlight follows on a folded stage
     kt::Rect callout;          // empty: no callout
+    kt::Rect foldedCallout;    // where it goes on a folded stage, with no arrow (empty: where the stage folds it)
     bool arrow = false;
     kt::Vec2 arrowFrom, arrowTo;
     float bend = 0;            // sideways pull of the arrow's curve, stage units

@@ -10,6 +10,7 @@
 #include "../SceneLoader.h"
 #include "../../kit/Bilingual.h"
 #include "../../kit/TemplateKit.h"
+#include "../ScreenTutorial.h"
 #include "TutorialStep.h"
 
 using kt::Element;
@@ -41,6 +42,11 @@ TutorialLook Look(Spot spot, Rect spotRect, Rect callout, Vec2 from, Vec2 to, fl
     look.arrowFrom = from;
     look.arrowTo = to;
     look.bend = bend;
+    return look;
+}
+
+TutorialLook On(const char* part, TutorialLook look) {
+    look.spotOn = part;
     return look;
 }
 
@@ -104,8 +110,8 @@ void AddRowLabels(Element* step, SceneLoader* scene, const Rect& callout, float 
     for (int i = 0; i < 3; ++i) {
         const float cy = top + rowH * (i + 0.5f);
         AddRowIcon(step, icons[i], callout.x + 90, cy);
-        const int index = static_cast<int>(scene->titleDeedSwapLang.size());
-        scene->titleDeedSwapLang.push_back(AddStepLabel(step, "titleDeedSwapLang" + std::to_string(index),
+        const int index = static_cast<int>(scene->Tutorial()->titleDeedSwapLang.size());
+        scene->Tutorial()->titleDeedSwapLang.push_back(AddStepLabel(step, "titleDeedSwapLang" + std::to_string(index),
                                                         Rect{callout.x + 160, cy - rowH / 2, callout.w - 200, rowH},
                                                         size, TextAlign::Left));
     }
@@ -113,33 +119,48 @@ void AddRowLabels(Element* step, SceneLoader* scene, const Rect& callout, float 
 
 // One explanation in a callout.
 void AddDeedLabel(Element* step, SceneLoader* scene, const Rect& area, float size) {
-    const int index = static_cast<int>(scene->titleDeedSwapLang.size());
-    scene->titleDeedSwapLang.push_back(AddStepLabel(step, "titleDeedSwapLang" + std::to_string(index), area, size));
+    const int index = static_cast<int>(scene->Tutorial()->titleDeedSwapLang.size());
+    scene->Tutorial()->titleDeedSwapLang.push_back(AddStepLabel(step, "titleDeedSwapLang" + std::to_string(index), area, size));
+}
+
+// The screen's tutorial, which the first of its builders attaches.
+void AttachTutorial(SceneLoader* scene) {
+    if (!scene->Tutorial()) scene->element->Add<ScreenTutorial>();
 }
 
 }  // namespace
 
 void BuildSelectionTutorial(Element* root, SceneLoader* scene) {
+    AttachTutorial(scene);
     Element* layer = AddGroup(root, "Tutorial", RectLayout::Fill());
     // The edition grid, with its six logos.
     // The callout covers the disclaimer below the grid; its width breaks the line after "KOTARAN".
     const Rect callout{60, 1700, 1122, 300};
-    TutorialLook look = Look(Spot::Box, Rect{36, 590, 1170, 1000}, callout, Vec2(621, 1700), Vec2(621, 1604));
+    TutorialLook look = On("Editions", Look(Spot::Box, Rect{36, 590, 1170, 1000}, callout, Vec2(621, 1700), Vec2(621, 1604)));
     look.passTaps = true;
     look.textArea = Rect{261, 1720, 720, 260};
     look.textSize = 54;
-    scene->wizards.push_back(AddTutorialStep(layer, "wizards0", look));
+    // Folded, the grid is a half of its own: the callout goes over the disclaimer in the other.
+    const float up = 1230;
+    look.foldedCallout = Rect{callout.x, callout.y - up, callout.w, callout.h};
+    Element* step = AddTutorialStep(layer, "wizards0", look);
+    const Rect text = look.textArea;
+    step->FindChild("Text")->SetFoldedLayout(RectLayout::At(text.Center().x, text.Center().y - up, text.w, text.h));
+    scene->Tutorial()->wizards.push_back(step);
     // Above the step, which MoveWiz puts last in its layer.
     AddSkip(root, scene);
-    scene->screenWizExit = AddExitButton(root, callout.x + callout.w - 80, callout.y + callout.h);
+    scene->Tutorial()->screenWizExit = AddExitButton(root, callout.x + callout.w - 80, callout.y + callout.h);
+    scene->Tutorial()->screenWizExit->element->SetFoldedLayout(
+        RectLayout::At(callout.x + callout.w - 80, callout.y + callout.h - up, kNextSize, kNextSize));
 }
 
 void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
+    AttachTutorial(scene);
     Element* layer = AddGroup(wheelSide, "wheelWizards", RectLayout::Fill());
 
     // Step 0: the START value on its coin, with "Collect" under it.
     Rect callout{60, 1090, 1122, 280};
-    TutorialLook look = Look(Spot::Circle, Around(621, 662, 300), callout, Vec2(621, 1090), Vec2(621, 976));
+    TutorialLook look = On("salaryValue", Look(Spot::Circle, Around(621, 662, 300), callout, Vec2(621, 1090), Vec2(621, 976)));
     look.textArea = Rect{141, 1105, 960, 190};
     look.textSize = 48;
     look.textAlign = TextAlign::Left;
@@ -148,7 +169,7 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
 
     // Step 1: the calculator button.
     callout = Rect{60, 1520, 1122, 300};
-    look = Look(Spot::Circle, Around(1000, 2070, 120), callout, Vec2(1000, 1820), Vec2(1000, 1942));
+    look = On("mortgageButton", Look(Spot::Circle, Around(1000, 2070, 120), callout, Vec2(1000, 1820), Vec2(1000, 1942)));
     look.textArea = Rect{110, 1540, 1022, 190};
     look.textSize = 48;
     Element* calculator = AddTutorialStep(layer, "mortgageWiz", look);
@@ -157,7 +178,7 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     // Step 2: the colour wheel. Its root is centred on the wheel, so that the
     // big white circle keeps its place when it moves into this step.
     callout = Rect{90, 190, 1062, 610};
-    look = Look(Spot::Circle, Around(621, 1440, 505), callout, Vec2(621, 800), Vec2(621, 925));
+    look = On("interfaceParent", Look(Spot::Circle, Around(621, 1440, 505), callout, Vec2(621, 800), Vec2(621, 925)));
     look.passTaps = true;
     look.height = 2880;
     look.textArea = Rect{181, 220, 880, 540};
@@ -168,13 +189,14 @@ void BuildWheelTutorial(Element* wheelSide, SceneLoader* scene) {
     // Beside the layer: the tutorial puts its steps to the front of it. Under
     // the sound button, left of the edition's logo.
     AddSkip(wheelSide, scene, RectLayout::At(190, 300, 300, kSkipHeight));
-    scene->wizards = {start, calculator, wheel};
+    scene->Tutorial()->wizards = {start, calculator, wheel};
     scene->startValueWiz = start;
     scene->mortgageWiz = calculator;
-    scene->screenWizExit = AddExitButton(wheelSide, callout.x + callout.w - 80, callout.y + callout.h);
+    scene->Tutorial()->screenWizExit = AddExitButton(wheelSide, callout.x + callout.w - 80, callout.y + callout.h);
 }
 
 void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
+    AttachTutorial(scene);
     // As rigid as the title deed they explain, centred like it.
     Element* steps = AddGroup(layer, "deedWizards", RectLayout::At(621, 1104, 1242, 2208));
 
@@ -182,39 +204,39 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     Rect callout{60, 560, 900, 560};
     Element* step = AddTutorialStep(
         steps, "wizards3",
-        Look(Spot::Circle, Around(kRingX, kRingY, 150), callout, Vec2(800, 560), Vec2(928, 428), -30));
+        On("ConditionRing", Look(Spot::Circle, Around(kRingX, kRingY, 150), callout, Vec2(800, 560), Vec2(928, 428), -30)));
     AddDeedLabel(step, scene, Inset(callout, 40, 30), 48);
-    scene->wizards.push_back(step);
+    scene->Tutorial()->wizards.push_back(step);
 
     // Step 4: land, house and hotel cost.
     callout = Rect{60, 420, 1122, 320};
     step = AddTutorialStep(steps, "wizards4",
-                           Look(Spot::Box, Rect{70, 862, 1102, 232}, callout, Vec2(621, 740), Vec2(621, 852)));
+                           On("Caption1", Look(Spot::Box, Rect{70, 862, 1102, 232}, callout, Vec2(621, 740), Vec2(621, 852))));
     AddRowLabels(step, scene, callout, 96, 48);
-    scene->wizards.push_back(step);
+    scene->Tutorial()->wizards.push_back(step);
 
     // Step 5: the rents to the owner of the title deed, of houses, of a hotel.
     callout = Rect{60, 430, 1122, 530};
     step = AddTutorialStep(steps, "wizards5",
                            Look(Spot::Box, Rect{70, 1092, 1102, 600}, callout, Vec2(621, 960), Vec2(621, 1082)));
     AddRowLabels(step, scene, callout, 160, 48);
-    scene->wizards.push_back(step);
+    scene->Tutorial()->wizards.push_back(step);
 
     // Step 6: the exit button.
     callout = Rect{60, 1520, 1122, 280};
     step = AddTutorialStep(steps, "wizards6",
-                           Look(Spot::Circle, Around(kExitX, kButtonsY, 105), callout, Vec2(kExitX, 1800),
-                                Vec2(kExitX, kButtonsY - 116)));
+                           On("ExitPressed", Look(Spot::Circle, Around(kExitX, kButtonsY, 105), callout, Vec2(kExitX, 1800),
+                                Vec2(kExitX, kButtonsY - 116))));
     AddDeedLabel(step, scene, Inset(callout, 140, 24), 48);  // narrow enough for two even lines
-    scene->wizards.push_back(step);
+    scene->Tutorial()->wizards.push_back(step);
 
     // Step 7: the information button.
     callout = Rect{60, 1440, 1122, 360};
     step = AddTutorialStep(steps, "wizards7",
-                           Look(Spot::Circle, Around(kInfoX, kButtonsY, 105), callout, Vec2(kInfoX, 1800),
-                                Vec2(kInfoX, kButtonsY - 116)));
+                           On("infoButton", Look(Spot::Circle, Around(kInfoX, kButtonsY, 105), callout, Vec2(kInfoX, 1800),
+                                Vec2(kInfoX, kButtonsY - 116))));
     AddDeedLabel(step, scene, Inset(callout, 50, 24), 48);
-    scene->wizards.push_back(step);
+    scene->Tutorial()->wizards.push_back(step);
 
     // Step 8: the end, with its subtitle beside it under one parent.
     TutorialLook end;
@@ -226,8 +248,8 @@ void BuildDeedTutorial(Element* layer, SceneLoader* scene) {
     kt::Text* title = AddStepLabel(banner, "titleDeedSwapLang9", Rect{40, 40, 920, 170}, 92, TextAlign::Center, true);
     title->SetFont(1);
     AddLabel(banner, "Subtitle", RectLayout::At(500, 290, 920, 110), "", 66, palette::teal, true);
-    scene->titleDeedSwapLang.push_back(title);
-    scene->wizards.push_back(step);
+    scene->Tutorial()->titleDeedSwapLang.push_back(title);
+    scene->Tutorial()->wizards.push_back(step);
 
     AddSkip(steps, scene);
     kt::Button* next = AddIconButton(steps, "tdWizNextButton", RectLayout::At(621, kButtonsY, 180, 180), "icon_next",

@@ -1,11 +1,10 @@
 #include "ExitPanel.h"
 
-#include "../../../engine/Animator.h"
-#include "../../../engine/Element.h"
-#include "../../../engine/Engine.h"
-#include "../../../engine/Image.h"
-#include "../../kit/TemplateKit.h"
-#include "../../prefs/PrefsManager.h"
+#include "../../engine/Animator.h"
+#include "../../engine/Element.h"
+#include "../../engine/Engine.h"
+#include "../../engine/Image.h"
+#include "TemplateKit.h"
 
 using kt::Ease;
 using kt::Prop;

@@ -1,6 +1,5 @@
-// The tutorial's side of the screen controller: the welcome pop-up that
-// starts the first-run tutorial, the operations its steps' buttons call and
-// the texts of the Game screen's steps.
+#include "ScreenTutorial.h"
+
 #include "../../engine/Animator.h"
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
@@ -13,6 +12,7 @@
 #include "SceneLoader.h"
 #include "UIManager.h"
 #include "Wizard.h"
+#include "../kit/Popups.h"
 
 using kt::Element;
 
@@ -33,11 +33,20 @@ void SetText(kt::Text* label, TextId text, size_t index = 0) {
 
 }  // namespace
 
-void SceneLoader::SetupTutorialWelcome() {
-    Element* panel = engine().Instantiate(prefabManager->tutorialWelcomePrefab, multiOverlay.get());
-    uiManager->tutorialWelcome = panel;
+void ScreenTutorial::Awake() { engine().Fill(prefsManager, prefabManager, audioManager, popups); }
+
+kt::Text* ScreenTutorial::ChildText(const Element* step) {
+    Element* first = step ? step->Child(0) : nullptr;
+    return first ? first->Get<kt::Text>() : nullptr;
+}
+
+kt::Text* ScreenTutorial::FirstText(const Element* step) { return step ? step->GetInChildren<kt::Text>() : nullptr; }
+
+void ScreenTutorial::SetupTutorialWelcome(Element* overlay) {
+    Element* panel = engine().Instantiate(prefabManager->tutorialWelcomePrefab, overlay);
+    popups->tutorialWelcome = panel;
     if (!panel) return;
-    if (kt::Button* button = WelcomeButton(uiManager->tutorialWelcome)) button->AddListener([this] { StartTutorial(); });
+    if (kt::Button* button = WelcomeButton(popups->tutorialWelcome)) button->AddListener([this] { StartTutorial(); });
     if (Element* skip = panel->FindDeep("SkipTutorial"))
         if (auto* button = skip->Get<kt::Button>()) button->AddListener([this] { SkipTutorial(); });
     Element* body = panel->Child(0);
@@ -46,43 +55,43 @@ void SceneLoader::SetupTutorialWelcome() {
         SetText(heading->GetInChildren<kt::Text>(), TextId::BeginTutorial);
 }
 
-void SceneLoader::MoveWiz() {
+void ScreenTutorial::MoveWiz() {
     if (!wizards.empty() && wizards[0]) wizards[0]->SetAsLastSibling();
 }
 
-void SceneLoader::StartTutorial() {
+void ScreenTutorial::StartTutorial() {
+    const kt::Ref<Element>& welcome = popups->tutorialWelcome;
     // The pop-up stays for its closing animation; a second tap must not start the tutorial again.
-    if (kt::Button* button = WelcomeButton(uiManager->tutorialWelcome)) button->enabled = false;
+    if (kt::Button* button = WelcomeButton(welcome)) button->enabled = false;
     audioManager->NextPreviousPressed();
-    if (uiManager->tutorialWelcome)
-        if (auto* anim = uiManager->tutorialWelcome->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
+    if (welcome)
+        if (auto* anim = welcome->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     DestroyTutorialWelcome();
-    wizard->OpenWizard(1.5f);
+    asked.Emit(TutorialAsk::Start);
 }
 
-void SceneLoader::SkipTutorial() {
+void ScreenTutorial::SkipTutorial() {
     if (!prefsManager->wizard || prefsManager->screenWizard) return;
     audioManager->NextPreviousPressed();
     // The pop-up stays for its closing animation: neither of its buttons may act again.
-    if (Element* panel = uiManager->tutorialWelcome.get()) {
-        if (kt::Button* button = WelcomeButton(uiManager->tutorialWelcome)) button->enabled = false;
+    if (Element* panel = popups->tutorialWelcome.get()) {
+        if (kt::Button* button = WelcomeButton(popups->tutorialWelcome)) button->enabled = false;
         if (Element* skip = panel->FindDeep("SkipTutorial")) skip->SetActive(false);
         if (auto* anim = panel->Get<kt::Animator>()) anim->SetTrigger("StartTutorial");
     }
-    wizard->EndFirstRun(this);
+    asked.Emit(TutorialAsk::Skip);
 }
 
-void SceneLoader::DestroyTutorialWelcome() {
-    if (uiManager->tutorialWelcome) engine().Destroy(uiManager->tutorialWelcome.get(), 0.5f);
+void ScreenTutorial::DestroyTutorialWelcome() {
+    if (popups && popups->tutorialWelcome) engine().Destroy(popups->tutorialWelcome.get(), 0.5f);
 }
 
-void SceneLoader::NextWizard() {
+void ScreenTutorial::NextWizard() {
     audioManager->NextPreviousPressed();
-    if (prefsManager->wizard) wizard->OpenWizard(0);
-    if (prefsManager->screenWizard) wizard->RunScreenWizard();
+    asked.Emit(TutorialAsk::Next);
 }
 
-void SceneLoader::WriteDeedWizardTexts() {
+void ScreenTutorial::WriteDeedWizardTexts() {
     for (size_t i = 0; i < titleDeedSwapLang.size(); ++i) {
         kt::Text* label = titleDeedSwapLang[i];
         if (!label) continue;
@@ -96,8 +105,8 @@ void SceneLoader::WriteDeedWizardTexts() {
     }
 }
 
-void SceneLoader::WriteGameWizardTexts() {
+void ScreenTutorial::WriteGameWizardTexts() {
     for (int i = 0; i < 3 && i < static_cast<int>(wizards.size()); ++i)
-        SetText(Wizard::ChildText(wizards[i].get()), TextId::TutorialStep, i + 1);
+        SetText(ChildText(wizards[i].get()), TextId::TutorialStep, i + 1);
     WriteDeedWizardTexts();
 }
