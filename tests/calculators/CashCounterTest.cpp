@@ -28,7 +28,7 @@ struct Counter : AppHarness {
         EXPECT_TRUE(Tap("OpenCashCounter"));
     }
     CashCounter* Cash() const { return Scene()->gameEnd->endGameParent->Get<CashCounter>(); }
-    kt::Element* Row(const std::string& value) const { return Scene()->gameEnd->endGameParent->Child(0)->FindChild(value); }
+    kt::Element* Row(const std::string& value) const { return Scene()->gameEnd->endGameParent->FindChild("Notes")->FindChild(value); }
     std::string Count(const std::string& value) const { return Row(value)->FindChild("Count")->Get<kt::Text>()->Get(); }
     bool Press(const std::string& value, bool plus) { return Tap(Row(value)->FindChild(plus ? "Plus" : "Minus")); }
 };

@@ -456,7 +456,7 @@ std::string EndGameQuestionEndsNothing(Monkey& m) {
 
 std::string CashCounterAddsUp(Monkey& m) {
     CashCounter* counter = CashCounterOf(m);
-    Element* rows = counter ? counter->element->Child(0) : nullptr;
+    Element* rows = counter ? counter->element->FindChild("Notes") : nullptr;
     if (!rows) return {};
     int sum = 0;
     for (int i = 0; i < rows->ChildCount(); ++i) {

@@ -28,8 +28,12 @@ void BuildCashCounter(Element* screen) {
     auto* counter = screen->Add<CashCounter>();
     counter->pile.SetValues(BankNoteValues(screen->engine));
 
+    // The wheel's white circle comes in second (SceneLoader::MoveCircle), under
+    // the rows' own backdrop, so that it shows nowhere, however the screen folds.
+    AddGroup(screen, "Backdrop", RectLayout::Fill());
     // The rows sit above and below the middle of the screen, where the coin is.
     Element* notes = AddGroup(screen, "Notes", RectLayout::Fill());
+    Bleeding(notes->Add<kt::Image>("", palette::night));
     const float middle = kt::Engine::kStageHeight / 2;
     for (size_t i = 0; i < counter->cashValueList.size(); ++i) {
         const int k = static_cast<int>(i);
