@@ -17,20 +17,20 @@ LAYERS = {
     "game": 1,
     "engine/headless": 2,
     "engine/web": 2,
-    "calculators": 3,
-    "economy": 3,
-    "help": 3,
-    "prefs": 3,
-    "setup": 3,
-    "shell": 3,
-    "xcards": 3,
+    "screens/calculators": 3,
+    "screens/economy": 3,
+    "screens/help": 3,
+    "screens/prefs": 3,
+    "screens/setup": 3,
+    "screens/shell": 3,
+    "screens/xcards": 3,
     "app": 4,
 }
 # The game knows no engine: it stands beside it, and neither includes the other.
 # The engine's services, which only the app (and the driver, tools and tests) choose.
 SERVICES = ("engine/headless", "engine/web")
 # Still include each other in a loop, so the cycle check takes them as one folder until they are split.
-ONE_FOLDER_FOR_NOW = ("calculators", "economy", "help", "prefs", "setup", "shell", "xcards")
+ONE_FOLDER_FOR_NOW = tuple("screens/" + f for f in ("calculators", "economy", "help", "prefs", "setup", "shell", "xcards"))
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inl)$")
@@ -44,7 +44,7 @@ def owner(path):
 
 def cycle_node(path):
     """The folder a file stands in for the cycle check."""
-    if path.split("/")[0] in ONE_FOLDER_FOR_NOW:
+    if any(path.startswith(f + "/") for f in ONE_FOLDER_FOR_NOW):
         return "src/{" + ",".join(ONE_FOLDER_FOR_NOW) + "}"
     return "src/" + os.path.dirname(path)
 

@@ -1,10 +1,10 @@
 #include "AppKeptGameHost.h"
 
-#include "../economy/EditionCatalog.h"
 #include "../engine/Engine.h"
-#include "../shell/AudioManager.h"
-#include "../shell/PrefabManager.h"
-#include "../shell/UIManager.h"
+#include "../screens/economy/EditionCatalog.h"
+#include "../screens/shell/AudioManager.h"
+#include "../screens/shell/PrefabManager.h"
+#include "../screens/shell/UIManager.h"
 
 void AppKeptGameHost::Awake() { engine().Fill(uiManager, audioManager, editions); }
 

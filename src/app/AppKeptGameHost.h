@@ -2,7 +2,7 @@
 // The kept game's host in this app: the offer's templates, the button sound,
 // the edition catalogue, the tokens the UIManager holds and its screen changes.
 #include "../engine/Component.h"
-#include "../prefs/KeptGameHost.h"
+#include "../screens/prefs/KeptGameHost.h"
 
 class AudioManager;
 class EditionCatalog;

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/EconManager.h"
+#include "screens/economy/EconManager.h"
 #include "engine/Element.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/Texts.h"
 #include "engine/TextMetrics.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
 #include "support/AppHarness.h"
 
 namespace {

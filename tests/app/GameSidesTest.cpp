@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 namespace {

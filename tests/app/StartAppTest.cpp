@@ -4,8 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
-#include "prefs/PrefsManager.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/UIManager.h"
 
 using namespace kt;
 

@@ -1,4 +1,4 @@
-#include "calculators/AssetSheet.h"
+#include "screens/calculators/AssetSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "calculators/CashFlow.h"
-#include "calculators/EndGameCalc.h"
-#include "calculators/PlayerCard.h"
-#include "calculators/PropertyFlow.h"
-#include "calculators/TokenColors.h"
-#include "economy/EditionCatalog.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "screens/calculators/CashFlow.h"
+#include "screens/calculators/EndGameCalc.h"
+#include "screens/calculators/PlayerCard.h"
+#include "screens/calculators/PropertyFlow.h"
+#include "screens/calculators/TokenColors.h"
+#include "screens/economy/EditionCatalog.h"
 #include "support/EndGameTable.h"
 
 namespace {

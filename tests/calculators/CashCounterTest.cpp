@@ -1,18 +1,18 @@
-#include "calculators/CashCounter.h"
+#include "screens/calculators/CashCounter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "economy/EconManager.h"
 #include "engine/Element.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/economy/EconManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
+#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
 
 namespace {
 

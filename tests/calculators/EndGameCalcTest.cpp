@@ -1,4 +1,4 @@
-#include "calculators/EndGameCalc.h"
+#include "screens/calculators/EndGameCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "calculators/PlayerCard.h"
-#include "calculators/PropertyFlow.h"
-#include "calculators/AssetSheet.h"
-#include "calculators/TokenChoice.h"
-#include "economy/EconManager.h"
+#include "screens/calculators/PlayerCard.h"
+#include "screens/calculators/PropertyFlow.h"
+#include "screens/calculators/AssetSheet.h"
+#include "screens/calculators/TokenChoice.h"
+#include "screens/economy/EconManager.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/EndGameTable.h"
-#include "xcards/ActionCard.h"
+#include "screens/xcards/ActionCard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calculators/MortgageCalculator.h"
+#include "screens/calculators/MortgageCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/EditionCatalog.h"
-#include "economy/TitleDeedPanel.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/GridLayout.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
+#include "screens/economy/EditionCatalog.h"
+#include "screens/economy/TitleDeedPanel.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
 #include "support/CalcHarness.h"
 
 using kt::Element;

@@ -1,12 +1,12 @@
-#include "calculators/MortgageDropdown.h"
+#include "screens/calculators/MortgageDropdown.h"
 
 #include <gtest/gtest.h>
 
-#include "calculators/MortgageCalculator.h"
-#include "economy/TitleDeedPanel.h"
 #include "engine/Element.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "screens/calculators/MortgageCalculator.h"
+#include "screens/economy/TitleDeedPanel.h"
 #include "support/CalcHarness.h"
 
 using kt::Element;

@@ -1,24 +1,24 @@
-#include "economy/ColorButton.h"
+#include "screens/economy/ColorButton.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "economy/EconManager.h"
-#include "economy/TitleDeedPanel.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SoundSource.h"
 #include "engine/Text.h"
-#include "prefs/DeveloperManager.h"
-#include "prefs/PrefsManager.h"
-#include "shell/AudioManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/economy/EconManager.h"
+#include "screens/economy/TitleDeedPanel.h"
+#include "screens/prefs/DeveloperManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/AudioManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
+#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
 
 using namespace kt;
 

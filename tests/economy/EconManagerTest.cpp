@@ -1,4 +1,4 @@
-#include "economy/EconManager.h"
+#include "screens/economy/EconManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include "engine/Text.h"
 #include "game/Texts.h"
 #include "engine/headless/HeadlessServices.h"
-#include "prefs/PrefsManager.h"
-#include "shell/AudioManager.h"
-#include "shell/SceneLoader.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/AudioManager.h"
+#include "screens/shell/SceneLoader.h"
 #include "support/EconomyScreen.h"
 
 using kt::Color32;

@@ -1,4 +1,4 @@
-#include "economy/EditionCatalog.h"
+#include "screens/economy/EditionCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/TitleDeedPanel.h"
+#include "screens/economy/TitleDeedPanel.h"
 #include "engine/Engine.h"
 #include "base/Json.h"
 #include "engine/headless/HeadlessServices.h"

@@ -1,19 +1,19 @@
-#include "economy/TitleDeedPanel.h"
+#include "screens/economy/TitleDeedPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "calculators/MortgageCalculator.h"
-#include "economy/EconManager.h"
-#include "economy/EditionCatalog.h"
+#include "screens/calculators/MortgageCalculator.h"
+#include "screens/economy/EconManager.h"
+#include "screens/economy/EditionCatalog.h"
 #include "engine/Image.h"
 #include "game/PriceRule.h"
 #include "game/Texts.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 using namespace kt;

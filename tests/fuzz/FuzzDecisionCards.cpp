@@ -9,8 +9,8 @@
 #include "FuzzRequire.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
-#include "xcards/DCJsonLoad.h"
-#include "xcards/DCJsonSave.h"
+#include "screens/xcards/DCJsonLoad.h"
+#include "screens/xcards/DCJsonSave.h"
 
 namespace {
 

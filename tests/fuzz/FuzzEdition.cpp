@@ -6,9 +6,9 @@
 #include <string>
 
 #include "FuzzRequire.h"
-#include "economy/EditionCatalog.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
+#include "screens/economy/EditionCatalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static kt::Engine engine{kt::HeadlessServices()};

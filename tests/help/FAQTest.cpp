@@ -1,4 +1,4 @@
-#include "help/FAQ.h"
+#include "screens/help/FAQ.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/TextMetrics.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 namespace {

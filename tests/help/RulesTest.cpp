@@ -1,4 +1,4 @@
-#include "help/Rules.h"
+#include "screens/help/Rules.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "engine/Image.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 namespace {

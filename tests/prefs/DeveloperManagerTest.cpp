@@ -1,4 +1,4 @@
-#include "prefs/DeveloperManager.h"
+#include "screens/prefs/DeveloperManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "economy/EconManager.h"
+#include "screens/economy/EconManager.h"
 #include "engine/Button.h"
 #include "base/FloatFormat.h"
 #include "engine/Text.h"
 #include "game/Texts.h"
-#include "prefs/GameKeeper.h"
+#include "screens/prefs/GameKeeper.h"
 #include "game/GameRecord.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
+#include "screens/xcards/ActionCard.h"
 
 namespace {
 

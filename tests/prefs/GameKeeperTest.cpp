@@ -1,4 +1,4 @@
-#include "prefs/GameKeeper.h"
+#include "screens/prefs/GameKeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +8,21 @@
 #include <utility>
 #include <vector>
 
-#include "calculators/EndGameCalc.h"
-#include "calculators/MortgageCalculator.h"
-#include "calculators/PlayerCard.h"
-#include "calculators/PropertyFlow.h"
-#include "calculators/AssetSheet.h"
-#include "economy/EconManager.h"
+#include "screens/calculators/EndGameCalc.h"
+#include "screens/calculators/MortgageCalculator.h"
+#include "screens/calculators/PlayerCard.h"
+#include "screens/calculators/PropertyFlow.h"
+#include "screens/calculators/AssetSheet.h"
+#include "screens/economy/EconManager.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/CalcHarness.h"
 #include "support/EndGameTable.h"
-#include "xcards/ActionCard.h"
+#include "screens/xcards/ActionCard.h"
 
 using kt::Element;
 using Kind = MortgageCalculator::Kind;

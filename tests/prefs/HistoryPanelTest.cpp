@@ -1,21 +1,21 @@
-#include "prefs/HistoryPanel.h"
+#include "screens/prefs/HistoryPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "calculators/MortgageCalculator.h"
-#include "economy/EconManager.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Text.h"
-#include "prefs/GameKeeper.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/calculators/MortgageCalculator.h"
+#include "screens/economy/EconManager.h"
+#include "screens/prefs/GameKeeper.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
+#include "screens/xcards/ActionCard.h"
 #include "support/CalcHarness.h"
-#include "xcards/ActionCard.h"
 
 using kt::Element;
 using Kind = HistoryEvent::Kind;

@@ -1,4 +1,4 @@
-#include "prefs/PrefsManager.h"
+#include "screens/prefs/PrefsManager.h"
 
 #include <gtest/gtest.h>
 

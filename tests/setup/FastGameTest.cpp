@@ -1,4 +1,4 @@
-#include "setup/FastGame.h"
+#include "screens/setup/FastGame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "economy/EditionCatalog.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "setup/ModeSelect.h"
-#include "shell/UIManager.h"
+#include "screens/economy/EditionCatalog.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/setup/ModeSelect.h"
+#include "screens/shell/UIManager.h"
 #include "support/ModeSelection.h"
 
 namespace {

@@ -1,17 +1,17 @@
-#include "setup/FinalCheck.h"
+#include "screens/setup/FinalCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "economy/EditionCatalog.h"
-#include "economy/TitleDeedPanel.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "setup/FastGame.h"
-#include "setup/ModeSelect.h"
-#include "shell/UIManager.h"
+#include "screens/economy/EditionCatalog.h"
+#include "screens/economy/TitleDeedPanel.h"
+#include "screens/setup/FastGame.h"
+#include "screens/setup/ModeSelect.h"
+#include "screens/shell/UIManager.h"
 #include "support/ModeSelection.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "setup/ModeSelect.h"
+#include "screens/setup/ModeSelect.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "setup/FastGame.h"
-#include "shell/PrefabManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/setup/FastGame.h"
+#include "screens/shell/PrefabManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
+#include "screens/xcards/ActionCard.h"
 #include "support/ModeSelection.h"
-#include "xcards/ActionCard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/AppSettings.h"
+#include "screens/shell/AppSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "shell/AudioManager.h"
+#include "screens/shell/AudioManager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/SoundSource.h"
+#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/CueSynth.h"
+#include "screens/shell/CueSynth.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/InfoPanel.h"
+#include "screens/shell/InfoPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "help/FAQ.h"
-#include "help/Rules.h"
+#include "screens/help/FAQ.h"
+#include "screens/help/Rules.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "shell/AppSettings.h"
-#include "shell/PrefabManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/AppSettings.h"
+#include "screens/shell/PrefabManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 #include "support/ModeSelection.h"
 

@@ -1,4 +1,4 @@
-#include "shell/LoadingScreen.h"
+#include "screens/shell/LoadingScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 #include "engine/Text.h"
 #include "engine/headless/HeadlessServices.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 namespace {

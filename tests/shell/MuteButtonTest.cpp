@@ -1,4 +1,4 @@
-#include "shell/MuteButton.h"
+#include "screens/shell/MuteButton.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include "engine/headless/HeadlessServices.h"
 #include "engine/SoundSource.h"
 #include "engine/Text.h"
-#include "shell/AudioManager.h"
-#include "shell/SceneLoader.h"
+#include "screens/shell/AudioManager.h"
+#include "screens/shell/SceneLoader.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
+#include "screens/xcards/ActionCard.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "calculators/EndGameCalc.h"
-#include "calculators/MortgageCalculator.h"
-#include "economy/EconManager.h"
+#include "screens/calculators/EndGameCalc.h"
+#include "screens/calculators/MortgageCalculator.h"
+#include "screens/economy/EconManager.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "prefs/GameKeeper.h"
+#include "screens/prefs/GameKeeper.h"
 #include "game/GameRecord.h"
 #include "game/Texts.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/CalcHarness.h"
-#include "xcards/ActionCard.h"
+#include "screens/xcards/ActionCard.h"
 
 using kt::Element;
 using Kind = MortgageCalculator::Kind;

@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "economy/EconManager.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
-#include "prefs/GameKeeper.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/economy/EconManager.h"
+#include "screens/prefs/GameKeeper.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
+#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
 
 namespace {
 

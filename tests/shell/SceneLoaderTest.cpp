@@ -1,21 +1,21 @@
-#include "shell/SceneLoader.h"
+#include "screens/shell/SceneLoader.h"
 
 #include <gtest/gtest.h>
 
-#include "economy/EconManager.h"
-#include "economy/EditionCatalog.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/ScrollBar.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "setup/FastGame.h"
-#include "shell/AppSettings.h"
-#include "shell/PrefabManager.h"
-#include "shell/UIManager.h"
+#include "screens/economy/EconManager.h"
+#include "screens/economy/EditionCatalog.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/setup/FastGame.h"
+#include "screens/shell/AppSettings.h"
+#include "screens/shell/PrefabManager.h"
+#include "screens/shell/UIManager.h"
+#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
 
 namespace {
 

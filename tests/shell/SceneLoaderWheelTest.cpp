@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "economy/EconManager.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/economy/EconManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 using namespace kt;

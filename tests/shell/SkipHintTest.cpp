@@ -1,4 +1,4 @@
-#include "shell/SkipHint.h"
+#include "screens/shell/SkipHint.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Text.h"
-#include "shell/SceneLoader.h"
+#include "screens/shell/SceneLoader.h"
 #include "support/AppHarness.h"
 #include "support/ModeSelection.h"
 

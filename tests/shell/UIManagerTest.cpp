@@ -1,17 +1,17 @@
-#include "shell/UIManager.h"
+#include "screens/shell/UIManager.h"
 
 #include <gtest/gtest.h>
 
-#include "economy/EconManager.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "game/Texts.h"
-#include "prefs/DeveloperManager.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
+#include "screens/economy/EconManager.h"
+#include "screens/prefs/DeveloperManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "engine/Text.h"
 #include "engine/headless/HeadlessServices.h"
-#include "prefs/PrefsManager.h"
-#include "shell/AppSettings.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/AppSettings.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 namespace {

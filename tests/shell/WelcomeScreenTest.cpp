@@ -1,4 +1,4 @@
-#include "shell/WelcomeScreen.h"
+#include "screens/shell/WelcomeScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "shell/AppSettings.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/AppSettings.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 namespace {

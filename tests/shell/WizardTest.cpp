@@ -1,4 +1,4 @@
-#include "shell/Wizard.h"
+#include "screens/shell/Wizard.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "base/Reflow.h"
-#include "economy/ColorButton.h"
-#include "economy/EconManager.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/Texts.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/SkipHint.h"
-#include "shell/UIManager.h"
+#include "screens/economy/ColorButton.h"
+#include "screens/economy/EconManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/SkipHint.h"
+#include "screens/shell/UIManager.h"
+#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
-#include "xcards/ActionCard.h"
 
 using kt::Element;
 

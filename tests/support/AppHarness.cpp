@@ -2,20 +2,20 @@
 
 #include <cstdlib>
 
-#include "economy/EconManager.h"
-#include "economy/EditionCatalog.h"
-#include "economy/TitleDeedPanel.h"
+#include "screens/economy/EconManager.h"
+#include "screens/economy/EditionCatalog.h"
+#include "screens/economy/TitleDeedPanel.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/headless/HeadlessServices.h"
-#include "prefs/PrefsManager.h"
+#include "screens/prefs/PrefsManager.h"
 #include "app/App.h"
-#include "shell/AudioManager.h"
-#include "shell/PrefabManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
-#include "shell/Wizard.h"
-#include "xcards/ActionCard.h"
+#include "screens/shell/AudioManager.h"
+#include "screens/shell/PrefabManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
+#include "screens/shell/Wizard.h"
+#include "screens/xcards/ActionCard.h"
 
 using namespace kt;
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "calculators/MortgageCalculator.h"
 #include "engine/Button.h"
 #include "engine/Element.h"
 #include "engine/Text.h"
-#include "prefs/PrefsManager.h"
-#include "shell/SceneLoader.h"
+#include "screens/calculators/MortgageCalculator.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/SceneLoader.h"
 
 using kt::Element;
 

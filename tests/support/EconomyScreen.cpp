@@ -1,9 +1,9 @@
 #include "support/EconomyScreen.h"
 
-#include "economy/EconManager.h"
 #include "engine/Animator.h"
 #include "engine/Text.h"
-#include "shell/SceneLoader.h"
+#include "screens/economy/EconManager.h"
+#include "screens/shell/SceneLoader.h"
 
 using namespace kt;
 

@@ -1,11 +1,11 @@
 #include "support/EndGameTable.h"
 
-#include "calculators/EndGameCalc.h"
-#include "calculators/PlayerCard.h"
-#include "calculators/PropertyFlow.h"
-#include "calculators/AssetSheet.h"
+#include "screens/calculators/EndGameCalc.h"
+#include "screens/calculators/PlayerCard.h"
+#include "screens/calculators/PropertyFlow.h"
+#include "screens/calculators/AssetSheet.h"
 #include "engine/ScrollView.h"
-#include "shell/UIManager.h"
+#include "screens/shell/UIManager.h"
 
 using kt::Element;
 

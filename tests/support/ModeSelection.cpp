@@ -1,10 +1,10 @@
 #include "support/ModeSelection.h"
 
 #include "engine/Image.h"
-#include "prefs/PrefsManager.h"
-#include "setup/FastGame.h"
-#include "setup/ModeSelect.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/setup/FastGame.h"
+#include "screens/setup/ModeSelect.h"
+#include "screens/shell/UIManager.h"
 
 ModeSelection::ModeSelection(bool english, uint64_t seed, const std::string& edition)
     : AppHarness(Options{{kTutorialDone, {"English", 's', english ? "True" : "False"}}, seed, -1, ""}) {

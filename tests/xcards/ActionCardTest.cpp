@@ -1,4 +1,4 @@
-#include "xcards/ActionCard.h"
+#include "screens/xcards/ActionCard.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include "engine/Image.h"
 #include "engine/Engine.h"
 #include "engine/SoundSource.h"
-#include "prefs/PrefsManager.h"
-#include "shell/AudioManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UIManager.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/AudioManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
 
 namespace {

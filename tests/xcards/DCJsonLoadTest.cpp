@@ -1,4 +1,4 @@
-#include "xcards/DCJsonLoad.h"
+#include "screens/xcards/DCJsonLoad.h"
 
 #include <gtest/gtest.h>
 

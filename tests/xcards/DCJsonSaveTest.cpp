@@ -1,4 +1,4 @@
-#include "xcards/DCJsonSave.h"
+#include "screens/xcards/DCJsonSave.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "base/Resources.h"
 #include "engine/headless/HeadlessServices.h"
-#include "xcards/DCJsonLoad.h"
+#include "screens/xcards/DCJsonLoad.h"
 #include "xcards/DeckLines.h"
 
 namespace {

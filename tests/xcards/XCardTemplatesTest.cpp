@@ -1,4 +1,4 @@
-#include "xcards/XCardTemplates.h"
+#include "screens/xcards/XCardTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/TextMetrics.h"
-#include "xcards/ActionCard.h"
+#include "screens/xcards/ActionCard.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/HeadlessServices.h"
 

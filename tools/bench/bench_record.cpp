@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "app/App.h"
-#include "economy/EditionCatalog.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/HeadlessServices.h"
-#include "prefs/GameKeeper.h"
-#include "prefs/PrefsManager.h"
-#include "xcards/ActionCard.h"
+#include "screens/economy/EditionCatalog.h"
+#include "screens/prefs/GameKeeper.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/xcards/ActionCard.h"
 
 using namespace kt;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/CueSynth.h"
+#include "screens/shell/CueSynth.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/Text.h"
 #include "engine/headless/HeadlessServices.h"
 #include "app/App.h"
-#include "economy/EconManager.h"
-#include "xcards/DCJsonSave.h"
+#include "screens/economy/EconManager.h"
+#include "screens/xcards/DCJsonSave.h"
 
 namespace kt {
 

@@ -7,8 +7,8 @@
 #include "engine/Image.h"
 #include "engine/headless/HeadlessServices.h"
 #include "app/App.h"
-#include "prefs/PrefsManager.h"
-#include "shell/AppSettings.h"
+#include "screens/prefs/PrefsManager.h"
+#include "screens/shell/AppSettings.h"
 
 namespace kt {
 

@@ -23,7 +23,7 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessLoop.h"
-#include "shell/SceneLoader.h"
+#include "screens/shell/SceneLoader.h"
 
 namespace kt {
 

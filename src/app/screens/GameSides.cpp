@@ -2,8 +2,8 @@
 
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
-#include "../../shell/SceneLoader.h"
-#include "../../shell/TemplateKit.h"
+#include "../../screens/shell/SceneLoader.h"
+#include "../../screens/shell/TemplateKit.h"
 
 using kt::RectLayout;
 

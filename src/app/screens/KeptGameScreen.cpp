@@ -1,11 +1,11 @@
 #include "KeptGameScreen.h"
 
-#include "../../calculators/EndGameCalc.h"
-#include "../../economy/EconManager.h"
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
-#include "../../shell/SceneLoader.h"
-#include "../../xcards/ActionCard.h"
+#include "../../screens/calculators/EndGameCalc.h"
+#include "../../screens/economy/EconManager.h"
+#include "../../screens/shell/SceneLoader.h"
+#include "../../screens/xcards/ActionCard.h"
 
 void KeptGameScreen::Capture(GameRecord& record) const {
     if (SceneLoader* scene = engine().Find<SceneLoader>()) {

@@ -3,7 +3,7 @@
 // calculation mode, the end-game calculator, and the economy's and the X
 // cards' views over their restored models.
 #include "../../engine/Component.h"
-#include "../../prefs/KeptGameView.h"
+#include "../../screens/prefs/KeptGameView.h"
 
 class KeptGameScreen : public kt::Component, public KeptGameView {
 public:

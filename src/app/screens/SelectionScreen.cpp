@@ -8,12 +8,12 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
-#include "../../prefs/PrefsManager.h"
-#include "../../shell/AppSettings.h"
-#include "../../shell/SceneLoader.h"
-#include "../../shell/Bilingual.h"
-#include "../../shell/TemplateKit.h"
-#include "../../shell/screens/TutorialSteps.h"
+#include "../../screens/prefs/PrefsManager.h"
+#include "../../screens/shell/AppSettings.h"
+#include "../../screens/shell/SceneLoader.h"
+#include "../../screens/shell/Bilingual.h"
+#include "../../screens/shell/TemplateKit.h"
+#include "../../screens/shell/screens/TutorialSteps.h"
 
 using kt::Ease;
 using kt::Element;

@@ -1,0 +1,61 @@
+#pragma once
+// The information panel ("OPTIONS"): language, the screen tutorial, rules,
+// questions and answers and outside links. Opened by SceneLoader.OpenInfo and
+// closed by UIManager.CloseInfoPanel.
+#include <string>
+
+#include "../../engine/Component.h"
+#include "../../engine/Object.h"
+
+namespace kt {
+class Button;
+class Image;
+class Text;
+}  // namespace kt
+
+class AudioManager;
+class PrefabManager;
+class PrefsManager;
+class SceneLoader;
+class UIManager;
+
+class InfoPanel : public kt::Component {
+public:
+    SceneLoader* sceneLoader = nullptr;
+    AudioManager* audioManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+    UIManager* uiManager = nullptr;
+    PrefabManager* prefabManager = nullptr;
+    std::string engButton = "lang_Eng";
+    std::string bmButton = "lang_BM";
+    kt::Image* languageButtonImg = nullptr;
+    kt::Text* header = nullptr;
+    kt::Button* exitButton = nullptr;
+
+    void Awake() override;
+    void SetupLanguage();
+    void SetupButton();
+    void SwitchLanguage();
+    void ActivateScreenWizard();
+    void OpenRules();
+    void OpenFAQ();
+    void OpenLink(const std::string& link);
+    // Every cue off or on (AudioManager.ToggleMute); the row shows the state.
+    void SwitchSound();
+    // Short animations on or off, as the row's state shows.
+    void SwitchShortAnimations();
+    kt::Text* shortState = nullptr;
+
+    kt::Text* soundCaption = nullptr;
+    kt::Image* soundIcon = nullptr;
+
+private:
+    // The rows whose text tells a state: sound, short animations.
+    void WriteStates();
+    void WriteSoundRow();
+};
+
+// The "InfoPanel" template under `root`. It has one link button per
+// configured link of the settings (AppLinks), named after the link and
+// labelled in each language; with none, the panel ends after its help rows.
+void BuildInfoPanel(kt::Element* root);

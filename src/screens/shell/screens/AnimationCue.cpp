@@ -1,0 +1,10 @@
+#include "AnimationCue.h"
+
+#include "../../../engine/Engine.h"
+#include "../AudioManager.h"
+
+void AnimationCue::Start() {
+    Invoke("Animation", delay, [this] {
+        if (auto* audio = engine().Find<AudioManager>()) audio->Animation();
+    });
+}
