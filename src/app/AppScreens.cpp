@@ -29,6 +29,7 @@
 #include "screens/MenuScreen.h"
 #include "screens/SelectionScreen.h"
 #include "screens/WelcomeLayout.h"
+#include "table/TableViewScreen.h"
 
 using kt::Element;
 
@@ -49,6 +50,7 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterScreen("Animation", BuildAnimationScreen);
     engine.RegisterScreen("Menu", BuildMenuScreen);
     engine.RegisterScreen("Game", BuildGameScreen);
+    engine.RegisterScreen("TableView", BuildTableViewScreen);
 
     engine.RegisterTemplate("WelcomeEng", [](Element* root) { BuildWelcomePages(root, Language::Eng); });
     engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, Language::BM); });

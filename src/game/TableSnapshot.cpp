@@ -1,5 +1,7 @@
 #include "TableSnapshot.h"
 
+#include <cmath>
+
 TableSnapshot TableSnapshot::Of(const Economy& economy, const XCardScheduler& cards, int edition, int players,
                                 bool ended, double now) {
     TableSnapshot s;
@@ -19,4 +21,15 @@ TableSnapshot TableSnapshot::Of(const Economy& economy, const XCardScheduler& ca
     s.paused = economy.Paused();
     s.ended = ended;
     return s;
+}
+
+bool TableSnapshot::SameGame(const TableSnapshot& o) const {
+    if (edition != o.edition || players != o.players || condition != o.condition || start != o.start ||
+        card != o.card || cardOpen != o.cardOpen || paused != o.paused || ended != o.ended)
+        return false;
+    if ((countdownLeft < 0) != (o.countdownLeft < 0)) return false;
+    if (countdownLeft < 0) return true;
+    // Paused, the time left stands; running, the moment it ends does.
+    return paused ? std::fabs(countdownLeft - o.countdownLeft) < 1e-3
+                  : std::fabs(time + countdownLeft - (o.time + o.countdownLeft)) < 1e-3;
 }

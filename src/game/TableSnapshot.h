@@ -23,6 +23,9 @@ struct TableSnapshot {
     bool ended = false;
 
     bool operator==(const TableSnapshot&) const = default;
+    // The same game on show, taken at any moment: equal but for the time
+    // taken, the countdown ending at the same moment (within a millisecond).
+    bool SameGame(const TableSnapshot& o) const;
 
     static TableSnapshot Of(const Economy& economy, const XCardScheduler& cards, int edition, int players, bool ended,
                             double now);

@@ -178,6 +178,16 @@ enum class TextId {
     HistoryPaused,
     HistoryResumed,
 
+    // A second phone at the table
+    InviteAPhone,
+    JoinAGame,
+    JoiningGame,
+    HostAway,
+    HostOtherVersion,
+    HostGone,
+    JoinAgain,
+    GameEndedOnHost,
+
     // The offer of the kept game
     ContinueQuestion,
     ContinueNoStartsNew,

@@ -20,6 +20,7 @@
 #include "../../screens/shell/TemplateKit.h"
 #include "../../screens/shell/screens/TutorialSteps.h"
 #include "../../screens/xcards/ActionCard.h"
+#include "../table/TableHostLink.h"
 #include "GameSides.h"
 #include "KeptGameScreen.h"
 
@@ -196,6 +197,7 @@ void BuildGameScreen(Element* root) {
     auto* session = root->AddChild("GameSession")->Add<GameSession>();
     session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &scene->calculationModel}; };
     session->view = session->element->Add<KeptGameScreen>();
+    root->AddChild("TableHostLink")->Add<TableHostLink>();
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);

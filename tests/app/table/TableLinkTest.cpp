@@ -1,0 +1,304 @@
+// A host's Game screen and viewers' screens, each app on its own engine,
+// joined by an in-test stand-in for the peer service whose messages take a
+// set time; every app's clock runs on virtual time, in step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/table/TableHostLink.h"
+#include "app/table/TableViewerLink.h"
+#include "engine/Element.h"
+#include "engine/PeerService.h"
+#include "engine/Text.h"
+#include "game/TableMessage.h"
+#include "screens/economy/EconManager.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/xcards/ActionCard.h"
+#include "support/AppHarness.h"
+
+namespace {
+
+using kt::PeerService;
+using State = TableViewer::State;
+
+struct Air;
+
+// Codes are "offer:N" and "answer:N", N the host's link.
+class FakePeer : public PeerService {
+public:
+    FakePeer(Air& air) : air(air) {}
+    LinkId Offer(std::function<void(const std::string&)> ready) override;
+    void Accept(LinkId id, const std::string& answerCode) override;
+    LinkId Answer(const std::string& offerCode, std::function<void(const std::string&)> ready) override;
+    void Send(LinkId id, const std::string& message) override;
+    void Close(LinkId id) override;
+
+    Air& air;
+    std::map<LinkId, std::pair<FakePeer*, LinkId>> other;  // each link's far end once answered
+    std::map<LinkId, bool> open;
+    LinkId next = 1;
+};
+
+struct Air {
+    double now = 0;
+    double latency = 0.02;
+    struct Due {
+        double at;
+        std::function<void()> run;
+    };
+    std::vector<Due> due;
+    std::map<int, FakePeer*> offers;  // by the host's link
+
+    void Later(double delay, std::function<void()> run) { due.push_back({now + delay, std::move(run)}); }
+    void RunDue() {
+        for (bool ran = true; ran;) {
+            ran = false;
+            for (size_t i = 0; i < due.size(); ++i) {
+                if (due[i].at > now + 1e-9) continue;
+                auto run = std::move(due[i].run);
+                due.erase(due.begin() + static_cast<long>(i));
+                run();
+                ran = true;
+                break;
+            }
+        }
+    }
+};
+
+PeerService::LinkId FakePeer::Offer(std::function<void(const std::string&)> ready) {
+    const LinkId id = next++;
+    air.offers[id] = this;
+    air.Later(0, [ready, id] { ready("offer:" + std::to_string(id)); });
+    return id;
+}
+
+PeerService::LinkId FakePeer::Answer(const std::string& offerCode, std::function<void(const std::string&)> ready) {
+    const LinkId id = next++;
+    const int hostLink = offerCode.rfind("offer:", 0) == 0 ? std::atoi(offerCode.c_str() + 6) : 0;
+    auto host = air.offers.find(hostLink);
+    if (host == air.offers.end()) {
+        air.Later(0, [ready] { ready(""); });
+        return id;
+    }
+    other[id] = {host->second, hostLink};
+    host->second->other[hostLink] = {this, id};
+    air.Later(0, [ready, hostLink] { ready("answer:" + std::to_string(hostLink)); });
+    return id;
+}
+
+void FakePeer::Accept(LinkId id, const std::string& answerCode) {
+    if (answerCode != "answer:" + std::to_string(id) || !other.count(id)) return;
+    auto [far, farId] = other[id];
+    open[id] = far->open[farId] = true;
+    air.Later(air.latency, [this, id] { onState(id, LinkState::Open); });
+    air.Later(air.latency, [far = far, farId = farId] { far->onState(farId, LinkState::Open); });
+}
+
+void FakePeer::Send(LinkId id, const std::string& message) {
+    if (!open[id]) return;
+    auto [far, farId] = other[id];
+    air.Later(air.latency, [far = far, farId = farId, message] {
+        if (far->open[farId] && far->onMessage) far->onMessage(farId, message);
+    });
+}
+
+void FakePeer::Close(LinkId id) {
+    if (!open[id]) return;
+    auto [far, farId] = other[id];
+    open[id] = far->open[farId] = false;
+    air.Later(air.latency, [far = far, farId = farId] {
+        if (far->onState) far->onState(farId, LinkState::Closed);
+    });
+}
+
+AppHarness::Options ViewerOptions() {
+    AppHarness::Options o;
+    o.stored = {kTutorialDone};
+    o.start = "TableView";
+    return o;
+}
+
+// The host's app on its Game screen and any number of viewers' apps on theirs.
+struct Table {
+    Air air;
+    AppHarness host{AppHarness::OnGame(2)};
+    FakePeer hostPeer{air};
+    struct Viewer {
+        std::unique_ptr<AppHarness> app;
+        std::unique_ptr<FakePeer> peer;
+        TableViewerLink* Link() const { return app->engine.Find<TableViewerLink>(); }
+    };
+    std::vector<Viewer> viewers;
+
+    Table() { HostLink()->peer = &hostPeer; }
+    TableHostLink* HostLink() { return host.engine.Find<TableHostLink>(); }
+
+    // A viewer opens its screen `skew` seconds of app time after the host, and joins.
+    TableViewerLink& Join() {
+        Viewer v{std::make_unique<AppHarness>(ViewerOptions()), std::make_unique<FakePeer>(air)};
+        viewers.push_back(std::move(v));
+        Viewer& viewer = viewers.back();
+        TableViewerLink* link = viewer.Link();
+        link->peer = viewer.peer.get();
+        PeerService::LinkId offered = HostLink()->Invite([this, link](const std::string& offer) {
+            link->Join(offer, [this](const std::string& answer) { answerCode = answer; });
+        });
+        Run(0.1);
+        HostLink()->Accept(offered, answerCode);
+        Run(0.5);
+        return *link;
+    }
+
+    // All the apps on, a frame at a time, with what falls due between them.
+    void Run(double seconds) {
+        const double end = air.now + seconds;
+        while (air.now < end - 1e-9) {
+            const double step = std::min(1.0 / 60, end - air.now);
+            air.now += step;
+            host.Advance(step);
+            for (Viewer& v : viewers) v.app->Advance(step);
+            air.RunDue();
+        }
+    }
+    std::string answerCode;
+};
+
+std::string TextOf(AppHarness& app, const std::string& name) {
+    kt::Element* e = app.Find(name, false);
+    return e && e->Get<kt::Text>() ? e->Get<kt::Text>()->Get() : "?";
+}
+
+bool Shown(AppHarness& app, const std::string& name) { return app.Find(name) != nullptr; }
+
+TEST(TableLink, AViewerJoinsAndShowsTheHostsGameAndEachChange) {
+    Table t;
+    t.Run(3);
+    TableViewerLink& viewer = t.Join();
+    AppHarness& view = *t.viewers[0].app;
+    ASSERT_EQ(viewer.Model().Current(), State::Live);
+    EXPECT_EQ(t.HostLink()->Viewers().size(), 1u);
+    EXPECT_EQ(viewer.Model().Snapshot().edition, 2);
+    EXPECT_TRUE(Shown(view, "viewedGameParent"));
+    EXPECT_FALSE(Shown(view, "hostStatus"));
+    EXPECT_EQ(TextOf(view, "salaryValue"), "1400");
+
+    EconManager* econ = t.host.Econ();
+    econ->SwitchCondition();
+    econ->SwitchSalary();
+    t.Run(0.1);
+    EXPECT_EQ(viewer.Model().Snapshot().condition, econ->currentCondition);
+    EXPECT_EQ(TextOf(view, "salaryValue"), std::to_string(econ->startValue));
+    EXPECT_EQ(view.SoundTimes("conditionChange").size(), 1u);
+    EXPECT_TRUE(t.host.Texts("WARN").empty());
+    EXPECT_TRUE(view.Texts("WARN").empty());
+}
+
+TEST(TableLink, TheCountdownAndTheXCardAreInStepWithTheHosts) {
+    Table t;
+    t.Run(7);  // the viewer's clock is behind the host's
+    t.Join();
+    AppHarness& view = *t.viewers[0].app;
+    t.Run(5);
+    // The host's next START change, its countdown second by second, then the change.
+    EconManager* econ = t.host.Econ();
+    for (double waited = 0; !econ->economy.Pending(EconomyStep::Tick); waited += 1.0 / 60) {
+        ASSERT_LT(waited, 400) << "no countdown";
+        t.Run(1.0 / 60);
+    }
+    t.Run(0.05);
+    for (int i = 0; i < 10; ++i) {
+        const std::string hostShows = econ->salaryCountdownText->Get();
+        EXPECT_TRUE(Shown(view, "salaryCountdownRound")) << i;
+        EXPECT_EQ(TextOf(view, "salaryCountdownText"), hostShows) << i;
+        t.Run(1);
+    }
+    EXPECT_FALSE(Shown(view, "salaryCountdownRound"));
+    EXPECT_EQ(TextOf(view, "salaryValue"), std::to_string(econ->startValue));
+
+    // The card pops up on the host: the viewer shows its instruction, and not when it is closed.
+    ActionCard* card = t.host.Card();
+    for (double waited = 0; !card->actionCardActive; waited += 1.0 / 60) {
+        ASSERT_LT(waited, 1200) << "no card";
+        t.Run(1.0 / 60);
+    }
+    t.Run(0.05);
+    EXPECT_TRUE(Shown(view, "xCardShown"));
+    EXPECT_EQ(TextOf(view, "currentActionText"), ActionCard::CardText(card->Model().Deck().Newest(), Language::Eng));
+    card->CloseActionCard();
+    t.Run(1);
+    EXPECT_FALSE(Shown(view, "xCardShown"));
+    EXPECT_TRUE(view.Texts("WARN").empty());
+}
+
+TEST(TableLink, SilenceIsHostAwayAndAClosedLinkOffersToJoinAgain) {
+    Table t;
+    TableViewerLink& viewer = t.Join();
+    AppHarness& view = *t.viewers[0].app;
+    t.Run(2);
+    const double before = t.air.latency;
+    t.air.latency = 1e6;  // nothing gets through
+    t.Run(2.5);
+    EXPECT_FALSE(Shown(view, "hostStatus"));
+    t.Run(1);
+    EXPECT_EQ(viewer.Model().Current(), State::HostAway);
+    EXPECT_TRUE(Shown(view, "hostStatus"));
+    EXPECT_EQ(TextOf(view, "hostStatusText"), "HOST AWAY");
+    EXPECT_TRUE(Shown(view, "viewedGameParent"));  // the last state under it
+    t.air.due.clear();
+    t.air.latency = before;
+    t.Run(1.5);
+    EXPECT_EQ(viewer.Model().Current(), State::Live);
+    EXPECT_FALSE(Shown(view, "hostStatus"));
+
+    // The host leaves its Game screen: goodbye, and the viewer offers to join again.
+    t.host.Open("Selection");
+    t.Run(1);
+    EXPECT_EQ(viewer.Model().Current(), State::HostGone);
+    EXPECT_TRUE(Shown(view, "JoinAgain"));
+}
+
+TEST(TableLink, AMalformedOrOversizedMessageIsRefusedWithOneWarning) {
+    Table t;
+    TableViewerLink& viewer = t.Join();
+    AppHarness& view = *t.viewers[0].app;
+    const TableSnapshot before = viewer.Model().Snapshot();
+    for (const std::string& bad : {std::string(TableMessage::kMaxSize + 1, ' '), std::string("{\"protocol\":1")}) {
+        const size_t warned = view.Texts("WARN").size();
+        t.hostPeer.Send(t.HostLink()->Viewers()[0], bad);
+        t.Run(0.1);
+        EXPECT_EQ(view.Texts("WARN").size(), warned + 1);
+    }
+    EXPECT_EQ(viewer.Model().Snapshot(), before);
+    EXPECT_EQ(viewer.Model().Current(), State::Live);
+    // And the host refuses what a viewer sends that does not read, with one warning too.
+    t.viewers[0].peer->Send(t.viewers[0].peer->other.begin()->first, "[]");
+    t.Run(0.1);
+    EXPECT_EQ(t.host.Texts("WARN").size(), 1u);
+}
+
+TEST(TableLink, TwoViewersJoinInTurnAndTheirTapsLeaveTheHostsGameAlone) {
+    Table t;
+    TableViewerLink& first = t.Join();
+    t.Run(2);
+    TableViewerLink& second = t.Join();
+    EXPECT_EQ(t.HostLink()->Viewers().size(), 2u);
+    t.host.Scene()->TogglePause();
+    t.Run(0.1);
+    EXPECT_TRUE(first.Model().Snapshot().paused);
+    EXPECT_TRUE(second.Model().Snapshot().paused);
+    EXPECT_TRUE(Shown(*t.viewers[1].app, "pausedBadge"));
+    // Taps all over a viewer's screen send nothing but what a viewer may.
+    const TableSnapshot hostBefore = t.HostLink()->Snapshot();
+    for (float x = 100; x < 1242; x += 300)
+        for (float y = 200; y < 2200; y += 300) t.viewers[0].app->TapAt({x, y});
+    t.Run(1);
+    EXPECT_TRUE(t.HostLink()->Snapshot().SameGame(hostBefore));
+    EXPECT_EQ(t.HostLink()->Viewers().size(), 2u);
+}
+
+}  // namespace
