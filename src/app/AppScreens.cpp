@@ -29,7 +29,7 @@
 #include "screens/MenuScreen.h"
 #include "screens/SelectionScreen.h"
 #include "screens/WelcomeLayout.h"
-#include "table/TableViewScreen.h"
+#include "screens/TableViewScreen.h"
 
 using kt::Element;
 

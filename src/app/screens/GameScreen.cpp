@@ -116,14 +116,13 @@ Element* AddPausedBadge(Element* main) {
     return badge;
 }
 
-}  // namespace
-
-void BuildGameScreen(Element* root) {
+SceneLoader* BuildGame(Element* root, bool viewing) {
     // Where the window has room, the wheel and an open title deed lie side by side.
     root->engine.SetScreenWidth(2 * kt::Engine::kStageWidth);
     AddBackground(root, "bg_game", kt::Color32(24, 150, 150));
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Game;
+    scene->viewing = viewing;
     // The digit names the title-deed template of the edition's special lands.
     scene->colorButton10Tags = {"3", "4", "3", "5", "6", "7"};
     auto* econ = root->AddChild("EconManager")->Add<EconManager>();
@@ -193,11 +192,13 @@ void BuildGameScreen(Element* root) {
     BuildCashCounter(scene->endGameParent.get(), scene);
     scene->endGameParent->SetActive(false);
     BuildEndGameCalc(root);
-    // After every other part: the kept game and the history hear the models after the screen's views.
-    auto* session = root->AddChild("GameSession")->Add<GameSession>();
-    session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &scene->calculationModel}; };
-    session->view = session->element->Add<KeptGameScreen>();
-    root->AddChild("TableHostLink")->Add<TableHostLink>();
+    if (!viewing) {
+        // After every other part: the kept game and the history hear the models after the screen's views.
+        auto* session = root->AddChild("GameSession")->Add<GameSession>();
+        session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &scene->calculationModel}; };
+        session->view = session->element->Add<KeptGameScreen>();
+        root->AddChild("TableHostLink")->Add<TableHostLink>();
+    }
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
@@ -205,4 +206,14 @@ void BuildGameScreen(Element* root) {
     auto* sides = root->Add<GameSides>();
     sides->deedSide = layers;
     sides->middle = {scene->yesNoParent, scene->calculatorSelector, scene->endGameParent, scene->multiOverlay};
+    if (viewing)
+        for (Element* control : {endGame->element, scene->mortgageButton->element, history->element, pause->element})
+            control->SetActive(false);
+    return scene;
 }
+
+}  // namespace
+
+void BuildGameScreen(Element* root) { BuildGame(root, false); }
+
+Element* BuildViewedGameScreen(Element* root) { return BuildGame(root, true)->element; }

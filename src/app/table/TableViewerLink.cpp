@@ -3,6 +3,9 @@
 #include "../../engine/DeviceService.h"
 #include "../../engine/Engine.h"
 #include "../../engine/SoundSource.h"
+#include "../../screens/economy/EconManager.h"
+#include "../../screens/economy/EditionCatalog.h"
+#include "../../screens/shell/SceneLoader.h"
 #include "../../screens/prefs/PrefsManager.h"
 #include "../../screens/shell/AudioManager.h"
 #include "../../screens/shell/Bilingual.h"
@@ -22,7 +25,7 @@ void Play(kt::SoundSource* sound) {
 }  // namespace
 
 void TableViewerLink::Awake() {
-    engine().Fill(audioManager, prefsManager);
+    engine().Fill(audioManager, prefsManager, econManager, editions, scene);
     viewer = std::make_unique<TableViewer>(engine().Device().AppVersion());
 }
 
@@ -79,8 +82,19 @@ void TableViewerLink::OnMessage(PeerService::LinkId id, const std::string& text)
 
 void TableViewerLink::ShowSnapshot(const TableViewer::SnapshotShown& e) {
     const TableSnapshot& s = e.snapshot;
+    // The wheel and the title deeds are the host's edition's.
+    if (prefsManager && editions && scene && s.edition != prefsManager->kotaranVersion) {
+        editions->LoadFromJson(s.edition);
+        prefsManager->VersionSwitcher(-1);
+        prefsManager->VersionSwitcher(s.edition);
+        scene->SetupGame();
+    }
     if (logo) logo->SetPicture(kLogos[s.edition]);
     if (e.conditionChanged) {
+        if (econManager) {
+            econManager->previousCondition = econManager->currentCondition;
+            econManager->currentCondition = s.condition;
+        }
         if (conditionFace) conditionFace->SetPicture("face_" + std::to_string(s.condition));
         if (conditionName) ShowText(conditionName->element, TextId::ConditionName, static_cast<size_t>(s.condition));
         if (!e.first && audioManager) Play(audioManager->conditionChange);

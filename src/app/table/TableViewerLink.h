@@ -25,6 +25,9 @@
 #include "../../game/TableViewer.h"
 
 class AudioManager;
+class EconManager;
+class EditionCatalog;
+class SceneLoader;
 class PrefsManager;
 
 class TableViewerLink : public kt::Component {
@@ -34,6 +37,9 @@ public:
     kt::PeerService* peer = nullptr;
     AudioManager* audioManager = nullptr;
     PrefsManager* prefsManager = nullptr;
+    EconManager* econManager = nullptr;  // the screen's, whose condition prices the title deeds
+    EditionCatalog* editions = nullptr;
+    SceneLoader* scene = nullptr;
 
     kt::Ref<kt::Image> logo;
     kt::Ref<kt::Image> conditionFace;

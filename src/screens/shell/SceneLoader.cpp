@@ -180,7 +180,7 @@ void SceneLoader::SetupGame() {
     if (colorButton10 && v < static_cast<int>(colorButton10Tags.size())) colorButton10->SetTag(colorButton10Tags[v]);
     engine().Device().KeepAwake(true);
     ActivateSystem();
-    if (prefsManager->wizard) {
+    if (prefsManager->wizard && !viewing) {
         if (startValueAnim) startValueAnim->ResetToFirstPose();
         if (mortgageButton) mortgageButton->SetInteractable(false);
         if (pauseButton) pauseButton->SetActive(false);
@@ -310,7 +310,7 @@ void SceneLoader::GameLogo() {
 
 void SceneLoader::ActivateSystem() {
     econManager = engine().Find<EconManager>();
-    if (!econManager) return;
+    if (!econManager || viewing) return;
     econManager->gameInPlay = true;
     // A game being continued gets its clocks back once the screen has started.
     GameKeeper* keeper = engine().Find<GameKeeper>();

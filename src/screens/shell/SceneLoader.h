@@ -103,6 +103,8 @@ public:
     std::vector<kt::Text*> titleDeedSwapLang;
     const std::vector<Calculation::Entry>& calcTrack = calculationModel.Entries();
     bool endGame = false;
+    // The Game screen shows another phone's game: no clocks, no tutorial of its own.
+    bool viewing = false;
     // The pause button's state: every clock of the game stands still.
     bool paused = false;
     kt::Ref<kt::Element> pausedBadge;  // PAUSED over the wheel while paused
@@ -224,13 +226,14 @@ public:
     void NextWizard();
     // The labels of the title-deed steps, in the language in force.
     void WriteDeedWizardTexts();
+    // The Game screen's set-up for the edition in force (a viewer's, again when the host's edition arrives).
+    void SetupGame();
 
 private:
     int Edition() const;
     void SetupSelection();
     void SetupAnimation();
     void SetupMenu();
-    void SetupGame();
     void WriteGameWizardTexts();
     void OpenRemovalDialog(kt::Element* check, std::function<void()> onYes);
     kt::Connection conditionHeard_;

@@ -17,6 +17,8 @@
 #include "engine/Text.h"
 #include "game/TableMessage.h"
 #include "screens/economy/EconManager.h"
+#include "screens/economy/EditionCatalog.h"
+#include "screens/economy/TitleDeedPanel.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
@@ -183,7 +185,7 @@ TEST(TableLink, AViewerJoinsAndShowsTheHostsGameAndEachChange) {
     ASSERT_EQ(viewer.Model().Current(), State::Live);
     EXPECT_EQ(t.HostLink()->Viewers().size(), 1u);
     EXPECT_EQ(viewer.Model().Snapshot().edition, 2);
-    EXPECT_TRUE(Shown(view, "viewedGameParent"));
+    EXPECT_TRUE(Shown(view, "mainGameParent"));
     EXPECT_FALSE(Shown(view, "hostStatus"));
     EXPECT_EQ(TextOf(view, "salaryValue"), "1400");
 
@@ -196,6 +198,29 @@ TEST(TableLink, AViewerJoinsAndShowsTheHostsGameAndEachChange) {
     EXPECT_EQ(view.SoundTimes("conditionChange").size(), 1u);
     EXPECT_TRUE(t.host.Texts("WARN").empty());
     EXPECT_TRUE(view.Texts("WARN").empty());
+}
+
+TEST(TableLink, AViewersTitleDeedOpensAtTheHostsPricesWithTheSameSounds) {
+    Table t;
+    t.Join();
+    AppHarness& view = *t.viewers[0].app;
+    // A condition the host took up without an event of its own still reaches the viewer within a second.
+    t.host.Econ()->currentCondition = 3;
+    t.Run(1.1);
+    ASSERT_EQ(view.Econ()->currentCondition, 3);
+    const size_t hostSounds = t.host.Texts("SOUND").size(), viewSounds = view.Texts("SOUND").size();
+    ASSERT_TRUE(t.host.Tap(t.host.WheelButton(1)));
+    ASSERT_TRUE(view.Tap(view.WheelButton(1)));
+    t.Run(8);
+    ASSERT_NE(t.host.TitleDeedLoad(), nullptr);
+    ASSERT_NE(view.TitleDeedLoad(), nullptr);
+    EXPECT_EQ(view.TitleDeedLoad()->figures, t.host.TitleDeedLoad()->figures);
+    EXPECT_EQ(view.Deeds()->LoadList[2].townName, t.host.Deeds()->LoadList[2].townName);
+    const std::vector<std::string> onHost = t.host.Texts("SOUND"), onView = view.Texts("SOUND");
+    const std::vector<std::string> heardOnHost(onHost.begin() + static_cast<long>(hostSounds), onHost.end());
+    const std::vector<std::string> heardOnView(onView.begin() + static_cast<long>(viewSounds), onView.end());
+    EXPECT_FALSE(heardOnView.empty());
+    EXPECT_EQ(heardOnView, heardOnHost);
 }
 
 TEST(TableLink, TheCountdownAndTheXCardAreInStepWithTheHosts) {
@@ -233,6 +258,10 @@ TEST(TableLink, TheCountdownAndTheXCardAreInStepWithTheHosts) {
     t.Run(1);
     EXPECT_FALSE(Shown(view, "xCardShown"));
     EXPECT_TRUE(view.Texts("WARN").empty());
+    // All that time, the viewer's own game ran no clock.
+    EXPECT_FALSE(view.Econ()->economy.AnyPending());
+    EXPECT_EQ(view.Card()->Model().NextStep(), XCardScheduler::Step::None);
+    EXPECT_TRUE(view.Logs("current condition").empty());
 }
 
 TEST(TableLink, SilenceIsHostAwayAndAClosedLinkOffersToJoinAgain) {
@@ -248,7 +277,7 @@ TEST(TableLink, SilenceIsHostAwayAndAClosedLinkOffersToJoinAgain) {
     EXPECT_EQ(viewer.Model().Current(), State::HostAway);
     EXPECT_TRUE(Shown(view, "hostStatus"));
     EXPECT_EQ(TextOf(view, "hostStatusText"), "HOST AWAY");
-    EXPECT_TRUE(Shown(view, "viewedGameParent"));  // the last state under it
+    EXPECT_TRUE(Shown(view, "mainGameParent"));  // the last state under it
     t.air.due.clear();
     t.air.latency = before;
     t.Run(1.5);
