@@ -30,6 +30,7 @@
 #include "screens/SelectionScreen.h"
 #include "screens/WelcomeLayout.h"
 #include "screens/TableViewScreen.h"
+#include "table/InvitePanel.h"
 
 using kt::Element;
 
@@ -55,6 +56,7 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterTemplate("WelcomeEng", [](Element* root) { BuildWelcomePages(root, Language::Eng); });
     engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, Language::BM); });
     engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
+    engine.RegisterTemplate("InvitePanel", BuildInvitePanel);
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
     engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);
     engine.RegisterTemplate("ContinuePanel", BuildContinuePanel);

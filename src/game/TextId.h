@@ -187,6 +187,9 @@ enum class TextId {
     HostGone,
     JoinAgain,
     GameEndedOnHost,
+    InviteHowTo,
+    InviteUnavailable,
+    ViewersJoined,  // "{}" is how many
 
     // The offer of the kept game
     ContinueQuestion,

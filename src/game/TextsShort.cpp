@@ -117,6 +117,11 @@ std::vector<TextEntry> ShortTexts() {
     {TextId::HostGone, {"The host has left the game."}, {"Hos telah meninggalkan permainan."}},
     {TextId::JoinAgain, {"JOIN AGAIN"}, {"SERTAI SEMULA"}},
     {TextId::GameEndedOnHost, {"THE GAME HAS ENDED"}, {"PERMAINAN TELAH TAMAT"}},
+    {TextId::InviteHowTo, {"Open this link on the other phone to watch the game there:"},
+     {"Buka pautan ini pada telefon yang lain untuk menonton permainan di sana:"}},
+    {TextId::InviteUnavailable, {"This phone cannot link to another phone here."},
+     {"Telefon ini tidak dapat dipautkan kepada telefon lain di sini."}},
+    {TextId::ViewersJoined, {"Phones watching: {}"}, {"Telefon yang menonton: {}"}},
 
     // The offer of the kept game
     {TextId::ContinueQuestion, {"CONTINUE\nYOUR GAME?"}, {"TERUSKAN\nPERMAINAN ANDA?"}},

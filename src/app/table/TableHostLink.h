@@ -38,6 +38,8 @@ public:
     // A new invitation; `ready` gets its offer code (empty when none could be made).
     kt::PeerService::LinkId Invite(std::function<void(const std::string& offerCode)> ready);
     void Accept(kt::PeerService::LinkId id, const std::string& answerCode);
+    // The links offered so far, oldest first.
+    const std::vector<kt::PeerService::LinkId>& Invited() const { return invited; }
     std::vector<int> Viewers() const { return table ? table->Viewers() : std::vector<int>{}; }
     // The game as the viewers are sent it now.
     TableSnapshot Snapshot() const;

@@ -90,6 +90,11 @@ void InfoPanel::OpenFAQ() {
     uiManager->FAQ = engine().Instantiate(prefabManager->FAQ, sceneLoader->multiOverlay.get());
 }
 
+void InfoPanel::InvitePhone() {
+    uiManager->CloseInfoPanel();
+    if (sceneLoader && sceneLoader->multiOverlay) engine().Instantiate("InvitePanel", sceneLoader->multiOverlay.get());
+}
+
 void InfoPanel::OpenLink(const std::string& link) {
     audioManager->NextPreviousPressed();
     engine().Device().OpenUrl(link);
@@ -127,9 +132,13 @@ void BuildInfoPanel(Element* root) {
     // Over the mode selection no screen tutorial can be shown: the panel leaves its row out.
     UIManager* ui = root->engine.Find<UIManager>();
     const bool tutorialRow = !(ui && ui->modeSelect && !ui->modeSelect->BeingDestroyed());
+    // Only the phone that holds the game invites others to watch it.
+    const SceneLoader* scene = root->engine.Find<SceneLoader>();
+    const bool inviteRow = scene && scene->screens == Screens::Game && !scene->viewing;
     const float tutorialTop = 690;
     const float rowsTop = tutorialRow ? tutorialTop + kRowStep : tutorialTop;
-    const float rowsEnd = rowsTop + 3 * kRowStep + kRowH / 2 + 40;
+    const int rows = inviteRow ? 5 : 4;
+    const float rowsEnd = rowsTop + (rows - 1) * kRowStep + kRowH / 2 + 40;
     const float linksTop = rowsEnd + 40;
     const float height = links.empty() ? rowsEnd + 20 : linksTop + links.size() * kRowStep + 30;
 
@@ -172,6 +181,10 @@ void BuildInfoPanel(Element* root) {
     Element* state = AddBox(shortRow, "State", RectLayout::At(770, kRowH / 2, 170, 96), kOn, 48)->element;
     state->Get<Image>()->raycastTarget = false;
     panel->shortState = AddLabel(state, "Label", RectLayout::Fill(), "", 48, palette::white, true);
+    if (inviteRow)
+        ShowText(RowLabel(AddRow(card, "InvitePhone", rowsTop + 4 * kRowStep, "icon_link", kInk,
+                                 [panel] { panel->InvitePhone(); })),
+                 TextId::InviteAPhone);
 
     if (!links.empty()) {
         AddRule(card, "Rule1", rowsEnd);

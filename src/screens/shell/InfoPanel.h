@@ -40,6 +40,8 @@ public:
     void OpenRules();
     void OpenFAQ();
     void OpenLink(const std::string& link);
+    // On the host's Game screen: the invitation for another phone (the template "InvitePanel").
+    void InvitePhone();
     // Every cue off or on (AudioManager.ToggleMute); the row shows the state.
     void SwitchSound();
     // Short animations on or off, as the row's state shows.

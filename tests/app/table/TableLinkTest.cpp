@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/table/InvitePanel.h"
 #include "app/table/TableHostLink.h"
 #include "app/table/TableViewerLink.h"
 #include "engine/Element.h"
@@ -198,6 +199,34 @@ TEST(TableLink, AViewerJoinsAndShowsTheHostsGameAndEachChange) {
     EXPECT_EQ(view.SoundTimes("conditionChange").size(), 1u);
     EXPECT_TRUE(t.host.Texts("WARN").empty());
     EXPECT_TRUE(view.Texts("WARN").empty());
+}
+
+TEST(TableLink, OptionsInviteAPhoneThroughTheLinkItShows) {
+    Table t;
+    t.Run(1);
+    ASSERT_TRUE(t.host.Tap("OpenInfo"));
+    t.Run(0.5);
+    ASSERT_TRUE(t.host.Tap("InvitePhone"));
+    t.Run(0.5);
+    EXPECT_FALSE(Shown(t.host, "OpenRules"));
+    ASSERT_TRUE(Shown(t.host, "InviteLink"));
+    const std::string shown = TextOf(t.host, "InviteLink");
+    ASSERT_EQ(shown.rfind("#join=", 0), 0u) << shown;
+    EXPECT_EQ(TextOf(t.host, "InviteWatching"), "Phones watching: 0");
+
+    Table::Viewer v{std::make_unique<AppHarness>(ViewerOptions()), std::make_unique<FakePeer>(t.air)};
+    t.viewers.push_back(std::move(v));
+    TableViewerLink* link = t.viewers.back().Link();
+    link->peer = t.viewers.back().peer.get();
+    link->Join(shown.substr(6), [&t](const std::string& answer) { t.answerCode = answer; });
+    t.Run(0.1);
+    t.HostLink()->Accept(t.HostLink()->Invited().back(), t.answerCode);
+    t.Run(1.5);
+    EXPECT_EQ(link->Model().Current(), State::Live);
+    EXPECT_EQ(TextOf(t.host, "InviteWatching"), "Phones watching: 1");
+    t.host.Back();
+    t.Run(0.5);
+    EXPECT_FALSE(Shown(t.host, "InviteLink"));
 }
 
 TEST(TableLink, AViewersTitleDeedOpensAtTheHostsPricesWithTheSameSounds) {
