@@ -8,7 +8,6 @@
 #include "../../screens/economy/EconManager.h"
 #include "../../screens/shell/SceneLoader.h"
 #include "../../screens/shell/TemplateKit.h"
-#include "../../screens/shell/UIManager.h"
 #include "GameScreen.h"
 #include "../table/TableViewerLink.h"
 
@@ -16,10 +15,6 @@ using kt::Element;
 using kt::RectLayout;
 
 namespace {
-
-void Leave(kt::Engine& engine) {
-    if (UIManager* ui = engine.Find<UIManager>()) ui->ChangeScene("Selection", 0);
-}
 
 // The X card on show on the host, face up at the foot of the screen, where
 // the host's END GAME and calculator buttons are: the wheel stays free.
@@ -42,7 +37,7 @@ void AddStatus(Element* root, TableViewerLink* link) {
     text->SetLineSpacing(1.0f);
     link->statusText = text;
     kt::Button* again = AddTextButton(banner, "JoinAgain", RectLayout::At(550, 500, 640, 150), TextId::JoinAgain,
-                                      palette::gold, palette::navy, [&engine = root->engine] { Leave(engine); });
+                                      palette::gold, palette::navy, [link] { link->JoinAgain(); });
     again->element->SetActive(false);
     link->joinAgain = again->element;
     link->statusBanner = banner;

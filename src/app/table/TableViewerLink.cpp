@@ -6,6 +6,7 @@
 #include "../../screens/economy/EconManager.h"
 #include "../../screens/economy/EditionCatalog.h"
 #include "../../screens/shell/SceneLoader.h"
+#include "../../screens/shell/UIManager.h"
 #include "../../screens/prefs/PrefsManager.h"
 #include "../../screens/shell/AudioManager.h"
 #include "../../screens/shell/Bilingual.h"
@@ -133,6 +134,10 @@ void TableViewerLink::ShowState(State state) {
         case State::OtherVersion: ShowText(statusText->element, TextId::HostOtherVersion); break;
         case State::HostGone: ShowText(statusText->element, TextId::HostGone); break;
     }
+}
+
+void TableViewerLink::JoinAgain() {
+    if (UIManager* ui = engine().Find<UIManager>()) ui->ChangeScene("Selection", 0);
 }
 
 void TableViewerLink::Advance() {

@@ -63,6 +63,8 @@ public:
     // Answers the host's offer; `ready` gets the answer code to hand back
     // (empty when the offer is not one).
     void Join(const std::string& offerCode, std::function<void(const std::string& answerCode)> ready);
+    // Back to the editions, where a new invitation is taken.
+    void JoinAgain();
     TableViewer& Model() { return *viewer; }
     bool Joined() const { return link >= 0; }
 

@@ -131,9 +131,9 @@ void BuildInfoPanel(Element* root) {
     const std::vector<AppLink> links = AppLinks();
     // Over the mode selection no screen tutorial can be shown: the panel leaves its row out.
     UIManager* ui = root->engine.Find<UIManager>();
-    const bool tutorialRow = !(ui && ui->modeSelect && !ui->modeSelect->BeingDestroyed());
-    // Only the phone that holds the game invites others to watch it.
+    // Only the phone that holds the game invites others to watch it, or plays the Game screen's tutorial.
     const SceneLoader* scene = root->engine.Find<SceneLoader>();
+    const bool tutorialRow = !(ui && ui->modeSelect && !ui->modeSelect->BeingDestroyed()) && !(scene && scene->viewing);
     const bool inviteRow = scene && scene->screens == Screens::Game && !scene->viewing;
     const float tutorialTop = 690;
     const float rowsTop = tutorialRow ? tutorialTop + kRowStep : tutorialTop;
