@@ -320,6 +320,20 @@ TEST(TableLink, SilenceIsHostAwayAndAClosedLinkOffersToJoinAgain) {
     EXPECT_TRUE(Shown(view, "JoinAgain"));
 }
 
+TEST(TableLink, TheHostGoingToTheBackgroundIsHostAwayAtOnce) {
+    Table t;
+    TableViewerLink& viewer = t.Join();
+    t.Run(2);
+    EXPECT_TRUE(t.host.engine.Device().keptAwake);
+    t.host.engine.PageHidden();
+    t.Run(0.1);
+    EXPECT_EQ(viewer.Model().Current(), State::HostAway);
+    EXPECT_TRUE(Shown(*t.viewers[0].app, "hostStatus"));
+    // Back in front, its next heartbeat says so.
+    t.Run(1.1);
+    EXPECT_EQ(viewer.Model().Current(), State::Live);
+}
+
 TEST(TableLink, AMalformedOrOversizedMessageIsRefusedWithOneWarning) {
     Table t;
     TableViewerLink& viewer = t.Join();
