@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Holds the includes under src/ to the layers: every #include "..." must point
-down a layer or stay in its own, only the app and the tools reach the engine's
-services, nothing includes the app, and no two folders include each other
-round a loop. Prints each fault as FILE:LINE: what is wrong, and exits with 1.
+down a layer or stay in its own folder, no screen includes another of its
+rank, only the app and the tools reach the engine's services, nothing includes
+the app, and no two folders include each other round a loop. Prints each fault
+as FILE:LINE: what is wrong, and exits with 1.
 
-    tools/check_layers.py [SRC]     (SRC defaults to this tree's src/)
+    tools/check_layers.py [SRC] [--knot=FOLDER,...]
+
+SRC defaults to this tree's src/; --knot names the folders still taken as one
+(default ONE_FOLDER_FOR_NOW below; empty for none).
 """
 import os
 import re
@@ -17,19 +21,22 @@ LAYERS = {
     "game": 1,
     "engine/headless": 2,
     "engine/web": 2,
-    "screens/calculators": 3,
-    "screens/economy": 3,
-    "screens/help": 3,
-    "screens/prefs": 3,
-    "screens/setup": 3,
-    "screens/shell": 3,
-    "screens/xcards": 3,
-    "app": 4,
+    # The screens: the kit every screen uses, the panel groups, and the shell
+    # that switches and sets up the screens on top.
+    "screens/kit": 3,
+    "screens/xcards": 4,
+    "screens/economy": 5,
+    "screens/calculators": 6,
+    "screens/help": 7,
+    "screens/prefs": 7,
+    "screens/setup": 7,
+    "screens/shell": 8,
+    "app": 9,
 }
 # The game knows no engine: it stands beside it, and neither includes the other.
 # The engine's services, which only the app (and the driver, tools and tests) choose.
 SERVICES = ("engine/headless", "engine/web")
-# Still include each other in a loop, so the cycle check takes them as one folder until they are split.
+# Still include each other in a loop: the check takes them as one folder, whatever their ranks, until they are split.
 ONE_FOLDER_FOR_NOW = tuple("screens/" + f for f in ("calculators", "economy", "help", "prefs", "setup", "shell", "xcards"))
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -42,10 +49,10 @@ def owner(path):
     return max(folders, key=len) if folders else None
 
 
-def cycle_node(path):
+def cycle_node(path, knot):
     """The folder a file stands in for the cycle check."""
-    if any(path.startswith(f + "/") for f in ONE_FOLDER_FOR_NOW):
-        return "src/{" + ",".join(ONE_FOLDER_FOR_NOW) + "}"
+    if any(path.startswith(f + "/") for f in knot):
+        return "src/{" + ",".join(knot) + "}"
     return "src/" + os.path.dirname(path)
 
 
@@ -74,14 +81,14 @@ def read_includes(src):
     return sorted(files), sorted(edges), sorted(faults)
 
 
-def check(src):
+def check(src, knot=ONE_FOLDER_FOR_NOW):
     files, edges, faults = read_includes(src)
     for path in files:
         if owner(path) is None:
             faults.append(f"src/{path}:1: stands in a folder that has no layer (add it to LAYERS in tools/check_layers.py)")
     for path, number, target in edges:
         mine, theirs = owner(path), owner(target)
-        if mine is None or theirs is None or mine == theirs:
+        if mine is None or theirs is None or mine == theirs or {mine, theirs} <= set(knot):
             continue
         where = f"src/{path}:{number}: includes src/{target}"
         if theirs == "app":
@@ -90,17 +97,19 @@ def check(src):
             faults.append(f"{where}: only the app chooses the engine's services")
         elif LAYERS[theirs] > LAYERS[mine]:
             faults.append(f"{where}: {theirs} is a layer above {mine}")
-        elif LAYERS[theirs] == LAYERS[mine] and not {mine, theirs} <= set(ONE_FOLDER_FOR_NOW):
+        elif LAYERS[theirs] == LAYERS[mine] and mine.startswith("screens/"):
+            faults.append(f"{where}: across two screens, {mine} and {theirs}, which share a rank")
+        elif LAYERS[theirs] == LAYERS[mine]:
             faults.append(f"{where}: {theirs} stands beside {mine}, and neither includes the other")
-    faults += cycles(edges)
+    faults += cycles(edges, knot)
     return faults
 
 
-def cycles(edges):
+def cycles(edges, knot):
     """A fault for each loop of includes between folders, named by one include on it."""
     graph = {}
     for path, number, target in edges:
-        a, b = cycle_node(path), cycle_node(target)
+        a, b = cycle_node(path, knot), cycle_node(target, knot)
         if a != b:
             graph.setdefault(a, {}).setdefault(b, (path, number, target))
     # Tarjan's strongly connected components: each one larger than a folder is a loop.
@@ -139,8 +148,11 @@ def cycles(edges):
 
 
 def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
-    faults = check(src)
+    args = [a for a in sys.argv[1:] if not a.startswith("--knot=")]
+    knots = [a[len("--knot="):] for a in sys.argv[1:] if a.startswith("--knot=")]
+    knot = tuple(f for f in knots[-1].split(",") if f) if knots else ONE_FOLDER_FOR_NOW
+    src = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+    faults = check(src, knot)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

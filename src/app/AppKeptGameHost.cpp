@@ -1,9 +1,9 @@
 #include "AppKeptGameHost.h"
 
 #include "../engine/Engine.h"
-#include "../screens/economy/EditionCatalog.h"
-#include "../screens/shell/AudioManager.h"
-#include "../screens/shell/PrefabManager.h"
+#include "../screens/kit/AudioManager.h"
+#include "../screens/kit/EditionCatalog.h"
+#include "../screens/kit/PrefabManager.h"
 #include "../screens/shell/UIManager.h"
 
 void AppKeptGameHost::Awake() { engine().Fill(uiManager, audioManager, editions); }

@@ -18,7 +18,7 @@
 #include "screens/calculators/PlayerCard.h"
 #include "screens/calculators/PropertyFlow.h"
 #include "screens/calculators/TokenColors.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "support/EndGameTable.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "screens/economy/EconManager.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
@@ -20,7 +21,7 @@ namespace {
 struct Counter : AppHarness {
     explicit Counter(bool english = true) : AppHarness(OnGame(0, english)) { Open(); }
     void Open() {
-        EXPECT_TRUE(Tap(Scene()->endGameBtnImg->element));
+        EXPECT_TRUE(Tap(Scene()->wheel->endGameBtnImg->element));
         EXPECT_TRUE(Tap("OpenCashCounter"));
     }
     CashCounter* Cash() const { return Scene()->endGameParent->Get<CashCounter>(); }
@@ -49,7 +50,7 @@ TEST(CashCounterTest, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     SceneLoader* scene = app.Scene();
     app.Advance(1);
     ASSERT_TRUE(app.Econ()->IsInvoking());
-    ASSERT_TRUE(app.Tap(scene->endGameBtnImg->element));
+    ASSERT_TRUE(app.Tap(scene->wheel->endGameBtnImg->element));
     EXPECT_EQ(scene->cashCounterBtnText->Get(), "Cash\nCounter");
     app.events.clear();
     ASSERT_TRUE(app.Tap("OpenCashCounter"));
@@ -58,8 +59,8 @@ TEST(CashCounterTest, OpeningStopsTheEconomyAndBringsTheWheelsCircleIn) {
     EXPECT_TRUE(scene->endGame);
     EXPECT_FALSE(scene->calculatorSelector->ActiveSelf());
     EXPECT_TRUE(scene->endGameParent->ActiveInHierarchy());
-    EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->endGameParent.get());
-    EXPECT_EQ(scene->bigWhiteCircle->SiblingIndex(), 1);
+    EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->endGameParent.get());
+    EXPECT_EQ(scene->wheel->bigWhiteCircle->SiblingIndex(), 1);
     EXPECT_TRUE(app.Card()->IsInvoking("ActivateActionCard")) << "the X cards go on";
     app.Back();
     EXPECT_FALSE(app.Ui()->exitPanel) << "the back key is ignored while the counter shows";
@@ -118,7 +119,7 @@ TEST(CashCounterTest, ExitLogsTheTotalEmptiesTheCountsAndANewOpeningStartsFromNo
     EXPECT_EQ(app.Logs("Total Cash: "), (std::vector<std::string>{"Total Cash: 200"}));
     EXPECT_FALSE(scene->endGame);
     EXPECT_FALSE(scene->endGameParent->ActiveSelf());
-    EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
+    EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wheel->interfaceParent.get());
     for (int value : app.Cash()->cashValueList) EXPECT_EQ(app.Count(std::to_string(value)), "0") << "as the sheets show none";
     EXPECT_EQ(app.Cash()->totalCash, 0);
     EXPECT_FALSE(app.Econ()->IsInvoking()) << "the economy stays stopped";

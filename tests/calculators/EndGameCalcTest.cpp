@@ -17,6 +17,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/EndGameTable.h"
@@ -72,7 +73,7 @@ TEST(EndGameCalcTest, ActivationStopsTheGameForGoodAndOffersOnlyTheExitPanel) {
         EXPECT_FALSE(app.Ui()->actionCard) << "the card on screen is gone";
         EXPECT_FALSE(app.Card()->actionCardActive);
         EXPECT_TRUE(app.Scene()->endGame);
-        EXPECT_FALSE(Shown(app.Scene()->colorButtons.get()));
+        EXPECT_FALSE(Shown(app.Scene()->wheel->colorButtonsParent.get()));
         EXPECT_TRUE(Shown(calc->element));
         EXPECT_EQ(calc->header->Picture(), english ? "endcalc_Eng" : "endcalc_BM");
         EXPECT_EQ(app.Logs("Green").size() + app.Logs("Red").size(), 2u);
@@ -95,7 +96,7 @@ TEST(EndGameCalcTest, ActivationStopsTheGameForGoodAndOffersOnlyTheExitPanel) {
 TEST(EndGameCalcTest, TheSelectorsButtonOpensTheCalculatorWithoutRestartingTheXCards) {
     AppHarness app(AppHarness::OnGame());
     app.Ui()->tokenColors = {"ClsBlue", "ClsWhite"};
-    ASSERT_TRUE(app.Tap(app.Scene()->endGameBtnImg->element));
+    ASSERT_TRUE(app.Tap(app.Scene()->wheel->endGameBtnImg->element));
     ASSERT_TRUE(app.Tap("EndGameCalc"));
     EXPECT_FALSE(Shown(app.engine.Find<EndGameCalc>()->element)) << "the selector asks first";
     ASSERT_TRUE(app.Tap("OpenEndGameCalculator"));

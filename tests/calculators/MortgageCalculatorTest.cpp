@@ -12,9 +12,10 @@
 #include "engine/GridLayout.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "screens/economy/TitleDeedPanel.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "support/CalcHarness.h"
 
@@ -205,7 +206,7 @@ TEST(MortgageCalculator, NextKeepsTheCalculationForTheNextColour) {
         EXPECT_EQ(game.Logs("Total: "), std::vector<std::string>{"Total: 560"});
         EXPECT_TRUE(game.Scene()->calculation);
         EXPECT_TRUE(game.Scene()->calcReminder->ActiveSelf());
-        EXPECT_EQ(game.Scene()->newsUpdate->SiblingIndex(), 1);
+        EXPECT_EQ(game.Scene()->wheel->newsUpdate->SiblingIndex(), 1);
 
         ASSERT_TRUE(game.OpenColour(kPinkWheel));
         MortgageCalculator* calc = game.Calc();
@@ -258,7 +259,7 @@ TEST(MortgageCalculator, ExitEndsTheCalculationAndANewOneStartsAtZero) {
     EXPECT_FALSE(scene->calcReminder->ActiveSelf());
     EXPECT_EQ(game.TitleDeed(), nullptr);
     EXPECT_TRUE(game.CalculatorButtonTakesTaps());
-    EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
+    EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wheel->interfaceParent.get());
 
     ASSERT_TRUE(game.StartCalculation(kBlueWheel));
     EXPECT_TRUE(game.Checks().empty());

@@ -12,9 +12,10 @@
 #include "engine/Text.h"
 #include "screens/economy/EconManager.h"
 #include "screens/economy/TitleDeedPanel.h"
+#include "screens/kit/AudioManager.h"
 #include "screens/prefs/DeveloperManager.h"
 #include "screens/prefs/PrefsManager.h"
-#include "screens/shell/AudioManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
@@ -103,7 +104,7 @@ TEST(ColorButton, TapIsIgnoredWhileSomethingCoversTheWheel) {
         EXPECT_TRUE(Sounds(game).empty()) << c.what;
         EXPECT_TRUE(game.Ui()->objectToLoad.empty()) << c.what;
         EXPECT_EQ(game.TitleDeed(), nullptr) << c.what;
-        EXPECT_FALSE(game.Scene()->situationAnimActive) << c.what;
+        EXPECT_FALSE(game.Scene()->wheel->situationAnimActive) << c.what;
     }
 }
 
@@ -117,30 +118,30 @@ TEST(ColorButton, RisingPricesPlayTheCueTheNewsTheFaceAndTheSituation) {
     const double tap = game.Now();
 
     EXPECT_EQ(Sounds(game), (std::vector<std::string>{game.Audio()->colorWheelPressed->cue}));
-    EXPECT_TRUE(scene->situationAnimActive);
+    EXPECT_TRUE(scene->wheel->situationAnimActive);
     EXPECT_GE(button->chosenNews, 1);
     EXPECT_LE(button->chosenNews, 6);
-    Element* english = scene->newsUpdate->Child(0);
+    Element* english = scene->wheel->newsUpdate->Child(0);
     EXPECT_EQ(ShownChild(english), button->chosenNews);
-    EXPECT_EQ(scene->chosenCondScreen.get(), english->Child(button->chosenNews));
-    EXPECT_FALSE(game.Scene()->mainGameParent->ActiveSelf());
-    EXPECT_TRUE(game.Scene()->mainTitledeedParent->ActiveSelf());
+    EXPECT_EQ(scene->wheel->chosenCondScreen.get(), english->Child(button->chosenNews));
+    EXPECT_FALSE(game.Scene()->wheel->mainGameParent->ActiveSelf());
+    EXPECT_TRUE(game.Scene()->wheel->mainTitledeedParent->ActiveSelf());
 
     game.Advance(1.05);
     EXPECT_TRUE(Sounded(game, game.Audio()->badCondition));
     EXPECT_FALSE(Sounded(game, game.Audio()->goodCondition));
 
     const float newsLength = english->Child(button->chosenNews)->Get<Animator>()->ClipLength(0);
-    game.loop.RunUntil(tap + newsLength + 0.1, [&] { return scene->activeEmoji.get() != nullptr; });
-    Element* face = scene->emojiParent->Child(2);
-    EXPECT_EQ(scene->activeEmoji.get(), face);
+    game.loop.RunUntil(tap + newsLength + 0.1, [&] { return scene->wheel->activeEmoji.get() != nullptr; });
+    Element* face = scene->wheel->emojiParent->Child(2);
+    EXPECT_EQ(scene->wheel->activeEmoji.get(), face);
     EXPECT_TRUE(face->ActiveSelf());
     EXPECT_EQ(Verdict(face), "YOU PAY MORE");
     EXPECT_EQ(ShownChild(english), -1);
     EXPECT_NEAR(game.Now(), tap + newsLength, 0.05);
 
     game.Advance(1.55);
-    EXPECT_FALSE(scene->situationAnimActive);
+    EXPECT_FALSE(scene->wheel->situationAnimActive);
     EXPECT_EQ(face->Get<Animator>()->Current(), "Shrink");
 
     const float shrinkLength = face->Get<Animator>()->ClipLength(1);
@@ -160,11 +161,11 @@ TEST(ColorButton, FallingPricesInBmSayYouPayLess) {
     ASSERT_TRUE(game.Tap(game.WheelButton(2)));
     ColorButton* button = game.WheelButton(2)->Get<ColorButton>();
     EXPECT_GE(button->chosenNews, 7);
-    EXPECT_EQ(ShownChild(game.Scene()->newsUpdate->Child(1)), button->chosenNews);
-    EXPECT_EQ(ShownChild(game.Scene()->newsUpdate->Child(0)), -1);
+    EXPECT_EQ(ShownChild(game.Scene()->wheel->newsUpdate->Child(1)), button->chosenNews);
+    EXPECT_EQ(ShownChild(game.Scene()->wheel->newsUpdate->Child(0)), -1);
     game.Advance(5);
     EXPECT_TRUE(Sounded(game, game.Audio()->goodCondition));
-    EXPECT_EQ(Verdict(game.Scene()->emojiParent->Child(5)), "ANDA BAYAR KURANG");
+    EXPECT_EQ(Verdict(game.Scene()->wheel->emojiParent->Child(5)), "ANDA BAYAR KURANG");
 }
 
 TEST(ColorButton, StableConditionShowsNewsZeroWithNoConditionSound) {
@@ -173,10 +174,10 @@ TEST(ColorButton, StableConditionShowsNewsZeroWithNoConditionSound) {
     ASSERT_TRUE(game.Tap(game.WheelButton(0)));
     ColorButton* button = game.WheelButton(0)->Get<ColorButton>();
     EXPECT_EQ(button->chosenNews, 0);
-    EXPECT_TRUE(game.Scene()->newsUpdate->Child(0)->Child(0)->ActiveSelf());
+    EXPECT_TRUE(game.Scene()->wheel->newsUpdate->Child(0)->Child(0)->ActiveSelf());
     game.Advance(8);
     EXPECT_EQ(Sounds(game), (std::vector<std::string>{game.Audio()->colorWheelPressed->cue}));
-    EXPECT_EQ(Verdict(game.Scene()->emojiParent->Child(0)), "NO CHANGES");
+    EXPECT_EQ(Verdict(game.Scene()->wheel->emojiParent->Child(0)), "NO CHANGES");
     EXPECT_EQ(game.TitleDeed()->Child(0)->Child(0)->templateName, "Situation0");
 }
 
@@ -187,9 +188,9 @@ TEST(ColorButton, ConditionSwitchDuringTheSequenceKeepsTheTapsVerdict) {
     game.Econ()->currentCondition = 6;
     game.Advance(8);
     SceneLoader* scene = game.Scene();
-    EXPECT_EQ(scene->activeEmoji.get(), scene->emojiParent->Child(1));
-    EXPECT_EQ(Verdict(scene->emojiParent->Child(1)), "YOU PAY MORE");
-    EXPECT_FALSE(scene->emojiParent->Child(6)->ActiveSelf());
+    EXPECT_EQ(scene->wheel->activeEmoji.get(), scene->wheel->emojiParent->Child(1));
+    EXPECT_EQ(Verdict(scene->wheel->emojiParent->Child(1)), "YOU PAY MORE");
+    EXPECT_FALSE(scene->wheel->emojiParent->Child(6)->ActiveSelf());
     EXPECT_EQ(game.WheelButton(4)->Get<ColorButton>()->localCurCond, 1);
 }
 
@@ -201,9 +202,9 @@ TEST(ColorButton, CalculationModeOpensThePanelWithASceneInTheCalculator) {
     ASSERT_TRUE(game.Tap(game.WheelButton(6)));
     game.Advance(8);
     SceneLoader* scene = game.Scene();
-    EXPECT_FALSE(scene->situationAnimActive);
-    EXPECT_EQ(ShownChild(scene->newsUpdate->Child(0)), -1);
-    EXPECT_EQ(ShownChild(scene->emojiParent.get()), -1);
+    EXPECT_FALSE(scene->wheel->situationAnimActive);
+    EXPECT_EQ(ShownChild(scene->wheel->newsUpdate->Child(0)), -1);
+    EXPECT_EQ(ShownChild(scene->wheel->emojiParent.get()), -1);
     EXPECT_FALSE(Sounded(game, game.Audio()->badCondition));
     const auto logs = game.Texts("LOG");
     EXPECT_NE(std::find(logs.begin(), logs.end(), "SpawnAnimation"), logs.end());
@@ -255,10 +256,10 @@ TEST(ColorButton, PanelClosedBeforeTheFaceEndsTheNewsQuietly) {
     game.Scene()->ExitTitleDeed();
     game.Advance(10);
     SceneLoader* scene = game.Scene();
-    EXPECT_FALSE(scene->situationAnimActive);
-    EXPECT_EQ(ShownChild(scene->emojiParent.get()), -1);
-    EXPECT_EQ(ShownChild(scene->newsUpdate->Child(0)), -1);
-    EXPECT_TRUE(scene->mainGameParent->ActiveSelf());
+    EXPECT_FALSE(scene->wheel->situationAnimActive);
+    EXPECT_EQ(ShownChild(scene->wheel->emojiParent.get()), -1);
+    EXPECT_EQ(ShownChild(scene->wheel->newsUpdate->Child(0)), -1);
+    EXPECT_TRUE(scene->wheel->mainGameParent->ActiveSelf());
 }
 
 TEST(ColorButton, EveryEditionsTenButtonsOpenAndCloseTheirPanelsWithoutWarnings) {
@@ -277,7 +278,7 @@ TEST(ColorButton, EveryEditionsTenButtonsOpenAndCloseTheirPanelsWithoutWarnings)
             ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("ExitPressed"))) << edition << " " << k;
             game.Advance(1);
             EXPECT_EQ(game.TitleDeed(), nullptr);
-            EXPECT_TRUE(game.Scene()->mainGameParent->ActiveSelf());
+            EXPECT_TRUE(game.Scene()->wheel->mainGameParent->ActiveSelf());
         }
         EXPECT_TRUE(game.Texts("WARN").empty()) << edition;
     }
@@ -328,9 +329,9 @@ NewsRun RunNews(int cond, double skipAfter, bool shortAnimations = false) {
     for (const auto& e : game.events)
         if (e.kind == "SOUND" || e.kind == "LOG") run.events.push_back(e.kind + " " + e.text);
     run.situationScenes = game.TitleDeed()->Child(0)->ChildCount();
-    Element* face = game.Scene()->activeEmoji.get();
+    Element* face = game.Scene()->wheel->activeEmoji.get();
     run.faceShrunk = face && face->Get<Animator>()->Current() == "Shrink";
-    run.stillAnimating = game.Scene()->situationAnimActive;
+    run.stillAnimating = game.Scene()->wheel->situationAnimActive;
     return run;
 }
 
@@ -371,7 +372,7 @@ TEST(ColorButton, ShortAnimationsShowTheNewsAsABannerOverTheOpeningDeed) {
         Element* banner = game.Find("newsBanner");
         ASSERT_TRUE(banner);
         EXPECT_EQ(banner->FindDeep("Breaking")->Get<Text>()->Get(), english ? "BREAKING NEWS" : "BERITA TERKINI");
-        Element* screen = game.Scene()->newsUpdate->Child(english ? 0 : 1)->Child(news);
+        Element* screen = game.Scene()->wheel->newsUpdate->Child(english ? 0 : 1)->Child(news);
         EXPECT_EQ(banner->FindDeep("Headline")->Get<Text>()->Get(), screen->FindDeep("Headline")->Get<Text>()->Get());
         EXPECT_EQ(banner->FindDeep("Verdict")->Get<Text>()->Get(), english ? "YOU PAY LESS" : "ANDA BAYAR KURANG");
         EXPECT_FALSE(screen->ActiveSelf()) << "no full-screen news";

@@ -15,7 +15,7 @@
 #include "game/Texts.h"
 #include "engine/headless/HeadlessServices.h"
 #include "screens/prefs/PrefsManager.h"
-#include "screens/shell/AudioManager.h"
+#include "screens/kit/AudioManager.h"
 #include "screens/shell/SceneLoader.h"
 #include "support/EconomyScreen.h"
 

@@ -6,12 +6,13 @@
 
 #include "screens/calculators/MortgageCalculator.h"
 #include "screens/economy/EconManager.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "engine/Image.h"
 #include "game/PriceRule.h"
 #include "game/Texts.h"
 #include "engine/Text.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -167,8 +168,8 @@ TEST(TitleDeedPanel, ClosesItselfAfter180SecondsUnlessCalculating) {
     game.Advance(1.1);
     EXPECT_EQ(game.TitleDeed(), nullptr);
     EXPECT_TRUE(game.Ui()->objectToLoad.empty());
-    EXPECT_TRUE(game.Scene()->mainGameParent->ActiveSelf());
-    EXPECT_FALSE(game.Scene()->mainTitledeedParent->ActiveSelf());
+    EXPECT_TRUE(game.Scene()->wheel->mainGameParent->ActiveSelf());
+    EXPECT_FALSE(game.Scene()->wheel->mainTitledeedParent->ActiveSelf());
 
     OpenPanel(game, 1);
     game.Scene()->calculation = true;
@@ -224,7 +225,7 @@ TEST(TitleDeedPanel, ToggleSwitchesCalculationOnAndShowsTheCalculator) {
     ASSERT_TRUE(game.Tap(game.TitleDeed()->FindDeep("TogglePressed")));
     EXPECT_TRUE(game.Scene()->calculation);
     EXPECT_TRUE(load->transactionParent->ActiveSelf());
-    EXPECT_EQ(game.Scene()->newsUpdate->SiblingIndex(), 0);
+    EXPECT_EQ(game.Scene()->wheel->newsUpdate->SiblingIndex(), 0);
     std::vector<std::string> texts;
     for (Text* t : load->calcLangTexts) texts.push_back(t->Get());
     std::vector<std::string> captions;

@@ -8,7 +8,7 @@
 #include "FuzzRequire.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessServices.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static kt::Engine engine{kt::HeadlessServices()};

@@ -14,6 +14,7 @@
 #include "screens/prefs/GameKeeper.h"
 #include "game/GameRecord.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -87,7 +88,7 @@ TEST(DeveloperManagerTest, SaveThenLoadPutsStartAndConditionBackWithTheSavedInte
         const bool cardShown = card->actionCardActive;
         ASSERT_TRUE(app.Tap("LoadGame"));
         EXPECT_EQ(econ->startValue, start);
-        EXPECT_EQ(app.Scene()->salaryValue->Get(), std::to_string(start));
+        EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), std::to_string(start));
         EXPECT_EQ(econ->currentCondition, condition);
         EXPECT_EQ(econ->previousCondition, 7);
         EXPECT_NEAR(econ->TimeToInvoke("SwitchCondition"), condGap, 1e-3);
@@ -120,7 +121,7 @@ TEST(DeveloperManagerTest, LoadWithNothingSavedLeavesTheGameAsItIs) {
     EXPECT_TRUE(app.Logs("savedSalary").empty());
     EXPECT_EQ(app.Logs("Invoked SwitchCondition").size(), 1u) << "only the game's own start";
     EXPECT_EQ(econ->startValue, 1400);
-    EXPECT_EQ(app.Scene()->salaryValue->Get(), "1400");
+    EXPECT_EQ(app.Scene()->wheel->salaryValue->Get(), "1400");
     EXPECT_DOUBLE_EQ(econ->TimeToInvoke("SwitchCondition"), conditionDue);
     EXPECT_EQ(app.Logs("Closing"), std::vector<std::string>{"Closing SavingGame"});
 }

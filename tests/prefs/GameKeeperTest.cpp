@@ -18,6 +18,8 @@
 #include "engine/Element.h"
 #include "engine/Text.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
+#include "screens/economy/GamePause.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/CalcHarness.h"
@@ -66,7 +68,7 @@ Snapshot Take(AppHarness& app) {
     s.countDown = econ->countDown;
     s.startGap = econ->salaryChangeGap;
     s.conditionGap = econ->condChangeGap;
-    s.salaryLabel = app.Scene()->salaryValue->Get();
+    s.salaryLabel = app.Scene()->wheel->salaryValue->Get();
     s.badgeShown = Shown(econ->salaryCountdownRound);
     s.badgeText = econ->salaryCountdownText->Get();
     s.econTimers = econ->PendingInvokes();
@@ -80,7 +82,7 @@ Snapshot Take(AppHarness& app) {
     s.cardOpened = card->cardMaximized && !card->IsInvoking("MinimizeActionCard");
     s.cardText = card->currentActionText ? card->currentActionText->Get() : "";
     s.calculation = app.Scene()->calculation;
-    s.paused = app.Scene()->paused;
+    s.paused = app.Scene()->pause->paused;
     s.total = app.Scene()->calculationTotal;
     s.track = app.Scene()->calcTrack;
     s.calculatorButton = app.Scene()->mortgageButton->Interactable();
@@ -234,7 +236,7 @@ TEST(GameKeeper, AContinuedPausedGameStaysPausedUntilResumed) {
     }
     auto next = Relaunch(store);
     ASSERT_TRUE(ContinueGame(*next));
-    EXPECT_TRUE(next->Scene()->paused);
+    EXPECT_TRUE(next->Scene()->pause->paused);
     EXPECT_TRUE(next->Find("pausedBadge"));
     next->Advance(3600);
     EXPECT_TRUE(next->Logs("current condition: ").empty());

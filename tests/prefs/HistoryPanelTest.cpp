@@ -12,6 +12,7 @@
 #include "screens/economy/EconManager.h"
 #include "screens/prefs/GameKeeper.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
@@ -77,7 +78,7 @@ TEST(GameHistory, ASeededThreeHourGameListsItsEventsInOrderWithTheirGameTimes) {
             ASSERT_TRUE(game.Tap(card->mainButton->element));
             ASSERT_TRUE(game.Tap(card->mainButton->element));
         }
-        if (!calculated && game.Now() > opened + 1800 && !card->actionCardActive && !game.Scene()->situationAnimActive) {
+        if (!calculated && game.Now() > opened + 1800 && !card->actionCardActive && !game.Scene()->wheel->situationAnimActive) {
             ASSERT_TRUE(game.StartCalculation(kBlueWheel));
             ASSERT_TRUE(game.Make(3, MortgageCalculator::Kind::kMortgage));
             const int total = game.Scene()->calculationTotal;

@@ -11,7 +11,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/ModeSelect.h"
 #include "screens/shell/UIManager.h"

@@ -7,8 +7,8 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "screens/economy/EditionCatalog.h"
 #include "screens/economy/TitleDeedPanel.h"
+#include "screens/kit/EditionCatalog.h"
 #include "screens/setup/FastGame.h"
 #include "screens/setup/ModeSelect.h"
 #include "screens/shell/UIManager.h"

@@ -14,6 +14,7 @@
 #include "game/GameRecord.h"
 #include "game/Texts.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/CalcHarness.h"
@@ -61,7 +62,7 @@ TEST(SceneLoaderCalculators, SelectorStopsTheClockOrSwitchesOffTheCardOnScreenAn
         if (card) RaiseCard(game);
         const size_t gapsBefore = Gaps(game).size();
         EXPECT_EQ(actionCard->IsInvoking(), !card) << "the first wait, or nothing while a card shows";
-        ASSERT_TRUE(game.Tap(game.Scene()->endGameBtnImg->element));
+        ASSERT_TRUE(game.Tap(game.Scene()->wheel->endGameBtnImg->element));
         EXPECT_TRUE(Shown(game.Scene()->calculatorSelector));
         EXPECT_EQ(actionCard->mainButton && !actionCard->mainButton->enabled, card);
         EXPECT_EQ(actionCard->frontCardImg && !actionCard->frontCardImg->enabled, card);
@@ -101,16 +102,16 @@ TEST(SceneLoaderCalculators, SelectorOpenedAsACardClosesStillRestartsTheClock) {
 TEST(SceneLoaderCalculators, SelectorLabelsItsButtonsAndHoldsTheWheelAndTheBackKey) {
     for (bool english : {true, false}) {
         CalcHarness game(false, 0, english);
-        ASSERT_TRUE(game.Tap(game.Scene()->endGameBtnImg->element));
+        ASSERT_TRUE(game.Tap(game.Scene()->wheel->endGameBtnImg->element));
         SceneLoader* scene = game.Scene();
         EXPECT_EQ(scene->mortgageCalcBtnText->Get(), english ? "Exit to\nMenu" : "Keluar ke\nMenu");
         EXPECT_EQ(scene->endCalcBtnText->Get(), english ? "End Game\nCalculator" : "Kalkulator\nTamat Permainan");
-        scene->colorButtonsParent->Child(0)->Get<kt::Button>()->Click();
+        scene->wheel->colorButtonsParent->Child(0)->Get<kt::Button>()->Click();
         EXPECT_FALSE(game.Ui()->titledeed);
         game.Back();
         EXPECT_FALSE(game.Ui()->exitPanel);
         EXPECT_FALSE(Shown(scene->calculatorSelector)) << "the key closes the selector, as its X does";
-        ASSERT_TRUE(game.Tap(scene->endGameBtnImg->element));
+        ASSERT_TRUE(game.Tap(scene->wheel->endGameBtnImg->element));
 
         ASSERT_TRUE(game.Tap("ExitScene"));
         EXPECT_FALSE(game.Find("ExitScene")) << "a second tap cannot leave twice";
@@ -144,7 +145,7 @@ TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
         const double at = asked.Now();
 
         SceneLoader* scene = asked.Scene();
-        ASSERT_TRUE(asked.Tap(scene->endGameBtnImg->element));
+        ASSERT_TRUE(asked.Tap(scene->wheel->endGameBtnImg->element));
         ASSERT_TRUE(asked.Tap("EndGameCalc"));
         ASSERT_TRUE(Shown(scene->endGameQuestion));
         EXPECT_FALSE(asked.Find("ExitScene")) << "the question takes the choices' place";
@@ -159,14 +160,14 @@ TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
         else
             ASSERT_TRUE(asked.Tap("KeepPlaying"));
 
-        ASSERT_TRUE(closed.Tap(closed.Scene()->endGameBtnImg->element));
+        ASSERT_TRUE(closed.Tap(closed.Scene()->wheel->endGameBtnImg->element));
         closed.Advance(5);
         ASSERT_TRUE(closed.Tap("CloseCalculatorSelection"));
 
         EXPECT_FALSE(Shown(scene->calculatorSelector));
         EXPECT_FALSE(scene->endGame);
         EXPECT_FALSE(asked.engine.Find<EndGameCalc>()->element->ActiveSelf());
-        EXPECT_TRUE(Shown(scene->colorButtons));
+        EXPECT_TRUE(Shown(scene->wheel->colorButtonsParent));
         const GameRecord::Economy after = asked.Econ()->Capture();
         const double waited = asked.Now() - at;
         EXPECT_EQ(after.startValue, before.startValue);
@@ -192,7 +193,7 @@ TEST(SceneLoaderCalculators, TheEndGameQuestionsNoChangesNothing) {
 
         // The next opening shows the choices again, and YES ends the game.
         if (asked.Card()->actionCardActive) continue;
-        ASSERT_TRUE(asked.Tap(scene->endGameBtnImg->element));
+        ASSERT_TRUE(asked.Tap(scene->wheel->endGameBtnImg->element));
         EXPECT_FALSE(Shown(scene->endGameQuestion));
         ASSERT_TRUE(asked.Tap("EndGameCalc"));
         ASSERT_TRUE(asked.Tap("OpenEndGameCalculator"));
@@ -215,7 +216,7 @@ TEST(SceneLoaderCalculators, CalculationModeHoldsTheXCardClockUntilItEnds) {
         EXPECT_FALSE(game.Card()->IsInvoking());
         EXPECT_TRUE(Shown(scene->calcReminder));
         EXPECT_EQ(scene->calcCondText->Get(), "YOU GET\n<size=90>MORE !</size>");
-        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->wizards[2].get());
+        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wizards[2].get());
         game.Advance(400);
         EXPECT_FALSE(game.Card()->actionCardActive);
 
@@ -227,7 +228,7 @@ TEST(SceneLoaderCalculators, CalculationModeHoldsTheXCardClockUntilItEnds) {
         }
         EXPECT_FALSE(scene->calculation);
         EXPECT_FALSE(Shown(scene->calcReminder));
-        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
+        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wheel->interfaceParent.get());
         ASSERT_EQ(Gaps(game).size(), 1u);
         EXPECT_GE(Gaps(game).back(), 90);
         EXPECT_LE(Gaps(game).back(), 180);

@@ -9,6 +9,7 @@
 #include "engine/Element.h"
 #include "screens/economy/EconManager.h"
 #include "screens/prefs/GameKeeper.h"
+#include "screens/economy/GamePause.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
@@ -86,7 +87,7 @@ TEST(SceneLoaderPause, AnHourPausedChangesNothingAndResumingKeepsTheTimesLeft) {
         const Clocks before = Read(app);
         const size_t changes = Changes(app);
         ASSERT_TRUE(app.Tap("TogglePause"));
-        EXPECT_TRUE(app.Scene()->paused);
+        EXPECT_TRUE(app.Scene()->pause->paused);
         EXPECT_TRUE(app.Find("pausedBadge"));
         app.Advance(3600);
         EXPECT_EQ(Changes(app), changes) << "no condition, START, countdown tick or card";

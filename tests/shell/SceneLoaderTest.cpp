@@ -1,3 +1,4 @@
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,11 @@
 #include "engine/ScrollBar.h"
 #include "engine/Text.h"
 #include "screens/economy/EconManager.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/AppSettings.h"
+#include "screens/kit/EditionCatalog.h"
+#include "screens/kit/PrefabManager.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/FastGame.h"
-#include "screens/shell/AppSettings.h"
-#include "screens/shell/PrefabManager.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
@@ -155,14 +156,14 @@ TEST(SceneLoaderTest, GameSetUpPaintsTheWheelStartsTheEconomyAndKeepsTheScreenAw
     app.Advance(0.6);
     SceneLoader* scene = app.Scene();
     const auto& colors = app.engine.FindObject<EditionCatalog>()->colorList;
-    kt::Element* wheel = scene->colorButtonsParent.get();
+    kt::Element* wheel = scene->wheel->colorButtonsParent.get();
     ASSERT_GE(wheel->ChildCount(), 2);
     for (int i = 0; i + 1 < wheel->ChildCount() && i < static_cast<int>(colors.size()); ++i)
         EXPECT_EQ(wheel->Child(i)->Get<kt::Image>()->GetColor(), colors[i]) << "button " << i;
-    EXPECT_EQ(scene->colorButton10->tag, "5");
-    EXPECT_EQ(scene->playScreenTitle->Picture(), "logo_Seaside");
-    EXPECT_EQ(scene->collectText->Get(), "Collect");
-    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_Eng");
+    EXPECT_EQ(scene->wheel->colorButton10->tag, "5");
+    EXPECT_EQ(scene->wheel->playScreenTitle->Picture(), "logo_Seaside");
+    EXPECT_EQ(scene->wheel->collectText->Get(), "Collect");
+    EXPECT_EQ(scene->wheel->endGameBtnImg->Picture(), "endgame_Eng");
     EXPECT_TRUE(app.engine.Device().keptAwake);
     EconManager* econ = app.engine.FindObject<EconManager>();
     EXPECT_TRUE(econ->gameInPlay);
@@ -180,8 +181,8 @@ TEST(SceneLoaderTest, GameUnderTheTutorialStandsStillInBahasaMalaysia) {
     AppHarness app({.stored = {{"Wizard", 's', "True"}, {"English", 's', "false"}}});
     app.Open("Game");
     SceneLoader* scene = app.Scene();
-    EXPECT_EQ(scene->collectText->Get(), "Memungut");
-    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_BM");
+    EXPECT_EQ(scene->wheel->collectText->Get(), "Memungut");
+    EXPECT_EQ(scene->wheel->endGameBtnImg->Picture(), "endgame_BM");
     EXPECT_FALSE(scene->mortgageButton->Interactable());
     EXPECT_EQ(app.Texts("LOG").back(), "Enabled set to false");
     EconManager* econ = app.engine.FindObject<EconManager>();

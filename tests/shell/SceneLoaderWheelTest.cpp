@@ -4,6 +4,7 @@
 #include "engine/Text.h"
 #include "screens/economy/EconManager.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -56,13 +57,13 @@ TEST(SceneLoaderWheel, ExitTitleDeedClosesThePanelAndReturnsTheWheel) {
         scene->ExitTitleDeed();
         game.Advance(0.1);
         EXPECT_EQ(game.TitleDeed(), nullptr);
-        EXPECT_EQ(scene->mainTitledeedParent->FindChild("TitleDeed")->ChildCount(), 0);
-        EXPECT_FALSE(scene->mainTitledeedParent->ActiveSelf());
-        EXPECT_TRUE(scene->mainGameParent->ActiveSelf());
+        EXPECT_EQ(scene->wheel->mainTitledeedParent->FindChild("TitleDeed")->ChildCount(), 0);
+        EXPECT_FALSE(scene->wheel->mainTitledeedParent->ActiveSelf());
+        EXPECT_TRUE(scene->wheel->mainGameParent->ActiveSelf());
         EXPECT_TRUE(game.Ui()->objectToLoad.empty());
         EXPECT_EQ(scene->calcReminder->ActiveSelf(), calculation);
-        for (int i = 0; i < scene->emojiParent->ChildCount(); ++i)
-            EXPECT_FALSE(scene->emojiParent->Child(i)->ActiveSelf());
+        for (int i = 0; i < scene->wheel->emojiParent->ChildCount(); ++i)
+            EXPECT_FALSE(scene->wheel->emojiParent->Child(i)->ActiveSelf());
     }
 }
 
@@ -73,7 +74,7 @@ TEST(SceneLoaderWheel, TutorialKeepsThePanelLayerOnExit) {
     game.Prefs()->wizard = true;
     scene->ExitTitleDeed();
     game.Advance(0.1);
-    EXPECT_TRUE(scene->mainTitledeedParent->ActiveSelf());
+    EXPECT_TRUE(scene->wheel->mainTitledeedParent->ActiveSelf());
     EXPECT_EQ(game.TitleDeed(), nullptr);
 }
 
@@ -89,18 +90,18 @@ TEST(SceneLoaderWheel, CircleMovesToTheEndGameOrTheTutorialLayerAndBack) {
     }
     scene->endGameParent->AddChild("First");
     scene->endGameParent->AddChild("Second");
-    Element* circle = scene->bigWhiteCircle.get();
+    Element* circle = scene->wheel->bigWhiteCircle.get();
 
     scene->MoveCircle();
     EXPECT_EQ(circle->Parent(), scene->wizards[2].get());
     EXPECT_EQ(circle->SiblingIndex(), 2);
     scene->ResetCircle();
-    EXPECT_EQ(circle->Parent(), scene->interfaceParent.get());
+    EXPECT_EQ(circle->Parent(), scene->wheel->interfaceParent.get());
 
     scene->endGame = true;
     scene->MoveCircle();
     EXPECT_EQ(circle->Parent(), scene->endGameParent.get());
     EXPECT_EQ(circle->SiblingIndex(), 1);
     scene->ResetCircle();
-    EXPECT_EQ(circle->Parent(), scene->interfaceParent.get());
+    EXPECT_EQ(circle->Parent(), scene->wheel->interfaceParent.get());
 }

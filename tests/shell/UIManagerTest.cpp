@@ -9,6 +9,7 @@
 #include "screens/economy/EconManager.h"
 #include "screens/prefs/DeveloperManager.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
@@ -176,9 +177,9 @@ TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
         EXPECT_FALSE(ui->exitPanel) << what;
     };
 
-    scene->mainTitledeedParent->SetActive(true);
+    scene->wheel->mainTitledeedParent->SetActive(true);
     expectIgnored("title deed shown");
-    scene->mainTitledeedParent->SetActive(false);
+    scene->wheel->mainTitledeedParent->SetActive(false);
 
     scene->calculatorSelector->SetActive(true);
     expectIgnored("calculator selector shown");
@@ -204,7 +205,6 @@ TEST(UIManagerTest, BackOnGameIsIgnoredWhileSomethingCoversTheWheel) {
     app.Advance(1.2);
     EXPECT_FALSE(ui->infoPanel);
 
-    scene->actionCard = app.engine.FindObject<ActionCard>();
     ui->actionCard = AddDummyPopUp(app, "ActionCard");
     app.Back();
     EXPECT_TRUE(ui->exitPanel) << "an X card does not hold the exit panel back";
@@ -343,13 +343,13 @@ TEST(UIManagerTest, LanguageSwitchRewritesTheScreenOnShow) {
     ASSERT_TRUE(app.ChooseNormalPlay("Classic"));
     ASSERT_TRUE(app.RunUntilScreen("Game", 20));
     scene = app.Scene();
-    EXPECT_EQ(scene->collectText->Get(), "Memungut");
+    EXPECT_EQ(scene->wheel->collectText->Get(), "Memungut");
     app.Ui()->AdjustUI();
-    EXPECT_EQ(scene->collectText->Get(), "Collect");
-    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_Eng");
+    EXPECT_EQ(scene->wheel->collectText->Get(), "Collect");
+    EXPECT_EQ(scene->wheel->endGameBtnImg->Picture(), "endgame_Eng");
     app.Ui()->AdjustUI();
-    EXPECT_EQ(scene->collectText->Get(), "Memungut");
-    EXPECT_EQ(scene->endGameBtnImg->Picture(), "endgame_BM");
+    EXPECT_EQ(scene->wheel->collectText->Get(), "Memungut");
+    EXPECT_EQ(scene->wheel->endGameBtnImg->Picture(), "endgame_BM");
     EXPECT_TRUE(app.Texts("WARN").empty());
 
     app.Open("Animation");
@@ -379,7 +379,7 @@ TEST(UIManagerTest, SharedTablesKeepTheirExactSpacing) {
 TEST(UIManagerTest, LanguageSwitchOnGameRewritesAnOpenTitleDeedAtOnce) {
     AppHarness app({.stored = {kTutorialDone}});
     ToGame(app);
-    kt::Element* first = app.Scene()->colorButtonsParent->Child(0);
+    kt::Element* first = app.Scene()->wheel->colorButtonsParent->Child(0);
     app.engine.currentSelection = first;
     ASSERT_TRUE(first->Get<kt::Button>()->Click());
     app.loop.Frame();
@@ -418,7 +418,7 @@ TEST(UIManagerTest, BackOnGameClosesTheTopmostThingFirst) {
              a.Advance(8);
          },
          [](AppHarness& a) { return !!a.Ui()->titledeed; }, 0.1},
-        {"the calculator selector", [](AppHarness& a) { ASSERT_TRUE(a.Tap(a.Scene()->endGameBtnImg->element)); },
+        {"the calculator selector", [](AppHarness& a) { ASSERT_TRUE(a.Tap(a.Scene()->wheel->endGameBtnImg->element)); },
          [](AppHarness& a) { return a.Scene()->calculatorSelector->ActiveSelf(); }, 0.1},
         {"the exit panel", [](AppHarness& a) { a.Back(); }, [](AppHarness& a) { return !!a.Ui()->exitPanel; }, 0.6},
     };
@@ -449,7 +449,7 @@ TEST(UIManagerTest, BackEndsTheNewsThenClosesTheTitleDeed) {
     EXPECT_TRUE(app.Ui()->titledeed);
     app.Back();
     EXPECT_FALSE(app.Ui()->titledeed);
-    EXPECT_TRUE(app.Scene()->mainGameParent->ActiveSelf());
+    EXPECT_TRUE(app.Scene()->wheel->mainGameParent->ActiveSelf());
 }
 
 // On the welcome pages the key turns back a page; on the first it does nothing.

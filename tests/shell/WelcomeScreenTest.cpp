@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Text.h"
+#include "screens/kit/AppSettings.h"
 #include "screens/prefs/PrefsManager.h"
-#include "screens/shell/AppSettings.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"

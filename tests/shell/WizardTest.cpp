@@ -15,9 +15,10 @@
 #include "game/Texts.h"
 #include "screens/economy/ColorButton.h"
 #include "screens/economy/EconManager.h"
+#include "screens/kit/SkipHint.h"
 #include "screens/prefs/PrefsManager.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
-#include "screens/shell/SkipHint.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
@@ -85,7 +86,7 @@ void OpenDeedReplay(AppHarness& app) {
 
 bool Shown(const kt::Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 
-uint8_t FaceAlpha(SceneLoader* scene) { return scene->activeEmoji->Child(0)->Get<kt::Image>()->GetColor().a; }
+uint8_t FaceAlpha(SceneLoader* scene) { return scene->wheel->activeEmoji->Child(0)->Get<kt::Image>()->GetColor().a; }
 
 std::string NextPicture(SceneLoader* scene) {
     return scene->tdWizNextButton->FindChild("Icon")->Get<kt::Image>()->Picture();
@@ -243,7 +244,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
         app.Advance(1);
         EXPECT_FALSE(Shown(scene->screenCover));
 
-        auto* wheelButton = scene->colorButtonsParent->Child(0)->Get<ColorButton>();
+        auto* wheelButton = scene->wheel->colorButtonsParent->Child(0)->Get<ColorButton>();
         for (int step = 0; step < 2; ++step) {
             EXPECT_FALSE(app.Tap(app.WheelButton(0))) << "step " << step;
             wheelButton->ColorPressed();
@@ -254,7 +255,7 @@ TEST(WizardTest, FirstRunWalksTheGameAndATitleDeedAndSwitchesItselfOff) {
             EXPECT_TRUE(Shown(scene->wizards[step + 1]));
             app.Advance(1.05);
         }
-        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->wizards[2].get());
+        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wizards[2].get());
 
         ASSERT_TRUE(app.Tap(app.WheelButton(1))) << "the colour wheel step lets a colour through";
         const double tapped = app.Now();
@@ -330,12 +331,12 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_FALSE(Shown(scene->wizards[1]));
         EXPECT_EQ(Wizard::ChildText(scene->wizards[0].get())->Get(), TextOf(TextId::TutorialStep, Language::Eng, 1));
         EXPECT_FALSE(scene->mortgageButton->Interactable());
-        EXPECT_TRUE(scene->startValueAnim->element->Ambient().empty()) << "the START value holds still";
+        EXPECT_TRUE(scene->wheel->startValueAnim->element->Ambient().empty()) << "the START value holds still";
 
         app.Advance(1.05);
         ASSERT_TRUE(app.Tap("NextWizard"));
         EXPECT_TRUE(Shown(scene->wizards[1]));
-        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->wizards[2].get());
+        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wizards[2].get());
         EXPECT_FALSE(Shown(scene->screenWizExit->element));
         app.Advance(1.05);
         ASSERT_TRUE(app.Tap("NextWizard"));
@@ -353,9 +354,9 @@ TEST(WizardTest, ReplayOnTheWheelSideEndsByItsExitOrAColourAndRestartsTheXCardCl
         EXPECT_FALSE(app.Prefs()->screenWizard);
         EXPECT_FALSE(scene->wizards[2]->ActiveSelf());
         EXPECT_FALSE(scene->screenWizExit->element->ActiveSelf());
-        EXPECT_EQ(scene->bigWhiteCircle->Parent(), scene->interfaceParent.get());
+        EXPECT_EQ(scene->wheel->bigWhiteCircle->Parent(), scene->wheel->interfaceParent.get());
         EXPECT_TRUE(scene->mortgageButton->Interactable());
-        EXPECT_FALSE(scene->startValueAnim->element->Ambient().empty());
+        EXPECT_FALSE(scene->wheel->startValueAnim->element->Ambient().empty());
         EXPECT_EQ(app.Times("LOG", "Restarted").size(), 1u);
         EXPECT_TRUE(card->IsInvoking("ActivateActionCard"));
         EXPECT_GE(LastGap(app), 90);
@@ -446,7 +447,7 @@ TEST(WizardTest, ReplayOutlivingItsTitleDeedLeavesNoHiddenFaceOrStrayButton) {
         ASSERT_TRUE(app.Tap("tdWizNextButton"));
         app.Advance(1.05);
     }
-    kt::Ref<Element> face = scene->activeEmoji->Child(0);
+    kt::Ref<Element> face = scene->wheel->activeEmoji->Child(0);
     ASSERT_EQ(FaceAlpha(scene), 0);
     app.Advance(180);
     ASSERT_FALSE(app.Ui()->titledeed);

@@ -3,15 +3,16 @@
 #include <cstdlib>
 
 #include "screens/economy/EconManager.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "screens/economy/TitleDeedPanel.h"
+#include "screens/economy/WheelSide.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/headless/HeadlessServices.h"
 #include "screens/prefs/PrefsManager.h"
 #include "app/App.h"
-#include "screens/shell/AudioManager.h"
-#include "screens/shell/PrefabManager.h"
+#include "screens/kit/AudioManager.h"
+#include "screens/kit/PrefabManager.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "screens/shell/Wizard.h"
@@ -79,7 +80,7 @@ SceneLoader* AppHarness::Scene() const { return engine.FindObject<SceneLoader>()
 EconManager* AppHarness::Econ() const { return engine.FindObject<EconManager>(); }
 ActionCard* AppHarness::Card() const { return engine.FindObject<ActionCard>(); }
 
-Element* AppHarness::WheelButton(int i) const { return Scene()->colorButtonsParent->Child(i); }
+Element* AppHarness::WheelButton(int i) const { return Scene()->wheel->colorButtonsParent->Child(i); }
 Element* AppHarness::TitleDeed() const { return Ui()->titledeed.get(); }
 TitleDeedPanel* AppHarness::TitleDeedLoad() const { return TitleDeed() ? TitleDeed()->Get<TitleDeedPanel>() : nullptr; }
 

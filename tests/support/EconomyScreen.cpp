@@ -17,8 +17,7 @@ EconomyScreen::EconomyScreen(uint64_t seed) : AppHarness(Options{{}, seed, -1, "
         idle.loop = true;
         idle.ambient = "pulse";
         startValueAnim->defaultClip = "Idle";
-        scene->startValueAnim = startValueAnim;
-        scene->salaryValue = start->AddChild("salaryValue")->Add<Text>("1400");
+        Text* salary = start->AddChild("salaryValue")->Add<Text>("1400");
         badge = root->AddChild("salaryCountdownRound");
         badgeText = badge->AddChild("salaryCountdownText")->Add<Text>("10");
         auto* appear = badge->Add<Animator>();  // replays at every tick, as on the Game screen
@@ -30,7 +29,7 @@ EconomyScreen::EconomyScreen(uint64_t seed) : AppHarness(Options{{}, seed, -1, "
         econ = root->AddChild("EconManager")->Add<EconManager>();
         econ->salaryCountdownRound = badge;
         econ->salaryCountdownText = badgeText;
-        econ->salaryValue = scene->salaryValue;
+        econ->salaryValue = salary;
         econ->startValueAnim = startValueAnim;
         scene->HearCondition(econ->economy);
     });
@@ -42,4 +41,4 @@ void EconomyScreen::At(double delay, std::function<void()> step) {
     driver->Invoke("Step", static_cast<float>(delay), std::move(step));
 }
 
-std::string EconomyScreen::SalaryLabel() const { return scene->salaryValue->Get(); }
+std::string EconomyScreen::SalaryLabel() const { return econ->salaryValue->Get(); }

@@ -13,7 +13,9 @@
 #include "engine/Engine.h"
 #include "engine/SoundSource.h"
 #include "screens/prefs/PrefsManager.h"
-#include "screens/shell/AudioManager.h"
+#include "screens/kit/AudioManager.h"
+#include "screens/kit/Bilingual.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/UIManager.h"
 #include "support/AppHarness.h"
@@ -52,6 +54,11 @@ protected:
         game->Open("Game");
     }
     ActionCard* Card() { return game->Card(); }
+    // The language the next texts are written in, without the switch that rewrites those on show.
+    void SetLanguage(bool english) {
+        game->Prefs()->english = english;
+        SetLanguageInForce(game->engine, english ? Language::Eng : Language::BM);
+    }
     // Runs until the next card pops up; returns the time it did.
     double UntilCard(double limit = 4000) {
         double start = game->Now();
@@ -150,12 +157,12 @@ TEST_F(ActionCardTest, CardDueDuringNewsWaitsForTheFirstRetryAfterIt) {
     for (Case c : {Case{0.5, 1}, Case{9.9, 1}, Case{10.1, 2}, Case{35, 4}}) {
         SCOPED_TRACE(c.newsEndsAfterDue);
         Open(0, 3);
-        game->Scene()->situationAnimActive = true;
+        game->Scene()->wheel->situationAnimActive = true;
         game->RunUntil([this] { return !game->Logs("AC activated").empty(); }, 1000);
         double due = game->Now();
         EXPECT_FALSE(Card()->actionCard);
         game->Advance(c.newsEndsAfterDue);
-        game->Scene()->situationAnimActive = false;
+        game->Scene()->wheel->situationAnimActive = false;
         double at = UntilCard();
         EXPECT_NEAR(at - due, 10.0 * c.expectedRetries, kFrameSlack);
         EXPECT_EQ(game->Logs("AC activated").size(), static_cast<size_t>(c.expectedRetries + 1));
@@ -389,7 +396,7 @@ TEST_F(ActionCardTest, TextsFollowTheLanguageAtTheMomentOfTheDraw) {
     for (const LanguageCase& c : kLanguages) {
         SCOPED_TRACE(c.log);
         Open(0, 16);
-        game->Prefs()->english = c.english;
+        SetLanguage(c.english);
         UntilCard();
         EXPECT_EQ(game->Logs(c.log).size(), 1u);
         EXPECT_EQ(Card()->titleText->Get(), c.title);
@@ -408,7 +415,7 @@ TEST_F(ActionCardTest, SameDrawReadsTheSameInstructionInEitherLanguage) {
     int index[2];
     for (int lang = 0; lang < 2; ++lang) {
         Open(0, 17);
-        game->Prefs()->english = lang == 0;
+        SetLanguage(lang == 0);
         UntilCard();
         texts[lang] = Card()->currentActionText->Get();
         index[lang] = NewestDraw(Card());
@@ -422,7 +429,7 @@ TEST_F(ActionCardTest, ACardDrawnInEnglishStaysEnglishAfterASwitch) {
     UntilCard();
     std::string drawnText = Card()->currentActionText->Get();
     std::string reminder = Card()->reminderTextA->Get();
-    game->Prefs()->english = false;
+    SetLanguage(false);
     game->Advance(3);
     ASSERT_TRUE(game->Tap(Card()->mainButton->element));
     game->Advance(1);

@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/HeadlessServices.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "screens/prefs/GameKeeper.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/xcards/ActionCard.h"

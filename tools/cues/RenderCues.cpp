@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/shell/CueSynth.h"
+#include "screens/kit/CueSynth.h"
 
 namespace {
 

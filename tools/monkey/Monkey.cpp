@@ -8,7 +8,7 @@
 #include "engine/headless/HeadlessServices.h"
 #include "app/App.h"
 #include "screens/prefs/PrefsManager.h"
-#include "screens/shell/AppSettings.h"
+#include "screens/kit/AppSettings.h"
 
 namespace kt {
 

@@ -25,11 +25,13 @@
 #include "screens/prefs/GameKeeper.h"
 #include "screens/prefs/PrefsManager.h"
 #include "screens/setup/FastGame.h"
-#include "screens/shell/AudioManager.h"
-#include "screens/shell/MuteButton.h"
-#include "screens/shell/PrefabManager.h"
+#include "screens/kit/AudioManager.h"
+#include "screens/kit/MuteButton.h"
+#include "screens/kit/PrefabManager.h"
+#include "screens/economy/GamePause.h"
+#include "screens/economy/WheelSide.h"
 #include "screens/shell/SceneLoader.h"
-#include "screens/shell/SkipHint.h"
+#include "screens/kit/SkipHint.h"
 #include "screens/shell/UIManager.h"
 #include "screens/xcards/ActionCard.h"
 
@@ -60,6 +62,9 @@ SceneLoader* Game(Monkey& m) {
     SceneLoader* scene = m.App().Find<SceneLoader>();
     return scene && scene->screens == Screens::Game ? scene : nullptr;
 }
+
+// The Game screen's pause button is on.
+bool Paused(const SceneLoader* scene) { return scene && scene->pause && scene->pause->paused; }
 
 bool EndGameCalcShown(Monkey& m) {
     EndGameCalc* calc = Game(m) ? m.App().Find<EndGameCalc>() : nullptr;
@@ -174,7 +179,7 @@ std::string SkipsOnlyWhatWaits(Monkey& m) {
     Element* stage = app.StageRoot();
     if (Shown(stage, "SkipEntrance") && !(scene && scene->screenCover && scene->screenCover->ActiveSelf()))
         return "a skip over an entrance that has ended";
-    if (Shown(stage, "SkipNews") && !(scene && scene->situationAnimActive)) return "a skip over news that has ended";
+    if (Shown(stage, "SkipNews") && !(scene && scene->wheel && scene->wheel->situationAnimActive)) return "a skip over news that has ended";
     const PrefsManager* prefs = app.Find<PrefsManager>();
     if (Shown(stage, "SkipTutorial") && !(prefs && prefs->wizard)) return "a tutorial's skip with no tutorial";
     if (Shown(stage, "SkipHint") && SkipHint::Known(app)) return "\"Tap to skip\" after the player has skipped";
@@ -372,7 +377,7 @@ std::string OneSheetEach(Monkey& m) {
     }
     if (shown > 1) return Number(shown) + " sheets on show";
     SceneLoader* scene = Game(m);
-    if (EndGameCalcShown(m) && scene->colorButtons && Shown(scene->colorButtons.get())) return "the colour wheel shows";
+    if (EndGameCalcShown(m) && scene->wheel && Shown(scene->wheel->colorButtonsParent.get())) return "the colour wheel shows";
     return {};
 }
 
@@ -543,11 +548,11 @@ std::string ClocksRun(Monkey& m) {
         start = start || e.text.rfind("Adjusted salary: ", 0) == 0;
         card = card || e.text == "AC activated";
     }
-    const bool economy = econ && econ->gameInPlay && !prefs->wizard && !scene->paused &&
+    const bool economy = econ && econ->gameInPlay && !prefs->wizard && !Paused(scene) &&
                          !(was.economyStopped && !was.clocksLoaded);
     std::string problem = SinceTooLong(m, was.conditionSince, economy, condition, kConditionWithin, "condition change");
     if (problem.empty()) problem = SinceTooLong(m, was.startSince, economy, start, kStartWithin, "START change");
-    const bool cards = scene && !prefs->wizard && !TutorialRuns(m, scene) && !was.cardsStopped && !scene->paused &&
+    const bool cards = scene && !prefs->wizard && !TutorialRuns(m, scene) && !was.cardsStopped && !Paused(scene) &&
                        !scene->calculation &&
                        !Shown(scene->calculatorSelector.get()) && !ui->infoPanel && !ui->actionCard;
     if (problem.empty()) problem = SinceTooLong(m, was.xCardSince, cards, card, kXCardWithin, "X card");
@@ -558,7 +563,7 @@ std::string ClocksRun(Monkey& m) {
 // change, no countdown tick, no X card.
 std::string PausedClocksStandStill(Monkey& m) {
     SceneLoader* scene = Game(m);
-    const bool paused = scene && scene->paused;
+    const bool paused = Paused(scene);
     const bool stayed = paused && m.memory.paused;
     m.memory.paused = paused;
     if (!stayed) return {};
@@ -718,7 +723,7 @@ const std::vector<MonkeyFeature> kMonkeyFeatures = {
     {"continue offer", ContinueOffer},
     {"history panel", PopUp<&UIManager::historyPanel>},
     {"skip hint", SkipHintShown},
-    {"paused game", [](Monkey& m) { return Game(m) && Game(m)->paused; }},
+    {"paused game", [](Monkey& m) { return Paused(Game(m)); }},
 };
 
 }  // namespace kt

@@ -3,9 +3,9 @@
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
+#include "../../screens/kit/TemplateKit.h"
 #include "../../screens/shell/SceneLoader.h"
 #include "../../screens/shell/screens/IntroAnimations.h"
-#include "../../screens/shell/TemplateKit.h"
 
 void BuildAnimationScreen(kt::Element* root) {
     AddBackground(root, "", palette::navy);

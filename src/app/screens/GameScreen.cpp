@@ -12,17 +12,20 @@
 #include "../../screens/calculators/templates/EndGameLayer.h"
 #include "../../screens/calculators/templates/RemovalDialog.h"
 #include "../../screens/economy/EconManager.h"
+#include "../../screens/economy/GamePause.h"
 #include "../../screens/economy/GameScreenParts.h"
+#include "../../screens/economy/WheelSide.h"
+#include "../../screens/kit/Bilingual.h"
+#include "../../screens/kit/MuteButton.h"
+#include "../../screens/kit/TemplateKit.h"
 #include "../../screens/prefs/GameSession.h"
-#include "../../screens/shell/Bilingual.h"
-#include "../../screens/shell/MuteButton.h"
 #include "../../screens/shell/SceneLoader.h"
-#include "../../screens/shell/TemplateKit.h"
 #include "../../screens/shell/screens/TutorialSteps.h"
 #include "../../screens/xcards/ActionCard.h"
 #include "../table/TableHostLink.h"
 #include "GameSides.h"
 #include "KeptGameScreen.h"
+#include "WheelSideHost.h"
 
 using kt::Ease;
 using kt::Element;
@@ -33,21 +36,21 @@ namespace {
 
 // The START value on its coin, the label under it, its idle pulse and the
 // countdown badge that announces a change, kept together in one area.
-void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
+void AddStartValue(Element* main, WheelSide* wheel, EconManager* econ) {
     constexpr float kTop = 400;  // the area's top on the screen as designed
     Element* parent = AddGroup(main, "startArea", RectLayout::At(621, kTop + 280, 1242, 560));
     Element* start = AddGroup(parent, "startValueAnim", RectLayout::At(621, 640 - kTop, 440, 440));
     AddPicture(start, "Coin", RectLayout::Fill(), "start_coin")->raycastTarget = false;
-    scene->salaryValue = AddLabel(start, "salaryValue", RectLayout::At(220, 230, 380, 130), "1400", 104, palette::navy, true);
+    wheel->salaryValue = AddLabel(start, "salaryValue", RectLayout::At(220, 230, 380, 130), "1400", 104, palette::navy, true);
     auto* idle = start->Add<kt::Animator>();
     kt::Clip& pulse = idle->AddClip("Idle", 2.4f);
     pulse.loop = true;
     pulse.ambient = "pulse";
     idle->defaultClip = "Idle";
-    scene->startValueAnim = idle;
-    scene->collectText = AddLabel(parent, "collectText", RectLayout::At(621, 900 - kTop, 700, 80), TextId::Collect, 56,
+    wheel->startValueAnim = idle;
+    wheel->collectText = AddLabel(parent, "collectText", RectLayout::At(621, 900 - kTop, 700, 80), TextId::Collect, 56,
                                   palette::white, true);
-    scene->collectText->SetShadow(0, 4);
+    wheel->collectText->SetShadow(0, 4);
 
     // The countdown on the coin's left, under its caption; a change on its right.
     kt::Image* badge =
@@ -74,7 +77,7 @@ void AddStartValue(Element* main, SceneLoader* scene, EconManager* econ) {
     badge->element->SetActive(false);
     econ->salaryCountdownRound = badge->element;
     econ->salaryCountdownText = number;
-    econ->salaryValue = scene->salaryValue;
+    econ->salaryValue = wheel->salaryValue;
     econ->startValueAnim = idle;
 }
 
@@ -123,17 +126,23 @@ SceneLoader* BuildGame(Element* root, bool viewing) {
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Game;
     scene->viewing = viewing;
-    // The digit names the title-deed template of the edition's special lands.
-    scene->colorButton10Tags = {"3", "4", "3", "5", "6", "7"};
+    auto* wheelSide = scene->element->Add<WheelSide>();
+    scene->element->Add<WheelSideHost>()->Serve(scene, wheelSide);
+    wheelSide->colorButton10Tags = {"3", "4", "3", "5", "6", "7"};
+    scene->wheel = wheelSide;
+    auto* pause = scene->element->Add<GamePause>();
+    scene->pause = pause;
     auto* econ = root->AddChild("EconManager")->Add<EconManager>();
     auto* cards = root->AddChild("ActionCard")->Add<ActionCard>();
+    cards->viewing = viewing;
+    cards->newsOnShow = [wheelSide] { return wheelSide->situationAnimActive; };
     scene->HearCondition(econ->economy);
 
     Element* main = AddGroup(root, "mainGameParent", RectLayout::Fill());
-    scene->mainGameParent = main;
-    scene->playScreenTitle = AddPicture(main, "playScreenTitle", RectLayout::At(621, 140, 440, 220), "logo_Classic");
+    wheelSide->mainGameParent = main;
+    wheelSide->playScreenTitle = AddPicture(main, "playScreenTitle", RectLayout::At(621, 140, 440, 220), "logo_Classic");
     AddConditionIndicator(main, econ);
-    AddStartValue(main, scene, econ);
+    AddStartValue(main, wheelSide, econ);
     scene->calcReminder = AddCalcReminder(main, scene);
     // The countdown stays in sight over the calculator's banner.
     econ->salaryCountdownRound->SetParent(main);
@@ -141,17 +150,16 @@ SceneLoader* BuildGame(Element* root, bool viewing) {
     econ->underBadge = scene->calcEmojiImg->element;
 
     Element* wheelArea = AddGroup(main, "interfaceParent", RectLayout::At(621, 1440, 1000, 1000));
-    scene->interfaceParent = wheelArea;
+    wheelSide->interfaceParent = wheelArea;
     WheelParts wheel = BuildColorWheel(wheelArea);
-    scene->colorButtonsParent = wheel.colorButtonsParent;
-    scene->colorButton10 = wheel.colorButton10;
-    scene->bigWhiteCircle = wheel.bigWhiteCircle;
-    scene->colorButtons = wheel.colorButtonsParent;
-    scene->pausedBadge = AddPausedBadge(main);
+    wheelSide->colorButtonsParent = wheel.colorButtonsParent;
+    wheelSide->colorButton10 = wheel.colorButton10;
+    wheelSide->bigWhiteCircle = wheel.bigWhiteCircle;
+    pause->pausedBadge = AddPausedBadge(main);
 
     kt::Image* endGame = AddPicture(main, "endGameBtnImg", RectLayout::At(320, 2070, 500, 160), "endgame_Eng");
     endGame->element->Add<kt::Button>([scene] { scene->ActivateCalculatorSelection(); });
-    scene->endGameBtnImg = endGame;
+    wheelSide->endGameBtnImg = endGame;
     SetSpokenName(endGame->element, TextId::EndGameSpoken);
     scene->mortgageButton = AddIconButton(main, "mortgageButton", RectLayout::At(1000, 2070, 190, 190),
                                           "icon_calculator", palette::red,
@@ -164,14 +172,14 @@ SceneLoader* BuildGame(Element* root, bool viewing) {
                                         palette::navy, [scene] { scene->OpenHistory(); });
     SetSpokenName(history->element, TextId::HistorySpoken);
     AddMuteButton(main, RectLayout::At(120, 120, 160, 160));
-    kt::Button* pause = AddIconButton(main, "TogglePause", RectLayout::At(120, 300, 160, 160), "icon_pause",
-                                      palette::navy, [scene] { scene->TogglePause(); });
-    SetSpokenName(pause->element, TextId::PauseSpoken);
-    scene->pauseIcon = pause->element->FindChild("Icon")->Get<kt::Image>();
-    scene->pauseButton = pause->element;
+    kt::Button* pauseButton = AddIconButton(main, "TogglePause", RectLayout::At(120, 300, 160, 160), "icon_pause",
+                                      palette::navy, [pause] { pause->TogglePause(); });
+    SetSpokenName(pauseButton->element, TextId::PauseSpoken);
+    pause->pauseIcon = pauseButton->element->FindChild("Icon")->Get<kt::Image>();
+    pause->pauseButton = pauseButton->element;
     BuildWheelTutorial(main, scene);
-    scene->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
-    scene->wheelShade->SetActive(false);
+    wheelSide->wheelShade = AddBox(main, "wheelShade", RectLayout::Fill(), kt::Color32(0, 0, 0, 0))->element;
+    wheelSide->wheelShade->SetActive(false);
 
     // The news layer is child 1 here: a title deed's toggle puts it first,
     // behind the deed, and the calculator puts it back.
@@ -181,10 +189,10 @@ SceneLoader* BuildGame(Element* root, bool viewing) {
     AddGroup(deeds, "TitleDeed", RectLayout::Fill());
     BuildCalcGuide(deeds, scene);
     deeds->SetActive(false);
-    scene->mainTitledeedParent = deeds;
+    wheelSide->mainTitledeedParent = deeds;
     BuildDeedTutorial(deedLayer, scene);  // over the title deed, under its news and face
-    scene->newsUpdate = BuildNewsLayer(layers);
-    scene->emojiParent = BuildEmojiParent(layers);
+    wheelSide->newsUpdate = BuildNewsLayer(layers);
+    wheelSide->emojiParent = BuildEmojiParent(layers);
 
     scene->yesNoParent = BuildRemovalDialog(root, scene);
     scene->calculatorSelector = BuildCalculatorSelector(root, scene);
@@ -202,12 +210,13 @@ SceneLoader* BuildGame(Element* root, bool viewing) {
     scene->screenCover = AddScreenCover(root);
     scene->screenCover->SetActive(false);
     scene->multiOverlay = AddMultiOverlay(root);
+    cards->cardLayer = scene->multiOverlay;
 
     auto* sides = root->Add<GameSides>();
     sides->deedSide = layers;
     sides->middle = {scene->yesNoParent, scene->calculatorSelector, scene->endGameParent, scene->multiOverlay};
     if (viewing)
-        for (Element* control : {endGame->element, scene->mortgageButton->element, history->element, pause->element})
+        for (Element* control : {endGame->element, scene->mortgageButton->element, history->element, pauseButton->element})
             control->SetActive(false);
     return scene;
 }

@@ -2,8 +2,8 @@
 
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
-#include "../../screens/shell/SceneLoader.h"
-#include "../../screens/shell/TemplateKit.h"
+#include "../../screens/kit/TemplateKit.h"
+#include "../../screens/economy/WheelSide.h"
 
 using kt::RectLayout;
 
@@ -19,19 +19,19 @@ RectLayout MiddleColumn() {
 }  // namespace
 
 void GameSides::Start() {
-    engine().Fill(sceneLoader);
+    engine().Fill(wheelSide);
     Arrange();
 }
 
 void GameSides::OnStageResized() { Arrange(); }
 
 void GameSides::Arrange() {
-    if (!sceneLoader) return;
+    if (!wheelSide) return;
     const bool wide = engine().WideScreen();
-    if (kt::Element* wheel = sceneLoader->mainGameParent.get()) wheel->SetLayout(wide ? Span(0, 0, 0.5f, 1) : RectLayout::Fill());
+    if (kt::Element* wheel = wheelSide->mainGameParent.get()) wheel->SetLayout(wide ? Span(0, 0, 0.5f, 1) : RectLayout::Fill());
     if (kt::Element* deeds = deedSide.get()) deeds->SetLayout(wide ? Span(0.5f, 0, 1, 1) : RectLayout::Fill());
     for (auto& layer : middle)
         if (layer) layer->SetLayout(wide ? MiddleColumn() : RectLayout::Fill());
-    const kt::Element* deedLayer = sceneLoader->mainTitledeedParent.get();
-    sceneLoader->ShowWheelSide(!(deedLayer && deedLayer->ActiveSelf()));
+    const kt::Element* deedLayer = wheelSide->mainTitledeedParent.get();
+    wheelSide->ShowWheelSide(!(deedLayer && deedLayer->ActiveSelf()));
 }

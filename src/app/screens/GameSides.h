@@ -8,11 +8,11 @@
 #include "../../engine/Component.h"
 #include "../../engine/Object.h"
 
-class SceneLoader;
+class WheelSide;
 
 class GameSides : public kt::Component {
 public:
-    SceneLoader* sceneLoader = nullptr;
+    WheelSide* wheelSide = nullptr;
     kt::Ref<kt::Element> deedSide;          // the title deeds, their news and faces, their tutorial
     std::vector<kt::Ref<kt::Element>> middle;  // layers of pop-ups and panels
 

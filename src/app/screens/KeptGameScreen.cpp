@@ -4,14 +4,23 @@
 #include "../../engine/Engine.h"
 #include "../../screens/calculators/EndGameCalc.h"
 #include "../../screens/economy/EconManager.h"
+#include "../../screens/economy/GamePause.h"
+#include "../../screens/prefs/GameKeeper.h"
 #include "../../screens/shell/SceneLoader.h"
 #include "../../screens/xcards/ActionCard.h"
 
+// The pause button's taps go into the history.
+void KeptGameScreen::Awake() {
+    GamePause* pause = engine().Find<GamePause>();
+    if (!pause) return;
+    pauseHeard_ = pause->toggled.Connect([this](const GamePause::Toggled& t) {
+        NoteInHistory(engine(), t.paused ? HistoryEvent::Kind::Pause : HistoryEvent::Kind::Resume, 0);
+    });
+}
+
 void KeptGameScreen::Capture(GameRecord& record) const {
-    if (SceneLoader* scene = engine().Find<SceneLoader>()) {
-        record.paused = scene->paused;
-        record.calculation = scene->calculation;
-    }
+    if (GamePause* pause = engine().Find<GamePause>()) record.paused = pause->paused;
+    if (SceneLoader* scene = engine().Find<SceneLoader>()) record.calculation = scene->calculation;
     if (EndGameCalc* calc = engine().Find<EndGameCalc>()) record.endGame = calc->Capture();
 }
 
@@ -27,7 +36,7 @@ bool KeptGameScreen::Restore(const GameRecord& record) {
         if (!scene->calcTrack.empty() && scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
     }
     if (ActionCard* card = engine().Find<ActionCard>()) card->Resume(record.xcards);
-    if (scene && record.paused) scene->PauseClocks();
+    if (GamePause* pause = engine().Find<GamePause>(); pause && record.paused) pause->PauseClocks();
     if (record.endGame.on) {
         // The calculator stops the economy and the X cards for good; its sheets follow.
         EndGameCalc* calc = engine().Find<EndGameCalc>();

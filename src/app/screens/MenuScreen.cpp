@@ -7,10 +7,10 @@
 #include "../../engine/ScrollBar.h"
 #include "../../engine/ScrollView.h"
 #include "../../engine/Text.h"
+#include "../../screens/kit/Bilingual.h"
+#include "../../screens/kit/TemplateKit.h"
 #include "../../screens/prefs/PrefsManager.h"
-#include "../../screens/shell/Bilingual.h"
 #include "../../screens/shell/SceneLoader.h"
-#include "../../screens/shell/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;

@@ -9,10 +9,10 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../../screens/prefs/PrefsManager.h"
-#include "../../screens/shell/AppSettings.h"
+#include "../../screens/kit/AppSettings.h"
 #include "../../screens/shell/SceneLoader.h"
-#include "../../screens/shell/Bilingual.h"
-#include "../../screens/shell/TemplateKit.h"
+#include "../../screens/kit/Bilingual.h"
+#include "../../screens/kit/TemplateKit.h"
 #include "../../screens/shell/screens/TutorialSteps.h"
 
 using kt::Ease;

@@ -6,8 +6,10 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../../screens/economy/EconManager.h"
+#include "../../screens/economy/GamePause.h"
+#include "../../screens/economy/WheelSide.h"
 #include "../../screens/shell/SceneLoader.h"
-#include "../../screens/shell/TemplateKit.h"
+#include "../../screens/kit/TemplateKit.h"
 #include "GameScreen.h"
 #include "../table/TableViewerLink.h"
 
@@ -50,15 +52,16 @@ void BuildTableViewScreen(Element* root) {
     auto* scene = screen->Get<SceneLoader>();
     auto* econ = root->FindChild("EconManager")->Get<EconManager>();
     auto* link = root->AddChild("TableViewerLink")->Add<TableViewerLink>();
-    link->gameParent = scene->mainGameParent;
-    link->logo = scene->playScreenTitle;
+    WheelSide* wheel = scene->wheel;
+    link->gameParent = wheel->mainGameParent;
+    link->logo = wheel->playScreenTitle;
     link->conditionFace = econ->conditionFace;
     link->conditionName = econ->conditionName;
     link->startValue = econ->salaryValue;
     link->countdownBadge = econ->salaryCountdownRound;
     link->countdownText = econ->salaryCountdownText;
-    link->pausedBadge = scene->pausedBadge;
-    Element* main = scene->mainGameParent.get();
+    link->pausedBadge = scene->pause->pausedBadge;
+    Element* main = wheel->mainGameParent.get();
     AddCard(main, link);
     kt::Text* ended = AddLabel(main, "gameEnded", RectLayout::At(621, 2070, 1100, 140), TextId::GameEndedOnHost, 72,
                                palette::gold, true);

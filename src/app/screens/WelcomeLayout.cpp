@@ -5,8 +5,8 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../../screens/shell/SceneLoader.h"
-#include "../../screens/shell/Bilingual.h"
-#include "../../screens/shell/TemplateKit.h"
+#include "../../screens/kit/Bilingual.h"
+#include "../../screens/kit/TemplateKit.h"
 
 using namespace kt;
 

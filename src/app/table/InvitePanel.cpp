@@ -5,9 +5,9 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
-#include "../../screens/shell/BackCloses.h"
-#include "../../screens/shell/Bilingual.h"
-#include "../../screens/shell/TemplateKit.h"
+#include "../../screens/kit/BackCloses.h"
+#include "../../screens/kit/Bilingual.h"
+#include "../../screens/kit/TemplateKit.h"
 #include "TableHostLink.h"
 
 using kt::Element;

@@ -4,12 +4,12 @@
 #include "../../engine/Engine.h"
 #include "../../engine/SoundSource.h"
 #include "../../screens/economy/EconManager.h"
-#include "../../screens/economy/EditionCatalog.h"
+#include "../../screens/kit/EditionCatalog.h"
 #include "../../screens/shell/SceneLoader.h"
 #include "../../screens/shell/UIManager.h"
 #include "../../screens/prefs/PrefsManager.h"
-#include "../../screens/shell/AudioManager.h"
-#include "../../screens/shell/Bilingual.h"
+#include "../../screens/kit/AudioManager.h"
+#include "../../screens/kit/Bilingual.h"
 #include "../../screens/xcards/ActionCard.h"
 
 using kt::PeerService;

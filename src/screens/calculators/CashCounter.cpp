@@ -6,11 +6,11 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Text.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/TemplateKit.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
 #include "../shell/SceneLoader.h"
-#include "../shell/TemplateKit.h"
 
 using kt::Element;
 

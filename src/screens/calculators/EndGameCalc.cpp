@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "../economy/EconManager.h"
+#include "../economy/WheelSide.h"
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
@@ -11,10 +12,10 @@
 #include "../../engine/Text.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../shell/SceneLoader.h"
-#include "../shell/TemplateKit.h"
+#include "../kit/TemplateKit.h"
 #include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"
 #include "CashFlow.h"
@@ -71,7 +72,7 @@ void EndGameCalc::Activate() {
     if (EconManager* econ = engine().Find<EconManager>()) econ->StopCountdown();
     if (ActionCard* card = engine().Find<ActionCard>()) card->CancelTimedCalls();
     sceneLoader->endGame = true;
-    if (sceneLoader->colorButtons) sceneLoader->colorButtons->SetActive(false);
+    if (WheelSide* wheel = sceneLoader->wheel; wheel && wheel->colorButtonsParent) wheel->colorButtonsParent->SetActive(false);
     // After a normal play no tokens were chosen: the players pick them first.
     if (uiManager->tokenColors.empty() && tokenChoice)
         tokenChoice->Open();

@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "../economy/EditionCatalog.h"
+#include "../kit/EditionCatalog.h"
 #include "../economy/TitleDeedPanel.h"
+#include "../economy/WheelSide.h"
 #include "../../game/PriceRule.h"
 #include "../../engine/Button.h"
 #include "../../engine/Element.h"
@@ -12,9 +13,9 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
-#include "../shell/PrefabManager.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
 #include "templates/CheckButton.h"
@@ -272,7 +273,7 @@ void MortgageCalculator::FitChecks() {
 void MortgageCalculator::NextPressed() {
     audioManager->NextPreviousPressed();
     engine().Log("Total: " + std::to_string(sceneLoader->calculationTotal));
-    if (Element* news = sceneLoader->newsUpdate.get()) news->SetSiblingIndex(1);
+    if (Element* news = sceneLoader->wheel ? sceneLoader->wheel->newsUpdate.get() : nullptr) news->SetSiblingIndex(1);
     sceneLoader->ExitTitleDeed();
     if (GuideRuns()) sceneLoader->CalcWizNext();
 }
@@ -283,7 +284,7 @@ void MortgageCalculator::ExitPressed() {
     sceneLoader->RestartActionCard();
     if (sceneLoader->mortgageButton) sceneLoader->mortgageButton->SetInteractable(true);
     sceneLoader->calculation = false;
-    if (Element* news = sceneLoader->newsUpdate.get()) news->SetSiblingIndex(1);
+    if (Element* news = sceneLoader->wheel ? sceneLoader->wheel->newsUpdate.get() : nullptr) news->SetSiblingIndex(1);
     sceneLoader->ExitTitleDeed();
     if (GuideRuns()) sceneLoader->FinishCalcWiz();
     // The history notes a calculation that held anything; the kept game hears of it either way.

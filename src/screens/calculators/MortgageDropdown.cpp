@@ -4,7 +4,7 @@
 
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
-#include "../shell/AudioManager.h"
+#include "../kit/AudioManager.h"
 
 MortgageDropdown::MortgageDropdown() { SetPerFrame(true); }
 

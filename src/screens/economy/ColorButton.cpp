@@ -7,16 +7,15 @@
 #include "../../engine/SoundSource.h"
 #include "../../engine/Text.h"
 #include "../../game/ColorWheel.h"
-#include "../prefs/DeveloperManager.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
-#include "../shell/PrefabManager.h"
-#include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
-#include "../shell/Wizard.h"
 #include "../xcards/ActionCard.h"
 #include "EconManager.h"
+#include "GameScreenHost.h"
+#include "WheelSide.h"
 
 using namespace kt;
 
@@ -27,8 +26,7 @@ bool Shown(const Ref<Element>& e) { return e && e->ActiveInHierarchy(); }
 }  // namespace
 
 void ColorButton::Awake() {
-    engine().Fill(uiManager, econManager, sceneLoader, prefabManager, prefsManager, audioManager, actionCard,
-                  developerManager);
+    engine().Fill(uiManager, econManager, wheelSide, prefabManager, prefsManager, audioManager, actionCard);
 }
 
 size_t ColorButton::VerdictRow(int cond) { return cond <= 0 ? 0 : (cond <= 3 ? 1 : 2); }
@@ -40,10 +38,8 @@ int ColorButton::RandomChosenNews(int cond) {
 }
 
 bool ColorButton::TapBlocked() const {
-    if (Shown(sceneLoader->calculatorSelector)) return true;
+    if (wheelSide->host->PanelsCoverWheel()) return true;
     if (uiManager->exitPanel || uiManager->infoPanel || uiManager->FAQ) return true;
-    if (developerManager && (developerManager->savingGame || developerManager->gameDevOpt)) return true;
-    if (Shown(sceneLoader->startValueWiz) || Shown(sceneLoader->mortgageWiz)) return true;
     if (actionCard && (actionCard->cardMaximized || Shown(actionCard->infoParent))) return true;
     return false;
 }
@@ -53,49 +49,43 @@ void ColorButton::ColorPressed() {
     audioManager->ColorWheelPressed();
     localCurCond = econManager ? econManager->currentCondition : 0;
     for (int slot : ColorWheel::Slots(group)) uiManager->objectToLoad.push_back(slot);
-    if (!sceneLoader->calculation) RunNews();
+    if (!wheelSide->host->Calculating()) RunNews();
     OpenPanel();
-    if (prefsManager->screenWizard && sceneLoader->wizard) sceneLoader->wizard->RunScreenWizard();
+    wheelSide->deedPanels.colourTapped.Emit({});
 }
 
 void ColorButton::OpenPanel() {
-    sceneLoader->ShowWheelSide(false);
-    Element* layer = sceneLoader->mainTitledeedParent.get();
+    wheelSide->ShowWheelSide(false);
+    Element* layer = wheelSide->mainTitledeedParent.get();
     Element* holder = layer ? layer->FindChild("TitleDeed") : nullptr;
     const int d = group < 0 ? -1 : static_cast<int>(ColorWheel::PanelOf(group, prefsManager->kotaranVersion));
     if (holder && d >= 0 && d < static_cast<int>(prefabManager->titledeedArray.size())) {
         Element* panel = engine().Instantiate(prefabManager->titledeedArray[d], holder);
         tapPanel = panel;
         uiManager->titledeed = panel;
-        if (panel && sceneLoader->calculation) {
+        if (panel && wheelSide->host->Calculating()) {
             engine().Log("SpawnAnimation");
             chosenNews = RandomChosenNews(localCurCond);
             Element* calculator = panel->Child(6);
             if (Element* place = calculator ? calculator->FindDeep("animationParent") : nullptr) PlaceSituation(place);
         }
-        // The guide's pages on NEXT and on EXIT hold the newest panel's button.
-        const int page = sceneLoader->calcWizardCount;
-        if (panel && (page == 3 || page == 4) && prefsManager->firstTimeMortgage) {
-            Element* calculator = panel->Child(6);
-            if (Element* button = calculator ? calculator->FindDeep(page == 3 ? "nextButton" : "exitButton") : nullptr)
-                sceneLoader->MoveIntoCalcWizard(button, page);
-        }
+        if (panel) wheelSide->deedPanels.calculatorOpened.Emit({panel->Child(6)});
     }
     if (layer) layer->SetActive(true);
 }
 
 void ColorButton::RunNews() {
-    if (Element* news = sceneLoader->newsUpdate.get()) news->SetActive(true);
-    sceneLoader->situationAnimActive = true;
+    if (Element* news = wheelSide->newsUpdate.get()) news->SetActive(true);
+    wheelSide->situationAnimActive = true;
     if (localCurCond > 0) {
         SoundSource* cue = localCurCond <= 3 ? audioManager->badCondition : audioManager->goodCondition;
         if (cue) cue->PlayDelayed(1);
-        audioManager->LowerSoundVolume();
+        audioManager->LowerSoundVolume(actionCard && actionCard->actionCardActive);
     }
     chosenNews = RandomChosenNews(localCurCond);
-    Element* newsSet = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->Child(static_cast<int>(LanguageInForce(engine()))) : nullptr;
+    Element* newsSet = wheelSide->newsUpdate ? wheelSide->newsUpdate->Child(static_cast<int>(LanguageInForce(engine()))) : nullptr;
     Element* screen = newsSet ? newsSet->Child(chosenNews) : nullptr;
-    sceneLoader->chosenCondScreen = screen;
+    wheelSide->chosenCondScreen = screen;
     shortNews = prefsManager->ShortAnimations();
     if (shortNews) {
         // The same steps without the waits, under a banner with the headline.
@@ -130,7 +120,7 @@ void ColorButton::SkipNews() {
     }
     if (IsInvoking("ActivateSituation")) {
         CancelInvoke("ActivateSituation");
-        if (Element* emoji = sceneLoader->activeEmoji.get())
+        if (Element* emoji = wheelSide->activeEmoji.get())
             if (auto* anim = emoji->Get<Animator>()) anim->Seek(anim->ClipLength(1));
         ActivateSituation();
     }
@@ -138,7 +128,7 @@ void ColorButton::SkipNews() {
 }
 
 void ColorButton::ShowSkip(bool on) {
-    Element* skip = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->FindChild("SkipNews") : nullptr;
+    Element* skip = wheelSide->newsUpdate ? wheelSide->newsUpdate->FindChild("SkipNews") : nullptr;
     auto* button = skip ? skip->Get<Button>() : nullptr;
     if (!button) return;
     button->RemoveAllListeners();
@@ -153,7 +143,7 @@ void ColorButton::ShowSkip(bool on) {
 
 // The headline of the news drawn, with the verdict of the tap's condition.
 void ColorButton::ShowBanner(Element* screen) {
-    Element* banner = sceneLoader->newsUpdate ? sceneLoader->newsUpdate->FindChild("newsBanner") : nullptr;
+    Element* banner = wheelSide->newsUpdate ? wheelSide->newsUpdate->FindChild("newsBanner") : nullptr;
     if (!banner) return;
     Element* source = screen ? screen->FindDeep("Headline") : nullptr;
     const Text* headline = source ? source->Get<Text>() : nullptr;
@@ -171,8 +161,8 @@ void ColorButton::ShowBanner(Element* screen) {
 }
 
 void ColorButton::EndNews() {
-    if (Element* screen = sceneLoader->chosenCondScreen.get()) screen->SetActive(false);
-    sceneLoader->situationAnimActive = false;
+    if (Element* screen = wheelSide->chosenCondScreen.get()) screen->SetActive(false);
+    wheelSide->situationAnimActive = false;
     ShowSkip(false);
 }
 
@@ -181,20 +171,20 @@ void ColorButton::ShowEmoji() {
         EndNews();
         return;
     }
-    Element* emoji = sceneLoader->emojiParent ? sceneLoader->emojiParent->Child(localCurCond) : nullptr;
-    sceneLoader->activeEmoji = emoji;
+    Element* emoji = wheelSide->emojiParent ? wheelSide->emojiParent->Child(localCurCond) : nullptr;
+    wheelSide->activeEmoji = emoji;
     if (emoji) {
         emoji->SetActive(true);
         if (Element* verdict = emoji->Child(1))
             if (verdict->Get<Text>()) ShowText(verdict, TextId::NewsVerdict, VerdictRow(localCurCond));
     }
-    if (Element* screen = sceneLoader->chosenCondScreen.get()) screen->SetActive(false);
+    if (Element* screen = wheelSide->chosenCondScreen.get()) screen->SetActive(false);
     Invoke("ShrinkEmoji", shortNews ? 0 : kEmojiHold, [this] { ShrinkEmoji(); });
 }
 
 void ColorButton::ShrinkEmoji() {
-    sceneLoader->situationAnimActive = false;
-    Element* emoji = sceneLoader->activeEmoji.get();
+    wheelSide->situationAnimActive = false;
+    Element* emoji = wheelSide->activeEmoji.get();
     if (!tapPanel) {
         if (emoji) emoji->SetActive(false);
         ShowSkip(false);

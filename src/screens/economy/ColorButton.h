@@ -16,12 +16,11 @@
 
 class ActionCard;
 class AudioManager;
-class DeveloperManager;
 class EconManager;
 class PrefabManager;
 class PrefsManager;
-class SceneLoader;
 class UIManager;
+class WheelSide;
 
 class ColorButton : public kt::Component {
 public:
@@ -30,12 +29,11 @@ public:
 
     UIManager* uiManager = nullptr;
     EconManager* econManager = nullptr;
-    SceneLoader* sceneLoader = nullptr;
+    WheelSide* wheelSide = nullptr;
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     AudioManager* audioManager = nullptr;
     ActionCard* actionCard = nullptr;
-    DeveloperManager* developerManager = nullptr;
 
     int group = -1;  // of ColorWheel, set by the wheel's builder
     int localCurCond = 0;

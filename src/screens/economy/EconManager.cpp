@@ -8,8 +8,8 @@
 #include "../../base/FloatFormat.h"
 #include "../../engine/SoundSource.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 
 namespace {
 

@@ -71,15 +71,14 @@ public:
     kt::Color32 goodColor{248, 73, 84, 255};
     kt::Color32 badColor{32, 195, 53, 255};
 
-    EconomyConditions DefaultCond{1.0f, 1.0f, 1.0f, stableColor};
-    EconomyConditions GoodCondMin{1.15f, 1.15f, 1.15f, goodColor};
-    EconomyConditions GoodCondMed{1.3f, 1.3f, 1.3f, goodColor};
-    EconomyConditions GoodCondMax{1.45f, 1.45f, 1.45f, goodColor};
-    EconomyConditions BadCondMin{0.85f, 0.85f, 0.85f, badColor};
-    EconomyConditions BadCondMed{0.7f, 0.7f, 0.7f, badColor};
-    EconomyConditions BadCondMax{0.55f, 0.55f, 0.55f, badColor};
-    std::array<EconomyConditions, 7> conditions{DefaultCond, GoodCondMin, GoodCondMed, GoodCondMax,
-                                                BadCondMin,  BadCondMed,  BadCondMax};
+    // By condition: stable, prices rising by three steps, then falling by three.
+    std::array<EconomyConditions, 7> conditions{{{1.0f, 1.0f, 1.0f, stableColor},
+                                                 {1.15f, 1.15f, 1.15f, goodColor},
+                                                 {1.3f, 1.3f, 1.3f, goodColor},
+                                                 {1.45f, 1.45f, 1.45f, goodColor},
+                                                 {0.85f, 0.85f, 0.85f, badColor},
+                                                 {0.7f, 0.7f, 0.7f, badColor},
+                                                 {0.55f, 0.55f, 0.55f, badColor}}};
 
     AudioManager* audioManager = nullptr;
     PrefsManager* prefsManager = nullptr;

@@ -9,13 +9,13 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
-#include "../shell/SceneLoader.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../shell/UIManager.h"
-#include "../shell/Wizard.h"
 #include "EconManager.h"
-#include "EditionCatalog.h"
+#include "../kit/EditionCatalog.h"
+#include "GameScreenHost.h"
+#include "WheelSide.h"
 #include "../../game/TitleDeedLands.h"
 
 using namespace kt;
@@ -105,7 +105,7 @@ int TitleDeedPanel::Kind() const {
 }
 
 void TitleDeedPanel::Awake() {
-    engine().Fill(econCond, editionCatalog, uiManager, sceneLoader, audioManager, prefsManager, wizard);
+    engine().Fill(econCond, editionCatalog, uiManager, wheelSide, audioManager, prefsManager);
     switchableText.clear();
     if (placeHolderParent)
         for (int i = 0; i < placeHolderParent->ChildCount(); ++i)
@@ -117,14 +117,14 @@ void TitleDeedPanel::Start() {
     objectToLoadList = &uiManager->objectToLoad;
     if (infoButton)
         if (auto* button = infoButton->Get<Button>()) {
-            SceneLoader* loader = sceneLoader;
-            button->AddListener([loader] { loader->OpenInfo(); });
+            DeedPanelNews* news = &wheelSide->deedPanels;
+            button->AddListener([news] { news->infoTapped.Emit({}); });
         }
     AddLoad();
-    if (prefsManager->wizard) wizard->OpenWizard(4);
+    wheelSide->deedPanels.deedStarted.Emit({});
     MatchValues();
     MatchLanguage();
-    if (sceneLoader->calculation) {
+    if (wheelSide->host->Calculating()) {
         CheckLanguageCalculator();
         if (transactionParent) transactionParent->SetActive(true);
         mortCalc->CheckOngoingCalc();
@@ -259,7 +259,7 @@ void TitleDeedPanel::MatchLanguage() {
 }
 
 void TitleDeedPanel::CheckLanguageCalculator() {
-    if (Element* dialog = sceneLoader->yesNoParent.get())
+    if (Element* dialog = wheelSide->host->RemovalDialog())
         if (Element* bar = dialog->Child(0))
             if (Element* labelElement = bar->Child(0))
                 if (labelElement->Get<Text>()) ShowText(labelElement, TextId::CalcPanel, 1);
@@ -276,19 +276,19 @@ void TitleDeedPanel::CheckLanguageCalculator() {
 void TitleDeedPanel::TogglePressed() {
     audioManager->NextPreviousPressed();
     // As the calculator button does: the banner's condition, the X-card clock and the guide follow.
-    if (!sceneLoader->calculation) sceneLoader->SwitchCalculationOn();
+    if (!wheelSide->host->Calculating()) wheelSide->deedPanels.calculationTapped.Emit({});
     CheckLanguageCalculator();
     // The texts above end with a total of 0: a second tap must not hide the running total.
     if (mortCalc) mortCalc->ShowTotal();
     if (transactionParent) transactionParent->SetActive(true);
-    if (Element* news = sceneLoader->newsUpdate.get()) news->SetAsFirstSibling();
+    if (Element* news = wheelSide->newsUpdate.get()) news->SetAsFirstSibling();
 }
 
 void TitleDeedPanel::ExitPressed() {
     audioManager->NextPreviousPressed();
-    sceneLoader->ExitTitleDeed();
+    wheelSide->deedPanels.exitAsked.Emit({});
 }
 
 void TitleDeedPanel::AutoHide() {
-    if (!sceneLoader->calculation) sceneLoader->ExitTitleDeed();
+    if (!wheelSide->host->Calculating()) wheelSide->deedPanels.exitAsked.Emit({});
 }

@@ -23,23 +23,13 @@ class EconManager;
 class MortgageCalculator;
 class EditionCatalog;
 class UIManager;
-class SceneLoader;
+class WheelSide;
 class AudioManager;
 class PrefsManager;
-class Wizard;
 
 class TitleDeedPanel : public kt::Component {
 public:
     static constexpr float kAutoHideDelay = 180;
-
-    // Long-lived and screen components, found in Awake.
-    EconManager* econCond = nullptr;
-    EditionCatalog* editionCatalog = nullptr;
-    UIManager* uiManager = nullptr;
-    SceneLoader* sceneLoader = nullptr;
-    AudioManager* audioManager = nullptr;
-    PrefsManager* prefsManager = nullptr;
-    Wizard* wizard = nullptr;
 
     // Set by the template.
     kt::Text* townNames = nullptr;            // the title; child 0 of its element is the subtitle
@@ -97,6 +87,14 @@ public:
     static std::string ShortName(const std::string& townName);
 
 private:
+    // Long-lived and screen components, found in Awake.
+    EconManager* econCond = nullptr;
+    EditionCatalog* editionCatalog = nullptr;
+    UIManager* uiManager = nullptr;
+    WheelSide* wheelSide = nullptr;
+    AudioManager* audioManager = nullptr;
+    PrefsManager* prefsManager = nullptr;
+
     void MatchColors();
     void MatchNames();
     void MatchNumbers();

@@ -9,10 +9,10 @@
 #include "../../engine/Text.h"
 #include "../../engine/TextMetrics.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/Bilingual.h"
-#include "../shell/BackCloses.h"
-#include "../shell/TemplateKit.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
+#include "../kit/BackCloses.h"
+#include "../kit/TemplateKit.h"
 #include "NameNumber.h"
 
 using kt::Element;

@@ -3,7 +3,7 @@
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../economy/EconManager.h"
-#include "../shell/AudioManager.h"
+#include "../kit/AudioManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
 #include "../xcards/ActionCard.h"

@@ -5,8 +5,8 @@
 #include "../economy/EconManager.h"
 #include "../../engine/Engine.h"
 #include "../../base/FloatFormat.h"
-#include "../shell/AppSettings.h"
-#include "../shell/Bilingual.h"
+#include "../kit/AppSettings.h"
+#include "../kit/Bilingual.h"
 
 namespace {
 
@@ -20,9 +20,6 @@ std::string TrimmedLower(const std::string& s) {
     for (size_t i = begin; i < end; ++i) out += static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
     return out;
 }
-
-// The page's language for the screen reader.
-const char* LanguageCode(Language language) { return language == Language::Eng ? "en" : "ms"; }
 
 }  // namespace
 
@@ -49,13 +46,13 @@ bool PrefsManager::ConvertStringToBool(const std::string& input) {
 void PrefsManager::CheckPrefs() {
     english = ConvertStringToBool(engine().Store().GetString("English"));
     wizard = ConvertStringToBool(engine().Store().GetString("Wizard"));
-    engine().SetLanguage(LanguageCode(LanguageInForce()));
+    SetLanguageInForce(engine(), LanguageInForce());
 }
 
 void PrefsManager::SwitchLanguage() {
     english = !english;
     engine().Store().SetString("English", LanguageInForce() == Language::Eng ? "true" : "false");
-    engine().SetLanguage(LanguageCode(LanguageInForce()));
+    SetLanguageInForce(engine(), LanguageInForce());
     Bilingual::WriteAll(engine());
 }
 

@@ -5,14 +5,14 @@
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
-#include "../economy/EditionCatalog.h"
+#include "../kit/AudioManager.h"
+#include "../kit/EditionCatalog.h"
+#include "../kit/MoneyText.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/PrefabManager.h"
 #include "../shell/SceneLoader.h"
 #include "../shell/UIManager.h"
 #include "ModeSelect.h"
-#include "MoneyText.h"
 #include "templates/DeedCards.h"
 
 using kt::Element;

@@ -3,9 +3,9 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
-#include "../economy/EditionCatalog.h"
+#include "../kit/EditionCatalog.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/PrefabManager.h"
 #include "FastGame.h"
 #include "templates/DeedCards.h"
 

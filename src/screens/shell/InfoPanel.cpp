@@ -8,16 +8,16 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../prefs/PrefsManager.h"
-#include "AppSettings.h"
-#include "AudioManager.h"
-#include "MuteButton.h"
-#include "PrefabManager.h"
+#include "../kit/AppSettings.h"
+#include "../kit/AudioManager.h"
+#include "../kit/MuteButton.h"
+#include "../kit/PrefabManager.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 #include "Wizard.h"
-#include "BackCloses.h"
-#include "Bilingual.h"
-#include "TemplateKit.h"
+#include "../kit/BackCloses.h"
+#include "../kit/Bilingual.h"
+#include "../kit/TemplateKit.h"
 
 using namespace kt;
 

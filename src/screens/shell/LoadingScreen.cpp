@@ -7,10 +7,10 @@
 #include "../../engine/Text.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
-#include "AudioManager.h"
-#include "Bilingual.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "UIManager.h"
-#include "TemplateKit.h"
+#include "../kit/TemplateKit.h"
 
 using namespace kt;
 

@@ -1,8 +1,9 @@
 #include "SceneLoader.h"
 
-#include "../../game/ColorWheel.h"
 #include "../economy/EconManager.h"
-#include "../economy/EditionCatalog.h"
+#include "../economy/GamePause.h"
+#include "../economy/WheelSide.h"
+#include "../kit/EditionCatalog.h"
 #include "../../engine/Animator.h"
 #include "../../engine/Button.h"
 #include "../../engine/Engine.h"
@@ -13,11 +14,11 @@
 #include "../prefs/PrefsManager.h"
 #include "../setup/FastGame.h"
 #include "../xcards/ActionCard.h"
-#include "AppSettings.h"
-#include "AudioManager.h"
-#include "BackCloses.h"
-#include "Bilingual.h"
-#include "PrefabManager.h"
+#include "../kit/AppSettings.h"
+#include "../kit/AudioManager.h"
+#include "../kit/BackCloses.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "UIManager.h"
 #include "Wizard.h"
 
@@ -158,32 +159,18 @@ void SceneLoader::SetupMenu() {
 }
 
 void SceneLoader::SetupGame() {
-    if (collectText) ShowText(collectText->element, TextId::Collect);
-    if (endGameBtnImg)
-        endGameBtnImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? uiManager->endGameEng
-                                                                                   : uiManager->endGameBM);
-    if (colorButtonsParent && kotaranLoader) {
-        const auto& colors = kotaranLoader->colorList;
-        int painted = colorButtonsParent->ChildCount() - 1;
-        for (int i = 0; i < painted && i < static_cast<int>(colors.size()); ++i)
-            if (auto* image = colorButtonsParent->Child(i)->Get<kt::Image>()) image->SetColor(colors[i]);
-        // A colour is read aloud as the lands of its group.
-        for (int i = 0; i < painted; ++i) {
-            Element* button = colorButtonsParent->Child(i);
-            std::string lands;
-            for (int slot : ColorWheel::Slots(i)) lands += (lands.empty() ? "" : ", ") + kotaranLoader->LoadList[slot].townName;
-            button->SetAccessibleName(lands);
-        }
-    }
+    if (wheel && wheel->endGameBtnImg)
+        wheel->endGameBtnImg->SetPicture(prefsManager->LanguageInForce() == Language::Eng ? uiManager->endGameEng
+                                                                                          : uiManager->endGameBM);
+    if (wheel && kotaranLoader) wheel->PaintWheel(*kotaranLoader, Edition());
     GameLogo();
-    int v = Edition();
-    if (colorButton10 && v < static_cast<int>(colorButton10Tags.size())) colorButton10->SetTag(colorButton10Tags[v]);
     engine().Device().KeepAwake(true);
     ActivateSystem();
+    kt::Animator* startValueAnim = wheel ? wheel->startValueAnim : nullptr;
     if (prefsManager->wizard && !viewing) {
         if (startValueAnim) startValueAnim->ResetToFirstPose();
         if (mortgageButton) mortgageButton->SetInteractable(false);
-        if (pauseButton) pauseButton->SetActive(false);
+        if (pause && pause->pauseButton) pause->pauseButton->SetActive(false);
         engine().Log("Enabled set to false");
         WriteGameWizardTexts();
         wizard->OpenWizard(1);
@@ -305,11 +292,11 @@ void SceneLoader::ScrollBarVal(float value) {
 }
 
 void SceneLoader::GameLogo() {
-    if (playScreenTitle) playScreenTitle->SetPicture(uiManager->kotaranLogo[Edition()]);
+    if (wheel && wheel->playScreenTitle) wheel->playScreenTitle->SetPicture(uiManager->kotaranLogo[Edition()]);
 }
 
 void SceneLoader::ActivateSystem() {
-    econManager = engine().Find<EconManager>();
+    EconManager* econManager = engine().Find<EconManager>();
     if (!econManager || viewing) return;
     econManager->gameInPlay = true;
     // A game being continued gets its clocks back once the screen has started.

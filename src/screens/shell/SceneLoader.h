@@ -17,16 +17,16 @@
 #include "../../engine/Text.h"
 #include "../../game/Calculation.h"
 
-class ActionCard;
 class AudioManager;
-class EconManager;
 class Economy;
 class FastGame;
+class GamePause;
 class EditionCatalog;
 class MortgageCalculator;
 class PrefabManager;
 class PrefsManager;
 class UIManager;
+class WheelSide;
 class Wizard;
 
 enum class Screens { Welcome = 0, Selection = 1, Animation = 2, Menu = 3, Game = 4 };
@@ -46,8 +46,10 @@ public:
     Wizard* wizard = nullptr;
     // The deal of the mode selection on show; empty once its panel is gone.
     kt::Ref<FastGame> fastGame;
-    ActionCard* actionCard = nullptr;
     kt::Ref<MortgageCalculator> mortCalc;
+    // The Game screen's wheel side and pause button, given by its builder.
+    WheelSide* wheel = nullptr;
+    GamePause* pause = nullptr;
     kt::Ref<kt::Element> multiOverlay;
     kt::Ref<kt::Element> screenCover;
     kt::Ref<kt::Element> wizardCover;
@@ -66,52 +68,27 @@ public:
     kt::Button* playButton = nullptr;
     kt::Image* menuScreenTitle = nullptr;
     kt::ScrollBar* importantMsgScroll = nullptr;
-    EconManager* econManager = nullptr;
-    kt::Animator* startValueAnim = nullptr;
-    kt::Ref<kt::Element> colorButtonsParent;
-    kt::Ref<kt::Element> colorButton10;
-    kt::Ref<kt::Element> mainGameParent;
-    kt::Ref<kt::Element> wheelShade;  // keeps taps off the wheel side while a title deed is open beside it
-    kt::Ref<kt::Element> bigWhiteCircle;
-    kt::Ref<kt::Element> interfaceParent;
-    kt::Ref<kt::Element> mainTitledeedParent;
-    kt::Ref<kt::Element> chosenCondScreen;
-    kt::Ref<kt::Element> newsUpdate;
-    kt::Ref<kt::Element> activeEmoji;
     kt::Ref<kt::Element> calcWizards;
     kt::Ref<kt::Element> startValueWiz;
     kt::Ref<kt::Element> mortgageWiz;
     kt::Ref<kt::Element> tdWizNextButton;
     kt::Ref<kt::Element> yesNoParent;
     kt::Ref<kt::Element> calcReminder;
-    kt::Image* playScreenTitle = nullptr;
     kt::Image* calcEmojiImg = nullptr;
-    kt::Image* endGameBtnImg = nullptr;
-    kt::Text* collectText = nullptr;
-    kt::Text* salaryValue = nullptr;
     kt::Text* calcCondText = nullptr;
-    kt::Ref<kt::Element> emojiParent;
     kt::Button* yesButton = nullptr;
     kt::Button* mortgageButton = nullptr;
     bool calculation = false;
-    bool situationAnimActive = false;
     // The calculation's entries and total; calcTrack and calculationTotal read them.
     Calculation calculationModel;
     const int& calculationTotal = calculationModel.Total();
     int calcWizardCount = 0;
-    std::vector<std::string> colorButton10Tags;
     std::vector<kt::Text*> titleDeedSwapLang;
     const std::vector<Calculation::Entry>& calcTrack = calculationModel.Entries();
     bool endGame = false;
     // The Game screen shows another phone's game: no clocks, no tutorial of its own.
     bool viewing = false;
-    // The pause button's state: every clock of the game stands still.
-    bool paused = false;
-    kt::Ref<kt::Element> pausedBadge;  // PAUSED over the wheel while paused
-    kt::Image* pauseIcon = nullptr;
-    kt::Ref<kt::Element> pauseButton;  // hidden through the first-run tutorial, whose clocks stand still
     kt::Ref<kt::Element> endGameParent;
-    kt::Ref<kt::Element> colorButtons;
     kt::Ref<kt::Element> calculatorSelector;
     kt::Ref<kt::Element> endGameQuestion;  // in the selector: end the game for good?
     kt::Ref<kt::Element> taglineTextParent;
@@ -160,16 +137,13 @@ public:
     void OpenHistory();
     void CheckScreenTimeout();
 
-    // The colour wheel's side of the controller (SceneLoaderWheel.cpp).
+    // The colour wheel's side of the controller (SceneLoaderWheel.cpp), given to WheelSide.
     void ShowCondition();
     // Calculation mode's banner follows the economy's condition from now on.
     void HearCondition(Economy& economy);
     void MoveCircle();
     void ResetCircle();
     void ExitTitleDeed();
-    // Shows the wheel side, or makes way for a title deed: on a wide screen,
-    // where the deed opens beside it, the wheel stays in view, faded and out
-    // of reach under wheelShade.
     void ShowWheelSide(bool on);
 
     // The calculators' side of the controller (SceneLoaderCalculators.cpp).
@@ -205,11 +179,7 @@ public:
     // The selector's cash-counter button.
     void OpenCashCounter();
 
-    // The pause's side of the controller (SceneLoaderPause.cpp). The button
-    // stops the economy's clocks, the sound lock and the X cards where they
-    // are, and a second tap lets them run on with the times they had left;
-    // the history notes both. PauseClocks and ResumeClocks do the same
-    // without a sound or a note (a continued game comes back paused).
+    // The pause's side of the controller (SceneLoaderPause.cpp), given to GamePause.
     void TogglePause();
     void PauseClocks();
     void ResumeClocks();

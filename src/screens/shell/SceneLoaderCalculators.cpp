@@ -9,11 +9,11 @@
 #include "../calculators/EndGameCalc.h"
 #include "../calculators/MortgageCalculator.h"
 #include "../calculators/templates/CheckButton.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../prefs/GameKeeper.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
-#include "AudioManager.h"
-#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 
@@ -48,8 +48,7 @@ void SceneLoader::ActivateCalculatorSelection() {
     if (mortgageCalcBtnText) ShowText(mortgageCalcBtnText->element, TextId::ExitToMenu);
     if (endCalcBtnText) ShowText(endCalcBtnText->element, TextId::EndGameCalculator);
     if (cashCounterBtnText) ShowText(cashCounterBtnText->element, TextId::CashCounter);
-    actionCard = engine().Find<ActionCard>();
-    if (actionCard) {
+    if (ActionCard* actionCard = engine().Find<ActionCard>()) {
         if (actionCard->actionCardActive)
             ToggleActionCard();
         else
@@ -81,10 +80,11 @@ void SceneLoader::KeepPlaying() {
 void SceneLoader::CloseCalculatorSelection() {
     // Undone by the same test the opening made: a card whose closing is still
     // on screen was not switched off, and its clock was stopped.
+    ActionCard* actionCard = engine().Find<ActionCard>();
     if (actionCard && actionCard->actionCardActive) {
         ToggleActionCard();
     } else if (actionCard) {
-        restarted = true;
+        actionCard->restarted = true;
         actionCard->StartCountdown();
     }
     Show(calculatorSelector, false);
@@ -133,8 +133,10 @@ void SceneLoader::SwitchCalculationOn() {
 
 void SceneLoader::RestartActionCard() {
     if (uiManager->actionCard) return;
-    restarted = true;
-    if (ActionCard* card = engine().Find<ActionCard>()) card->StartCountdown();
+    if (ActionCard* card = engine().Find<ActionCard>()) {
+        card->restarted = true;
+        card->StartCountdown();
+    }
 }
 
 void SceneLoader::SetCalcWizLang() {

@@ -2,12 +2,12 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../economy/EconManager.h"
-#include "AudioManager.h"
+#include "../kit/AudioManager.h"
 #include "SceneLoader.h"
 
 void SceneLoader::ShowCashCounter() {
     audioManager->PlayPressed();
-    if (EconManager* econ = econManager ? econManager : engine().Find<EconManager>()) econ->StopCountdown();
+    if (EconManager* econ = engine().Find<EconManager>()) econ->StopCountdown();
     endGame = true;
     MoveCircle();
     if (endGameParent) endGameParent->SetActive(true);

@@ -1,12 +1,13 @@
 // The colour wheel's side of the screen controller: the calculation banner's
-// condition, the big white circle's layer and the closing of a title deed.
+// condition, and the wheel side's operations, which the Game screen's WheelSide owns.
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../economy/EconManager.h"
+#include "../economy/WheelSide.h"
+#include "../kit/Bilingual.h"
 #include "../prefs/PrefsManager.h"
-#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 
@@ -30,7 +31,7 @@ void SceneLoader::HearCondition(Economy& economy) {
 }
 
 void SceneLoader::ShowCondition() {
-    EconManager* econ = econManager ? econManager : engine().Find<EconManager>();
+    EconManager* econ = engine().Find<EconManager>();
     if (!econ) return;
     SetLabel(calcReminder.get(), 0, TextId::CalcTitle);
     SetLabel(calcReminder.get(), 1, TextId::SelectTransaction);
@@ -52,41 +53,26 @@ void SceneLoader::ShowCondition() {
 }
 
 void SceneLoader::MoveCircle() {
-    Element* circle = bigWhiteCircle.get();
-    if (!circle) return;
-    if (endGame) {
-        if (Element* layer = endGameParent.get()) circle->SetParent(layer, 1);
-    } else if (wizards.size() > 2 && wizards[2]) {
-        circle->SetParent(wizards[2].get(), 2);
-    }
+    if (!wheel) return;
+    if (endGame)
+        wheel->LiftCircle(endGameParent.get(), 1);
+    else if (wizards.size() > 2 && wizards[2])
+        wheel->LiftCircle(wizards[2].get(), 2);
 }
 
 void SceneLoader::ResetCircle() {
-    if (Element* circle = bigWhiteCircle.get())
-        if (Element* home = interfaceParent.get()) circle->SetParent(home);
+    if (wheel) wheel->ResetCircle();
 }
 
 void SceneLoader::ExitTitleDeed() {
-    Element* layer = mainTitledeedParent.get();
-    if (!prefsManager->wizard && layer) layer->SetActive(false);
     if (Element* banner = calcReminder.get()) {
         if (calculation && !banner->ActiveSelf()) banner->SetActive(true);
         if (!calculation && banner->ActiveSelf()) banner->SetActive(false);
     }
-    if (Element* faces = emojiParent.get())
-        for (int i = 0; i < faces->ChildCount(); ++i)
-            if (faces->Child(i)->ActiveSelf()) faces->Child(i)->SetActive(false);
     uiManager->objectToLoad.clear();
-    if (Element* holder = layer ? layer->FindChild("TitleDeed") : nullptr)
-        if (Element* panel = holder->Child(0)) engine().Destroy(panel);
-    ShowWheelSide(true);
+    if (wheel) wheel->CloseTitleDeed(!prefsManager->wizard);
 }
 
 void SceneLoader::ShowWheelSide(bool on) {
-    Element* wheel = mainGameParent.get();
-    if (!wheel) return;
-    const bool beside = wheelShade && engine().WideScreen();
-    wheel->SetActive(on || beside);
-    if (Element* shade = wheelShade.get()) shade->SetActive(!on && beside);
-    if (Element* circle = interfaceParent.get()) circle->SetOpacity(!on && beside ? 0.5f : 1);
+    if (wheel) wheel->ShowWheelSide(on);
 }

@@ -6,16 +6,17 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../economy/TitleDeedPanel.h"
+#include "../economy/WheelSide.h"
+#include "../kit/AppSettings.h"
+#include "../kit/AudioManager.h"
+#include "../kit/BackCloses.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../prefs/DeveloperManager.h"
 #include "../prefs/HistoryPanel.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
-#include "AppSettings.h"
-#include "AudioManager.h"
-#include "BackCloses.h"
-#include "Bilingual.h"
 #include "InfoPanel.h"
-#include "PrefabManager.h"
 #include "SceneLoader.h"
 
 using kt::Element;
@@ -104,7 +105,7 @@ void UIManager::BackOnGame() {
         if (auto* history = historyPanel->Get<HistoryPanel>()) history->Close();
         return;
     }
-    if (Shown(scene->calculatorSelector) || Shown(scene->mainTitledeedParent)) return;
+    if (Shown(scene->calculatorSelector) || (scene->wheel && Shown(scene->wheel->mainTitledeedParent))) return;
     if (exitPanel || FAQ || rules || scene->endGame) return;
     if (!infoPanel) SetupExitPanel();
 }
@@ -164,7 +165,7 @@ void UIManager::CloseInfoPanel() {
         ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !actionCard && !prefsManager->screenWizard) {
             engine().Log("Restarted");
-            sceneLoader->restarted = true;
+            card->restarted = true;
             card->StartCountdown();
         }
     }
@@ -180,8 +181,9 @@ void UIManager::AdjustUI() {
         if (scene->disclaimerEng) scene->disclaimerEng->SetActive(language == Language::Eng);
         if (scene->disclaimerBM) scene->disclaimerBM->SetActive(language == Language::BM);
     } else if (scene && screen == Screens::Game) {
-        if (scene->endGameBtnImg) scene->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
-        if (Shown(scene->mainTitledeedParent) && titledeed)
+        WheelSide* wheel = scene->wheel;
+        if (wheel && wheel->endGameBtnImg) wheel->endGameBtnImg->SetPicture(language == Language::Eng ? endGameEng : endGameBM);
+        if (wheel && Shown(wheel->mainTitledeedParent) && titledeed)
             if (auto* panel = titledeed->GetInChildren<TitleDeedPanel>()) panel->MatchLanguage();
     } else {
         engine().Warn("Something wrong with AdjustUI");

@@ -8,11 +8,11 @@
 #include "../../engine/Text.h"
 #include "../../game/Texts.h"
 #include "../prefs/PrefsManager.h"
-#include "AppSettings.h"
-#include "AudioManager.h"
+#include "../kit/AppSettings.h"
+#include "../kit/AudioManager.h"
 #include "UIManager.h"
-#include "BackCloses.h"
-#include "TemplateKit.h"
+#include "../kit/BackCloses.h"
+#include "../kit/TemplateKit.h"
 
 using namespace kt;
 

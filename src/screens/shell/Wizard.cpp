@@ -6,10 +6,11 @@
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
 #include "../economy/EconManager.h"
+#include "../economy/WheelSide.h"
+#include "../kit/AudioManager.h"
+#include "../kit/Bilingual.h"
 #include "../prefs/PrefsManager.h"
 #include "../xcards/ActionCard.h"
-#include "AudioManager.h"
-#include "Bilingual.h"
 #include "SceneLoader.h"
 #include "UIManager.h"
 
@@ -42,9 +43,12 @@ void ShowSkip(Element* step, bool on) {
     if (skip) skip->SetActive(on);
 }
 
+kt::Animator* StartValueAnim(const SceneLoader* scene) { return scene->wheel ? scene->wheel->startValueAnim : nullptr; }
+
 // The condition face sits over the title deed; the later steps hide it.
 void SetFaceAlpha(const SceneLoader* scene, uint8_t alpha) {
-    Element* face = scene->activeEmoji ? scene->activeEmoji->Child(0) : nullptr;
+    Element* emoji = scene->wheel ? scene->wheel->activeEmoji.get() : nullptr;
+    Element* face = emoji ? emoji->Child(0) : nullptr;
     if (auto* image = face ? face->Get<kt::Image>() : nullptr) image->SetColor(kt::Color32(255, 255, 255, alpha));
 }
 
@@ -168,7 +172,7 @@ void Wizard::StartReplay(SceneLoader* scene) {
         engine().Log("Titledeed not active");
         maxCount = 3;
         if (scene->mortgageButton) scene->mortgageButton->SetInteractable(false);
-        if (scene->startValueAnim) scene->startValueAnim->ResetToFirstPose();
+        if (kt::Animator* idle = StartValueAnim(scene)) idle->ResetToFirstPose();
         if (Element* step = Step(scene, wizardCount)) step->SetSiblingIndex(kStepFront);
         if (kt::Button* exit = scene->screenWizExit) {
             exit->RemoveAllListeners();
@@ -235,7 +239,7 @@ void Wizard::EndReplay(SceneLoader* scene) {
             scene->ResetCircle();
             // The calculator button stays blocked while the calculator holds entries.
             if (scene->mortgageButton) scene->mortgageButton->SetInteractable(scene->calcTrack.empty());
-            if (scene->startValueAnim) scene->startValueAnim->Play(scene->startValueAnim->defaultClip);
+            if (kt::Animator* idle = StartValueAnim(scene)) idle->Play(idle->defaultClip);
         }
         // Also when the title deed closed by itself during the replay: its
         // face and next button must not stay as the replay left them.
@@ -244,7 +248,7 @@ void Wizard::EndReplay(SceneLoader* scene) {
         ActionCard* card = engine().Find<ActionCard>();
         if (card && card->clockStopped && !uiManager->actionCard) {
             engine().Log("Restarted");
-            scene->restarted = true;
+            card->restarted = true;
             card->StartCountdown();
         }
     }

@@ -5,11 +5,10 @@
 #include "../../base/FloatFormat.h"
 #include "../../engine/SoundSource.h"
 #include "../prefs/PrefsManager.h"
-#include "../shell/AudioManager.h"
-#include "../shell/BackCloses.h"
-#include "../shell/Bilingual.h"
-#include "../shell/PrefabManager.h"
-#include "../shell/SceneLoader.h"
+#include "../kit/AudioManager.h"
+#include "../kit/BackCloses.h"
+#include "../kit/Bilingual.h"
+#include "../kit/PrefabManager.h"
 #include "../shell/UIManager.h"
 
 using namespace kt;
@@ -37,7 +36,7 @@ ActionCard::ActionCard() = default;
 ActionCard::~ActionCard() = default;
 
 void ActionCard::Awake() {
-    engine().Fill(sceneLoader, audioManager, prefabManager, prefsManager, uiManager);
+    engine().Fill(audioManager, prefabManager, prefsManager, uiManager);
     clock = std::make_unique<XCardScheduler>(engine().Random());
     Listen();
 }
@@ -66,17 +65,17 @@ void ActionCard::Listen() {
 
 void ActionCard::Start() {
     DetermineGap();
-    if (!prefsManager->wizard && !sceneLoader->viewing) clock->Begin(engine().Time());
+    if (!prefsManager->wizard && !viewing) clock->Begin(engine().Time());
     Reschedule();
 }
 
 void ActionCard::DetermineGap() { clock->SetPlayers(prefsManager->playerNum); }
 
 XCardScheduler::Screen ActionCard::ScreenNow() const {
-    return {sceneLoader->situationAnimActive, static_cast<bool>(actionCard), sceneLoader->restarted};
+    return {newsOnShow && newsOnShow(), static_cast<bool>(actionCard), restarted};
 }
 
-void ActionCard::TakeRestart(const XCardScheduler::Screen& screen) { sceneLoader->restarted = screen.restart; }
+void ActionCard::TakeRestart(const XCardScheduler::Screen& screen) { restarted = screen.restart; }
 
 void ActionCard::Reschedule() {
     xCardGap = clock->Gap();
@@ -125,8 +124,8 @@ void ActionCard::RemoveCard() {
 }
 
 void ActionCard::StartCountdown() {
-    const bool restart = sceneLoader->restarted;
-    sceneLoader->restarted = false;
+    const bool restart = restarted;
+    restarted = false;
     clock->StartCountdown(engine().Time(), restart);
     Reschedule();
 }
@@ -143,13 +142,13 @@ void ActionCard::ShowDrawn(int idx) {
     cardMaximized = true;
     audioManager->actionCard->Play();
     engine().Device().Vibrate();
-    audioManager->LowerSoundVolume();
+    audioManager->LowerSoundVolume(true);
     if (!MakeCardView()) return;
     AttachTexts(idx);
 }
 
 bool ActionCard::MakeCardView() {
-    Element* card = engine().Instantiate(prefabManager->actionCard, sceneLoader->multiOverlay.get());
+    Element* card = engine().Instantiate(prefabManager->actionCard, cardLayer.get());
     if (!card) return false;  // Instantiate has said what is missing
     actionCard = card;
     uiManager->actionCard = card;
@@ -267,8 +266,8 @@ void ActionCard::ShowOpen(bool large) {
 
 void ActionCard::CloseActionCard() {
     if (!clock->Active() || !mainButton) return;
-    const bool restart = sceneLoader->restarted;
-    sceneLoader->restarted = false;
+    const bool restart = restarted;
+    restarted = false;
     clock->Close(engine().Time(), restart);
     Reschedule();
 }

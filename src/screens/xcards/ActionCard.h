@@ -10,13 +10,14 @@
 //
 //   card->StopClock();                        // on opening
 //   if (card->clockStopped && !card->actionCard) {
-//       sceneLoader->restarted = true;        // on closing: the short gap
+//       card->restarted = true;               // on closing: the short gap
 //       card->StartCountdown();
 //   }
 //
 // so that an overlay restarts only a clock that an overlay stopped.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,6 @@
 #include "../../game/Language.h"
 #include "../../game/XCardScheduler.h"
 
-class SceneLoader;
 class AudioManager;
 class PrefabManager;
 class PrefsManager;
@@ -44,7 +44,6 @@ public:
     static constexpr int kDeckSize = XCardDeck::kSize;
     static constexpr size_t kRecentDraws = XCardDeck::kRecentDraws;
 
-    SceneLoader* sceneLoader = nullptr;
     AudioManager* audioManager = nullptr;
     PrefabManager* prefabManager = nullptr;
     PrefsManager* prefsManager = nullptr;
@@ -56,8 +55,15 @@ public:
     bool cardMaximized = false;
     // A running clock was stopped by an overlay and not started since.
     bool clockStopped = false;
+    // The next start of the clock waits only the short gap.
+    bool restarted = false;
     kt::Ref<kt::Element> actionCard;
     kt::Ref<kt::Element> infoParent;
+    // Given by the screen: the layer the card pops up in, and whether news is playing (a card waits for its end).
+    kt::Ref<kt::Element> cardLayer;
+    std::function<bool()> newsOnShow;
+    // The screen shows another phone's game: the clock never begins.
+    bool viewing = false;
 
     kt::Ref<kt::Text> currentActionText;
     kt::Ref<kt::Text> titleText;

@@ -5,8 +5,8 @@
 #include "../../engine/Engine.h"
 #include "../../engine/Image.h"
 #include "../../engine/Text.h"
-#include "../shell/Bilingual.h"
-#include "../shell/TemplateKit.h"
+#include "../kit/Bilingual.h"
+#include "../kit/TemplateKit.h"
 
 using namespace kt;
 

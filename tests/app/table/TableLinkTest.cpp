@@ -18,7 +18,7 @@
 #include "engine/Text.h"
 #include "game/TableMessage.h"
 #include "screens/economy/EconManager.h"
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 #include "screens/economy/TitleDeedPanel.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/xcards/ActionCard.h"

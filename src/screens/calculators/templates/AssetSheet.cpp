@@ -13,7 +13,7 @@
 #include "../../../engine/ScrollView.h"
 #include "../../../engine/SoundSource.h"
 #include "../../../engine/Text.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 #include "../BankNotes.h"
 #include "../CashFlow.h"
 #include "../PropertyFlow.h"

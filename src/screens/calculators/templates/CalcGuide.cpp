@@ -2,8 +2,8 @@
 
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
+#include "../../kit/TemplateKit.h"
 #include "../../shell/SceneLoader.h"
-#include "../../shell/TemplateKit.h"
 #include "../../shell/screens/TutorialStep.h"
 #include "CalculatorSection.h"
 

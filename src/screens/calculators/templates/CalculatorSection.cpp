@@ -12,7 +12,7 @@
 #include "../../../engine/Text.h"
 #include "../../economy/TitleDeedPanel.h"
 #include "../../economy/templates/DeedLayout.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 #include "../MortgageCalculator.h"
 #include "../MortgageDropdown.h"
 #include "CheckButton.h"

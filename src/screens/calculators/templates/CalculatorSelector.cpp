@@ -6,9 +6,9 @@
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
 #include "../../shell/SceneLoader.h"
-#include "../../shell/Bilingual.h"
-#include "../../shell/BackCloses.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/Bilingual.h"
+#include "../../kit/BackCloses.h"
+#include "../../kit/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;

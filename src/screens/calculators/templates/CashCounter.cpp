@@ -7,7 +7,7 @@
 #include "../../../engine/Engine.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 #include "../BankNotes.h"
 #include "../CashCounter.h"
 #include "NoteRow.h"

@@ -5,7 +5,7 @@
 #include "../../../engine/Engine.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;

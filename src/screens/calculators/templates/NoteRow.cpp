@@ -6,8 +6,8 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../../shell/Bilingual.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/Bilingual.h"
+#include "../../kit/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;

@@ -4,8 +4,8 @@
 #include "../../../engine/Button.h"
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
+#include "../../kit/TemplateKit.h"
 #include "../../shell/SceneLoader.h"
-#include "../../shell/TemplateKit.h"
 
 using kt::Element;
 using kt::RectLayout;

@@ -6,7 +6,7 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 #include "DeedLayout.h"
 
 using namespace kt;

@@ -7,7 +7,7 @@
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
 #include "../../../game/Texts.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 
 using namespace kt;
 

@@ -9,9 +9,9 @@
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
 #include "../../calculators/templates/CalculatorSection.h"
-#include "../../shell/BackCloses.h"
-#include "../../shell/Bilingual.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/BackCloses.h"
+#include "../../kit/Bilingual.h"
+#include "../../kit/TemplateKit.h"
 #include "../TitleDeedPanel.h"
 #include "DeedLayout.h"
 

@@ -5,8 +5,8 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../../shell/TemplateKit.h"
-#include "../MoneyText.h"
+#include "../../kit/TemplateKit.h"
+#include "../../kit/MoneyText.h"
 
 using kt::Element;
 using kt::RectLayout;

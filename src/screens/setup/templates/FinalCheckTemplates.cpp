@@ -7,7 +7,7 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 #include "../FinalCheck.h"
 #include "DeedCards.h"
 

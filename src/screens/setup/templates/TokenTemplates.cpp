@@ -9,7 +9,7 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../../shell/TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 
 using kt::Element;
 using kt::Prop;

@@ -1,7 +1,7 @@
 #include "AnimationCue.h"
 
 #include "../../../engine/Engine.h"
-#include "../AudioManager.h"
+#include "../../kit/AudioManager.h"
 
 void AnimationCue::Start() {
     Invoke("Animation", delay, [this] {

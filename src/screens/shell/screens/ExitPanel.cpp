@@ -4,8 +4,8 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Engine.h"
 #include "../../../engine/Image.h"
+#include "../../kit/TemplateKit.h"
 #include "../../prefs/PrefsManager.h"
-#include "../TemplateKit.h"
 
 using kt::Ease;
 using kt::Prop;

@@ -6,7 +6,7 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "AnimationCue.h"
-#include "../TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 
 using kt::Clip;
 using kt::Color32;

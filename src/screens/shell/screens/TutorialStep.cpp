@@ -3,7 +3,7 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../TemplateKit.h"
+#include "../../kit/TemplateKit.h"
 #include "TutorialShade.h"
 
 using kt::Element;

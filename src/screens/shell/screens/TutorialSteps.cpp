@@ -8,8 +8,8 @@
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
 #include "../SceneLoader.h"
-#include "../Bilingual.h"
-#include "../TemplateKit.h"
+#include "../../kit/Bilingual.h"
+#include "../../kit/TemplateKit.h"
 #include "TutorialStep.h"
 
 using kt::Element;

@@ -5,8 +5,8 @@
 #include "../../../engine/Element.h"
 #include "../../../engine/Image.h"
 #include "../../../engine/Text.h"
-#include "../Bilingual.h"
-#include "../TemplateKit.h"
+#include "../../kit/Bilingual.h"
+#include "../../kit/TemplateKit.h"
 
 using kt::Ease;
 using kt::Element;

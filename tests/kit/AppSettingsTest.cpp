@@ -1,4 +1,4 @@
-#include "screens/shell/AppSettings.h"
+#include "screens/kit/AppSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/shell/SkipHint.h"
+#include "screens/kit/SkipHint.h"
 
 #include <gtest/gtest.h>
 

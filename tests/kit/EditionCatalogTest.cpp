@@ -1,4 +1,4 @@
-#include "screens/economy/EditionCatalog.h"
+#include "screens/kit/EditionCatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,19 @@
 #include "../../engine/Element.h"
 #include "../../engine/Engine.h"
 #include "../../engine/Text.h"
-#include "../prefs/PrefsManager.h"
 
-Language LanguageInForce(kt::Engine& engine) {
-    const PrefsManager* prefs = engine.Find<PrefsManager>();
-    return prefs ? prefs->LanguageInForce() : Language::Eng;
+namespace {
+
+// The page's language tags, which the renderer and the screen reader also read.
+const char* const kEnglishTag = "en";
+const char* const kMalayTag = "ms";
+
+}  // namespace
+
+Language LanguageInForce(kt::Engine& engine) { return engine.Language() == kMalayTag ? Language::BM : Language::Eng; }
+
+void SetLanguageInForce(kt::Engine& engine, Language language) {
+    engine.SetLanguage(language == Language::Eng ? kEnglishTag : kMalayTag);
 }
 
 const std::string& TextInForce(kt::Engine& engine, TextId id, size_t index) {

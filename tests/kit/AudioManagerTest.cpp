@@ -1,19 +1,17 @@
-#include "screens/shell/AudioManager.h"
+#include "screens/kit/AudioManager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/SoundSource.h"
-#include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
 
 namespace {
 
-// The Game screen, with the X card marked as raised when `cardActive`.
+// The Game screen, lowered as for an X card on show when `cardActive`.
 struct GameAudio {
-    explicit GameAudio(bool cardActive) {
+    explicit GameAudio(bool cardActive) : cardActive(cardActive) {
         app.Open("Game");
         audio = app.Audio();
-        app.engine.FindObject<ActionCard>()->actionCardActive = cardActive;
         game = audio->gameSoundParent->GetInChildren<kt::SoundSource>();
         news = audio->situationSoundParent->GetInChildren<kt::SoundSource>();
     }
@@ -23,6 +21,8 @@ struct GameAudio {
         app.loop.Frame();
         return {game->Volume(), news->Volume()};
     }
+    void Lower() { audio->LowerSoundVolume(cardActive); }
+    bool cardActive;
     AppHarness app{{.stored = {kTutorialDone}}};
     AudioManager* audio = nullptr;
     kt::SoundSource* game = nullptr;
@@ -72,7 +72,7 @@ TEST(AudioManagerTest, ButtonCuesPlayTheirSources) {
 TEST(AudioManagerTest, AnXCardLowersBothGroupsForTheirOwnWindows) {
     GameAudio g(true);
     g.start = g.app.Now();
-    g.audio->LowerSoundVolume();
+    g.Lower();
     EXPECT_EQ(g.At(0), std::make_pair(0.5f, 0.5f));
     EXPECT_EQ(g.At(1.45), std::make_pair(0.5f, 0.5f));
     EXPECT_EQ(g.At(1.55), std::make_pair(0.5f, 1.0f));
@@ -84,9 +84,9 @@ TEST(AudioManagerTest, AnXCardLowersBothGroupsForTheirOwnWindows) {
 TEST(AudioManagerTest, ASecondLoweringKeepsTheGameRestoreOfTheFirstAndGivesTheNewsANewWindow) {
     GameAudio g(true);
     g.start = g.app.Now();
-    g.audio->LowerSoundVolume();
+    g.Lower();
     g.At(2);
-    g.audio->LowerSoundVolume();
+    g.Lower();
     EXPECT_EQ(g.At(2.05), std::make_pair(0.5f, 0.5f));
     EXPECT_EQ(g.At(3.45), std::make_pair(0.5f, 0.5f));
     EXPECT_EQ(g.At(3.55), std::make_pair(0.5f, 1.0f));
@@ -96,9 +96,9 @@ TEST(AudioManagerTest, ASecondLoweringKeepsTheGameRestoreOfTheFirstAndGivesTheNe
 TEST(AudioManagerTest, CallsWithinTheNewsWindowEachGetTheFullWindow) {
     GameAudio g(true);
     g.start = g.app.Now();
-    g.audio->LowerSoundVolume();
+    g.Lower();
     g.At(1);
-    g.audio->LowerSoundVolume();
+    g.Lower();
     EXPECT_EQ(g.At(2.45).second, 0.5f);
     EXPECT_EQ(g.At(2.55).second, 1.0f);
 }
@@ -106,7 +106,7 @@ TEST(AudioManagerTest, CallsWithinTheNewsWindowEachGetTheFullWindow) {
 TEST(AudioManagerTest, WithoutAnXCardOnlyTheGameGroupIsLowered) {
     GameAudio g(false);
     g.start = g.app.Now();
-    g.audio->LowerSoundVolume();
+    g.Lower();
     EXPECT_EQ(g.At(0.1), std::make_pair(0.5f, 1.0f));
     EXPECT_EQ(g.At(4.55), std::make_pair(1.0f, 1.0f));
 }

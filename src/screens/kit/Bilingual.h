@@ -3,7 +3,7 @@
 // read aloud for it where its text does not say it (an icon button, a wheel
 // segment, a picture that carries meaning). It shows an id of the table of
 // texts, written when the element wakes and again whenever the language
-// switches: PrefsManager.SwitchLanguage calls WriteAll, the one path by which
+// switches: the language switch calls WriteAll, the one path by which
 // every text on show follows the switch.
 //
 //   SetSpokenName(closeButton, TextId::CloseSpoken);
@@ -33,8 +33,10 @@ public:
     static void WriteAll(kt::Engine& engine);
 };
 
-// The language in force: PrefsManager's, English before there is one.
+// The language in force, kept by the engine as the page's language (English
+// until the settings choose); the settings set it.
 Language LanguageInForce(kt::Engine& engine);
+void SetLanguageInForce(kt::Engine& engine, Language language);
 // The text `id` (entry `index`) in the language in force.
 const std::string& TextInForce(kt::Engine& engine, TextId id, size_t index = 0);
 

@@ -6,10 +6,7 @@
 
 #include "../../engine/Engine.h"
 #include "../../engine/SoundSource.h"
-#include "../prefs/PrefsManager.h"
-#include "../xcards/ActionCard.h"
 #include "MuteButton.h"
-#include "UIManager.h"
 
 namespace {
 
@@ -54,7 +51,6 @@ AudioManager* BuildAudioManager(kt::Element* parent) {
 }
 
 void AudioManager::Awake() {
-    engine().Fill(uiManager, prefsManager);
     // Anything but "true" (in any case, blanks around it ignored) reads as
     // sound on, the state of a fresh installation.
     std::string stored;
@@ -76,9 +72,8 @@ void AudioManager::CancelAnimationMusic() {
     if (animationMusic && animationMusic->IsInvoking("Play")) animationMusic->Stop();
 }
 
-void AudioManager::LowerSoundVolume() {
-    ActionCard* card = engine().Find<ActionCard>();
-    if (card && card->actionCardActive) {
+void AudioManager::LowerSoundVolume(bool xCardOnShow) {
+    if (xCardOnShow) {
         if (kt::SoundSource* news = FirstSource(situationSoundParent)) news->SetVolume(0.5f);
         // A later call gives the news group a full window of its own.
         CancelInvoke("ResetSituationVolume");

@@ -1,4 +1,4 @@
-#include "screens/shell/MuteButton.h"
+#include "screens/kit/MuteButton.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/headless/HeadlessServices.h"
 #include "engine/SoundSource.h"
 #include "engine/Text.h"
-#include "screens/shell/AudioManager.h"
+#include "screens/kit/AudioManager.h"
 #include "screens/shell/SceneLoader.h"
 #include "support/AppHarness.h"
 #include "screens/xcards/ActionCard.h"

@@ -1,4 +1,4 @@
-#include "screens/shell/CueSynth.h"
+#include "screens/kit/CueSynth.h"
 
 #include <gtest/gtest.h>
 

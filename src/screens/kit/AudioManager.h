@@ -9,14 +9,9 @@ namespace kt {
 class SoundSource;
 }
 
-class PrefsManager;
-class UIManager;
-
 class AudioManager : public kt::Component {
 public:
     static constexpr bool kFindable = true;
-    UIManager* uiManager = nullptr;
-    PrefsManager* prefsManager = nullptr;
     kt::SoundSource* cashRegister = nullptr;
     kt::SoundSource* countdownSalary = nullptr;
     kt::SoundSource* conditionChange = nullptr;
@@ -50,7 +45,8 @@ public:
     void Animation();
     void PlayAnimationMusic();  // starts 5 s after the call
     void CancelAnimationMusic();  // the music that has not begun yet will not
-    void LowerSoundVolume();
+    // Dims the game group, and the news group too while an X card is on show.
+    void LowerSoundVolume(bool xCardOnShow);
     void ResetSituationVolume();
     void ResetGameVolume();
     // Switches every cue off or on, stores the choice and shows it on the
