@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building, serving and testing need on a Debian 12 machine:
 # the Debian packages below (only those missing) and the pinned npm packages
-# of the browser tests.
+# of the browser tests and of the app's QR decoder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake g++ make libgtest-dev googletest emscripten chromium chromium-driver librsvg2-bin
-          fonts-roboto-fontface python3 clang libclang-rt-14-dev python3-fonttools python3-brotli)
+          fonts-roboto-fontface python3 clang libclang-rt-14-dev python3-fonttools python3-brotli openssl)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -22,3 +22,4 @@ fi
 if [ -f "$root/tests/e2e/package-lock.json" ] && [ ! -d "$root/tests/e2e/node_modules" ]; then
   (cd "$root/tests/e2e" && npm ci --no-audit --no-fund --silent)
 fi
+"$root/tools/web/decoder.sh"

@@ -20,6 +20,12 @@ run(${NODE} ${page} html ${SOURCE_DIR}/web/index.html ${SOURCE_DIR}/web/style.cs
     ${SOURCE_DIR}/data/art ${DIST}/index.html ${VERSION} ${INLINE_ART})
 file(COPY_FILE ${CORE}/kotaran.wasm ${DIST}/kotaran.wasm ONLY_IF_DIFFERENT)
 file(COPY_FILE ${SOURCE_DIR}/web/manifest.webmanifest ${DIST}/manifest.webmanifest ONLY_IF_DIFFERENT)
+# The QR decoder for browsers with no barcode detector, loaded only there.
+set(decoder ${SOURCE_DIR}/tools/web/decoder/node_modules/jsqr/dist/jsQR.js)
+if(NOT EXISTS ${decoder})
+  message(FATAL_ERROR "Missing ${decoder}: run tools/web/decoder.sh")
+endif()
+file(COPY_FILE ${decoder} ${DIST}/jsqr.js ONLY_IF_DIFFERENT)
 
 file(REMOVE_RECURSE ${DIST}/art)
 file(GLOB art ${SOURCE_DIR}/data/art/*.svg)

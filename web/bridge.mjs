@@ -317,7 +317,8 @@ function followVisibility(mod, clock, loop, host) {
 // variables --art-NAME), `version` is the app's own version as its page was
 // stamped, `core` a promise of the compiled core if the page started
 // compiling it, with `coreUrl` to fetch it from should that fail, `stored`
-// the stored settings if the page read them (see Host). `profile`
+// the stored settings if the page read them (see Host), `decoderUrl` where
+// the camera's QR decoder is. `profile`
 // ({step: [], apply: []}) collects the time of each frame's wasm step and DOM
 // apply; `repaintEveryFrame` turns the page into the naive reference loop
 // that rebuilds the whole tree on every animation frame.
@@ -332,6 +333,7 @@ export async function startApp(
     core = null,
     coreUrl = '',
     stored = null,
+    decoderUrl = 'jsqr.js',
     profile = null,
     repaintEveryFrame = false,
   },
@@ -348,6 +350,7 @@ export async function startApp(
     },
     version,
     stored,
+    decoderUrl,
   });
   const mod = await createModule(core ? { host, instantiateWasm: instantiateFrom(core, coreUrl) } : { host });
   const clock = new AppClock();
@@ -370,7 +373,7 @@ export async function startApp(
     return ANIMATING;
   };
   loop = new FrameLoop(clock, repaintEveryFrame ? repaintStep : step);
-  host.attach(mod, loop.run);
+  host.attach(mod, loop.run, stage);
   // kt_start builds the first screen and, once it knows the window, the page
   // shows it; the first frame, which does the rest of the app's start-up,
   // waits until it is painted.

@@ -1,6 +1,10 @@
 // The browser services the core calls (through Module.host): storage, sound,
 // HTTP, vibration, the wake lock, links, quitting, the app's version and its
-// updates. The log is reached directly from the core.
+// updates, and (as host.peer and host.scanner) the links to other phones and
+// the camera that reads their codes. The log is reached directly from the core.
+
+import { PeerLinks } from './peer.mjs';
+import { CodeScanner } from './scanner.mjs';
 
 const VIBRATE_MS = 400;
 // The app's settings are one text under this key of the browser's storage.
@@ -32,8 +36,9 @@ export function readStore() {
 
 export class Host {
   // `stored`: the stored settings as readStore() found them, if the page read
-  // them early; `heldAtStart` what heldLocks() found as the page started.
-  constructor({ onQuit, version = '', stored = null, heldAtStart = [] }) {
+  // them early; `heldAtStart` what heldLocks() found as the page started;
+  // `decoderUrl` where the QR decoder is.
+  constructor({ onQuit, version = '', stored = null, heldAtStart = [], decoderUrl = 'jsqr.js' }) {
     this.onQuit = onQuit;
     this.appVersion = version;
     this.stored = stored;
@@ -47,12 +52,17 @@ export class Host {
     this.channels = new Map();
     this.wantAwake = false;
     this.wakeLock = null;
+    this.peer = new PeerLinks();
+    this.scanner = new CodeScanner(decoderUrl);
   }
 
   // `wake` runs a frame, so that an answer reaches the app at once.
-  attach(mod, wake) {
+  // `stage` is the element the core's stage is drawn in.
+  attach(mod, wake, stage) {
     this.mod = mod;
     this.wake = wake;
+    this.peer.attach(mod, wake);
+    this.scanner.attach(mod, wake, stage);
     // Another window of the app saved the settings (or the browser cleared them).
     window.addEventListener('storage', (event) => {
       if (event.key !== null && event.key !== STORE_KEY) return;
@@ -257,6 +267,7 @@ export class Host {
   }
 
   quit() {
+    this.scanner.stop();
     for (const channel of [...this.channels.keys()]) this.audioStop(channel);
     this.releaseWakeLock();
     window.close();

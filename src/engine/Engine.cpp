@@ -17,6 +17,8 @@ namespace kt {
 Engine::Engine(Services s) : services(std::move(s)), nullSink(std::make_unique<RenderSink>()) {
     services.http->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     services.device->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
+    services.peer->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
+    services.scan->post = [this](std::function<void()> fn) { Post(std::move(fn)); };
     sink = nullSink.get();
     scheduler.onRun = [this](const Component* owner, const std::function<void()>& fn) {
         if (owner && owner->element->BeingDestroyed()) return;
@@ -338,6 +340,10 @@ void Engine::DestroyNow(Element* e) {
 }
 
 void Engine::Post(std::function<void()> fn) { posted.push_back(std::move(fn)); }
+
+void Engine::PostAt(double time, std::function<void()> fn) {
+    scheduler.Add(nullptr, Scheduler::Kind::Named, "", time, -1, std::move(fn));
+}
 
 void Engine::PageHidden() {
     RunGuarded([this] {

@@ -42,9 +42,11 @@
 #include "Input.h"
 #include "KeyValueStore.h"
 #include "LogService.h"
+#include "PeerService.h"
 #include "../base/RandomSource.h"
 #include "Registry.h"
 #include "RenderSink.h"
+#include "ScanService.h"
 #include "Scheduler.h"
 
 namespace kt {
@@ -59,6 +61,8 @@ struct Services {
     std::unique_ptr<HttpService> http;
     std::unique_ptr<DeviceService> device;
     std::unique_ptr<DataFolder> files;  // the app's private data folder
+    std::unique_ptr<PeerService> peer;
+    std::unique_ptr<ScanService> scan;  // the camera, reading QR codes
     std::unique_ptr<LogService> log;
     RandomSource random;
 };
@@ -113,6 +117,8 @@ public:
     HttpService& Http() { return *services.http; }
     DeviceService& Device() { return *services.device; }
     DataFolder& Files() { return *services.files; }
+    PeerService& Peer() { return *services.peer; }
+    ScanService& Scan() { return *services.scan; }
     RandomSource& Random() { return services.random; }
     void Log(const std::string& line) { services.log->Log(line); }
     void Warn(const std::string& line) { services.log->Warn(line); }
@@ -189,6 +195,9 @@ public:
     double NextWake();
     bool Animating() const;
     void Post(std::function<void()> fn);  // runs in the next frame
+    // Runs in the first frame at or after app time `time`, after the timed
+    // calls due before it (for a service whose answer takes time to come).
+    void PostAt(double time, std::function<void()> fn);
     void SetRenderSink(RenderSink* sink);
     void UpdateLayout();
     // Sends the changes to the renderer without running a frame: what start-up

@@ -150,6 +150,8 @@ describe('a game kept through a reload', () => {
       assert.match(await speakerIcon(app), /icon_mute\.svg/);
       await shot(app, 'resume-muted-bm');
       await app.advance(290);  // before the first X card: a condition change at least
+      // Paused, nothing falls due between the count below and the leaving.
+      await tapAndWait(app, 'TogglePause');
       const start = await app.text('salaryValue');
       await tapAndWait(app, 'OpenHistory');
       const rows = await historyRows(app);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -245,4 +246,30 @@ TEST(HttpService, AnswersArriveOnALaterFrame) {
     engine.Http().Get("big", [&](const std::string& b) { body = b; });
     loop.Advance(0.1);
     EXPECT_EQ(body, "");
+}
+
+TEST(HeadlessScan, ReadsEachCodeOnceInARowUntilStoppedAndFailsWithNoCamera) {
+    Engine engine{HeadlessServices()};
+    HeadlessLoop loop(engine);
+    HeadlessScan& camera = HeadlessScanOf(engine);
+    std::vector<std::string> read;
+    int failed = 0;
+    engine.Scan().Start(Rect{10, 20, 300, 300}, [&](const std::string& t) { read.push_back(t); }, [&] { failed++; });
+    camera.Show("CODE1");
+    EXPECT_TRUE(read.empty()) << "read on the main thread, later";
+    loop.Advance(0.1);
+    camera.Show("CODE1");
+    camera.Show("CODE2");
+    loop.Advance(0.1);
+    engine.Scan().Stop();
+    camera.Show("CODE3");
+    loop.Advance(0.1);
+    EXPECT_EQ(read, (std::vector<std::string>{"CODE1", "CODE2"}));
+    EXPECT_EQ(RecorderOf(engine).Texts("SCAN"), (std::vector<std::string>{"on", "off"}));
+
+    camera.cameraAvailable = false;
+    engine.Scan().Start(Rect{}, [&](const std::string& t) { read.push_back(t); }, [&] { failed++; });
+    loop.Advance(0.1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(camera.Scanning());
 }

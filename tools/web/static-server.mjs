@@ -1,7 +1,8 @@
-// A small static file server for the built app, bound to 127.0.0.1. Used by
-// serve.sh, the browser tests and the benchmarks. With `compress` (as
-// serve.sh and the benchmarks run it) text, code and pictures go out
-// gzip-compressed to a browser that takes it, as a real host sends them.
+// A small static file server for the built app, bound to 127.0.0.1 (or
+// `host`). Used by serve.sh, the browser tests and the benchmarks. With
+// `compress` (as serve.sh and the benchmarks run it) text, code and pictures
+// go out gzip-compressed to a browser that takes it, as a real host sends
+// them. With `tls` ({ key, cert }, PEM texts) it serves HTTPS.
 //
 //   const server = await startStaticServer({ root: 'build/web/dist', port: 0 });
 //   console.log(server.url);   // http://127.0.0.1:PORT/
@@ -11,6 +12,7 @@
 // the bytes sent (headers and body) and when its request came (Date.now()).
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
+import { createServer as createSecureServer } from 'node:https';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -31,12 +33,12 @@ const TYPES = {
 // PNG and WOFF2 are compressed already.
 const COMPRESSED = new Set(['.png', '.woff2']);
 
-export async function startStaticServer({ root, port = 0, host = '127.0.0.1', compress = false, onResponse = null }) {
+export async function startStaticServer({ root, port = 0, host = '127.0.0.1', compress = false, onResponse = null, tls = null }) {
   const base = resolve(root);
   const sockets = new Set();
   // Compressed bodies by file, while the file is unchanged.
   const gzipped = new Map();
-  const server = createServer(async (request, response) => {
+  const handle = async (request, response) => {
     const start = Date.now();
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405).end();
@@ -84,7 +86,8 @@ export async function startStaticServer({ root, port = 0, host = '127.0.0.1', co
     }
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
-  });
+  };
+  const server = tls ? createSecureServer(tls, handle) : createServer(handle);
   server.on('connection', (socket) => {
     sockets.add(socket);
     socket.on('close', () => sockets.delete(socket));
@@ -95,7 +98,7 @@ export async function startStaticServer({ root, port = 0, host = '127.0.0.1', co
   });
   const address = server.address();
   return {
-    url: `http://${host}:${address.port}/`,
+    url: `${tls ? 'https' : 'http'}://${host}:${address.port}/`,
     port: address.port,
     close: () =>
       new Promise((done) => {
@@ -105,9 +108,11 @@ export async function startStaticServer({ root, port = 0, host = '127.0.0.1', co
   };
 }
 
-// node static-server.mjs ROOT [PORT]
+// node static-server.mjs ROOT [PORT [HOST KEY CERT ADDRESS]]: with HOST,
+// HTTPS on HOST with the key and certificate files, announced at ADDRESS.
 if (import.meta.url === pathToFileURL(process.argv[1] || '').href) {
-  const [root, port] = process.argv.slice(2);
-  const server = await startStaticServer({ root, port: Number(port || 8080), compress: true });
-  console.log(`KOTARAN companion: open ${server.url}`);
+  const [root, port, host, key, cert, address] = process.argv.slice(2);
+  const tls = host ? { key: await readFile(key), cert: await readFile(cert) } : null;
+  const server = await startStaticServer({ root, port: Number(port || 8080), host, compress: true, tls });
+  console.log(`KOTARAN companion: open ${host ? `https://${address}:${server.port}/` : server.url}`);
 }

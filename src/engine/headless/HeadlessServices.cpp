@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "../../base/FloatFormat.h"
+#include "HeadlessPeer.h"
 
 namespace kt {
 
@@ -82,6 +83,33 @@ void HeadlessHttp::Answer(const std::string& url, std::function<void(const std::
     std::string body = it != responses.end() ? it->second : std::string();
     if (body.size() > kMaxBody) body.clear();
     post([done, body] { done(body); });
+}
+
+void HeadlessScan::Start(Rect where, std::function<void(const std::string&)> read, std::function<void()> failed) {
+    Stop();
+    if (!cameraAvailable) {
+        post(std::move(failed));
+        return;
+    }
+    area = where;
+    reading = std::move(read);
+    rec.Record("SCAN", "on");
+}
+
+void HeadlessScan::Stop() {
+    if (!reading) return;
+    reading = nullptr;
+    last.clear();
+    rec.Record("SCAN", "off");
+}
+
+void HeadlessScan::Show(const std::string& text) {
+    if (!reading || text.empty() || text == last) return;
+    last = text;
+    // The scan may have stopped, or another begun, by the time it is read.
+    post([this, read = reading, text] {
+        if (reading && last == text) read(text);
+    });
 }
 
 namespace {
@@ -212,6 +240,8 @@ Services HeadlessServices() {
     services.http = std::make_unique<HeadlessHttp>(rec);
     services.device = std::make_unique<HeadlessDevice>(rec);
     services.files = std::make_unique<FileFolder>();
+    services.peer = std::make_unique<HeadlessPeer>();
+    services.scan = std::make_unique<HeadlessScan>(rec);
     return services;
 }
 
@@ -231,6 +261,12 @@ HeadlessHttp& HeadlessHttpOf(Engine& engine) {
     auto* http = dynamic_cast<HeadlessHttp*>(&engine.Http());
     KT_ASSERT(http, "the engine runs on the headless HTTP service");
     return *http;
+}
+
+HeadlessScan& HeadlessScanOf(Engine& engine) {
+    auto* scan = dynamic_cast<HeadlessScan*>(&engine.Scan());
+    KT_ASSERT(scan, "the engine runs on the headless camera");
+    return *scan;
 }
 
 FileFolder& FileFolderOf(Engine& engine) {

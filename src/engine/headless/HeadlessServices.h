@@ -13,7 +13,7 @@
 namespace kt {
 
 struct HeadlessEvent {
-    std::string kind;  // LOG, WARN, SOUND, VIBRATE, OPEN, QUIT, VOLUME, KEEPAWAKE, HTTP, UPDATE
+    std::string kind;  // LOG, WARN, SOUND, VIBRATE, OPEN, QUIT, VOLUME, KEEPAWAKE, HTTP, UPDATE, SCAN
     std::string text;
 };
 
@@ -88,6 +88,25 @@ private:
     std::vector<std::pair<std::string, std::function<void(const std::string&)>>> held;
 };
 
+// A camera that a test holds codes in front of (Show). Start and Stop record
+// SCAN "on" and "off"; with `cameraAvailable` off, Start fails.
+class HeadlessScan : public ScanService {
+public:
+    explicit HeadlessScan(HeadlessRecorder& r) : rec(r) {}
+    void Start(Rect area, std::function<void(const std::string&)> read, std::function<void()> failed) override;
+    void Stop() override;
+    // A code comes before the camera; read if a scan runs and it is not the last one read.
+    void Show(const std::string& text);
+    bool Scanning() const { return static_cast<bool>(reading); }
+    bool cameraAvailable = true;
+    Rect area;
+    HeadlessRecorder& rec;
+
+private:
+    std::function<void(const std::string&)> reading;
+    std::string last;
+};
+
 // A store kept in memory, or in a file when `path` is set. The file is
 // replaced atomically: written beside it, flushed to the disk, then renamed.
 // A file that cannot be read, or written, costs one warning and the app goes
@@ -133,6 +152,7 @@ HeadlessRecorder& RecorderOf(Engine& engine);
 // The headless services of an engine built with them.
 HeadlessDevice& HeadlessDeviceOf(Engine& engine);
 HeadlessHttp& HeadlessHttpOf(Engine& engine);
+HeadlessScan& HeadlessScanOf(Engine& engine);
 FileFolder& FileFolderOf(Engine& engine);
 
 }  // namespace kt

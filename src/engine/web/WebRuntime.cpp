@@ -14,6 +14,8 @@
 #include "WebDevice.h"
 #include "WebHttp.h"
 #include "WebLog.h"
+#include "WebPeer.h"
+#include "WebScan.h"
 #include "WebStore.h"
 
 using namespace kt;
@@ -31,6 +33,8 @@ struct WebApp {
     WebHttp* http = nullptr;
     WebDevice* device = nullptr;
     WebStore* store = nullptr;
+    WebPeer* peer = nullptr;
+    WebScan* scan = nullptr;
 };
 
 WebApp* app = nullptr;
@@ -53,8 +57,16 @@ void StartWebApp(double seed, bool reducedMotion, const std::function<void(Engin
     auto device = std::make_unique<WebDevice>(*log);
     WebDevice* deviceService = device.get();
     services.device = std::move(device);
+    auto peer = std::make_unique<WebPeer>();
+    WebPeer* peerService = peer.get();
+    services.peer = std::move(peer);
+    auto scan = std::make_unique<WebScan>();
+    WebScan* scanService = scan.get();
+    services.scan = std::move(scan);
     services.log = std::move(log);
     app = new WebApp(std::move(services));
+    app->peer = peerService;
+    app->scan = scanService;
     app->http = httpService;
     app->device = deviceService;
     app->store = storeService;
@@ -136,6 +148,27 @@ EMSCRIPTEN_KEEPALIVE void kt_reduced_motion(int on) { app->device->reducedMotion
 
 EMSCRIPTEN_KEEPALIVE void kt_http_done(uint32_t id, const char* body, int length) {
     app->http->Done(id, body && length > 0 ? std::string(body, static_cast<size_t>(length)) : std::string());
+}
+
+// A peer link's own description, gathered (length 0: none could be made).
+EMSCRIPTEN_KEEPALIVE void kt_peer_described(int id, const char* sdp, int length) {
+    app->peer->Described(id, sdp && length > 0 ? std::string(sdp, static_cast<size_t>(length)) : std::string());
+}
+
+// state: PeerService::LinkState's order (0 Connecting ... 4 Closed).
+EMSCRIPTEN_KEEPALIVE void kt_peer_state(int id, int state) {
+    if (state >= 0 && state <= static_cast<int>(PeerService::LinkState::Closed))
+        app->peer->StateChanged(id, static_cast<PeerService::LinkState>(state));
+}
+
+EMSCRIPTEN_KEEPALIVE void kt_peer_message(int id, const char* text, int length) {
+    if (text && length >= 0) app->peer->Received(id, std::string(text, static_cast<size_t>(length)));
+}
+
+// The camera read a code in scan `scan` (length < 0: no camera to use).
+EMSCRIPTEN_KEEPALIVE void kt_scan_read(int scan, const char* text, int length) {
+    if (length < 0) app->scan->Failed(scan);
+    else if (text) app->scan->Read(scan, std::string(text, static_cast<size_t>(length)));
 }
 
 // Another window of the app saved the store.
