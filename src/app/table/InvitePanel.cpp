@@ -18,7 +18,7 @@ std::string InvitePanel::JoinLink(const std::string& offerCode) { return "#join=
 void InvitePanel::Start() {
     TableHostLink* host = engine().Find<TableHostLink>();
     ShowWatching();
-    if (!host || !host->peer) {
+    if (!host) {
         if (link) ShowText(link->element, TextId::InviteUnavailable);
         return;
     }

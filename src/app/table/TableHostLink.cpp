@@ -10,6 +10,7 @@
 using kt::PeerService;
 
 void TableHostLink::Start() {
+    peer = &engine().Peer();
     table = std::make_unique<TableHost>(engine().Device().AppVersion());
     engine().Fill(econ, cards, scene, prefs);
     heard.push_back(table->send.Connect([this](const TableHost::Outgoing& o) {

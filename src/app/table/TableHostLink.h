@@ -7,7 +7,6 @@
 // app going to the background is told to them at once, and leaving the
 // screen says goodbye.
 //
-//   link->peer = &engine.Peer();
 //   link->Invite([](const std::string& offer) { ShowQr(offer); });
 //   link->Accept(id, answerCode);
 #include <functional>
@@ -28,8 +27,6 @@ class PrefsManager;
 class TableHostLink : public kt::Component {
 public:
     static constexpr bool kFindable = true;
-
-    kt::PeerService* peer = nullptr;
 
     void Start() override;
     void OnDestroy() override;
@@ -53,6 +50,7 @@ private:
     void Beat();
     void Schedule();
 
+    kt::PeerService* peer = nullptr;  // the engine's
     std::unique_ptr<TableHost> table;
     EconManager* econ = nullptr;
     ActionCard* cards = nullptr;

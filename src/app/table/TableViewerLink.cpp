@@ -26,6 +26,7 @@ void Play(kt::SoundSource* sound) {
 }  // namespace
 
 void TableViewerLink::Awake() {
+    peer = &engine().Peer();
     engine().Fill(audioManager, prefsManager, econManager, editions, scene);
     viewer = std::make_unique<TableViewer>(engine().Device().AppVersion());
 }

@@ -5,7 +5,6 @@
 // START countdown is the host's deadline seen through the clock offset, and
 // nothing here is ever sent to the host but a hello, pings and a goodbye.
 //
-//   link->peer = &engine.Peer();
 //   link->Join(offerCode, [](const std::string& answer) { ShowQr(answer); });
 //
 // The views are the viewer screen's, filled in by its builder; each may be
@@ -34,7 +33,6 @@ class TableViewerLink : public kt::Component {
 public:
     static constexpr bool kFindable = true;
 
-    kt::PeerService* peer = nullptr;
     AudioManager* audioManager = nullptr;
     PrefsManager* prefsManager = nullptr;
     EconManager* econManager = nullptr;  // the screen's, whose condition prices the title deeds
@@ -78,6 +76,7 @@ private:
     void Advance();
     void Schedule();
 
+    kt::PeerService* peer = nullptr;  // the engine's
     std::unique_ptr<TableViewer> viewer;
     kt::PeerService::LinkId link = -1;
     std::vector<kt::Connection> heard;

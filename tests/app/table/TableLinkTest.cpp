@@ -1,6 +1,7 @@
 // A host's Game screen and viewers' screens, each app on its own engine,
-// joined by an in-test stand-in for the peer service whose messages take a
-// set time; every app's clock runs on virtual time, in step.
+// joined by the headless peer pair; every app's clock runs on virtual time,
+// in step (the pair times a message by its sender's clock, so a viewer's app
+// is brought to the host's time before it goes on the air).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "app/table/TableViewerLink.h"
 #include "engine/Element.h"
 #include "engine/PeerService.h"
+#include "engine/headless/HeadlessPeer.h"
 #include "engine/Text.h"
 #include "game/TableMessage.h"
 #include "screens/economy/EconManager.h"
@@ -29,96 +31,6 @@ namespace {
 using kt::PeerService;
 using State = TableViewer::State;
 
-struct Air;
-
-// Codes are "offer:N" and "answer:N", N the host's link.
-class FakePeer : public PeerService {
-public:
-    FakePeer(Air& air) : air(air) {}
-    LinkId Offer(std::function<void(const std::string&)> ready) override;
-    void Accept(LinkId id, const std::string& answerCode) override;
-    LinkId Answer(const std::string& offerCode, std::function<void(const std::string&)> ready) override;
-    void Send(LinkId id, const std::string& message) override;
-    void Close(LinkId id) override;
-
-    Air& air;
-    std::map<LinkId, std::pair<FakePeer*, LinkId>> other;  // each link's far end once answered
-    std::map<LinkId, bool> open;
-    LinkId next = 1;
-};
-
-struct Air {
-    double now = 0;
-    double latency = 0.02;
-    struct Due {
-        double at;
-        std::function<void()> run;
-    };
-    std::vector<Due> due;
-    std::map<int, FakePeer*> offers;  // by the host's link
-
-    void Later(double delay, std::function<void()> run) { due.push_back({now + delay, std::move(run)}); }
-    void RunDue() {
-        for (bool ran = true; ran;) {
-            ran = false;
-            for (size_t i = 0; i < due.size(); ++i) {
-                if (due[i].at > now + 1e-9) continue;
-                auto run = std::move(due[i].run);
-                due.erase(due.begin() + static_cast<long>(i));
-                run();
-                ran = true;
-                break;
-            }
-        }
-    }
-};
-
-PeerService::LinkId FakePeer::Offer(std::function<void(const std::string&)> ready) {
-    const LinkId id = next++;
-    air.offers[id] = this;
-    air.Later(0, [ready, id] { ready("offer:" + std::to_string(id)); });
-    return id;
-}
-
-PeerService::LinkId FakePeer::Answer(const std::string& offerCode, std::function<void(const std::string&)> ready) {
-    const LinkId id = next++;
-    const int hostLink = offerCode.rfind("offer:", 0) == 0 ? std::atoi(offerCode.c_str() + 6) : 0;
-    auto host = air.offers.find(hostLink);
-    if (host == air.offers.end()) {
-        air.Later(0, [ready] { ready(""); });
-        return id;
-    }
-    other[id] = {host->second, hostLink};
-    host->second->other[hostLink] = {this, id};
-    air.Later(0, [ready, hostLink] { ready("answer:" + std::to_string(hostLink)); });
-    return id;
-}
-
-void FakePeer::Accept(LinkId id, const std::string& answerCode) {
-    if (answerCode != "answer:" + std::to_string(id) || !other.count(id)) return;
-    auto [far, farId] = other[id];
-    open[id] = far->open[farId] = true;
-    air.Later(air.latency, [this, id] { onState(id, LinkState::Open); });
-    air.Later(air.latency, [far = far, farId = farId] { far->onState(farId, LinkState::Open); });
-}
-
-void FakePeer::Send(LinkId id, const std::string& message) {
-    if (!open[id]) return;
-    auto [far, farId] = other[id];
-    air.Later(air.latency, [far = far, farId = farId, message] {
-        if (far->open[farId] && far->onMessage) far->onMessage(farId, message);
-    });
-}
-
-void FakePeer::Close(LinkId id) {
-    if (!open[id]) return;
-    auto [far, farId] = other[id];
-    open[id] = far->open[farId] = false;
-    air.Later(air.latency, [far = far, farId = farId] {
-        if (far->onState) far->onState(farId, LinkState::Closed);
-    });
-}
-
 AppHarness::Options ViewerOptions() {
     AppHarness::Options o;
     o.stored = {kTutorialDone};
@@ -128,26 +40,29 @@ AppHarness::Options ViewerOptions() {
 
 // The host's app on its Game screen and any number of viewers' apps on theirs.
 struct Table {
-    Air air;
+    kt::HeadlessPeerAir air;
     AppHarness host{AppHarness::OnGame(2)};
-    FakePeer hostPeer{air};
     struct Viewer {
         std::unique_ptr<AppHarness> app;
-        std::unique_ptr<FakePeer> peer;
         TableViewerLink* Link() const { return app->engine.Find<TableViewerLink>(); }
+        kt::HeadlessPeer& Peer() const { return static_cast<kt::HeadlessPeer&>(app->engine.Peer()); }
     };
     std::vector<Viewer> viewers;
 
-    Table() { HostLink()->peer = &hostPeer; }
+    Table() { air.Join(host.engine); }
     TableHostLink* HostLink() { return host.engine.Find<TableHostLink>(); }
 
-    // A viewer opens its screen `skew` seconds of app time after the host, and joins.
+    // A viewer's app opened now, on the air.
+    Viewer& Open() {
+        viewers.push_back(Viewer{std::make_unique<AppHarness>(ViewerOptions())});
+        viewers.back().app->AdvanceTo(host.Now());
+        air.Join(viewers.back().app->engine);
+        return viewers.back();
+    }
+
+    // A viewer opens its screen now and joins.
     TableViewerLink& Join() {
-        Viewer v{std::make_unique<AppHarness>(ViewerOptions()), std::make_unique<FakePeer>(air)};
-        viewers.push_back(std::move(v));
-        Viewer& viewer = viewers.back();
-        TableViewerLink* link = viewer.Link();
-        link->peer = viewer.peer.get();
+        TableViewerLink* link = Open().Link();
         PeerService::LinkId offered = HostLink()->Invite([this, link](const std::string& offer) {
             link->Join(offer, [this](const std::string& answer) { answerCode = answer; });
         });
@@ -159,13 +74,11 @@ struct Table {
 
     // All the apps on, a frame at a time, with what falls due between them.
     void Run(double seconds) {
-        const double end = air.now + seconds;
-        while (air.now < end - 1e-9) {
-            const double step = std::min(1.0 / 60, end - air.now);
-            air.now += step;
+        for (double left = seconds; left > 1e-9;) {
+            const double step = std::min(1.0 / 60, left);
+            left -= step;
             host.Advance(step);
             for (Viewer& v : viewers) v.app->Advance(step);
-            air.RunDue();
         }
     }
     std::string answerCode;
@@ -214,10 +127,7 @@ TEST(TableLink, OptionsInviteAPhoneThroughTheLinkItShows) {
     ASSERT_EQ(shown.rfind("#join=", 0), 0u) << shown;
     EXPECT_EQ(TextOf(t.host, "InviteWatching"), "Phones watching: 0");
 
-    Table::Viewer v{std::make_unique<AppHarness>(ViewerOptions()), std::make_unique<FakePeer>(t.air)};
-    t.viewers.push_back(std::move(v));
-    TableViewerLink* link = t.viewers.back().Link();
-    link->peer = t.viewers.back().peer.get();
+    TableViewerLink* link = t.Open().Link();
     link->Join(shown.substr(6), [&t](const std::string& answer) { t.answerCode = answer; });
     t.Run(0.1);
     t.HostLink()->Accept(t.HostLink()->Invited().back(), t.answerCode);
@@ -254,7 +164,7 @@ TEST(TableLink, AViewersTitleDeedOpensAtTheHostsPricesWithTheSameSounds) {
 
 TEST(TableLink, TheCountdownAndTheXCardAreInStepWithTheHosts) {
     Table t;
-    t.Run(7);  // the viewer's clock is behind the host's
+    t.Run(7);
     t.Join();
     AppHarness& view = *t.viewers[0].app;
     t.Run(5);
@@ -298,8 +208,7 @@ TEST(TableLink, SilenceIsHostAwayAndAClosedLinkOffersToJoinAgain) {
     TableViewerLink& viewer = t.Join();
     AppHarness& view = *t.viewers[0].app;
     t.Run(2);
-    const double before = t.air.latency;
-    t.air.latency = 1e6;  // nothing gets through
+    t.air.Interrupt(t.host.engine);  // nothing gets through
     t.Run(2.5);
     EXPECT_FALSE(Shown(view, "hostStatus"));
     t.Run(1);
@@ -307,8 +216,7 @@ TEST(TableLink, SilenceIsHostAwayAndAClosedLinkOffersToJoinAgain) {
     EXPECT_TRUE(Shown(view, "hostStatus"));
     EXPECT_EQ(TextOf(view, "hostStatusText"), "HOST AWAY");
     EXPECT_TRUE(Shown(view, "mainGameParent"));  // the last state under it
-    t.air.due.clear();
-    t.air.latency = before;
+    t.air.Restore(t.host.engine);
     t.Run(1.5);
     EXPECT_EQ(viewer.Model().Current(), State::Live);
     EXPECT_FALSE(Shown(view, "hostStatus"));
@@ -341,14 +249,14 @@ TEST(TableLink, AMalformedOrOversizedMessageIsRefusedWithOneWarning) {
     const TableSnapshot before = viewer.Model().Snapshot();
     for (const std::string& bad : {std::string(TableMessage::kMaxSize + 1, ' '), std::string("{\"protocol\":1")}) {
         const size_t warned = view.Texts("WARN").size();
-        t.hostPeer.Send(t.HostLink()->Viewers()[0], bad);
+        t.host.engine.Peer().Send(t.HostLink()->Viewers()[0], bad);
         t.Run(0.1);
         EXPECT_EQ(view.Texts("WARN").size(), warned + 1);
     }
     EXPECT_EQ(viewer.Model().Snapshot(), before);
     EXPECT_EQ(viewer.Model().Current(), State::Live);
     // And the host refuses what a viewer sends that does not read, with one warning too.
-    t.viewers[0].peer->Send(t.viewers[0].peer->other.begin()->first, "[]");
+    t.viewers[0].Peer().Send(t.viewers[0].Peer().states.begin()->first, "[]");
     t.Run(0.1);
     EXPECT_EQ(t.host.Texts("WARN").size(), 1u);
 }
