@@ -134,7 +134,7 @@ void BuildInfoPanel(Element* root) {
     // Only the phone that holds the game invites others to watch it, or plays the Game screen's tutorial.
     const SceneLoader* scene = root->engine.Find<SceneLoader>();
     const bool tutorialRow = !(ui && ui->modeSelect && !ui->modeSelect->BeingDestroyed()) && !(scene && scene->viewing);
-    const bool inviteRow = scene && scene->screens == Screens::Game && !scene->viewing;
+    const bool inviteRow = InfoPanel::inviteOffered && scene && scene->screens == Screens::Game && !scene->viewing;
     const float tutorialTop = 690;
     const float rowsTop = tutorialRow ? tutorialTop + kRowStep : tutorialTop;
     const int rows = inviteRow ? 5 : 4;

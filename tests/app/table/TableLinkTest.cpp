@@ -22,6 +22,7 @@
 #include "screens/economy/EconManager.h"
 #include "screens/kit/EditionCatalog.h"
 #include "screens/economy/TitleDeedPanel.h"
+#include "screens/shell/InfoPanel.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/xcards/ActionCard.h"
 #include "support/AppHarness.h"
@@ -117,6 +118,15 @@ TEST(TableLink, AViewerJoinsAndShowsTheHostsGameAndEachChange) {
 TEST(TableLink, OptionsInviteAPhoneThroughTheLinkItShows) {
     Table t;
     t.Run(1);
+    ASSERT_TRUE(t.host.Tap("OpenInfo"));
+    t.Run(0.5);
+    EXPECT_FALSE(Shown(t.host, "InvitePhone")) << "not offered yet";
+    t.host.Back();
+    t.Run(2);
+    struct Offered {
+        Offered() { InfoPanel::inviteOffered = true; }
+        ~Offered() { InfoPanel::inviteOffered = false; }
+    } offered;
     ASSERT_TRUE(t.host.Tap("OpenInfo"));
     t.Run(0.5);
     ASSERT_TRUE(t.host.Tap("InvitePhone"));
