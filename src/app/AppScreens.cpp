@@ -29,6 +29,8 @@
 #include "screens/MenuScreen.h"
 #include "screens/SelectionScreen.h"
 #include "screens/WelcomeLayout.h"
+#include "screens/TableViewScreen.h"
+#include "table/InvitePanel.h"
 
 using kt::Element;
 
@@ -49,10 +51,12 @@ void RegisterAppScreens(kt::Engine& engine) {
     engine.RegisterScreen("Animation", BuildAnimationScreen);
     engine.RegisterScreen("Menu", BuildMenuScreen);
     engine.RegisterScreen("Game", BuildGameScreen);
+    engine.RegisterScreen("TableView", BuildTableViewScreen);
 
     engine.RegisterTemplate("WelcomeEng", [](Element* root) { BuildWelcomePages(root, Language::Eng); });
     engine.RegisterTemplate("WelcomeBM", [](Element* root) { BuildWelcomePages(root, Language::BM); });
     engine.RegisterTemplate("InfoPanel", BuildInfoPanel);
+    engine.RegisterTemplate("InvitePanel", BuildInvitePanel);
     engine.RegisterTemplate("ExitPanel", BuildExitPanel);
     engine.RegisterTemplate("UpdatePanel", BuildUpdatePanel);
     engine.RegisterTemplate("ContinuePanel", BuildContinuePanel);

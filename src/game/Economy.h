@@ -129,6 +129,7 @@ public:
     double SoundLockLeft(double now) const;  // 0 once free
     void Pause(double now);
     void Resume(double now);
+    bool Paused() const { return paused_; }
 
     // A kept START value and gaps that the clocks can run from; a kept
     // condition that names one of the table's.

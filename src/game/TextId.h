@@ -183,6 +183,19 @@ enum class TextId {
     HistoryPaused,
     HistoryResumed,
 
+    // A second phone at the table
+    InviteAPhone,
+    JoinAGame,
+    JoiningGame,
+    HostAway,
+    HostOtherVersion,
+    HostGone,
+    JoinAgain,
+    GameEndedOnHost,
+    InviteHowTo,
+    InviteUnavailable,
+    ViewersJoined,  // "{}" is how many
+
     // The offer of the kept game
     ContinueQuestion,
     ContinueNoStartsNew,

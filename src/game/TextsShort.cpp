@@ -108,6 +108,22 @@ std::vector<TextEntry> ShortTexts() {
     {TextId::HistoryPaused, {"Game paused"}, {"Permainan dijeda"}},
     {TextId::HistoryResumed, {"Game resumed"}, {"Permainan disambung"}},
 
+    // A second phone at the table
+    {TextId::InviteAPhone, {"INVITE A PHONE"}, {"JEMPUT TELEFON"}},
+    {TextId::JoinAGame, {"JOIN A GAME"}, {"SERTAI PERMAINAN"}},
+    {TextId::JoiningGame, {"Joining the game..."}, {"Menyertai permainan..."}},
+    {TextId::HostAway, {"HOST AWAY"}, {"HOS TIADA"}},
+    {TextId::HostOtherVersion, {"The host's phone has another version of the app. Update both phones, then join again."},
+     {"Telefon hos mempunyai versi aplikasi yang lain. Kemas kini kedua-dua telefon, kemudian sertai semula."}},
+    {TextId::HostGone, {"The host has left the game."}, {"Hos telah meninggalkan permainan."}},
+    {TextId::JoinAgain, {"JOIN AGAIN"}, {"SERTAI SEMULA"}},
+    {TextId::GameEndedOnHost, {"THE GAME HAS ENDED"}, {"PERMAINAN TELAH TAMAT"}},
+    {TextId::InviteHowTo, {"Open this link on the other phone to watch the game there:"},
+     {"Buka pautan ini pada telefon yang lain untuk menonton permainan di sana:"}},
+    {TextId::InviteUnavailable, {"This phone cannot link to another phone here."},
+     {"Telefon ini tidak dapat dipautkan kepada telefon lain di sini."}},
+    {TextId::ViewersJoined, {"Phones watching: {}"}, {"Telefon yang menonton: {}"}},
+
     // The offer of the kept game
     {TextId::ContinueQuestion, {"CONTINUE\nYOUR GAME?"}, {"TERUSKAN\nPERMAINAN ANDA?"}},
     {TextId::ContinueNoStartsNew, {"NO starts a new game"}, {"TIDAK untuk permainan baru"}},

@@ -28,6 +28,7 @@
 #include "../../screens/shell/UIManager.h"
 #include "../../screens/shell/screens/TutorialSteps.h"
 #include "../../screens/xcards/ActionCard.h"
+#include "../table/TableHostLink.h"
 #include "GameSides.h"
 #include "KeptGameScreen.h"
 #include "WheelSideHost.h"
@@ -124,14 +125,13 @@ Element* AddPausedBadge(Element* main) {
     return badge;
 }
 
-}  // namespace
-
-void BuildGameScreen(Element* root) {
+SceneLoader* BuildGame(Element* root, bool viewing) {
     // Where the window has room, the wheel and an open title deed lie side by side.
     root->engine.SetScreenWidth(2 * kt::Engine::kStageWidth);
     AddBackground(root, "bg_game", kt::Color32(24, 150, 150));
     auto* scene = root->AddChild("SceneLoader")->Add<SceneLoader>();
     scene->screens = Screens::Game;
+    scene->viewing = viewing;
     auto* wheelSide = scene->element->Add<WheelSide>();
     scene->element->Add<WheelSideHost>()->Serve(scene, wheelSide);
     wheelSide->colorButton10Tags = {"3", "4", "3", "5", "6", "7"};
@@ -144,6 +144,7 @@ void BuildGameScreen(Element* root) {
     scene->gameEnd = end;
     auto* econ = root->AddChild("EconManager")->Add<EconManager>();
     auto* cards = root->AddChild("ActionCard")->Add<ActionCard>();
+    cards->viewing = viewing;
     cards->newsOnShow = [wheelSide] { return wheelSide->situationAnimActive; };
     scene->HearCondition(econ->economy);
 
@@ -219,11 +220,14 @@ void BuildGameScreen(Element* root) {
         endCalc->inPlay = &ui->tokenColors;
         if (endCalc->tokenChoice) endCalc->tokenChoice->inPlay = &ui->tokenColors;
     }
-    // After every other part: the kept game and the history hear the models after the screen's views.
-    auto* session = root->AddChild("GameSession")->Add<GameSession>();
-    session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &mode->calculationModel, &mode->switched,
-                                            &endCalc->changed}; };
-    session->view = session->element->Add<KeptGameScreen>();
+    if (!viewing) {
+        // After every other part: the kept game and the history hear the models after the screen's views.
+        auto* session = root->AddChild("GameSession")->Add<GameSession>();
+        session->models = [=] { return GameModels{&econ->economy, &cards->Model(), &mode->calculationModel, &mode->switched,
+                                                &endCalc->changed}; };
+        session->view = session->element->Add<KeptGameScreen>();
+        root->AddChild("TableHostLink")->Add<TableHostLink>();
+    }
     kt::Element* cover = AddScreenCover(root);
     cover->SetActive(false);
     scene->element->Add<ScreenCover>()->layer = cover;
@@ -233,4 +237,14 @@ void BuildGameScreen(Element* root) {
     auto* sides = root->Add<GameSides>();
     sides->deedSide = layers;
     sides->middle = {mode->yesNoParent, mode->calculatorSelector, end->endGameParent, scene->multiOverlay};
+    if (viewing)
+        for (Element* control : {endGame->element, mode->mortgageButton->element, history->element, pauseButton->element})
+            control->SetActive(false);
+    return scene;
 }
+
+}  // namespace
+
+void BuildGameScreen(Element* root) { BuildGame(root, false); }
+
+Element* BuildViewedGameScreen(Element* root) { return BuildGame(root, true)->element; }

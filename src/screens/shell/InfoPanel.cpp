@@ -15,6 +15,7 @@
 #include "../kit/Bilingual.h"
 #include "../kit/TemplateKit.h"
 #include "../kit/Popups.h"
+#include "SceneLoader.h"
 
 using namespace kt;
 
@@ -84,6 +85,11 @@ void InfoPanel::OpenFAQ() {
     asked.Emit(InfoAsk::FAQ);
 }
 
+void InfoPanel::InvitePhone() {
+    audioManager->NextPreviousPressed();
+    asked.Emit(InfoAsk::InvitePhone);
+}
+
 void InfoPanel::OpenLink(const std::string& link) {
     audioManager->NextPreviousPressed();
     engine().Device().OpenUrl(link);
@@ -120,10 +126,15 @@ void BuildInfoPanel(Element* root) {
     const std::vector<AppLink> links = AppLinks();
     // Over the mode selection no screen tutorial can be shown: the panel leaves its row out.
     const Popups* popups = root->engine.Find<Popups>();
-    const bool tutorialRow = !(popups && popups->modeSelect && !popups->modeSelect->BeingDestroyed());
+    // Only the phone that holds the game invites others to watch it, or plays the Game screen's tutorial.
+    const SceneLoader* scene = root->engine.Find<SceneLoader>();
+    const bool tutorialRow =
+        !(popups && popups->modeSelect && !popups->modeSelect->BeingDestroyed()) && !(scene && scene->viewing);
+    const bool inviteRow = InfoPanel::inviteOffered && scene && scene->screens == Screens::Game && !scene->viewing;
     const float tutorialTop = 690;
     const float rowsTop = tutorialRow ? tutorialTop + kRowStep : tutorialTop;
-    const float rowsEnd = rowsTop + 3 * kRowStep + kRowH / 2 + 40;
+    const int rows = inviteRow ? 5 : 4;
+    const float rowsEnd = rowsTop + (rows - 1) * kRowStep + kRowH / 2 + 40;
     const float linksTop = rowsEnd + 40;
     const float height = links.empty() ? rowsEnd + 20 : linksTop + links.size() * kRowStep + 30;
 
@@ -166,6 +177,10 @@ void BuildInfoPanel(Element* root) {
     Element* state = AddBox(shortRow, "State", RectLayout::At(770, kRowH / 2, 170, 96), kOn, 48)->element;
     state->Get<Image>()->raycastTarget = false;
     panel->shortState = AddLabel(state, "Label", RectLayout::Fill(), "", 48, palette::white, true);
+    if (inviteRow)
+        ShowText(RowLabel(AddRow(card, "InvitePhone", rowsTop + 4 * kRowStep, "icon_link", kInk,
+                                 [panel] { panel->InvitePhone(); })),
+                 TextId::InviteAPhone);
 
     if (!links.empty()) {
         AddRule(card, "Rule1", rowsEnd);

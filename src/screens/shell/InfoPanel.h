@@ -19,7 +19,7 @@ class Text;
 class AudioManager;
 class PrefsManager;
 
-enum class InfoAsk { Close, SwitchLanguage, ScreenTutorial, Rules, FAQ };
+enum class InfoAsk { Close, SwitchLanguage, ScreenTutorial, Rules, FAQ, InvitePhone };
 
 class InfoPanel : public kt::Component {
 public:
@@ -40,6 +40,12 @@ public:
     void OpenRules();
     void OpenFAQ();
     void OpenLink(const std::string& link);
+    // On the host's Game screen: the invitation for another phone (the template "InvitePanel").
+    void InvitePhone();
+    // Whether the host's Game screen has the invitation's row. Off while the
+    // app cannot yet take a viewer's answer back nor open a joining link,
+    // so that no player meets a half-made way to invite.
+    static inline bool inviteOffered = false;
     // Every cue off or on (AudioManager.ToggleMute); the row shows the state.
     void SwitchSound();
     // Short animations on or off, as the row's state shows.

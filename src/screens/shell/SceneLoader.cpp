@@ -100,7 +100,7 @@ void SceneLoader::SetupGame() {
     engine().Device().KeepAwake(true);
     ActivateSystem();
     kt::Animator* startValueAnim = wheel ? wheel->startValueAnim : nullptr;
-    if (prefsManager->wizard) {
+    if (prefsManager->wizard && !viewing) {
         if (startValueAnim) startValueAnim->ResetToFirstPose();
         if (calculationMode && calculationMode->mortgageButton) calculationMode->mortgageButton->SetInteractable(false);
         if (pause && pause->pauseButton) pause->pauseButton->SetActive(false);
@@ -201,7 +201,7 @@ void SceneLoader::GameLogo() {
 
 void SceneLoader::ActivateSystem() {
     EconManager* econManager = engine().Find<EconManager>();
-    if (!econManager) return;
+    if (!econManager || viewing) return;
     econManager->gameInPlay = true;
     // A game being continued gets its clocks back once the screen has started.
     GameKeeper* keeper = engine().Find<GameKeeper>();
@@ -246,6 +246,10 @@ void SceneLoader::HearInfo(InfoPanel& info) {
             case InfoAsk::FAQ:
                 if (engine().HasTemplate(prefabManager->FAQ) && multiOverlay)
                     popups->FAQ = engine().Instantiate(prefabManager->FAQ, multiOverlay.get());
+                break;
+            case InfoAsk::InvitePhone:
+                uiManager->CloseInfoPanel();
+                if (engine().HasTemplate("InvitePanel") && multiOverlay) engine().Instantiate("InvitePanel", multiOverlay.get());
                 break;
         }
     });

@@ -64,6 +64,8 @@ public:
     kt::Ref<kt::Element> startValueWiz;
     kt::Ref<kt::Element> mortgageWiz;
     kt::Ref<kt::Element> tdWizNextButton;
+    // The Game screen shows another phone's game: no clocks, no tutorial of its own.
+    bool viewing = false;
 
     void Start() override;
 
@@ -172,6 +174,8 @@ public:
     void NextWizard();
     // The labels of the title-deed steps, in the language in force.
     void WriteDeedWizardTexts();
+    // The Game screen's set-up for the edition in force (a viewer's, again when the host's edition arrives).
+    void SetupGame();
 
     // The edition the Animation, Menu and Game screens show.
     int Edition() const;
@@ -179,7 +183,6 @@ public:
     ModeSelect* ModeSelection() const;
 
 private:
-    void SetupGame();
     void HearTutorial(ScreenTutorial& tutorial);
     void HearInfo(InfoPanel& info);
     // The screen's side of calculation mode's and the end of the game's news.

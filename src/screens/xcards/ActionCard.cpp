@@ -66,7 +66,7 @@ void ActionCard::Listen() {
 
 void ActionCard::Start() {
     DetermineGap();
-    if (!prefsManager->wizard) clock->Begin(engine().Time());
+    if (!prefsManager->wizard && !viewing) clock->Begin(engine().Time());
     Reschedule();
 }
 

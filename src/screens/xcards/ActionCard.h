@@ -62,6 +62,8 @@ public:
     // Given by the screen: the layer the card pops up in, and whether news is playing (a card waits for its end).
     kt::Ref<kt::Element> cardLayer;
     std::function<bool()> newsOnShow;
+    // The screen shows another phone's game: the clock never begins.
+    bool viewing = false;
 
     kt::Ref<kt::Text> currentActionText;
     kt::Ref<kt::Text> titleText;
