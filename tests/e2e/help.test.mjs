@@ -7,6 +7,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { swipeUp } from './support/gestures.mjs';
 import { INFO_OPENS } from './support/timeline.mjs';
 import { openSelection } from './support/walks.mjs';
 
@@ -60,23 +61,6 @@ async function tapIn(app, scope, name) {
   assert.ok(area && box, `${scope}/${name} is shown`);
   const at = [(box.x + box.width / 2 - area.x) / area.width, (box.y + box.height / 2 - area.y) / area.height];
   await app.tap(scope, { at, inside: true });
-}
-
-// A finger drags upwards across the scrolling list below `scope`.
-async function swipeUp(app, scope, distance) {
-  const box = await app.page.locator(`${inside(scope, 'Viewport')}:visible`).first().boundingBox();
-  const x = box.x + box.width / 2;
-  const from = box.y + box.height * 0.8;
-  const cdp = await app.context.newCDPSession(app.page);
-  const point = (y) => [{ x, y, id: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
-  for (let k = 1; k <= 10; k++) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(from - (distance * k) / 10) });
-    await app.advance(0.02);
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
-  await app.advance(0.1);
 }
 
 // Labels whose text runs out of their box, in layout units (the stage's own
@@ -153,7 +137,7 @@ describe('questions and answers', () => {
 
         for (const name of UNFOLD[lang.code]) {
           // Rows below the fold are scrolled up to first, as a finger would.
-          for (let k = 0; k < 8 && !(await withinView(app, 'FAQ', name)); k++) await swipeUp(app, 'FAQ', 200);
+          for (let k = 0; k < 8 && !(await withinView(app, 'FAQ', name)); k++) await swipeUp(app, inside('FAQ', 'Viewport'), 200);
           await tapIn(app, 'buttonListContent', name);
           await app.advance(0.2);
         }
@@ -165,7 +149,7 @@ describe('questions and answers', () => {
         assert.deepEqual(await overflowingLabels(app, 'FAQ'), []);
         await app.screenshot(`help-${lang.code}-faq-unfolded`);
 
-        for (let k = 0; k < 8 && !(await withinView(app, 'FAQ', '12')); k++) await swipeUp(app, 'FAQ', 300);
+        for (let k = 0; k < 8 && !(await withinView(app, 'FAQ', '12')); k++) await swipeUp(app, inside('FAQ', 'Viewport'), 300);
         assert.ok(await withinView(app, 'FAQ', '12'), 'the last row scrolls into view');
         await app.screenshot(`help-${lang.code}-faq-last`);
 
@@ -202,7 +186,7 @@ describe('the rules', () => {
           const long = await app.isShown('Scroll');
           assert.equal(await scrolledToEnd(app, 'RulesPopUp'), !long, `section ${section}: a scroll bar only when it scrolls`);
           if (long) {
-            for (let k = 0; k < 10 && !(await scrolledToEnd(app, 'RulesPopUp')); k++) await swipeUp(app, 'RulesPopUp', 500);
+            for (let k = 0; k < 10 && !(await scrolledToEnd(app, 'RulesPopUp')); k++) await swipeUp(app, inside('RulesPopUp', 'Viewport'), 500);
             assert.ok(await scrolledToEnd(app, 'RulesPopUp'), `section ${section} scrolls to its end`);
             await app.screenshot(`help-${lang.code}-rules-${section}-end`);
           }

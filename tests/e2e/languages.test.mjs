@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 
 import { walkEveryScreen } from './support/everyScreen.mjs';
+import { swipeUp } from './support/gestures.mjs';
 import { EVERY_SCREEN } from './support/screens.mjs';
 import { INFO_GOES, INFO_OPENS } from './support/timeline.mjs';
 import { openGame, openSelection, playQuickEdition, tapSegment } from './support/walks.mjs';
@@ -70,22 +71,6 @@ const CALCULATING = [
   },
 ];
 
-// A finger drags upwards across the scrolling list in the shown `viewport`.
-async function swipeUp(app, viewport, distance) {
-  const box = await app.page.locator(`${viewport}:visible`).first().boundingBox();
-  const x = box.x + box.width / 2;
-  const from = box.y + box.height * 0.8;
-  const cdp = await app.context.newCDPSession(app.page);
-  const point = (y) => [{ x, y, id: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
-  for (let k = 1; k <= 10; k++) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(from - (distance * k) / 10) });
-    await app.advance(0.02);
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
-  await app.advance(0.1);
-}
 
 // After a quick play for two, the first player's asset sheet on its title
 // deeds, scrolled down to the utilities and the plantations.
